@@ -1,0 +1,38 @@
+#pragma once
+// The subcommand registry of pelornctl and the helpers its commands share.
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+#include <CLI/CLI.hpp>
+
+namespace pelornctl {
+
+// Adds one top-level subcommand (and its own subcommands) to the program.
+using CommandSetup = std::function<void(CLI::App& program)>;
+
+// Registers a setup at static initialisation: `static CommandRegistrar r{"paths", setup};`.
+struct CommandRegistrar {
+  CommandRegistrar(std::string name, CommandSetup setup);
+};
+
+// Thrown by a command to end with one line on stderr and an exit status (2: bad input).
+class CommandFailure : public std::runtime_error {
+ public:
+  explicit CommandFailure(const std::string& message, int status = 2)
+      : std::runtime_error(message), m_status(status) {}
+  int status() const { return m_status; }
+
+ private:
+  int m_status;
+};
+
+// The exit status the program ends with when no failure was thrown (a command sets 1 for
+// "ran, found problems").
+void SetExitStatus(int status);
+int ExitStatus();
+
+std::string Narrow(const std::u16string& text);
+std::u16string Widen(const std::string& text);
+
+}  // namespace pelornctl

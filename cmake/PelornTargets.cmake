@@ -1,0 +1,102 @@
+# Helpers through which every subsystem folder adds its sources and public headers
+# to the core library (pelorn, no Qt) or the widgets library (pelorn-ui).
+
+set(PELORN_GENERATED_INCLUDE ${CMAKE_BINARY_DIR}/generated)
+set_property(GLOBAL PROPERTY PELORN_CORE_HEADERS "")
+set_property(GLOBAL PROPERTY PELORN_UI_HEADERS "")
+
+function(pelorn_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(PELORN_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+# pelorn_define_library(<target> CORE|UI)
+function(pelorn_define_library target kind)
+  add_library(${target} SHARED)
+  set_target_properties(${target} PROPERTIES
+    VERSION ${PROJECT_VERSION}
+    SOVERSION ${PROJECT_VERSION_MAJOR}
+    EXPORT_NAME ${target})
+  target_include_directories(${target} PUBLIC
+    $<BUILD_INTERFACE:${PELORN_INCLUDE_ROOT}>
+    $<BUILD_INTERFACE:${PELORN_GENERATED_INCLUDE}>
+    $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
+  target_compile_features(${target} PUBLIC cxx_std_20)
+  pelorn_warnings(${target})
+  if(kind STREQUAL "UI")
+    target_link_libraries(${target} PUBLIC pelorn Qt6::Widgets)
+    set_target_properties(${target} PROPERTIES AUTOMOC ON)
+  else()
+    target_link_libraries(${target}
+      PRIVATE ICU::uc ICU::i18n PkgConfig::SODIUM PkgConfig::FONTCONFIG
+              PkgConfig::JSONCPP PkgConfig::PCRE2 PkgConfig::GLIB Threads::Threads rt)
+  endif()
+  add_library(PelornLib::${target} ALIAS ${target})
+endfunction()
+
+# pelorn_add(CORE|UI [SOURCES files...] [HEADERS public headers...])
+# Paths are relative to the calling folder. Public headers are installed under
+# include/pelorn/<folder>/ and gathered into the umbrella header of their library.
+function(pelorn_add kind)
+  cmake_parse_arguments(ARG "" "" "SOURCES;HEADERS" ${ARGN})
+  if(kind STREQUAL "UI")
+    if(NOT PELORN_BUILD_UI)
+      return()
+    endif()
+    set(target pelorn-ui)
+    set(prop PELORN_UI_HEADERS)
+  else()
+    set(target pelorn)
+    set(prop PELORN_CORE_HEADERS)
+  endif()
+  target_sources(${target} PRIVATE ${ARG_SOURCES} ${ARG_HEADERS})
+  file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  foreach(header IN LISTS ARG_HEADERS)
+    set_property(GLOBAL APPEND PROPERTY ${prop} "${folder}/${header}")
+  endforeach()
+endfunction()
+
+function(pelorn_write_umbrella file guard headers)
+  set(text "// Generated at configure time: includes every public header of the library.\n")
+  string(APPEND text "#pragma once\n")
+  foreach(header IN LISTS headers)
+    string(APPEND text "#include <pelorn/${header}>\n")
+  endforeach()
+  file(CONFIGURE OUTPUT ${PELORN_GENERATED_INCLUDE}/pelorn/${file} CONTENT "${text}")
+endfunction()
+
+# Called once after every folder has added itself.
+function(pelorn_finish_libraries)
+  get_property(core GLOBAL PROPERTY PELORN_CORE_HEADERS)
+  list(SORT core)
+  pelorn_write_umbrella(PelornLib.h PELORN_LIB_H "${core}")
+  if(PELORN_BUILD_UI)
+    get_property(ui GLOBAL PROPERTY PELORN_UI_HEADERS)
+    list(SORT ui)
+    pelorn_write_umbrella(PelornUi.h PELORN_UI_H "${ui}")
+  endif()
+endfunction()
+
+# pelorn_add_test(<name> SOURCES files... [UI])
+# One GoogleTest program per folder of tests/; every test case runs in its own
+# process with a private HOME and XDG folders (see tests/support/TestMain.cpp).
+function(pelorn_add_test name)
+  cmake_parse_arguments(ARG "UI" "" "SOURCES;LIBS" ${ARGN})
+  if(ARG_UI AND NOT PELORN_BUILD_UI)
+    return()
+  endif()
+  add_executable(${name} ${ARG_SOURCES})
+  pelorn_warnings(${name})
+  if(ARG_UI)
+    target_link_libraries(${name} PRIVATE pelorn-ui pelorn_ui_test_support ${ARG_LIBS})
+  else()
+    target_link_libraries(${name} PRIVATE pelorn pelorn_test_support ${ARG_LIBS})
+  endif()
+  target_compile_definitions(${name} PRIVATE
+    PELORN_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data"
+    PELORN_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+    PROPERTIES LABELS "${name}")
+endfunction()

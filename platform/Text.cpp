@@ -1,0 +1,304 @@
+#include <pelorn/platform/Text.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include <unicode/uchar.h>
+#include <unicode/ustring.h>
+
+namespace pelorn {
+namespace {
+
+const UChar* AsUChar(std::u16string_view s) { return reinterpret_cast<const UChar*>(s.data()); }
+
+template <class Fn>
+std::u16string TransformIcu(std::u16string_view text, Fn fn) {
+  std::u16string out(text.size() + 8, u'\0');
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    UErrorCode status = U_ZERO_ERROR;
+    int32_t len = fn(reinterpret_cast<UChar*>(out.data()), static_cast<int32_t>(out.size()),
+                     AsUChar(text), static_cast<int32_t>(text.size()), &status);
+    if (status == U_BUFFER_OVERFLOW_ERROR) {
+      out.assign(static_cast<size_t>(len), u'\0');
+      continue;
+    }
+    if (U_FAILURE(status)) return std::u16string(text);
+    out.resize(static_cast<size_t>(len));
+    return out;
+  }
+  return std::u16string(text);
+}
+
+bool IsSpace(char16_t c) { return c == u' ' || (c >= u'\t' && c <= u'\r') || u_isUWhiteSpace(c); }
+
+}  // namespace
+
+std::u16string FromUtf8(std::string_view utf8) {
+  if (utf8.empty()) return {};
+  std::u16string out(utf8.size(), u'\0');
+  UErrorCode status = U_ZERO_ERROR;
+  int32_t len = 0;
+  u_strFromUTF8WithSub(reinterpret_cast<UChar*>(out.data()), static_cast<int32_t>(out.size()),
+                       &len, utf8.data(), static_cast<int32_t>(utf8.size()), 0xFFFD, nullptr,
+                       &status);
+  if (U_FAILURE(status)) return {};
+  out.resize(static_cast<size_t>(len));
+  return out;
+}
+
+std::string ToUtf8(std::u16string_view utf16) {
+  if (utf16.empty()) return {};
+  std::string out(utf16.size() * 3, '\0');
+  UErrorCode status = U_ZERO_ERROR;
+  int32_t len = 0;
+  u_strToUTF8WithSub(out.data(), static_cast<int32_t>(out.size()), &len, AsUChar(utf16),
+                     static_cast<int32_t>(utf16.size()), 0xFFFD, nullptr, &status);
+  if (U_FAILURE(status)) return {};
+  out.resize(static_cast<size_t>(len));
+  return out;
+}
+
+std::u16string TrimLeft(std::u16string_view text) {
+  size_t b = 0;
+  while (b < text.size() && IsSpace(text[b])) ++b;
+  return std::u16string(text.substr(b));
+}
+
+std::u16string TrimRight(std::u16string_view text) {
+  size_t e = text.size();
+  while (e > 0 && IsSpace(text[e - 1])) --e;
+  return std::u16string(text.substr(0, e));
+}
+
+std::u16string Trim(std::u16string_view text) { return TrimLeft(TrimRight(text)); }
+
+std::u16string ToLower(std::u16string_view text) {
+  return TransformIcu(text, [](UChar* d, int32_t dc, const UChar* s, int32_t sl, UErrorCode* st) {
+    return u_strToLower(d, dc, s, sl, "", st);
+  });
+}
+
+std::u16string ToUpper(std::u16string_view text) {
+  return TransformIcu(text, [](UChar* d, int32_t dc, const UChar* s, int32_t sl, UErrorCode* st) {
+    return u_strToUpper(d, dc, s, sl, "", st);
+  });
+}
+
+std::u16string FoldCase(std::u16string_view text) {
+  // ASCII fast path: the common case for keys and section names.
+  bool ascii = true;
+  for (char16_t c : text) {
+    if (c >= 0x80) { ascii = false; break; }
+  }
+  if (ascii) {
+    std::u16string out(text);
+    for (char16_t& c : out) {
+      if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c + 32);
+    }
+    return out;
+  }
+  return TransformIcu(text, [](UChar* d, int32_t dc, const UChar* s, int32_t sl, UErrorCode* st) {
+    return u_strFoldCase(d, dc, s, sl, U_FOLD_CASE_DEFAULT, st);
+  });
+}
+
+int CompareNoCase(std::u16string_view a, std::u16string_view b) {
+  UErrorCode status = U_ZERO_ERROR;
+  int r = u_strCaseCompare(AsUChar(a), static_cast<int32_t>(a.size()), AsUChar(b),
+                           static_cast<int32_t>(b.size()), U_FOLD_CASE_DEFAULT, &status);
+  return r < 0 ? -1 : (r > 0 ? 1 : 0);
+}
+
+bool EqualsNoCase(std::u16string_view a, std::u16string_view b) {
+  return CompareNoCase(a, b) == 0;
+}
+
+bool EndsWithNoCase(std::u16string_view text, std::u16string_view suffix) {
+  return text.size() >= suffix.size() &&
+         EqualsNoCase(text.substr(text.size() - suffix.size()), suffix);
+}
+
+int ReplaceAll(std::u16string& text, std::u16string_view from, std::u16string_view to) {
+  if (from.empty()) return 0;
+  int count = 0;
+  for (size_t pos = text.find(from); pos != std::u16string::npos;
+       pos = text.find(from, pos + to.size())) {
+    text.replace(pos, from.size(), to);
+    ++count;
+  }
+  return count;
+}
+
+std::vector<std::u16string> Split(std::u16string_view text, char16_t separator) {
+  std::vector<std::u16string> fields;
+  size_t start = 0;
+  for (;;) {
+    size_t pos = text.find(separator, start);
+    if (pos == std::u16string_view::npos) {
+      fields.emplace_back(text.substr(start));
+      return fields;
+    }
+    fields.emplace_back(text.substr(start, pos - start));
+    start = pos + 1;
+  }
+}
+
+bool ParseInt(std::u16string_view text, long long& value) {
+  size_t i = 0;
+  while (i < text.size() && IsSpace(text[i])) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) negative = text[i++] == u'-';
+  int base = 10;
+  if (i + 1 < text.size() && text[i] == u'0' && (text[i + 1] == u'x' || text[i + 1] == u'X')) {
+    base = 16;
+    i += 2;
+  }
+  unsigned long long acc = 0;
+  bool any = false;
+  for (; i < text.size(); ++i) {
+    char16_t c = text[i];
+    int digit;
+    if (c >= u'0' && c <= u'9') digit = c - u'0';
+    else if (base == 16 && c >= u'a' && c <= u'f') digit = c - u'a' + 10;
+    else if (base == 16 && c >= u'A' && c <= u'F') digit = c - u'A' + 10;
+    else break;
+    any = true;
+    if (acc < (1ULL << 60)) acc = acc * static_cast<unsigned>(base) + static_cast<unsigned>(digit);
+  }
+  if (!any) return false;
+  long long v = acc > static_cast<unsigned long long>(INT64_MAX) ? INT64_MAX
+                                                                 : static_cast<long long>(acc);
+  value = negative ? -v : v;
+  return true;
+}
+
+namespace {
+
+// One conversion of a format text: flags, width, precision, length letters and the letter.
+struct ConversionSpec {
+  std::string flags;
+  std::string width;
+  std::string precision;  // with the leading '.'
+  char16_t letter = 0;
+};
+
+size_t ParseSpec(std::u16string_view f, size_t i, ConversionSpec& spec) {
+  while (i < f.size() && std::u16string_view(u"-+ #0").find(f[i]) != std::u16string_view::npos)
+    spec.flags += static_cast<char>(f[i++]);
+  while (i < f.size() && f[i] >= u'0' && f[i] <= u'9') spec.width += static_cast<char>(f[i++]);
+  if (i < f.size() && f[i] == u'.') {
+    spec.precision += '.';
+    ++i;
+    while (i < f.size() && f[i] >= u'0' && f[i] <= u'9')
+      spec.precision += static_cast<char>(f[i++]);
+  }
+  while (i < f.size() && std::u16string_view(u"hlLqjzt").find(f[i]) != std::u16string_view::npos) ++i;
+  if (i < f.size()) spec.letter = f[i++];
+  return i;
+}
+
+std::string PrintNumber(const ConversionSpec& spec, const FmtArg& arg) {
+  std::string fmt = "%" + spec.flags + spec.width + spec.precision;
+  char buf[128];
+  char letter = static_cast<char>(spec.letter);
+  switch (letter) {
+    case 'd': case 'i': {
+      long long v = std::holds_alternative<long long>(arg) ? std::get<long long>(arg)
+                   : std::holds_alternative<unsigned long long>(arg)
+                       ? static_cast<long long>(std::get<unsigned long long>(arg)) : 0;
+      std::snprintf(buf, sizeof buf, (fmt + "lld").c_str(), v);
+      return buf;
+    }
+    case 'u': case 'x': case 'X': case 'o': {
+      unsigned long long v = std::holds_alternative<unsigned long long>(arg)
+                                 ? std::get<unsigned long long>(arg)
+                             : std::holds_alternative<long long>(arg)
+                                 ? static_cast<unsigned long long>(
+                                       static_cast<unsigned int>(std::get<long long>(arg)))
+                                 : 0;
+      if (std::holds_alternative<long long>(arg) && std::get<long long>(arg) > UINT32_MAX)
+        v = static_cast<unsigned long long>(std::get<long long>(arg));
+      std::snprintf(buf, sizeof buf, (fmt + "ll" + letter).c_str(), v);
+      return buf;
+    }
+    default: {
+      double v = std::holds_alternative<double>(arg) ? std::get<double>(arg)
+                 : std::holds_alternative<long long>(arg)
+                     ? static_cast<double>(std::get<long long>(arg)) : 0.0;
+      std::snprintf(buf, sizeof buf, (fmt + letter).c_str(), v);
+      return buf;
+    }
+  }
+}
+
+std::u16string PadText(const ConversionSpec& spec, std::u16string text) {
+  if (!spec.precision.empty()) {
+    size_t max = spec.precision.size() > 1 ? std::stoul(spec.precision.substr(1)) : 0;
+    if (text.size() > max) text.resize(max);
+  }
+  size_t width = spec.width.empty() ? 0 : std::stoul(spec.width);
+  if (text.size() < width) {
+    std::u16string pad(width - text.size(), u' ');
+    text = spec.flags.find('-') != std::string::npos ? text + pad : pad + text;
+  }
+  return text;
+}
+
+}  // namespace
+
+std::u16string FormatArgs(std::u16string_view f, const std::vector<FmtArg>& args) {
+  std::u16string out;
+  out.reserve(f.size() + 16 * args.size());
+  size_t next = 0;
+  for (size_t i = 0; i < f.size();) {
+    if (f[i] != u'%') {
+      out += f[i++];
+      continue;
+    }
+    if (i + 1 < f.size() && f[i + 1] == u'%') {
+      out += u'%';
+      i += 2;
+      continue;
+    }
+    ConversionSpec spec;
+    i = ParseSpec(f, i + 1, spec);
+    if (spec.letter == 0) break;
+    const FmtArg* arg = next < args.size() ? &args[next] : nullptr;
+    ++next;
+    if (!arg) continue;
+    switch (spec.letter) {
+      case u's': case u'S':
+        if (std::holds_alternative<std::u16string>(*arg))
+          out += PadText(spec, std::get<std::u16string>(*arg));
+        break;
+      case u'c': case u'C': {
+        char16_t c = std::holds_alternative<long long>(*arg)
+                         ? static_cast<char16_t>(std::get<long long>(*arg))
+                     : std::holds_alternative<unsigned long long>(*arg)
+                         ? static_cast<char16_t>(std::get<unsigned long long>(*arg)) : 0;
+        if (c) out += PadText(spec, std::u16string(1, c));
+        break;
+      }
+      case u'd': case u'i': case u'u': case u'x': case u'X': case u'o':
+      case u'f': case u'F': case u'g': case u'G': case u'e': case u'E':
+        if (!std::holds_alternative<std::u16string>(*arg)) out += FromUtf8(PrintNumber(spec, *arg));
+        break;
+      default:
+        break;
+    }
+  }
+  return out;
+}
+
+}  // namespace pelorn
+
+std::u16string GetLastErrorString(int errorCode) {
+  char buf[256];
+  // The GNU strerror_r returns a pointer that may or may not be buf.
+  const char* text = strerror_r(errorCode, buf, sizeof buf);
+  return pelorn::FromUtf8(text ? text : "");
+}
+
+std::u16string GetLastErrorString() { return GetLastErrorString(errno); }

@@ -1,0 +1,4 @@
+// A program outside the tree that links the installed widgets library.
+#include <pelorn/PelornUi.h>
+
+int main() { return 0; }

@@ -1,0 +1,17 @@
+#pragma once
+// Every test process runs with a private HOME and XDG folders, so no test touches the real
+// home and every process-wide cache starts fresh.
+#include <string>
+
+namespace pelorn::test {
+// The private root folder of this test process (HOME is <root>/home).
+const std::string& TestRoot();
+// Sets HOME, XDG_CONFIG_HOME, XDG_CONFIG_DIRS, XDG_STATE_HOME, XDG_DATA_HOME and
+// XDG_CACHE_HOME below a new private folder. Called by the test main before any test.
+void SetUpPrivateEnvironment();
+// Removes the private folder (kept when PELORN_KEEP_TEST_HOME is set).
+void TearDownPrivateEnvironment();
+// Writes a file (creating its folders); returns the path.
+std::string WriteTextFile(const std::string& path, const std::string& content);
+std::string ReadTextFile(const std::string& path);
+}  // namespace pelorn::test
