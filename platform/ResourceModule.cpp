@@ -1,0 +1,84 @@
+#include <pelorn/platform/ResourceModule.h>
+
+namespace {
+const CResourceModule* g_hostModule = nullptr;
+}
+
+CResourceModule::~CResourceModule() = default;
+
+int CResourceModule::LoadString(unsigned id, std::u16string& out) const {
+  auto it = m_strings.find(id);
+  if (it == m_strings.end()) return 0;
+  out = it->second;
+  return 1;
+}
+
+const std::vector<ACCEL>* CResourceModule::FindAccelerators(unsigned id) const {
+  auto it = m_accelerators.find(id);
+  return it == m_accelerators.end() ? nullptr : &it->second;
+}
+
+const std::vector<ResourceMenuItem>* CResourceModule::FindMenu(unsigned id) const {
+  auto it = m_menus.find(id);
+  return it == m_menus.end() ? nullptr : &it->second;
+}
+
+void CResourceModule::AddString(unsigned id, std::u16string text) {
+  m_strings[id] = std::move(text);
+}
+
+void CResourceModule::AddStrings(
+    std::initializer_list<std::pair<unsigned, const char16_t*>> strings) {
+  for (const auto& [id, text] : strings) m_strings[id] = text ? text : u"";
+}
+
+void CResourceModule::AddAccelerators(unsigned id, std::vector<ACCEL> table) {
+  m_accelerators[id] = std::move(table);
+}
+
+void CResourceModule::AddMenu(unsigned id, std::vector<ResourceMenuItem> items) {
+  m_menus[id] = std::move(items);
+}
+
+CResourceModule& AfxGetDefaultResourceModule() {
+  static CResourceModule module;
+  return module;
+}
+
+const CResourceModule& AfxGetResourceModule() {
+  return g_hostModule ? *g_hostModule : AfxGetDefaultResourceModule();
+}
+
+const CResourceModule* AfxSetResourceModule(const CResourceModule* module) {
+  const CResourceModule* previous = g_hostModule;
+  g_hostModule = module;
+  return previous;
+}
+
+std::u16string AfxLoadString(unsigned id) {
+  std::u16string text;
+  if (g_hostModule && g_hostModule->LoadString(id, text)) return text;
+  AfxGetDefaultResourceModule().LoadString(id, text);
+  return text;
+}
+
+const std::vector<ACCEL>* AfxFindAccelerators(unsigned id) {
+  if (g_hostModule) {
+    if (const auto* table = g_hostModule->FindAccelerators(id)) return table;
+  }
+  return AfxGetDefaultResourceModule().FindAccelerators(id);
+}
+
+const std::vector<ResourceMenuItem>* AfxFindMenu(unsigned id) {
+  if (g_hostModule) {
+    if (const auto* menu = g_hostModule->FindMenu(id)) return menu;
+  }
+  return AfxGetDefaultResourceModule().FindMenu(id);
+}
+
+namespace pelorn {
+DefaultStrings::DefaultStrings(
+    std::initializer_list<std::pair<unsigned, const char16_t*>> strings) {
+  AfxGetDefaultResourceModule().AddStrings(strings);
+}
+}  // namespace pelorn

@@ -1,0 +1,62 @@
+#pragma once
+// The resource module: user-visible strings, accelerator tables and menu templates by number.
+// The library ships a default English module assembled from the tables each subsystem
+// registers; a host may install its own module (another language or layout), whose entries
+// take precedence, with the default English module behind it for anything it lacks.
+#include <initializer_list>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <pelorn/platform/Accel.h>
+#include <pelorn/platform/Export.h>
+
+// One item of a menu template.
+struct ResourceMenuItem {
+  enum Kind { Command, Separator, Popup };
+  Kind kind = Command;
+  unsigned id = 0;                        // command identifier (Command)
+  std::u16string text;                    // with "&" before the mnemonic letter
+  std::vector<ResourceMenuItem> children;  // Popup only
+};
+
+class PELORN_API CResourceModule {
+ public:
+  virtual ~CResourceModule();
+  // 1 and `out` when the module holds string `id`.
+  virtual int LoadString(unsigned id, std::u16string& out) const;
+  // The accelerator table `id`, or null.
+  virtual const std::vector<ACCEL>* FindAccelerators(unsigned id) const;
+  // The menu template `id` (its top-level items), or null.
+  virtual const std::vector<ResourceMenuItem>* FindMenu(unsigned id) const;
+
+  void AddString(unsigned id, std::u16string text);
+  void AddStrings(std::initializer_list<std::pair<unsigned, const char16_t*>> strings);
+  void AddAccelerators(unsigned id, std::vector<ACCEL> table);
+  void AddMenu(unsigned id, std::vector<ResourceMenuItem> items);
+
+ private:
+  std::map<unsigned, std::u16string> m_strings;
+  std::map<unsigned, std::vector<ACCEL>> m_accelerators;
+  std::map<unsigned, std::vector<ResourceMenuItem>> m_menus;
+};
+
+// The default English module (always present).
+PELORN_API CResourceModule& AfxGetDefaultResourceModule();
+// The module the host installed, or the default English one.
+PELORN_API const CResourceModule& AfxGetResourceModule();
+// Installs a host module (not owned; null restores the default). Returns the previous one.
+PELORN_API const CResourceModule* AfxSetResourceModule(const CResourceModule* module);
+// String `id` from the installed module, then the default one; empty when neither has it.
+PELORN_API std::u16string AfxLoadString(unsigned id);
+PELORN_API const std::vector<ACCEL>* AfxFindAccelerators(unsigned id);
+PELORN_API const std::vector<ResourceMenuItem>* AfxFindMenu(unsigned id);
+
+namespace pelorn {
+// Adds entries to the default English module at library load:
+//   static const pelorn::DefaultStrings strings{{568, u"Menu command"}, ...};
+struct PELORN_API DefaultStrings {
+  DefaultStrings(std::initializer_list<std::pair<unsigned, const char16_t*>> strings);
+};
+}  // namespace pelorn
