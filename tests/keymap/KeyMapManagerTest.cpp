@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <pelorn/keymap/ActionText.h>
+#include <pelorn/keymap/CommandNames.h>
 #include <pelorn/keymap/KeyMapManager.h>
 #include <pelorn/keymap/KeymapFile.h>
 #include <pelorn/keymap/KeymapItemList.h>
