@@ -100,12 +100,10 @@ HACCEL CKeyMapManager::LoadKeymapFile(HACCEL& table, int noSave) {
     accel = ACCEL{};
     pelorn::ValueParts parts = pelorn::SplitDescription(entry.value);
     std::u16string key = entry.key;
-    // A text that does not parse binds no key at all (not the part of it that parsed).
     const bool parsed = AccelFromKeyText(key, accel) != 0;
-    if (!parsed) accel = ACCEL{};
     pelorn::ValueHead head = pelorn::ParseValueHead(parts.data);
     if (head.function < 0) {
-      ++cursor;
+      accel = ACCEL{};  // binds nothing; the slot is reused
       continue;
     }
     unsigned int command = 0;
@@ -123,6 +121,12 @@ HACCEL CKeyMapManager::LoadKeymapFile(HACCEL& table, int noSave) {
       command = AddAction(head.function, head.rest);
     }
     accel.cmd = static_cast<unsigned short>(command);
+    // An entry without a key or a command stays out of the table: an accelerator with
+    // command 0 (or the part of a key text that parsed) would take the key from the terminal.
+    if (!parsed || command == 0) {
+      accel = ACCEL{};
+      continue;
+    }
     if (pelorn::IsKeptOutKey(accel)) {
       m_keptOutKeys.push_back(accel);
       accel = ACCEL{};  // the slot is reused by the next entry

@@ -20,7 +20,9 @@ class PELORN_API CKeyMapManager {
   // bindings; key actions get command identifiers in ranges of their own (send text 11000,
   // run script 12000, launch application 30000, send text file 14000) and are kept in the
   // lists below. Delete, Backspace and the view-only keys go to m_keptOutKeys instead of the
-  // table. A file without entries, or one that cannot be read, leaves `table` as it was.
+  // table. An entry whose key text or value does not parse, whose command name is unknown or
+  // whose range is full binds nothing. A file without entries, or one that cannot be read,
+  // leaves `table` as it was.
   // Unless `noSave`, stamps the file with version "8.1" and writes it (never a file that
   // could not be read). Always returns null.
   HACCEL LoadKeymapFile(HACCEL& table, int noSave);

@@ -83,10 +83,11 @@ TEST(KeyMapManager, BuildsTheTableAndTheActionListsFromTheFile) {
   EXPECT_EQ(m.m_keptOutKeys[0].cmd, 57637);
   // Ctrl+A+B does not parse: it binds nothing, not Ctrl+A.
   EXPECT_EQ(FindKey(loaded.entries, kVirt | FCONTROL, 'A'), nullptr);
-  // A value whose head is no action kind stays inert in the table.
-  const ACCEL* f9 = FindKey(loaded.entries, kVirt, 0x78);
-  ASSERT_NE(f9, nullptr);
-  EXPECT_EQ(f9->cmd, 0);
+  // Neither does a value whose head is no action kind (a command 0 would eat the key).
+  EXPECT_EQ(FindKey(loaded.entries, kVirt, 0x78), nullptr);
+  for (const ACCEL& entry : loaded.entries) {
+    EXPECT_TRUE(entry.cmd != 0 || entry == ACCEL{}) << entry.key;
+  }
 }
 
 TEST(KeyMapManager, SendTextsOfOldFilesGetCrLfUnderTheCanonicalKeyKeepingTheDescription) {
@@ -150,7 +151,7 @@ TEST(KeyMapManager, ActionsBeyondTheirRangeBindNothing) {
   Load(loaded);
   EXPECT_EQ(loaded.manager.m_sendTextActions.size(), 1000u);
   EXPECT_EQ(loaded.manager.m_sendTextActions.back().command, 11999u);
-  EXPECT_EQ(FindKey(loaded.entries, kVirt, 0x74)->cmd, 0);      // not 12000: a script's
+  EXPECT_EQ(FindKey(loaded.entries, kVirt, 0x74), nullptr);  // not 12000, a script's
   EXPECT_EQ(FindKey(loaded.entries, kVirt, 0x75)->cmd, 12000);
 }
 
