@@ -7,6 +7,7 @@
 #include <pelorn/platform/IniFile.h>
 #include <pelorn/platform/MessageBox.h>
 #include <pelorn/platform/Text.h>
+#include <pelorn/quick_commands/QuickButtonSetName.h>
 #include <pelorn/quick_commands/QuickCommandList.h>
 
 #include "support/TestEnvironment.h"
@@ -318,4 +319,14 @@ TEST(QuickCommandList, ParsingBugRepairByType) {
     list.UpdateParsingBug(body, u"8.1", c.type);
     EXPECT_EQ(body, c.repaired) << c.type << " " << ToUtf8(c.body);
   }
+}
+
+TEST(QuickButtonSetName, RefusesNamesThatLeaveTheFolder) {
+  std::u16string out = u"untouched";
+  for (const char16_t* bad : {u"", u".", u"..", u"../x", u"a/b", u"/etc/passwd"}) {
+    EXPECT_EQ(pelorn::QuickButtonSetFilePath(u"/q", bad, out), 0) << ToUtf8(bad);
+    EXPECT_EQ(out, u"untouched");
+  }
+  ASSERT_EQ(pelorn::QuickButtonSetFilePath(u"/q/", u"My set..v2", out), 1);
+  EXPECT_EQ(out, u"/q/My set..v2.qbl");
 }
