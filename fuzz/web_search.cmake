@@ -1,0 +1,1 @@
+pelorn_add_fuzz(url_encode SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/UrlEncodeFuzz.cpp)
