@@ -4,6 +4,7 @@
 // with GetInstance, fills it with Load, reads its public members directly, and writes it back
 // with Save.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <pelorn/platform/Export.h>
@@ -11,6 +12,7 @@
 #include <pelorn/settings/GlobalOptionListener.h>
 
 class CAdvPropertySheet;
+namespace pelorn { struct OptionKey; }
 
 namespace pelorn {
 // The option groups: bits of the argument of Load, Save and LoadV5Registry.
@@ -44,6 +46,20 @@ class PELORN_API CGlobalOption : public COptionFile {
   // The factory default of a key that the Advanced page can reset (exact, case-sensitive key);
   // 0 for every other key.
   static int GetDefaultValue(const std::u16string& key);
+
+  // Fills the record from the options file (read whole first) and from the policy keys of the
+  // registry, for the option groups given (pelorn::kOptionGroup...); the policy values are read
+  // whatever the groups. A missing or unreadable file gives the defaults. The first Load of the
+  // process writes a summary of the start-up options to the application log. Never fails.
+  void Load(unsigned groups);
+  // Stores the option groups given into the options file, in one atomic write. Keys that
+  // changed on disk since Load (written with SetValue, or by another part of the program) are
+  // kept. A file that cannot be written is left as it was, and one application-log line says so.
+  void Save(unsigned groups);
+  // Carries the settings of the older generation ("Software\Quintaro\Pelorn\5" of the current
+  // user) into the record and, at once, into the options file on disk, for the groups given.
+  // Nothing happens when that key is absent; it is never written or deleted.
+  void LoadV5Registry(unsigned groups);
 
   std::u16string m_strPath;       // the options file: data folder + "/Pelorn.ini"
   CAdvPropertySheet* m_pSheet{};  // the options sheet while it is shown, else null
@@ -174,4 +190,20 @@ class PELORN_API CGlobalOption : public COptionFile {
   CGlobalOption();
   // Rebuilds m_UrlPrefixes from UrlLinkType.
   void ExtractUrlPrefix();
+
+ private:
+  using StoredKeys = std::vector<std::pair<std::u16string, std::u16string>>;  // section, key
+
+  void ApplyPolicy();
+  void LoadKey(const pelorn::OptionKey& row);
+  void LoadAutoStartList();
+  std::u16string LoadFolder(const char16_t* key, const char16_t* defaultFolder) const;
+  void StoreKey(const pelorn::OptionKey& row, StoredKeys& stored);
+  void StoreAutoStartList(StoredKeys& stored);
+  void WriteMerged(const StoredKeys& stored);
+  void WriteStartUpSummary() const;
+
+  // The file content as Load (or the last Save) found it; Save writes on top of the file's
+  // current content only what changed since then, so changes made on disk meanwhile survive.
+  CIniFile m_loadedContent;
 };
