@@ -80,6 +80,7 @@ void AfxGetAliasFilePath(std::u16string& out) {
 }
 
 void AfxGetProfileFolderPath(std::u16string& out) {
+  AfxGetDataFolderPath();  // the default session folder lies inside it
   AfxGetSessionPath(out, kProduct);
   if (!DoesFolderExist(out)) EnsureFolderExist(out);
 }

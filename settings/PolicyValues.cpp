@@ -5,13 +5,12 @@
 namespace pelorn {
 namespace {
 
-// Whether the open key holds a value of that name (of any type): the label of where a value
-// came from depends on it, the value itself is read with GetValue and its default.
-bool HasValue(const CRegistry& key, const char16_t* name) {
+// Whether the open key holds a value of that name and type, that is one GetValue takes: the
+// label of where a value came from depends on it; the value itself is read with its default.
+bool HasValue(const CRegistry& key, const char16_t* name, unsigned type) {
   unsigned length = 0;
-  unsigned type = REG_NONE;
-  key.QueryValue(name, nullptr, &length, &type);
-  return type != REG_NONE;
+  unsigned found = REG_NONE;
+  return key.QueryValue(name, nullptr, &length, &found) && found == type;
 }
 
 class PolicyReader {
@@ -22,12 +21,12 @@ class PolicyReader {
   void Number(PolicyValue id, int& member, int def) {
     const char16_t* name = PolicyValueName(id);
     member = m_key.GetValue(name, def);
-    if (HasValue(m_key, name)) m_values.source[static_cast<int>(id)] = m_hive;
+    if (HasValue(m_key, name, REG_DWORD)) m_values.source[static_cast<int>(id)] = m_hive;
   }
   void Text(PolicyValue id, std::u16string& member, const std::u16string& def) {
     const char16_t* name = PolicyValueName(id);
     member = m_key.GetValue(name, def);
-    if (HasValue(m_key, name)) m_values.source[static_cast<int>(id)] = m_hive;
+    if (HasValue(m_key, name, REG_SZ)) m_values.source[static_cast<int>(id)] = m_hive;
   }
 
  private:

@@ -3,7 +3,7 @@
 pelorn_add(CORE
   SOURCES DataFolder.cpp PrivateTempFolder.cpp GlobalOption.cpp GlobalOptionLoadSave.cpp
           GlobalOptionV5Registry.cpp OptionTable.cpp LegacyValues.cpp PolicyValues.cpp
-          UrlPrefixes.cpp IniMerge.cpp PrivateTempFolder.h IniMerge.h
+          UrlPrefixes.cpp IniMerge.cpp RegistryImport.cpp PrivateTempFolder.h IniMerge.h
   HEADERS DataFolder.h GlobalOption.h GlobalOptionListener.h OptionTable.h LegacyValues.h
-          PolicyValues.h UrlPrefixes.h
+          PolicyValues.h UrlPrefixes.h RegistryImport.h
 )

@@ -1,6 +1,5 @@
 // pelornctl options list | get KEY | set KEY VALUE: the keys of the options file, their values
 // on disk next to the record as Load fills it, and single-key writes through the record.
-#include <iomanip>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -85,21 +84,25 @@ std::string GroupsText(const OptionKey& row) {
          Narrow(pelorn::OptionGroupName(row.saveGroup));
 }
 
+// One column of the listing: padded to its width, and always followed by a space.
+std::string Column(const std::string& text, size_t width) {
+  return text.size() < width ? text + std::string(width - text.size(), ' ') : text + ' ';
+}
+
 void ListOptions() {
   CGlobalOption& record = LoadedRecord();
   const CIniFile file(record.m_strPath.c_str());
-  std::cout << std::left << std::setw(32) << "key" << std::setw(8) << "type" << std::setw(12)
-            << "load/save" << std::setw(40) << "file" << "loaded\n";
+  std::cout << Column("key", 31) << Column("type", 7) << Column("load/save", 10)
+            << Column("file", 39) << "loaded\n";
   for (const OptionKey& row : pelorn::OptionTable()) {
     if (row.type == OptionType::UpdateCheck) continue;
-    std::cout << std::setw(32) << Narrow(row.key) << std::setw(8)
-              << Narrow(pelorn::OptionTypeName(row.type)) << std::setw(12) << GroupsText(row)
-              << std::setw(40) << FileText(file, row) << RecordText(record, row) << '\n';
+    std::cout << Column(Narrow(row.key), 31) << Column(Narrow(pelorn::OptionTypeName(row.type)), 7)
+              << Column(GroupsText(row), 10) << Column(FileText(file, row), 39)
+              << RecordText(record, row) << '\n';
   }
   for (const PolicyLine& line : PolicyLines(record)) {
-    std::cout << std::setw(32) << line.name << std::setw(8) << "policy" << std::setw(12) << "-"
-              << std::setw(40) << "(registry)" << line.value << " [policy: " << line.source
-              << "]\n";
+    std::cout << Column(line.name, 31) << Column("policy", 7) << Column("-", 10)
+              << Column("(registry)", 39) << line.value << " [policy: " << line.source << "]\n";
   }
 }
 
