@@ -6,10 +6,10 @@
 #include <pelorn/keymap/ActionText.h>
 #include <pelorn/keymap/CommandNames.h>
 #include <pelorn/platform/Folders.h>
-#include <pelorn/platform/ProductPlaces.h>
 #include <pelorn/quick_commands/QuickButtonSetName.h>
 #include <pelorn/quick_commands/QuickButtonText.h>
 #include <pelorn/quick_commands/QuickCommandList.h>
+#include <pelorn/settings/DataFolder.h>
 
 #include "Command.h"
 
@@ -18,8 +18,7 @@ namespace {
 
 std::u16string QuickButtonFolder() {
   std::u16string folder;
-  if (!ZrGetUserDataPath(folder)) throw CommandFailure("no user data folder (HOME is not set)");
-  AppendPath(folder, u"Pelorn/QuickButton Files");
+  AfxGetQuickButtonPath(folder, nullptr);
   return folder;
 }
 
