@@ -26,11 +26,13 @@ std::string SchemeText(const std::string& textColor) {
   return "[Color Scheme]\ntext=" + textColor + "\n";
 }
 
-// Every file of the scheme folder with its content.
+// Every file of the scheme folder with its content (hidden files, such as the ini
+// service's lock files, left out).
 std::map<std::string, std::string> FolderContent() {
   std::map<std::string, std::string> files;
   for (const auto& entry : fs::directory_iterator(SchemeFolder())) {
-    files[entry.path().filename().string()] = ReadTextFile(entry.path().string());
+    const std::string name = entry.path().filename().string();
+    if (name[0] != '.') files[name] = ReadTextFile(entry.path().string());
   }
   return files;
 }
