@@ -6,8 +6,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <dirent.h>
+
 #include <cerrno>
 #include <climits>
+#include <cstring>
 
 namespace pelorn {
 namespace {
@@ -51,6 +54,21 @@ void SyncFolder(const std::string& folder) {
   if (fd < 0) return;
   fsync(fd);
   close(fd);
+}
+
+// Temporary files of writes that were killed before their rename. Only called with the lock
+// held, when no writer of this file can be between its temporary file and its rename.
+void RemoveStaleTemporaryFiles(const std::string& target) {
+  const std::string folder = FolderOf(target);
+  const std::string prefix = "." + NameOf(target) + ".tmp-";
+  DIR* dir = opendir(folder.c_str());
+  if (!dir) return;
+  while (const dirent* entry = readdir(dir)) {
+    if (std::strncmp(entry->d_name, prefix.c_str(), prefix.size()) == 0 &&
+        std::strlen(entry->d_name) == prefix.size() + 6)
+      unlinkat(dirfd(dir), entry->d_name, 0);
+  }
+  closedir(dir);
 }
 
 }  // namespace
@@ -118,6 +136,7 @@ FileLock::FileLock(const std::string& path) {
     m_fd = -1;
     return;
   }
+  RemoveStaleTemporaryFiles(target);
 }
 
 FileLock::~FileLock() {

@@ -26,7 +26,8 @@ PELORN_API bool WriteFileAtomically(const std::string& path, std::string_view by
 // An exclusive advisory lock (flock) on a lock file beside `path` (".<name>.lock" in the same
 // folder), held for the object's lifetime. Every writer of the library takes it around its
 // read-modify-write, so writers of one file in several processes are serialised. The lock
-// file is left in place: removing it would race with the next writer.
+// file is left in place: removing it would race with the next writer. Once locked, temporary
+// files that a killed writer of this file left behind are removed.
 class PELORN_API FileLock {
  public:
   explicit FileLock(const std::string& path);
