@@ -64,6 +64,7 @@ TEST(SchemesCommand, BadInputGivesOneLineAndStatusTwoAndChangesNothing) {
       "schemes delete Nope",
       "schemes",
   };
+  Pelornctl("schemes list");  // the first run fills the folder
   const std::string before = Pelornctl("schemes list").out;
   for (std::string args : cases) {
     for (auto [key, value] : {std::pair<std::string, std::string>{"%OUT%", out}, {"%ROOT%", TestRoot()}}) {
