@@ -1,6 +1,8 @@
 #include <pelorn/quick_commands/QuickCommandList.h>
 
 #include <climits>
+#include <cstdio>
+#include <string_view>
 #include <set>
 
 #include <pelorn/keymap/ActionText.h>
@@ -21,7 +23,16 @@ constexpr int kLegacySlots = 12;
 
 bool IsActionType(int type) { return type >= 0 && type <= 4; }
 
-std::u16string Key(const char16_t* format, int i) { return csFmt(format, i); }
+// "Button_%d_Name" and the like, built without a format parser (this runs per key read).
+std::u16string Key(std::u16string_view format, int i) {
+  const std::size_t at = format.find(u"%d");
+  std::u16string key(format.substr(0, at));
+  char digits[12];
+  const int n = std::snprintf(digits, sizeof digits, "%d", i);
+  key.append(digits, digits + n);
+  key += format.substr(at + 2);
+  return key;
+}
 
 // The button numbers that keys of the section carry ("Button_3_Name", "Button_3", "Type_3"
 // all give 3), below `limit`, in ascending order. Reading only these keeps a damaged
