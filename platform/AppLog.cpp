@@ -1,0 +1,100 @@
+#include <pelorn/platform/AppLog.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <mutex>
+
+#include <pelorn/platform/Folders.h>
+
+namespace pelorn {
+namespace {
+
+// A log larger than this is renamed to "Pelorn.log.1" (replacing the older one) before the
+// next line is written, so the log never grows without bound.
+constexpr off_t kRotateSize = 4 * 1024 * 1024;
+
+std::mutex& LogMutex() {
+  static std::mutex m;
+  return m;
+}
+
+AppLogSink& Sink() {
+  static AppLogSink sink;
+  return sink;
+}
+
+std::u16string StateFolder() {
+  const char* state = std::getenv("XDG_STATE_HOME");
+  if (state && state[0] == '/') return FromUtf8(state);
+  const char* home = std::getenv("HOME");
+  if (home && home[0] == '/') return FromUtf8(home) + u"/.local/state";
+  return {};
+}
+
+// One line of the log: local time, process id, level and the text, with line breaks and
+// other control characters escaped so that a text can never forge a line.
+std::string FormatLine(int level, const std::u16string& text) {
+  struct timeval tv;
+  gettimeofday(&tv, nullptr);
+  struct tm tm;
+  localtime_r(&tv.tv_sec, &tm);
+  char stamp[64];
+  std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d %02d:%02d:%02d.%03d [%d] %d ",
+                tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec,
+                static_cast<int>(tv.tv_usec / 1000), static_cast<int>(getpid()), level);
+  std::string line = stamp;
+  for (char c : ToUtf8(text)) {
+    if (c == '\n') line += "\\n";
+    else if (c == '\r') line += "\\r";
+    else if (static_cast<unsigned char>(c) < 0x20 && c != '\t') line += '?';
+    else line += c;
+  }
+  line += '\n';
+  return line;
+}
+
+void AppendToFile(const std::string& line) {
+  const std::u16string path = AppLogFilePath();
+  if (path.empty()) return;
+  EnsureFolderExistRecursive(path.substr(0, path.rfind(u'/')));
+  const std::string file = ToUtf8(path);
+  struct stat st;
+  if (stat(file.c_str(), &st) == 0 && st.st_size > kRotateSize)
+    std::rename(file.c_str(), (file + ".1").c_str());
+  int fd = open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) return;
+  // One write per line: O_APPEND keeps lines of several processes whole.
+  ssize_t ignored = write(fd, line.data(), line.size());
+  (void)ignored;
+  close(fd);
+}
+
+}  // namespace
+
+void WriteAppLogLine(int level, const std::u16string& text) {
+  std::unique_lock<std::mutex> lock(LogMutex());
+  if (AppLogSink sink = Sink()) {
+    lock.unlock();  // a sink may log in turn
+    sink(level, text);
+    return;
+  }
+  AppendToFile(FormatLine(level, text));
+}
+
+void SetAppLogSink(AppLogSink sink) {
+  std::lock_guard<std::mutex> lock(LogMutex());
+  Sink() = std::move(sink);
+}
+
+std::u16string AppLogFilePath() {
+  std::u16string folder = StateFolder();
+  return folder.empty() ? folder : folder + u"/Pelorn/Pelorn.log";
+}
+
+}  // namespace pelorn

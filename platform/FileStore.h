@@ -1,0 +1,44 @@
+#pragma once
+// Whole-file reads, atomic replacement and the advisory lock that every settings store of
+// the library (ini files, registry hives) uses for its read-modify-write cycles.
+#include <sys/types.h>
+
+#include <string>
+#include <string_view>
+
+#include <pelorn/platform/Export.h>
+
+namespace pelorn {
+
+enum class FileReadResult { Ok, Missing, Failed };
+
+// Reads the whole file into `out`. Missing: no such file (out empty). Failed: it exists but
+// cannot be read, or is not a regular file.
+PELORN_API FileReadResult ReadFileBytes(const std::string& path, std::string& out);
+
+// Replaces the file with `bytes`: a temporary file in the same folder, flushed to disk and
+// renamed over the old one, so a crash leaves the old or the new content. A symbolic link is
+// followed (its target is replaced). The old file's permission bits are kept; a new file gets
+// `newFileMode`. The folder must exist. False (and the old file untouched) on any failure.
+PELORN_API bool WriteFileAtomically(const std::string& path, std::string_view bytes,
+                                    mode_t newFileMode = 0600);
+
+// An exclusive advisory lock (flock) on a lock file beside `path` (".<name>.lock" in the same
+// folder), held for the object's lifetime. Every writer of the library takes it around its
+// read-modify-write, so writers of one file in several processes are serialised. The lock
+// file is left in place: removing it would race with the next writer. Once locked, temporary
+// files that a killed writer of this file left behind are removed.
+class PELORN_API FileLock {
+ public:
+  explicit FileLock(const std::string& path);
+  ~FileLock();
+  FileLock(const FileLock&) = delete;
+  FileLock& operator=(const FileLock&) = delete;
+  // False when the lock file could not be created or locked (the write should then fail).
+  bool Locked() const { return m_fd >= 0; }
+
+ private:
+  int m_fd = -1;
+};
+
+}  // namespace pelorn

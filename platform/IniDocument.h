@@ -1,0 +1,71 @@
+#pragma once
+// The ini text format, parsed and formatted in memory (no I/O).
+//
+// Lines: "[Section]", "key=value", comment lines whose first non-blank character is ";" or
+// "#", and blank lines. Section and key names are matched without regard to case and keep
+// the spelling and order in which they were first seen. Reading is lenient: white space
+// around names and plain values is trimmed, a value is everything after the first "=",
+// ";" inside a value is part of it, later duplicates of a key are ignored (the first wins)
+// and a repeated section continues the first one. Comment lines and other lines that are no
+// entry are kept in place and written back; blank lines are not kept.
+//
+// Quoting: a name or value is written plain unless plain text could not carry it exactly:
+// white space at either end, a leading double quote, a control character or an unpaired
+// surrogate (and, for keys, "=" anywhere or a leading "[", ";" or "#"). Such text is
+// written in double quotes with the escapes \\ \" \n \r \t \xHH \uHHHH. When reading, a
+// value (or name) that starts with a double quote and whose closing quote ends it is
+// unquoted; an unknown escape keeps its backslash. Any other text is taken as it stands.
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include <pelorn/platform/Export.h>
+
+namespace pelorn {
+
+class PELORN_API IniDocument {
+ public:
+  // Replaces the content with a parse of the file bytes (UTF-8 with or without BOM, UTF-16
+  // with BOM, CR LF or LF). False, with the content empty, when the bytes are not text.
+  bool Parse(std::string_view bytes);
+  // Replaces the content with a parse of decoded text.
+  void ParseText(std::u16string_view text);
+  // The content as UTF-8 with LF line ends.
+  std::string Format() const;
+
+  // The value, or null when the section or key is absent. Valid until the next change.
+  const std::u16string* Find(std::u16string_view section, std::u16string_view key) const;
+  // Sets a value, adding the section and the key at the end when they are new.
+  void Set(std::u16string_view section, std::u16string_view key, std::u16string_view value);
+  bool HasSection(std::u16string_view section) const;
+  bool EraseKey(std::u16string_view section, std::u16string_view key);
+  bool EraseSection(std::u16string_view section);
+  std::vector<std::u16string> SectionNames() const;
+  std::vector<std::u16string> KeyNames(std::u16string_view section) const;
+  void Clear();
+  bool Empty() const { return m_sections.empty() && m_preamble.empty(); }
+
+ private:
+  struct Line {
+    std::u16string key;    // the key, or the whole text of a line that is no entry
+    std::u16string value;
+    bool isEntry = true;
+  };
+  struct Section {
+    std::u16string name;
+    std::vector<Line> lines;
+    std::unordered_map<std::u16string, size_t> keys;  // folded key -> index in lines
+  };
+
+  Section* FindSection(std::u16string_view name);
+  const Section* FindSection(std::u16string_view name) const;
+  Section& AddSection(std::u16string_view name);
+  static void Reindex(Section& section);
+
+  std::vector<std::u16string> m_preamble;  // lines before the first section or entry
+  std::vector<Section> m_sections;
+  std::unordered_map<std::u16string, size_t> m_sectionIndex;  // folded name -> index
+};
+
+}  // namespace pelorn

@@ -1,0 +1,377 @@
+#include <pelorn/platform/Registry.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <set>
+
+#include <pelorn/platform/AppLog.h>
+#include <pelorn/platform/FileStore.h>
+#include <pelorn/platform/Folders.h>
+#include <pelorn/platform/ProductPlaces.h>
+#include <pelorn/platform/RegistryText.h>
+#include <pelorn/platform/Text.h>
+
+namespace pelorn {
+
+struct RegistryKeyState {
+  HKEY hive = 0;
+  std::u16string path;  // full key path with its root
+  std::string file;
+  bool writable = false;
+};
+
+namespace {
+
+// Access bits that ask for any change.
+constexpr unsigned kWriteAccess = KEY_SET_VALUE | KEY_CREATE_SUB_KEY | 0x0020u /* create link */ |
+                                  0x00010000u /* delete */ | 0x00040000u /* write DAC */ |
+                                  0x00080000u /* write owner */;
+constexpr unsigned kRegExpandSz = 2;
+
+using HiveText = std::shared_ptr<const RegistryText>;
+
+std::u16string RootName(HKEY hive) {
+  return hive == HKEY_LOCAL_MACHINE ? u"HKEY_LOCAL_MACHINE" : u"HKEY_CURRENT_USER";
+}
+
+bool IsPrefixKey(std::u16string_view path, std::u16string_view prefix) {
+  return path.size() > prefix.size() && path[prefix.size()] == u'\\' &&
+         EqualsNoCase(path.substr(0, prefix.size()), prefix);
+}
+
+// Splits a subkey text into its names; false when a name is empty or holds control characters.
+bool SubkeyNames(const std::u16string& subkey, std::vector<std::u16string>& names) {
+  names.clear();
+  if (subkey.empty()) return true;
+  std::u16string trimmed = subkey;
+  while (!trimmed.empty() && trimmed.back() == u'\\') trimmed.pop_back();
+  size_t start = 0;
+  while (start < trimmed.size() && trimmed[start] == u'\\') ++start;
+  for (auto& name : Split(std::u16string_view(trimmed).substr(start), u'\\')) {
+    if (name.empty()) return false;
+    for (char16_t c : name)
+      if (c < 0x20 || c == 0x7F) return false;
+    names.push_back(std::move(name));
+  }
+  return true;
+}
+
+bool IsValidValueName(const std::u16string& name) {
+  return std::none_of(name.begin(), name.end(), [](char16_t c) { return c < 0x20 || c == 0x7F; });
+}
+
+void ReportDamagedOnce(const std::string& file, const std::string& error) {
+  static std::mutex m;
+  static std::set<std::string> reported;
+  {
+    std::lock_guard<std::mutex> lock(m);
+    if (!reported.insert(file).second) return;
+  }
+  __WriteInfoAppLog(1, u"Registry: %s cannot be read (%s); it is treated as empty and not written",
+                    FromUtf8(file), FromUtf8(error));
+}
+
+// Parses the bytes of a hive file; a damaged file is reported and yields null.
+HiveText ParseHive(const std::string& file, FileReadResult read, const std::string& bytes) {
+  auto text = std::make_shared<RegistryText>();
+  if (read == FileReadResult::Missing) return text;
+  std::string error = "unreadable file";
+  if (read == FileReadResult::Ok && ParseRegistryText(bytes, *text, error)) return text;
+  ReportDamagedOnce(file, error);
+  return nullptr;
+}
+
+// The hive's content for reading: empty when missing or damaged. Read afresh on every call:
+// hives are small, and another process may have changed the file since.
+HiveText LoadHive(const std::string& file) {
+  std::string bytes;
+  FileReadResult read = ReadFileBytes(file, bytes);
+  HiveText text = ParseHive(file, read, bytes);
+  return text ? text : std::make_shared<RegistryText>();
+}
+
+const RegistryTextKey* FindKey(const RegistryText& text, std::u16string_view path) {
+  for (const auto& key : text.keys)
+    if (!key.deleted && EqualsNoCase(key.path, path)) return &key;
+  return nullptr;
+}
+
+RegistryTextKey* FindKey(RegistryText& text, std::u16string_view path) {
+  return const_cast<RegistryTextKey*>(FindKey(static_cast<const RegistryText&>(text), path));
+}
+
+bool KeyExists(const RegistryText& text, std::u16string_view path) {
+  for (const auto& key : text.keys)
+    if (!key.deleted && (EqualsNoCase(key.path, path) || IsPrefixKey(key.path, path))) return true;
+  return false;
+}
+
+const RegistryTextValue* FindValue(const RegistryText& text, std::u16string_view path,
+                                   std::u16string_view name) {
+  const RegistryTextKey* key = FindKey(text, path);
+  if (!key) return nullptr;
+  for (const auto& v : key->values)
+    if (!v.deleted && EqualsNoCase(v.name, name)) return &v;
+  return nullptr;
+}
+
+// Adds the key and every missing parent below the root.
+RegistryTextKey& CreateKey(RegistryText& text, const std::u16string& path) {
+  size_t root = path.find(u'\\');
+  for (size_t pos = root; pos != std::u16string::npos;) {
+    pos = path.find(u'\\', pos + 1);
+    std::u16string prefix = path.substr(0, pos);
+    if (!FindKey(text, prefix)) text.keys.push_back({prefix, {}, false});
+  }
+  return *FindKey(text, path);
+}
+
+// One locked read-modify-write of a hive file. `change` returns false to leave the file
+// unchanged. 0 when the file is damaged, cannot be locked or cannot be written.
+template <class Change>
+int UpdateHive(const std::string& file, Change change) {
+  EnsureFolderExistRecursive(FromUtf8(file.substr(0, file.rfind('/'))));
+  FileLock lock(file);
+  if (!lock.Locked()) return 0;
+  std::string bytes;
+  FileReadResult read = ReadFileBytes(file, bytes);
+  HiveText parsed = ParseHive(file, read, bytes);
+  if (!parsed) return 0;
+  RegistryText text = *parsed;
+  bool ok = true;
+  if (!change(text, ok)) return ok ? 1 : 0;
+  return WriteFileAtomically(file, FormatRegistryText(text), 0600) ? 1 : 0;
+}
+
+std::u16string HivePathFor(HKEY hive) {
+  return hive == HKEY_LOCAL_MACHINE ? MachineHivePath() : UserHivePath();
+}
+
+}  // namespace
+
+std::u16string ProductRegistryKey() { return u"Software\\Quintaro\\Pelorn\\8"; }
+
+std::u16string UserHivePath() {
+  std::u16string base;
+  if (!ZrGetUserDataPath(base)) return {};
+  return base + u"/Quintaro/user.reg";
+}
+
+std::u16string MachineHivePath() {
+  const char* dirs = std::getenv("XDG_CONFIG_DIRS");
+  std::u16string list = FromUtf8(dirs && *dirs ? dirs : "/etc/xdg");
+  std::u16string first;
+  for (const auto& dir : Split(list, u':')) {
+    if (dir.empty() || dir.front() != u'/') continue;  // relative entries are ignored
+    std::u16string candidate = dir;
+    AppendPath(candidate, u"Quintaro/system.reg");
+    if (DoesFileExist(candidate)) return candidate;
+    if (first.empty()) first = candidate;
+  }
+  return first;
+}
+
+}  // namespace pelorn
+
+using pelorn::RegistryKeyState;
+
+CRegistry::CRegistry() = default;
+CRegistry::~CRegistry() = default;
+
+int CRegistry::Open(HKEY hive, const std::u16string& subkey, int create, unsigned access) {
+  Close();
+  if (hive != HKEY_CURRENT_USER && hive != HKEY_LOCAL_MACHINE) return 0;
+  const bool wantsWrite = (access & pelorn::kWriteAccess) != 0;
+  if (hive == HKEY_LOCAL_MACHINE && wantsWrite) return 0;
+  std::vector<std::u16string> names;
+  if (!pelorn::SubkeyNames(subkey, names)) return 0;
+  auto state = std::make_unique<RegistryKeyState>();
+  state->hive = hive;
+  state->path = pelorn::RootName(hive);
+  for (const auto& n : names) state->path += u"\\" + n;
+  state->file = pelorn::ToUtf8(pelorn::HivePathFor(hive));
+  state->writable = wantsWrite;
+  if (state->file.empty()) return 0;
+  if (!names.empty() && !pelorn::KeyExists(*pelorn::LoadHive(state->file), state->path)) {
+    if (!create || hive != HKEY_CURRENT_USER) return 0;
+    const std::u16string path = state->path;
+    int created = pelorn::UpdateHive(state->file, [&](pelorn::RegistryText& text, bool&) {
+      if (pelorn::KeyExists(text, path)) return false;
+      pelorn::CreateKey(text, path);
+      return true;
+    });
+    if (!created) return 0;
+  }
+  m_state = std::move(state);
+  return 1;
+}
+
+void CRegistry::Close() { m_state.reset(); }
+
+int CRegistry::IsOpen() const { return m_state ? 1 : 0; }
+
+int CRegistry::GetValue(const std::u16string& name, int def) const {
+  if (!m_state) return def;
+  auto text = pelorn::LoadHive(m_state->file);
+  const auto* v = pelorn::FindValue(*text, m_state->path, name);
+  if (!v || v->type != REG_DWORD || v->data.size() != 4) return def;
+  unsigned d = v->data[0] | v->data[1] << 8 | v->data[2] << 16 | static_cast<unsigned>(v->data[3]) << 24;
+  return static_cast<int>(d);
+}
+
+std::u16string CRegistry::GetValue(const std::u16string& name, const std::u16string& def) const {
+  if (!m_state) return def;
+  auto text = pelorn::LoadHive(m_state->file);
+  const auto* v = pelorn::FindValue(*text, m_state->path, name);
+  if (!v || (v->type != REG_SZ && v->type != pelorn::kRegExpandSz)) return def;
+  return pelorn::RegistryStringFromData(v->data);
+}
+
+std::u16string CRegistry::GetValue(const std::u16string& name, const char16_t* def) const {
+  return GetValue(name, std::u16string(def ? def : u""));
+}
+
+namespace {
+// Stores one value of the open key (creating the key again if another process removed it).
+int StoreValue(const RegistryKeyState* state, const std::u16string& name, unsigned type,
+               std::vector<unsigned char> data) {
+  if (!state || !state->writable || !pelorn::IsValidValueName(name)) return 0;
+  return pelorn::UpdateHive(state->file, [&](pelorn::RegistryText& text, bool&) {
+    pelorn::RegistryTextKey& key = pelorn::CreateKey(text, state->path);
+    for (auto& v : key.values) {
+      if (!v.deleted && pelorn::EqualsNoCase(v.name, name)) {
+        if (v.type == type && v.data == data) return false;
+        v.type = type;
+        v.data = std::move(data);
+        return true;
+      }
+    }
+    key.values.push_back({name, type, std::move(data), false});
+    return true;
+  });
+}
+
+std::vector<unsigned char> DwordData(unsigned v) {
+  return {static_cast<unsigned char>(v), static_cast<unsigned char>(v >> 8),
+          static_cast<unsigned char>(v >> 16), static_cast<unsigned char>(v >> 24)};
+}
+}  // namespace
+
+int CRegistry::SetValue(const std::u16string& name, int value) {
+  return StoreValue(m_state.get(), name, REG_DWORD, DwordData(static_cast<unsigned>(value)));
+}
+
+int CRegistry::SetValue(const std::u16string& name, unsigned int value) {
+  return StoreValue(m_state.get(), name, REG_DWORD, DwordData(value));
+}
+
+int CRegistry::SetValue(const std::u16string& name, const std::u16string& text) {
+  return StoreValue(m_state.get(), name, REG_SZ, pelorn::RegistryStringData(text));
+}
+
+int CRegistry::SetValue(const std::u16string& name, const char16_t* text) {
+  return SetValue(name, std::u16string(text ? text : u""));
+}
+
+int CRegistry::SetValue(const std::u16string& name, const void* data, unsigned length) {
+  if (!data && length > 0) return 0;
+  const auto* bytes = static_cast<const unsigned char*>(data);
+  return StoreValue(m_state.get(), name, REG_BINARY,
+                    std::vector<unsigned char>(bytes, bytes + (bytes ? length : 0)));
+}
+
+int CRegistry::QueryValue(const std::u16string& name, void* buffer, unsigned* length,
+                          unsigned* type) const {
+  if (!m_state || !length) return 0;
+  auto text = pelorn::LoadHive(m_state->file);
+  const auto* v = pelorn::FindValue(*text, m_state->path, name);
+  if (!v) return 0;
+  const unsigned capacity = *length;
+  *length = static_cast<unsigned>(v->data.size());
+  if (type) *type = v->type;
+  if (!buffer) return 1;
+  if (capacity < v->data.size()) return 0;
+  if (!v->data.empty()) std::memcpy(buffer, v->data.data(), v->data.size());
+  return 1;
+}
+
+int CRegistry::DeleteValue(const std::u16string& name) {
+  if (!m_state || !m_state->writable) return 0;
+  bool found = false;
+  int written = pelorn::UpdateHive(m_state->file, [&](pelorn::RegistryText& text, bool&) {
+    pelorn::RegistryTextKey* key = pelorn::FindKey(text, m_state->path);
+    if (!key) return false;
+    auto it = std::find_if(key->values.begin(), key->values.end(),
+                           [&](const auto& v) { return pelorn::EqualsNoCase(v.name, name); });
+    if (it == key->values.end()) return false;
+    key->values.erase(it);
+    found = true;
+    return true;
+  });
+  return written && found ? 1 : 0;
+}
+
+int CRegistry::DeleteKey(const std::u16string& subkey) {
+  if (!m_state || !m_state->writable) return 0;
+  std::vector<std::u16string> names;
+  if (!pelorn::SubkeyNames(subkey, names) || names.empty()) return 0;
+  std::u16string path = m_state->path;
+  for (const auto& n : names) path += u"\\" + n;
+  bool found = false;
+  int written = pelorn::UpdateHive(m_state->file, [&](pelorn::RegistryText& text, bool&) {
+    auto end = std::remove_if(text.keys.begin(), text.keys.end(), [&](const auto& key) {
+      return pelorn::EqualsNoCase(key.path, path) || pelorn::IsPrefixKey(key.path, path);
+    });
+    found = end != text.keys.end();
+    text.keys.erase(end, text.keys.end());
+    return found;
+  });
+  return written && found ? 1 : 0;
+}
+
+int CRegistry::EnumKey(int index, std::u16string& name) const {
+  if (!m_state || index < 0) return 0;
+  auto text = pelorn::LoadHive(m_state->file);
+  std::vector<std::u16string> children;
+  for (const auto& key : text->keys) {
+    if (key.deleted || !pelorn::IsPrefixKey(key.path, m_state->path)) continue;
+    std::u16string rest = key.path.substr(m_state->path.size() + 1);
+    std::u16string child = rest.substr(0, rest.find(u'\\'));
+    if (std::none_of(children.begin(), children.end(),
+                     [&](const auto& c) { return pelorn::EqualsNoCase(c, child); }))
+      children.push_back(child);
+  }
+  // Subkeys enumerate in name order without regard to case, as the platform's registry does.
+  std::sort(children.begin(), children.end(),
+            [](const auto& a, const auto& b) { return pelorn::CompareNoCase(a, b) < 0; });
+  if (static_cast<size_t>(index) >= children.size()) return 0;
+  name = children[static_cast<size_t>(index)];
+  return 1;
+}
+
+int CRegistry::EnumValue(int index, std::u16string& name) const {
+  if (!m_state || index < 0) return 0;
+  auto text = pelorn::LoadHive(m_state->file);
+  const auto* key = pelorn::FindKey(*text, m_state->path);
+  if (!key) return 0;
+  int i = 0;
+  for (const auto& v : key->values) {
+    if (v.deleted) continue;
+    if (i++ == index) {
+      name = v.name;
+      return 1;
+    }
+  }
+  return 0;
+}
+
+CPelornRegistry::CPelornRegistry(const std::u16string& subkey) {
+  std::u16string path = pelorn::ProductRegistryKey();
+  if (!subkey.empty()) path += u"\\" + subkey;
+  Open(HKEY_CURRENT_USER, path, 1, KEY_ALL_ACCESS);
+}
+
+CPelornRegistry::~CPelornRegistry() = default;

@@ -1,0 +1,348 @@
+#include <pelorn/platform/RegistryText.h>
+
+#include <unordered_map>
+
+#include <pelorn/platform/Text.h>
+#include <pelorn/platform/TextDecoding.h>
+
+namespace pelorn {
+namespace {
+
+constexpr unsigned kRegSz = 1, kRegBinary = 3, kRegDword = 4;
+constexpr char16_t kHeader5[] = u"Windows Registry Editor Version 5.00";
+constexpr char16_t kHeader4[] = u"REGEDIT4";
+
+bool IsBlank(char16_t c) { return c == u' ' || c == u'\t'; }
+
+std::u16string_view TrimBlanks(std::u16string_view s) {
+  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+int HexDigit(char16_t c) {
+  if (c >= u'0' && c <= u'9') return c - u'0';
+  if (c >= u'a' && c <= u'f') return c - u'a' + 10;
+  if (c >= u'A' && c <= u'F') return c - u'A' + 10;
+  return -1;
+}
+
+bool StartsWithNoCase(std::u16string_view s, std::u16string_view prefix) {
+  return s.size() >= prefix.size() && EqualsNoCase(s.substr(0, prefix.size()), prefix);
+}
+
+// The lines of the text, CR LF or LF, each with its 1-based number.
+class LineReader {
+ public:
+  explicit LineReader(std::u16string_view text) : m_text(text) {}
+  bool Next(std::u16string_view& line) {
+    if (m_pos >= m_text.size()) return false;
+    size_t end = m_text.find(u'\n', m_pos);
+    if (end == std::u16string_view::npos) end = m_text.size();
+    line = m_text.substr(m_pos, end - m_pos);
+    if (!line.empty() && line.back() == u'\r') line.remove_suffix(1);
+    m_pos = end + 1;
+    ++m_number;
+    return true;
+  }
+  int Number() const { return m_number; }
+
+ private:
+  std::u16string_view m_text;
+  size_t m_pos = 0;
+  int m_number = 0;
+};
+
+class Parser {
+ public:
+  Parser(std::u16string_view text, RegistryText& out) : m_lines(text), m_out(out) {}
+
+  bool Run(std::string& error) {
+    std::u16string_view line;
+    bool header = false;
+    while (m_lines.Next(line)) {
+      std::u16string_view t = TrimBlanks(line);
+      if (t.empty()) continue;
+      if (!header) {
+        if (t != kHeader5 && t != kHeader4) return Fail(error, "registry export header expected");
+        header = true;
+        continue;
+      }
+      if (t.front() == u';') continue;
+      bool ok = t.front() == u'[' ? KeyLine(t) : ValueLine(t);
+      if (!ok) return Fail(error, m_fault);
+    }
+    if (!header) return Fail(error, "registry export header expected");
+    return true;
+  }
+
+ private:
+  bool Fail(std::string& error, const std::string& fault) {
+    error = "line " + std::to_string(m_lines.Number() == 0 ? 1 : m_lines.Number()) + ": " + fault;
+    m_out.keys.clear();
+    return false;
+  }
+  bool Fault(const char* text) {
+    m_fault = text;
+    return false;
+  }
+
+  bool KeyLine(std::u16string_view t) {
+    if (t.back() != u']') return Fault("\"]\" expected at the end of the key line");
+    std::u16string_view path = t.substr(1, t.size() - 2);
+    bool deleted = !path.empty() && path.front() == u'-';
+    if (deleted) path.remove_prefix(1);
+    path = TrimBlanks(path);
+    if (path.empty()) return Fault("empty key name");
+    std::u16string folded = FoldCase(path);
+    auto it = m_latest.find(folded);
+    if (!deleted && it != m_latest.end() && !m_out.keys[it->second].deleted) {
+      m_current = it->second;
+      return true;
+    }
+    m_latest[folded] = m_out.keys.size();
+    m_current = m_out.keys.size();
+    m_out.keys.push_back({std::u16string(path), {}, deleted});
+    return true;
+  }
+
+  // A quoted text at s[pos] with \\ and \" escapes; pos ends after the closing quote.
+  bool QuotedText(std::u16string_view s, size_t& pos, std::u16string& out) {
+    out.clear();
+    for (size_t i = pos + 1; i < s.size(); ++i) {
+      if (s[i] == u'"') {
+        pos = i + 1;
+        return true;
+      }
+      if (s[i] == u'\\' && i + 1 < s.size() && (s[i + 1] == u'\\' || s[i + 1] == u'"')) ++i;
+      out += s[i];
+    }
+    return Fault("closing quote missing");
+  }
+
+  bool ValueLine(std::u16string_view t) {
+    if (m_current == SIZE_MAX) return Fault("value outside a key");
+    RegistryTextValue value;
+    size_t pos = 0;
+    if (t.front() == u'@') {
+      pos = 1;
+    } else if (t.front() != u'"' || !QuotedText(t, pos, value.name)) {
+      return m_fault.empty() ? Fault("value name expected") : false;
+    }
+    while (pos < t.size() && IsBlank(t[pos])) ++pos;
+    if (pos >= t.size() || t[pos] != u'=') return Fault("\"=\" expected after the value name");
+    std::u16string_view data = TrimBlanks(t.substr(pos + 1));
+    if (!ValueData(data, value)) return false;
+    auto& values = m_out.keys[m_current].values;
+    for (auto& v : values) {
+      if (EqualsNoCase(v.name, value.name)) {
+        v = std::move(value);  // a later line for the same name wins
+        return true;
+      }
+    }
+    values.push_back(std::move(value));
+    return true;
+  }
+
+  bool ValueData(std::u16string_view data, RegistryTextValue& value) {
+    if (data == u"-") {
+      value.deleted = true;
+      return true;
+    }
+    if (!data.empty() && data.front() == u'"') {
+      size_t pos = 0;
+      std::u16string text;
+      if (!QuotedText(data, pos, text)) return false;
+      if (!TrimBlanks(data.substr(pos)).empty()) return Fault("unexpected text after the value");
+      value.type = kRegSz;
+      value.data = RegistryStringData(text);
+      return true;
+    }
+    if (StartsWithNoCase(data, u"dword:")) return Dword(data.substr(6), value);
+    if (StartsWithNoCase(data, u"hex")) return Hex(data.substr(3), value);
+    return Fault("value form expected (\"text\", dword:, hex:)");
+  }
+
+  bool Dword(std::u16string_view digits, RegistryTextValue& value) {
+    if (digits.empty() || digits.size() > 8) return Fault("dword: needs 1 to 8 hex digits");
+    unsigned v = 0;
+    for (char16_t c : digits) {
+      int d = HexDigit(c);
+      if (d < 0) return Fault("hex digit expected in dword:");
+      v = v << 4 | static_cast<unsigned>(d);
+    }
+    value.type = kRegDword;
+    value.data = {static_cast<unsigned char>(v), static_cast<unsigned char>(v >> 8),
+                  static_cast<unsigned char>(v >> 16), static_cast<unsigned char>(v >> 24)};
+    return true;
+  }
+
+  bool Hex(std::u16string_view rest, RegistryTextValue& value) {
+    value.type = kRegBinary;
+    if (!rest.empty() && rest.front() == u'(') {
+      size_t close = rest.find(u')');
+      if (close == std::u16string_view::npos || close == 1 || close > 9)
+        return Fault("hex(type): expected");
+      unsigned type = 0;
+      for (char16_t c : rest.substr(1, close - 1)) {
+        int d = HexDigit(c);
+        if (d < 0) return Fault("hex digit expected in hex(type)");
+        type = type << 4 | static_cast<unsigned>(d);
+      }
+      value.type = type;
+      rest.remove_prefix(close + 1);
+    }
+    if (rest.empty() || rest.front() != u':') return Fault("\":\" expected after hex");
+    std::u16string_view bytes = TrimBlanks(rest.substr(1));
+    for (;;) {
+      bool more = !bytes.empty() && bytes.back() == u'\\';
+      if (more) bytes.remove_suffix(1);
+      if (!HexBytes(bytes, value.data)) return false;
+      if (!more) return true;
+      std::u16string_view next;
+      if (!m_lines.Next(next)) return Fault("continuation line missing");
+      bytes = TrimBlanks(next);
+    }
+  }
+
+  bool HexBytes(std::u16string_view list, std::vector<unsigned char>& out) {
+    list = TrimBlanks(list);
+    if (list.empty()) return true;
+    size_t start = 0;
+    for (;;) {
+      size_t comma = list.find(u',', start);
+      std::u16string_view item =
+          TrimBlanks(list.substr(start, comma == std::u16string_view::npos ? list.npos : comma - start));
+      if (item.empty()) {
+        // A trailing comma before a continuation is normal; any other empty item is not.
+        if (comma == std::u16string_view::npos) return true;
+        return Fault("hex byte expected");
+      }
+      if (item.size() > 2) return Fault("hex byte expected");
+      int v = 0;
+      for (char16_t c : item) {
+        int d = HexDigit(c);
+        if (d < 0) return Fault("hex digit expected");
+        v = v * 16 + d;
+      }
+      out.push_back(static_cast<unsigned char>(v));
+      if (comma == std::u16string_view::npos) return true;
+      start = comma + 1;
+    }
+  }
+
+  LineReader m_lines;
+  RegistryText& m_out;
+  std::unordered_map<std::u16string, size_t> m_latest;  // folded path -> latest entry
+  size_t m_current = SIZE_MAX;
+  std::string m_fault;
+};
+
+void AppendQuoted(std::u16string& out, std::u16string_view text) {
+  out += u'"';
+  for (char16_t c : text) {
+    if (c == u'\\' || c == u'"') out += u'\\';
+    out += c;
+  }
+  out += u'"';
+}
+
+// True when the data is a terminated UTF-16 text that "..." carries exactly.
+bool FitsQuotedText(const std::vector<unsigned char>& data) {
+  if (data.size() < 2 || data.size() % 2 != 0) return false;
+  if (data[data.size() - 1] != 0 || data[data.size() - 2] != 0) return false;
+  std::u16string text = RegistryStringFromData(data);
+  if ((text.size() + 1) * 2 != data.size()) return false;  // a NUL inside
+  for (size_t i = 0; i < text.size(); ++i) {
+    char16_t c = text[i];
+    if (c < 0x20 || c == 0x7F) return false;
+    bool high = c >= 0xD800 && c <= 0xDBFF, low = c >= 0xDC00 && c <= 0xDFFF;
+    if (high && (i + 1 >= text.size() || text[i + 1] < 0xDC00 || text[i + 1] > 0xDFFF)) return false;
+    if (high) ++i;
+    else if (low) return false;
+  }
+  return true;
+}
+
+void AppendHexData(std::u16string& out, unsigned type, const std::vector<unsigned char>& data) {
+  static const char16_t kHex[] = u"0123456789abcdef";
+  size_t lineStart = out.rfind(u'\n') + 1;
+  out += type == kRegBinary ? std::u16string(u"hex:") : csFmt(u"hex(%x):", type);
+  for (size_t i = 0; i < data.size(); ++i) {
+    out += kHex[data[i] >> 4];
+    out += kHex[data[i] & 0xF];
+    if (i + 1 == data.size()) break;
+    out += u',';
+    if (out.size() - lineStart > 76) {
+      out += u"\\\n  ";
+      lineStart = out.size() - 2;
+    }
+  }
+}
+
+void AppendValue(std::u16string& out, const RegistryTextValue& v) {
+  if (v.name.empty()) out += u'@';
+  else AppendQuoted(out, v.name);
+  out += u'=';
+  if (v.deleted) {
+    out += u'-';
+  } else if (v.type == kRegSz && FitsQuotedText(v.data)) {
+    AppendQuoted(out, RegistryStringFromData(v.data));
+  } else if (v.type == kRegDword && v.data.size() == 4) {
+    unsigned d = v.data[0] | v.data[1] << 8 | v.data[2] << 16 | static_cast<unsigned>(v.data[3]) << 24;
+    out += csFmt(u"dword:%08x", d);
+  } else {
+    AppendHexData(out, v.type, v.data);
+  }
+  out += u'\n';
+}
+
+}  // namespace
+
+bool ParseRegistryText(const std::string& bytes, RegistryText& out, std::string& error) {
+  out.keys.clear();
+  error.clear();
+  std::u16string text;
+  std::string reason;
+  if (!DecodeSettingsText(bytes, text, &reason)) {
+    error = "not a text file: " + reason;
+    return false;
+  }
+  return Parser(text, out).Run(error);
+}
+
+std::string FormatRegistryText(const RegistryText& text) {
+  std::u16string out = kHeader5;
+  out += u"\n";
+  for (const auto& key : text.keys) {
+    out += key.deleted ? u"\n[-" : u"\n[";
+    out += key.path;
+    out += u"]\n";
+    for (const auto& v : key.values) AppendValue(out, v);
+  }
+  return ToUtf8(out);
+}
+
+std::vector<unsigned char> RegistryStringData(const std::u16string& text) {
+  std::vector<unsigned char> data;
+  data.reserve((text.size() + 1) * 2);
+  for (char16_t c : text) {
+    data.push_back(static_cast<unsigned char>(c & 0xFF));
+    data.push_back(static_cast<unsigned char>(c >> 8));
+  }
+  data.push_back(0);
+  data.push_back(0);
+  return data;
+}
+
+std::u16string RegistryStringFromData(const std::vector<unsigned char>& data) {
+  std::u16string text;
+  for (size_t i = 0; i + 1 < data.size(); i += 2) {
+    char16_t c = static_cast<char16_t>(data[i] | data[i + 1] << 8);
+    if (c == 0) break;
+    text += c;
+  }
+  return text;
+}
+
+}  // namespace pelorn

@@ -1,0 +1,100 @@
+#include <pelorn/platform/SecretKeySetting.h>
+
+#include <sodium.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+
+#include <pelorn/platform/AppLog.h>
+#include <pelorn/platform/FileStore.h>
+#include <pelorn/platform/IniFile.h>
+#include <pelorn/platform/Text.h>
+
+namespace pelorn {
+namespace {
+
+constexpr const char* kSettingFile = "/Quintaro/pelorn-crypto.conf";
+constexpr std::size_t kUserKeyBytes = 32;
+
+std::string EnvOr(const char* name, const std::string& fallback) {
+  const char* value = std::getenv(name);
+  return value && *value ? value : fallback;
+}
+
+std::string ConfigHome() {
+  const char* home = std::getenv("HOME");
+  return EnvOr("XDG_CONFIG_HOME", home && *home ? std::string(home) + "/.config" : "");
+}
+
+bool InstallationKeyText(std::string& out) {
+  for (const std::u16string& dir : Split(FromUtf8(EnvOr("XDG_CONFIG_DIRS", "/etc/xdg")), u':')) {
+    if (dir.empty()) continue;
+    std::u16string path = dir + FromUtf8(kSettingFile);
+    CIniFile file;
+    if (!file.Read(path)) continue;
+    std::u16string text = file.GetValue(u"Crypto", u"KeyText", u"");
+    if (text.empty()) continue;
+    out = ToUtf8(text);
+    return true;
+  }
+  return false;
+}
+
+bool IsPrintableKey(const std::string& text) {
+  if (text.empty()) return false;
+  for (char c : text)
+    if (c < 0x21 || c > 0x7E) return false;
+  return true;
+}
+
+// Reads the per-user key, creating it once under an advisory lock so that two processes
+// starting together agree on one key.
+bool UserKeyText(std::string& out) {
+  const std::string path = UserKeyFilePath();
+  if (path.empty()) return false;
+  const std::string folder = path.substr(0, path.rfind('/'));
+  ::mkdir(folder.c_str(), 0700);
+  FileLock lock(path);
+  if (!lock.Locked()) return false;
+  std::string bytes;
+  switch (ReadFileBytes(path, bytes)) {
+    case FileReadResult::Ok: {
+      std::string text = ToUtf8(Trim(FromUtf8(bytes)));
+      if (!IsPrintableKey(text)) return false;  // damaged: never replaced (old secrets need it)
+      out = text;
+      return true;
+    }
+    case FileReadResult::Failed:
+      return false;
+    case FileReadResult::Missing:
+      break;
+  }
+  if (sodium_init() < 0) return false;
+  unsigned char key[kUserKeyBytes];
+  randombytes_buf(key, sizeof key);
+  char encoded[sodium_base64_ENCODED_LEN(kUserKeyBytes, sodium_base64_VARIANT_ORIGINAL)];
+  sodium_bin2base64(encoded, sizeof encoded, key, sizeof key, sodium_base64_VARIANT_ORIGINAL);
+  sodium_memzero(key, sizeof key);
+  std::string text = encoded;
+  if (!WriteFileAtomically(path, text + "\n", 0600)) return false;
+  __WriteInfoAppLog(1, u"Crypto: no installation key text is set (%s in $XDG_CONFIG_DIRS); "
+                       u"protected values use the per-user key %s",
+                    FromUtf8(kSettingFile + 1), FromUtf8(path));
+  out = text;
+  return true;
+}
+
+}  // namespace
+
+std::string UserKeyFilePath() {
+  std::string home = ConfigHome();
+  return home.empty() ? std::string() : home + "/Quintaro/pelorn-user.key";
+}
+
+int GetProtectionKeyText(std::string& out) {
+  out.clear();
+  if (InstallationKeyText(out)) return 1;
+  return UserKeyText(out) ? 1 : 0;
+}
+
+}  // namespace pelorn

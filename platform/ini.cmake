@@ -1,0 +1,5 @@
+# Ini files: the pure text format, the file classes and the file store beneath them.
+pelorn_add(CORE
+  SOURCES FileStore.cpp TextDecoding.cpp IniDocument.cpp IniFile.cpp
+  HEADERS FileStore.h TextDecoding.h IniDocument.h IniFile.h
+)

@@ -1,0 +1,4 @@
+pelorn_add(CORE
+  SOURCES KeyboardLayout.cpp
+  HEADERS VirtualKeys.h KeyboardLayout.h
+)

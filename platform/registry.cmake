@@ -1,0 +1,5 @@
+# The registry: the export-text format and the two text hives.
+pelorn_add(CORE
+  SOURCES RegistryText.cpp Registry.cpp
+  HEADERS RegistryText.h Registry.h
+)

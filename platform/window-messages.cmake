@@ -1,0 +1,4 @@
+pelorn_add(CORE
+  SOURCES WindowMessages.cpp
+  HEADERS WindowMessages.h
+)

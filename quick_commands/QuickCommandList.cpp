@@ -1,0 +1,370 @@
+#include <pelorn/quick_commands/QuickCommandList.h>
+
+#include <climits>
+#include <cstdio>
+#include <string_view>
+#include <set>
+
+#include <pelorn/keymap/ActionText.h>
+#include <pelorn/keymap/CommandNames.h>
+#include <pelorn/platform/AppLog.h>
+#include <pelorn/platform/Folders.h>
+#include <pelorn/platform/MessageBox.h>
+#include <pelorn/platform/Text.h>
+#include <pelorn/quick_commands/QuickButtonText.h>
+#include <pelorn/shared_ui/PelornIniFile.h>
+
+namespace {
+
+constexpr const char16_t* kButtons = u"QuickButton";
+constexpr const char16_t* kInfo = u"Info";
+constexpr const char16_t* kCurrentVersion = u"8.2";
+constexpr int kLegacySlots = 12;
+
+bool IsActionType(int type) { return type >= 0 && type <= 4; }
+
+// "Button_%d_Name" and the like, built without a format parser (this runs per key read).
+std::u16string Key(std::u16string_view format, int i) {
+  const std::size_t at = format.find(u"%d");
+  std::u16string key(format.substr(0, at));
+  char digits[12];
+  const int n = std::snprintf(digits, sizeof digits, "%d", i);
+  key.append(digits, digits + n);
+  key += format.substr(at + 2);
+  return key;
+}
+
+// The button numbers that keys of the section carry ("Button_3_Name", "Button_3", "Type_3"
+// all give 3), below `limit`, in ascending order. Reading only these keeps a damaged
+// "Count" from making the reader walk (or invent) billions of absent buttons.
+std::set<int> PresentIndices(const CIniFile& ini, int limit) {
+  std::set<int> indices;
+  for (const std::u16string& key : ini.GetKeyNames(kButtons)) {
+    std::size_t start = key.find(u'_');
+    if (start == std::u16string::npos) continue;
+    std::size_t end = ++start;
+    long long index = 0;
+    while (end < key.size() && key[end] >= u'0' && key[end] <= u'9' && index <= INT_MAX)
+      index = index * 10 + (key[end++] - u'0');
+    if (end == start || (key[start] == u'0' && end - start > 1)) continue;
+    if (end < key.size() && key[end] != u'_') continue;
+    if (index < limit) indices.insert(static_cast<int>(index));
+  }
+  return indices;
+}
+
+// Fills the action fields of `command` (type already set) from the stored action text.
+void SetAction(CQuickCommand& command, const std::u16string& action, const std::u16string& param) {
+  switch (command.m_nType) {
+    case pelorn::kFunctionMenuCommand:
+      command.m_nID = GetCommandID(action);
+      command.m_strText = GetCommandString(command.m_nID);
+      break;
+    case pelorn::kFunctionSendText:
+      command.m_strText = pelorn::UnescapeSendText(action);
+      break;
+    case pelorn::kFunctionRunScript:
+      command.m_strScriptPath = action;
+      command.m_strParameter = param;
+      break;
+    case pelorn::kFunctionLaunchApp:
+      command.m_strCommand = action;
+      command.m_strParameter = param;
+      break;
+    case pelorn::kFunctionSendTextFile:
+      command.m_strTextFile = action;
+      break;
+  }
+}
+
+}  // namespace
+
+namespace pelorn {
+std::u16string StoredActionText(const CQuickCommand& c) {
+  switch (c.m_nType) {
+    case kFunctionMenuCommand: return GetCommandIDString(c.m_nID);
+    case kFunctionSendText: return EscapeSendText(c.m_strText);
+    case kFunctionRunScript: return c.m_strScriptPath;
+    case kFunctionLaunchApp: return c.m_strCommand;
+    default: return c.m_strTextFile;
+  }
+}
+
+std::u16string StoredParameter(const CQuickCommand& c) {
+  const bool hasParameter = c.m_nType == kFunctionRunScript || c.m_nType == kFunctionLaunchApp;
+  return hasParameter ? c.m_strParameter : std::u16string();
+}
+}  // namespace pelorn
+
+CQuickCommandList::CQuickCommandList() : m_bExpanded(1) {}
+
+CQuickCommandList::CQuickCommandList(const CQuickCommandList& other) : m_bExpanded(1) {
+  *this = other;
+  m_bExpanded = other.m_bExpanded;
+}
+
+CQuickCommandList::~CQuickCommandList() { RemoveAll(); }
+
+CQuickCommandList& CQuickCommandList::operator=(const CQuickCommandList& other) {
+  if (this == &other) return *this;
+  RemoveAll();
+  for (Node* n = other.m_pHead; n; n = n->next) Add(*n->item);
+  return *this;
+}
+
+// --- list operations -------------------------------------------------------------------
+
+void CQuickCommandList::Link(Node* node, Node* before) {
+  node->next = before;
+  node->prev = before ? before->prev : m_pTail;
+  (node->prev ? node->prev->next : m_pHead) = node;
+  (before ? before->prev : m_pTail) = node;
+  ++m_nCount;
+}
+
+void CQuickCommandList::Unlink(Node* node) {
+  (node->prev ? node->prev->next : m_pHead) = node->next;
+  (node->next ? node->next->prev : m_pTail) = node->prev;
+  --m_nCount;
+}
+
+CQuickCommandList::Node* CQuickCommandList::NodeAt(int index) const {
+  if (index < 0 || index >= m_nCount) return nullptr;
+  Node* n = m_pHead;
+  while (index-- > 0) n = n->next;
+  return n;
+}
+
+CQuickCommand* CQuickCommandList::Add(const CQuickCommand& command) {
+  Node* node = new Node{new CQuickCommand(command), nullptr, nullptr};
+  Link(node, nullptr);
+  return node->item;
+}
+
+void CQuickCommandList::Delete(CQuickCommand* command) {
+  for (Node* n = m_pHead; n; n = n->next) {
+    if (n->item != command) continue;
+    delete RemoveAt(n);
+    return;
+  }
+}
+
+CQuickCommand* CQuickCommandList::RemoveAt(POSITION pos) {
+  if (!pos) return nullptr;
+  CQuickCommand* item = pos->item;
+  Unlink(pos);
+  delete pos;
+  return item;
+}
+
+CQuickCommand* CQuickCommandList::FindIndex(int index) const {
+  Node* n = NodeAt(index);
+  return n ? n->item : nullptr;
+}
+
+CQuickCommand* CQuickCommandList::GetNext(POSITION& pos) const {
+  CQuickCommand* item = pos->item;
+  pos = pos->next;
+  return item;
+}
+
+void CQuickCommandList::RemoveAll() {
+  while (m_pHead) delete RemoveAt(m_pHead);
+}
+
+int CQuickCommandList::Move(int from, int to) {
+  Node* node = NodeAt(from);
+  if (!node) return -1;
+  Unlink(node);
+  int target = from < to ? to - 1 : to;
+  Node* before = NodeAt(target);
+  Link(node, before);
+  return target;
+}
+
+int CQuickCommandList::ExistLabel(const std::u16string& label) const {
+  for (Node* n = m_pHead; n; n = n->next)
+    if (n->item->m_strLabel == label) return 1;
+  return 0;
+}
+
+// --- files -------------------------------------------------------------------------------
+
+int CQuickCommandList::Save(const std::u16string& path) const {
+  CIniFile ini;
+  int n = 0;
+  for (Node* node = m_pHead; node; node = node->next) {
+    const CQuickCommand& c = *node->item;
+    if (!IsActionType(c.m_nType)) continue;
+    const std::u16string action = pelorn::StoredActionText(c);
+    const std::u16string param = pelorn::StoredParameter(c);
+    ini.SetValue(kButtons, Key(u"Button_%d_Name", n), c.m_strLabel);
+    ini.SetValue(kButtons, Key(u"Button_%d_Type", n), c.m_nType);
+    ini.SetValue(kButtons, Key(u"Button_%d_Icon", n), c.m_nIcon);
+    ini.SetValue(kButtons, Key(u"Button_%d_Dest", n), c.m_nExecDest);
+    ini.SetValue(kButtons, Key(u"Button_%d_Action", n), action);
+    ini.SetValue(kButtons, Key(u"Button_%d_Param", n), param);
+    ini.SetValue(kButtons, Key(u"Button_%d_Desc", n), pelorn::EscapeLineBreaks(c.m_strDescription));
+    ++n;
+  }
+  ini.SetValue(kInfo, u"Version", kCurrentVersion);
+  ini.SetValue(kInfo, u"Count", n);
+  ini.SetValue(kInfo, u"Expanded", m_bExpanded);
+  if (ini.Write(path, 1, 0)) return 1;
+  AfxMessageBox(GetLastErrorString() + path, MB_OK);
+  return 0;
+}
+
+int CQuickCommandList::Load(const std::u16string& path) {
+  RemoveAll();
+  if (!DoesFileExist(path)) return 0;
+  CPelornIniFile ini(path.c_str());
+  if (ini.GetFilePath().empty()) {
+    // Not readable as a text file: it looks empty, so it must not be converted (that would
+    // replace it with an empty set).
+    __WriteInfoAppLog(1, u"QuickButton: cannot read %s; the file is left as it is", path);
+    return 0;
+  }
+  const std::u16string version = ini.GetValue(kInfo, u"Version", u"");
+  if (version.compare(u"6.0") < 0) {
+    LoadLessThen60(ini);
+    Save(path);
+    return 1;
+  }
+  m_bExpanded = ini.GetValue(kInfo, u"Expanded", 1);
+  const int count = ini.GetValue(kInfo, u"Count", 0);
+  if (version.compare(kCurrentVersion) < 0) {
+    LoadLessThen82(ini);
+    Save(path);
+    return 1;
+  }
+  LoadCurrent(ini, count);
+  return 1;
+}
+
+void CQuickCommandList::LoadCurrent(const CPelornIniFile& ini, int count) {
+  for (int i : PresentIndices(ini, count)) {
+    CQuickCommand c;
+    c.m_strLabel = ini.GetValue(kButtons, Key(u"Button_%d_Name", i), u"");
+    c.m_nType = ini.GetValue(kButtons, Key(u"Button_%d_Type", i), 0);
+    c.m_nIcon = ini.GetValue(kButtons, Key(u"Button_%d_Icon", i), 1);
+    c.m_nExecDest = ini.GetValue(kButtons, Key(u"Button_%d_Dest", i), 0);
+    const std::u16string action = ini.GetValue(kButtons, Key(u"Button_%d_Action", i), u"");
+    const std::u16string param = ini.GetValue(kButtons, Key(u"Button_%d_Param", i), u"");
+    c.m_strDescription =
+        pelorn::UnescapeLineBreaks(ini.GetValue(kButtons, Key(u"Button_%d_Desc", i), u""));
+    if (!IsActionType(c.m_nType)) continue;
+    SetAction(c, action, param);
+    Add(c);
+  }
+}
+
+void CQuickCommandList::LoadLessThen82(const CPelornIniFile& ini) {
+  const std::u16string version = ini.GetValue(kInfo, u"Version", u"");
+  const int count = ini.GetValue(kInfo, u"Count", 0);
+  for (int i : PresentIndices(ini, count)) {
+    CQuickCommand c;
+    if (ParseLegacyButton(ini.GetValue(kButtons, Key(u"Button_%d", i), u""), version, c)) Add(c);
+  }
+}
+
+// One "label\n[type,icon]body;description" value of the layouts 6.0 to 8.1.
+bool CQuickCommandList::ParseLegacyButton(std::u16string value, const std::u16string& version,
+                                          CQuickCommand& c) const {
+  const std::size_t p = value.find(u"\\n");
+  if (p == std::u16string::npos || p == 0) return false;
+  c.m_strLabel = value.substr(0, p);
+  const std::u16string rest = value.substr(p + 2);
+  const std::size_t q = rest.find(u']');
+  if (q == std::u16string::npos || q == 0) return false;
+  const pelorn::ActionHead head = pelorn::ParseActionHead(rest.substr(0, q + 1));
+  c.m_nType = head.numbers > 0 ? head.first : -1;
+  c.m_nIcon = pelorn::IconFromHead(head);
+  std::u16string body = rest.substr(q + 1);
+  if (version == u"8.0" || version == u"8.1") UpdateParsingBug(body, version, c.m_nType);
+  const std::size_t semicolon = body.rfind(u';');
+  if (semicolon != std::u16string::npos) {
+    c.m_strDescription = pelorn::UnescapeLineBreaks(body.substr(semicolon + 1));
+    body.resize(semicolon);
+  }
+  switch (c.m_nType) {
+    case pelorn::kFunctionSendText:
+      if (version.compare(u"7.5") < 0) pelorn::ReplaceAll(body, u"\\n", u"\\r\\n");
+      c.m_strText = pelorn::UnescapeSendText(body);
+      return true;
+    case pelorn::kFunctionRunScript:
+      SplitPathAndParam(body, c.m_strScriptPath, c.m_strParameter);
+      return true;
+    case pelorn::kFunctionLaunchApp:
+      SplitPathAndParam(body, c.m_strCommand, c.m_strParameter);
+      return true;
+    case pelorn::kFunctionMenuCommand:
+    case pelorn::kFunctionSendTextFile:
+      SetAction(c, body, u"");
+      return true;
+    default:
+      return false;
+  }
+}
+
+void CQuickCommandList::UpdateParsingBug(std::u16string& body, const std::u16string& /*version*/,
+                                         int type) const {
+  switch (type) {
+    case pelorn::kFunctionMenuCommand:
+    case pelorn::kFunctionSendText:
+      pelorn::ReplaceAll(body, u":", u";");
+      return;
+    case pelorn::kFunctionSendTextFile: {
+      const std::size_t k = body.rfind(u':');
+      if (k == std::u16string::npos || !DoesFileExist(body.substr(0, k))) return;
+      std::u16string tail = body.substr(k);
+      pelorn::ReplaceAll(tail, u":", u";");
+      body = body.substr(0, k) + tail;
+      return;
+    }
+    case pelorn::kFunctionRunScript:
+    case pelorn::kFunctionLaunchApp: {
+      const std::size_t k = body.rfind(u'|');
+      if (k == std::u16string::npos) return;
+      std::u16string left = body.substr(0, k);
+      std::u16string rest = body.substr(k);
+      if (pelorn::ReplaceAll(left, u"|:\\", u":\\") > 0) {
+        if (DoesFileExist(left)) body = left + rest;
+        return;
+      }
+      if (rest.find(u':') == std::u16string::npos) return;
+      pelorn::ReplaceAll(rest, u":", u";");
+      body = left + rest;
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+// --- the oldest layout ------------------------------------------------------------------
+
+void CQuickCommandList::LoadLessThen60(const CPelornIniFile& ini) {
+  const int count = ini.GetValue(kButtons, u"Count", 0);
+  const int slots = count > kLegacySlots ? count : kLegacySlots;
+  // Old kinds 0 text, 1 text file, 2 application, 3 script.
+  static constexpr int kNewType[] = {pelorn::kFunctionSendText, pelorn::kFunctionSendTextFile,
+                                     pelorn::kFunctionLaunchApp, pelorn::kFunctionRunScript};
+  for (int i : PresentIndices(ini, slots)) {
+    const int old = ini.GetValue(kButtons, Key(u"Type_%d", i), 4);
+    if (old < 0 || old > 3) continue;
+    CQuickCommand c;
+    c.m_nType = kNewType[old];
+    c.m_strLabel = ini.GetValue(kButtons, Key(u"Label_%d", i), u"");
+    c.m_strText = ini.GetValue(kButtons, Key(u"Text_%d", i), u"");
+    pelorn::ReplaceAll(c.m_strText, u"$(HOST_NAME)", u"%HOSTNAME");
+    c.m_bAppendCR = ini.GetValue(kButtons, Key(u"CR_%d", i), 0);
+    if (c.m_bAppendCR) c.m_strText += u"\\n";
+    c.m_strTextFile = ini.GetValue(kButtons, Key(u"TextFile_%d", i), u"");
+    c.m_strCommand = ini.GetValue(kButtons, Key(u"Command_%d", i), u"");
+    c.m_strParameter = ini.GetValue(kButtons, Key(u"Parameter_%d", i), u"");
+    pelorn::ReplaceAll(c.m_strParameter, u"$(HOST_NAME)", u"%HOSTNAME");
+    c.m_strScriptPath = ini.GetValue(kButtons, Key(u"ScriptFile_%d", i), u"");
+    Add(c);
+  }
+}

@@ -1,0 +1,4 @@
+pelorn_add(CORE
+  SOURCES QuickCommand.cpp
+  HEADERS QuickCommand.h
+)

@@ -1,0 +1,4 @@
+pelorn_add(CORE
+  SOURCES PelornIniFile.cpp
+  HEADERS PelornIniFile.h
+)

@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <random>
+
+#include <pelorn/platform/IniFile.h>
+#include <pelorn/platform/Text.h>
+
+#include "support/TestEnvironment.h"
+
+using namespace std::string_literals;
+using pelorn::test::ReadTextFile;
+using pelorn::test::TestRoot;
+using pelorn::test::WriteTextFile;
+
+namespace {
+
+std::string TempPath(const char* name) { return TestRoot() + "/" + name; }
+std::u16string U(const std::string& s) { return pelorn::FromUtf8(s); }
+
+// Texts that plain ini lines cannot carry as they stand.
+const std::u16string kAwkwardValues[] = {
+    u"",           u" lead",        u"trail ",        u"  both  ",     u"\"quoted\"",
+    u"\"",         u"a=b=c",        u"; not a comment", u"# nor this", u"[not a section]",
+    u"tab\there",  u"line\nbreak",  u"cr\r\nlf",      u"back\\slash\\", u"\\r\\n kept as text",
+    u"caf\u00e9 \u4e2d\u6587 \U0001F600", u"\u00a0nbsp\u00a0",
+    std::u16string(u"a\0b", 3),  std::u16string(1, u'\xD800') + u"lone", u"\x7F del",
+};
+
+}  // namespace
+
+TEST(IniFile, EveryAwkwardValueRoundTripsThroughTheFile) {
+  CIniFile ini;
+  int n = 0;
+  for (const auto& v : kAwkwardValues) ini.SetValue(u"S", csFmt(u"k%d", n++), v);
+  const std::string path = TempPath("values.ini");
+  ASSERT_EQ(ini.Write(U(path)), 1);
+  CIniFile back;
+  ASSERT_EQ(back.Read(U(path)), 1);
+  n = 0;
+  for (const auto& v : kAwkwardValues) EXPECT_EQ(back.GetValue(u"S", csFmt(u"k%d", n++), u"?"), v);
+  EXPECT_EQ(back.Serialize(), ini.Serialize());
+}
+
+TEST(IniFile, AwkwardNamesRoundTrip) {
+  const std::u16string names[] = {u"a=b", u"[x", u";k", u"#k", u" pad ", u"\"q", u"\u00c9t\u00e9",
+                                  u"line\nbreak", u"]", u""};
+  CIniFile ini;
+  for (const auto& s : names)
+    for (const auto& k : names) ini.SetValue(s, k, s + u"|" + k);
+  CIniFile back;
+  ASSERT_EQ(back.Parse(ini.Serialize()), 1);
+  EXPECT_EQ(back.GetSectionNames(), ini.GetSectionNames());
+  for (const auto& s : names) {
+    EXPECT_EQ(back.GetKeyNames(s), ini.GetKeyNames(s));
+    for (const auto& k : names) EXPECT_EQ(back.GetValue(s, k, u"?"), s + u"|" + k);
+  }
+}
+
+TEST(IniFile, GeneratedKeysAndValuesRoundTrip) {
+  std::mt19937 rng(12345);
+  const char16_t alphabet[] = u" =;[]\"\\#\t\r\nabcXYZ09\u00e9\u4e2d";
+  auto randomText = [&](size_t maxLen) {
+    std::u16string s;
+    size_t len = rng() % (maxLen + 1);
+    for (size_t i = 0; i < len; ++i) s += alphabet[rng() % (std::size(alphabet) - 1)];
+    return s;
+  };
+  CIniFile ini;
+  for (int i = 0; i < 400; ++i)
+    ini.SetValue(csFmt(u"S%d", i % 7), csFmt(u"key%d", i) + randomText(5), randomText(20));
+  CIniFile back;
+  ASSERT_EQ(back.Parse(ini.Serialize()), 1);
+  EXPECT_EQ(back.Serialize(), ini.Serialize());
+  for (const auto& s : ini.GetSectionNames())
+    for (const auto& k : ini.GetKeyNames(s)) EXPECT_EQ(back.GetValue(s, k, u"?"), ini.GetValue(s, k, u"!"));
+}
+
+TEST(IniFile, PlainValuesStayPlainOnDisk) {
+  CIniFile ini;
+  ini.SetValue(u"PelornOptions", u"WordDelimiters", u" ,;\"'");
+  ini.SetValue(u"PelornOptions", u"Url", u"https://x/?a=b;c");
+  ini.SetValue(u"PelornOptions", u"Text", u"one\\r\\ntwo");
+  ini.SetValue(u"PelornOptions", u"Count", 42);
+  EXPECT_EQ(ini.Serialize(),
+            "[PelornOptions]\nWordDelimiters=\" ,;\\\"'\"\nUrl=https://x/?a=b;c\n"
+            "Text=one\\r\\ntwo\nCount=42\n");
+}
+
+TEST(IniFile, NamesMatchWithoutCaseAndKeepFirstSpelling) {
+  CIniFile ini;
+  ini.SetValue(u"PelornOptions", u"TabMaxWidth", 10);
+  ini.SetValue(u"PELORNOPTIONS", u"tabmaxwidth", 20);
+  ini.SetValue(u"\u00c9t\u00e9", u"Cl\u00c9", u"v");
+  EXPECT_EQ(ini.GetValue(u"pelornoptions", u"TABMAXWIDTH", 0), 20);
+  EXPECT_EQ(ini.GetValue(u"\u00e9T\u00c9", u"cl\u00e9", u""), u"v");
+  EXPECT_EQ(ini.GetSectionNames(), (std::vector<std::u16string>{u"PelornOptions", u"\u00c9t\u00e9"}));
+  EXPECT_EQ(ini.GetKeyNames(u"pelornoptions"), (std::vector<std::u16string>{u"TabMaxWidth"}));
+  EXPECT_EQ(ini.DeleteKey(u"PELORNoptions", u"TABmaxWIDTH"), 1);
+  EXPECT_EQ(ini.HasKey(u"PelornOptions", u"TabMaxWidth"), 0);
+  EXPECT_EQ(ini.DeleteSection(u"\u00e9t\u00e9"), 1);
+  EXPECT_EQ(ini.HasSection(u"\u00c9t\u00e9"), 0);
+}
+
+TEST(IniFile, ReadsHandWrittenFilesLeniently) {
+  const std::string text =
+      "; leading comment\n"
+      "  [ Main ]  \n"
+      "  Name = value with spaces  \n"
+      "Quoted=\"kept \\\\ as \\\" escaped\"\n"
+      "Path=\"C:\\dir\\x\"\n"
+      "Inline=1 ; comment?\n"
+      "name=duplicate ignored\n"
+      "junk line without equals\n"
+      "Half=\"unbalanced\n"
+      "[other]\n"
+      "a=1\n"
+      "[MAIN]\n"
+      "More=yes\n";
+  CIniFile ini;
+  ASSERT_EQ(ini.Parse(text), 1);
+  struct { const char16_t* section; const char16_t* key; const char16_t* value; } rows[] = {
+      {u"main", u"name", u"value with spaces"},
+      {u"main", u"quoted", u"kept \\ as \" escaped"},
+      {u"main", u"path", u"C:\\dir\\x"},
+      {u"main", u"inline", u"1 ; comment?"},
+      {u"main", u"half", u"\"unbalanced"},
+      {u"main", u"more", u"yes"},
+      {u"other", u"a", u"1"},
+  };
+  for (const auto& r : rows) EXPECT_EQ(ini.GetValue(r.section, r.key, u"?"), r.value) << pelorn::ToUtf8(r.key);
+  EXPECT_EQ(ini.GetValue(u"main", u"inline", 0), 1);
+  // Comments and other lines are written back in place.
+  const std::string out = ini.Serialize();
+  EXPECT_EQ(out.find("; leading comment\n"), 0u);
+  EXPECT_NE(out.find("junk line without equals\n"), std::string::npos);
+  CIniFile again;
+  ASSERT_EQ(again.Parse(out), 1);
+  EXPECT_EQ(again.Serialize(), out);
+}
+
+TEST(IniFile, ReadsEveryEncodingAndLineEnd) {
+  const std::u16string text = u"[S\u00e9]\r\nK=v\u4e2d\U0001F600\r\nk2=x\n";
+  auto utf16 = [&](bool big) {
+    std::string b = big ? "\xFE\xFF" : "\xFF\xFE";
+    for (char16_t c : text) {
+      char hi = static_cast<char>(c >> 8), lo = static_cast<char>(c & 0xFF);
+      b += big ? std::string{hi, lo} : std::string{lo, hi};
+    }
+    return b;
+  };
+  const std::string utf8 = pelorn::ToUtf8(text);
+  const std::string files[] = {utf8, "\xEF\xBB\xBF" + utf8, utf16(false), utf16(true)};
+  for (const auto& bytes : files) {
+    CIniFile ini;
+    ASSERT_EQ(ini.Parse(bytes), 1);
+    EXPECT_EQ(ini.GetValue(u"s\u00c9", u"k", u""), u"v\u4e2d\U0001F600");
+    EXPECT_EQ(ini.GetValue(u"s\u00c9", u"K2", u""), u"x");
+    EXPECT_EQ(ini.Serialize(), "[S\xC3\xA9]\nK=v\xE4\xB8\xAD\xF0\x9F\x98\x80\nk2=x\n");
+  }
+}
+
+TEST(IniFile, RefusesFilesThatAreNotText) {
+  const std::string damaged[] = {"[a]\nk=v\0x\n"s, "[a]\nk=\xC3\x28\n", "\xFF\xFE[\0a\0"s.substr(0, 5),
+                                 "\xFF\xFE\x00\xD8"s, "k=\xED\xA0\x80\n"};
+  for (const auto& bytes : damaged) {
+    CIniFile ini;
+    ini.SetValue(u"x", u"y", 1);
+    EXPECT_EQ(ini.Parse(bytes), 0);
+    EXPECT_EQ(ini.IsEmpty(), 1);
+  }
+}
+
+TEST(IniFile, IntegerValuesFollowThePlatformReader) {
+  struct { const char16_t* text; int expected; } rows[] = {
+      {u"42", 42}, {u"  -7", -7}, {u"0x1F", 31}, {u"12abc", 12}, {u"abc", -99}, {u"", -99},
+      {u"4294967295", -1},
+  };
+  for (const auto& r : rows) {
+    CIniFile ini;
+    ini.SetValue(u"s", u"k", r.text);
+    EXPECT_EQ(ini.GetValue(u"s", u"k", -99), r.expected) << pelorn::ToUtf8(r.text);
+  }
+}
+
+TEST(IniFile, WriteKeepsTheModeOfAnExistingFileAndMakesNewOnesPrivate) {
+  const std::string oldFile = WriteTextFile(TempPath("old.ini"), "[a]\nk=1\n");
+  chmod(oldFile.c_str(), 0644);
+  CIniFile ini;
+  ini.SetValue(u"a", u"k", 2);
+  ASSERT_EQ(ini.Write(U(oldFile)), 1);
+  ASSERT_EQ(ini.Write(U(TempPath("new.ini"))), 1);
+  struct stat st;
+  ASSERT_EQ(stat(oldFile.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0644u);
+  ASSERT_EQ(stat(TempPath("new.ini").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  EXPECT_EQ(ReadTextFile(oldFile), "[a]\nk=2\n");
+  EXPECT_EQ(ini.Write(U(TempPath("missing-folder/x.ini"))), 0);
+}
+
+TEST(OptionFile, ReadAndWriteValueActOnTheFileOnDisk) {
+  const std::string path = WriteTextFile(TempPath("opt.ini"), "; keep me\n[PelornOptions]\nA=1\n[Other]\nB=2\n");
+  COptionFile opt;
+  opt.SetSection(u"pelornoptions");
+  EXPECT_EQ(opt.ReadValue(U(path), u"a", 0), 1);
+  EXPECT_EQ(opt.WriteValue(U(path), u"a", 5), 1);
+  EXPECT_EQ(opt.WriteValue(U(path), u"New", u" spaced "), 1);
+  EXPECT_EQ(opt.IsEmpty(), 1);  // the content held is not touched
+  EXPECT_EQ(ReadTextFile(path), "; keep me\n\n[PelornOptions]\nA=5\nNew=\" spaced \"\n\n[Other]\nB=2\n");
+  EXPECT_EQ(opt.ReadValue(U(path), u"NEW", u""), u" spaced ");
+  EXPECT_EQ(opt.ReadValue(U(TempPath("absent.ini")), u"a", 9), 9);
+  EXPECT_EQ(opt.WriteValue(U(TempPath("created.ini")), u"k", u"v"), 1);
+  EXPECT_EQ(ReadTextFile(TempPath("created.ini")), "[pelornoptions]\nk=v\n");
+}
+
+TEST(OptionFile, ADamagedFileIsNeverOverwritten) {
+  const std::string damaged = "[PelornOptions]\nA=\xFF\xFE\n"s + std::string(1, '\0');
+  const std::string path = WriteTextFile(TempPath("damaged.ini"), damaged);
+  COptionFile opt;
+  opt.SetSection(u"PelornOptions");
+  EXPECT_EQ(opt.WriteValue(U(path), u"A", 1), 0);
+  CIniFile ini;
+  EXPECT_EQ(ini.ClearSection(U(path), u"PelornOptions"), 0);
+  EXPECT_EQ(ReadTextFile(path), damaged);
+}
+
+TEST(IniFile, ClearSectionRemovesItFromMemoryAndDiskOnly) {
+  const std::string path = WriteTextFile(TempPath("c.ini"), "[Keep]\na=1\n[SearchEngineList]\nCount=3\n[Tail]\nz=9\n");
+  CIniFile ini(U(path).c_str());
+  ini.SetValue(u"Keep", u"a", 2);  // not yet written
+  EXPECT_EQ(ini.ClearSection(U(path), u"searchenginelist"), 1);
+  EXPECT_EQ(ini.HasSection(u"SearchEngineList"), 0);
+  EXPECT_EQ(ReadTextFile(path), "[Keep]\na=1\n\n[Tail]\nz=9\n");
+  EXPECT_EQ(ini.ClearSection(U(path), u"NotThere"), 1);
+}

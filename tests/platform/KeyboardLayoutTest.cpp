@@ -1,0 +1,28 @@
+#include <gtest/gtest.h>
+
+#include <pelorn/platform/KeyboardLayout.h>
+#include <pelorn/platform/VirtualKeys.h>
+#include <pelorn/platform/WindowMessages.h>
+
+TEST(KeyboardLayout, UsIsTheDefaultAndGermanCanBeSelected) {
+  EXPECT_STREQ(GetKeyboardLayout(0)->name, "us");
+  EXPECT_EQ(VkKeyScanExW(u'[', nullptr), VK_OEM_4);
+  EXPECT_EQ(VkKeyScanExW(u'+', nullptr), 0x100 | VK_OEM_PLUS);
+  EXPECT_EQ(VkKeyScanExW(u'a', nullptr), 'A');
+  EXPECT_EQ(VkKeyScanExW(u'\u00e9', nullptr), -1);
+  EXPECT_FALSE(pelorn::SelectKeyboardLayout("xx"));
+  ASSERT_TRUE(pelorn::SelectKeyboardLayout("de"));
+  EXPECT_EQ(VkKeyScanExW(u'[', nullptr), 0x600 | '8');
+  EXPECT_EQ(VkKeyScanExW(u'z', nullptr), 'Y');
+  EXPECT_EQ(VkKeyScanExW(u'[', pelorn::FindKeyboardLayout("us")), VK_OEM_4);
+}
+
+TEST(WindowMessages, SameNameSameNumberWithoutRegardToCase) {
+  UINT a = RegisterWindowMessageW(u"TEST_MESSAGE_A");
+  UINT b = RegisterWindowMessageW(u"TEST_MESSAGE_B");
+  EXPECT_GE(a, 0xC000u);
+  EXPECT_NE(a, b);
+  EXPECT_EQ(RegisterWindowMessageW(u"test_message_a"), a);
+  EXPECT_EQ(RegisterWindowMessageW(u""), 0u);
+  EXPECT_EQ(RegisterWindowMessageW(nullptr), 0u);
+}
