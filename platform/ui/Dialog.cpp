@@ -6,6 +6,7 @@
 #include <pelorn/platform/ui/QtText.h>
 #include <pelorn/platform/ui/TemplateBuilder.h>
 #include <pelorn/platform/ui/detail/DialogWindow.h>
+#include <pelorn/platform/ui/detail/ModalOwner.h>
 #include <pelorn/platform/ui/detail/WidgetBridge.h>
 
 using namespace pelorn::ui;
@@ -17,9 +18,7 @@ CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
 CDialog::~CDialog() { DestroyWindow(); }
 
 QWidget* CDialog::ParentWidgetForWindow() const {
-  if (m_pParentWnd && m_pParentWnd->GetSafeWidget()) return m_pParentWnd->GetSafeWidget()->window();
-  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
-  return QApplication::activeWindow();
+  return ModalOwnerWindow(m_pParentWnd ? m_pParentWnd->GetSafeWidget() : nullptr);
 }
 
 BOOL CDialog::CreateFromTemplate(UINT nIDTemplate, QWidget* parentWidget, DWORD style) {
@@ -52,10 +51,11 @@ BOOL CDialog::CreateFromTemplate(UINT nIDTemplate, QWidget* parentWidget, DWORD 
 }
 
 INT_PTR CDialog::DoModal() {
-  if (!CreateFromTemplate(m_nIDTemplate, ParentWidgetForWindow(),
-                          WS_POPUP | WS_CAPTION | WS_SYSMENU))
-    return -1;
+  QWidget* owner = ParentWidgetForWindow();
+  if (!CreateFromTemplate(m_nIDTemplate, nullptr, WS_POPUP | WS_CAPTION | WS_SYSMENU)) return -1;
   auto* window = static_cast<QDialog*>(GetSafeWidget());
+  PlaceOver(window, owner);
+  ModalOwnerGuard ownerDisabled(owner);
   m_bModal = true;
   m_bEnded = false;
   m_nModalResult = -1;

@@ -6,43 +6,15 @@
 
 #include <pelorn/platform/MessageBox.h>
 #include <pelorn/platform/ui/Wnd.h>
+#include <pelorn/platform/ui/detail/ModalOwner.h>
 
 namespace pelorn::ui {
 namespace {
 IPromptService* g_service = nullptr;
 
-// The window a prompt belongs to: the owner's top-level window, else the active one.
-QWidget* OwnerWindow(HWND owner) {
-  if (auto* wnd = dynamic_cast<CWnd*>(owner)) {
-    if (QWidget* w = wnd->GetSafeWidget()) return w->window();
-  }
-  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
-  return QApplication::activeWindow();
-}
-
-// Disables only the owner's window while a prompt of its own runs.
-class OwnerDisabled {
- public:
-  explicit OwnerDisabled(HWND owner) : m_window(OwnerWindow(owner)) {
-    if (m_window && m_window->isEnabled()) {
-      m_window->setEnabled(false);
-      m_disabled = true;
-    }
-  }
-  ~OwnerDisabled() {
-    if (m_disabled && m_window) m_window->setEnabled(true);
-  }
-  OwnerDisabled(const OwnerDisabled&) = delete;
-  OwnerDisabled& operator=(const OwnerDisabled&) = delete;
-
- private:
-  QPointer<QWidget> m_window;
-  bool m_disabled = false;
-};
-
 HWND OwnerHandle(HWND owner) {
   if (owner) return owner;
-  return CWnd::FromWidget(OwnerWindow(nullptr));
+  return CWnd::FromWidget(detail::ModalOwnerWindow(static_cast<QWidget*>(nullptr)));
 }
 }  // namespace
 
@@ -60,28 +32,28 @@ std::u16string MessageBoxCaption() { return u"Pelorn"; }
 
 int PromptMessageBox(HWND owner, const std::u16string& text, UINT type) {
   const HWND handle = OwnerHandle(owner);
-  OwnerDisabled guard(handle);
+  detail::ModalOwnerGuard guard(detail::ModalOwnerWindow(handle));
   return CurrentPromptService().MessageBox(handle, text, MessageBoxCaption(), type);
 }
 
 FileDialogResult PromptFiles(const FileDialogRequest& request) {
   FileDialogRequest r = request;
   r.owner = OwnerHandle(request.owner);
-  OwnerDisabled guard(r.owner);
+  detail::ModalOwnerGuard guard(detail::ModalOwnerWindow(r.owner));
   return CurrentPromptService().ChooseFiles(r);
 }
 
 bool PromptFolder(const FolderRequest& request, std::u16string& folder) {
   FolderRequest r = request;
   r.owner = OwnerHandle(request.owner);
-  OwnerDisabled guard(r.owner);
+  detail::ModalOwnerGuard guard(detail::ModalOwnerWindow(r.owner));
   return CurrentPromptService().BrowseFolder(r, folder);
 }
 
 bool PromptColor(const ColorRequest& request, COLORREF& color) {
   ColorRequest r = request;
   r.owner = OwnerHandle(request.owner);
-  OwnerDisabled guard(r.owner);
+  detail::ModalOwnerGuard guard(detail::ModalOwnerWindow(r.owner));
   return CurrentPromptService().ChooseColor(r, color);
 }
 

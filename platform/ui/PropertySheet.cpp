@@ -10,6 +10,7 @@
 #include <pelorn/platform/ResourceModule.h>
 #include <pelorn/platform/ui/QtText.h>
 #include <pelorn/platform/ui/detail/DialogWindow.h>
+#include <pelorn/platform/ui/detail/ModalOwner.h>
 #include <pelorn/platform/ui/detail/WidgetBridge.h>
 
 using namespace pelorn::ui;
@@ -125,11 +126,7 @@ int CPropertySheet::OnCreate(CREATESTRUCT*) { return 0; }
 BOOL CPropertySheet::OnInitDialog() { return TRUE; }
 
 void CPropertySheet::BuildWindow() {
-  QWidget* parent = m_pParentWnd && m_pParentWnd->GetSafeWidget()
-                        ? m_pParentWnd->GetSafeWidget()->window()
-                        : (QApplication::activeModalWidget() ? QApplication::activeModalWidget()
-                                                             : QApplication::activeWindow());
-  auto* window = new DialogWindow(parent);
+  auto* window = new DialogWindow(nullptr);
   window->setWindowTitle(ToQString(m_strCaption));
   MarkDialogRoot(window);
   AttachOwned(window);
@@ -182,6 +179,9 @@ INT_PTR CPropertySheet::DoModal() {
   m_nModalResult = -1;
   OnInitDialog();
   auto* window = static_cast<QDialog*>(GetSafeWidget());
+  QWidget* owner = ModalOwnerWindow(m_pParentWnd ? m_pParentWnd->GetSafeWidget() : nullptr);
+  PlaceOver(window, owner);
+  ModalOwnerGuard ownerDisabled(owner);
   if (m_nModalResult == -1) {
     ModalIdleKicker idle(this, window);
     window->exec();

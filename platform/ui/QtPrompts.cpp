@@ -14,23 +14,13 @@
 #include <pelorn/platform/ui/Prompts.h>
 #include <pelorn/platform/ui/QtText.h>
 #include <pelorn/platform/ui/Wnd.h>
+#include <pelorn/platform/ui/detail/ModalOwner.h>
 
 namespace pelorn::ui {
 namespace {
 QWidget* OwnerWidget(HWND owner) {
   auto* wnd = dynamic_cast<CWnd*>(owner);
   return wnd && wnd->GetSafeWidget() ? wnd->GetSafeWidget()->window() : nullptr;
-}
-
-// A prompt is a window of its own (its owner is disabled while it runs), placed over the
-// owner through the transient parent.
-template <class Dialog>
-void PlaceOver(Dialog& dialog, QWidget* owner) {
-  dialog.setWindowModality(Qt::ApplicationModal);
-  if (owner && owner->windowHandle()) {
-    dialog.winId();
-    if (dialog.windowHandle()) dialog.windowHandle()->setTransientParent(owner->windowHandle());
-  }
 }
 
 class QtPrompts : public IPromptService {
@@ -64,7 +54,7 @@ class QtPrompts : public IPromptService {
     for (const Choice& c : choices) buttons |= c.button;
     box.setStandardButtons(buttons);
     box.setDefaultButton(choices.front().button);
-    PlaceOver(box, OwnerWidget(owner));
+    detail::PlaceOver(&box, OwnerWidget(owner));
     const int clicked = box.exec();
     for (const Choice& c : choices) {
       if (clicked == c.button) return c.answer;
@@ -101,7 +91,7 @@ class QtPrompts : public IPromptService {
         dialog.selectFile(initial.fileName());
       }
     }
-    PlaceOver(dialog, OwnerWidget(request.owner));
+    detail::PlaceOver(&dialog, OwnerWidget(request.owner));
     FileDialogResult result;
     if (dialog.exec() != QDialog::Accepted) return result;
     for (const QString& path : dialog.selectedFiles()) result.paths.push_back(FromQString(path));
@@ -117,7 +107,7 @@ class QtPrompts : public IPromptService {
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly, true);
     if (!request.initialFolder.empty()) dialog.setDirectory(ToQString(request.initialFolder));
-    PlaceOver(dialog, OwnerWidget(request.owner));
+    detail::PlaceOver(&dialog, OwnerWidget(request.owner));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
     folder = FromQString(dialog.selectedFiles().front());
     return true;
@@ -126,7 +116,7 @@ class QtPrompts : public IPromptService {
   bool ChooseColor(const ColorRequest& request, COLORREF& color) override {
     QColorDialog dialog(QColor(GetRValue(request.initial), GetGValue(request.initial),
                                GetBValue(request.initial)));
-    PlaceOver(dialog, OwnerWidget(request.owner));
+    detail::PlaceOver(&dialog, OwnerWidget(request.owner));
     if (dialog.exec() != QDialog::Accepted) return false;
     const QColor c = dialog.selectedColor();
     color = RGB(static_cast<unsigned>(c.red()), static_cast<unsigned>(c.green()),

@@ -4,7 +4,9 @@
 // header that only needs the types stays free of the toolkit.
 #include <cstdint>
 
-using UINT = unsigned int;
+// UINT, WPARAM, LPARAM, LRESULT, POINT and MSG come from the core's window messages.
+#include <pelorn/platform/WindowMessages.h>
+
 using DWORD = std::uint32_t;
 using WORD = std::uint16_t;
 using BYTE = std::uint8_t;
@@ -12,9 +14,6 @@ using LONG = std::int32_t;
 using BOOL = int;
 using INT_PTR = std::intptr_t;
 using UINT_PTR = std::uintptr_t;
-using WPARAM = std::uintptr_t;
-using LPARAM = std::intptr_t;
-using LRESULT = std::intptr_t;
 using COLORREF = std::uint32_t;
 
 #ifndef TRUE
@@ -132,10 +131,6 @@ inline constexpr UINT BST_UNCHECKED = 0;
 inline constexpr UINT BST_CHECKED = 1;
 inline constexpr UINT BST_INDETERMINATE = 2;
 
-struct POINT {
-  LONG x = 0;
-  LONG y = 0;
-};
 struct RECT {
   LONG left = 0;
   LONG top = 0;
@@ -145,14 +140,6 @@ struct RECT {
 
 class IHostWindow;
 using HWND = IHostWindow*;
-
-// One queued input message as PreTranslateMessage sees it.
-struct MSG {
-  HWND hwnd = nullptr;
-  UINT message = 0;
-  WPARAM wParam = 0;
-  LPARAM lParam = 0;
-};
 
 // Header of every WM_NOTIFY message.
 struct NMHDR {

@@ -36,6 +36,7 @@ BOOL CWnd::Attach(QWidget* widget) {
     m_tempWrappers.clear();
     OnDestroy();
   });
+  PreSubclassWindow();
   return TRUE;
 }
 
@@ -305,6 +306,7 @@ void CWnd::OnDrawItem(int, DRAWITEMSTRUCT*) {}
 void CWnd::OnSize(UINT, int, int) {}
 LRESULT CWnd::OnKickIdle(WPARAM, LPARAM) { return 0; }
 void CWnd::OnDestroy() {}
+void CWnd::PreSubclassWindow() {}
 
 void CWnd::OnControl(UINT id, UINT code, std::function<void()> handler) {
   m_commandHandlers[{id, code & 0xFFFFu}] = std::move(handler);

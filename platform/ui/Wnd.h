@@ -119,6 +119,8 @@ class PELORN_API CWnd : public IHostWindow {
   virtual void OnSize(UINT nType, int cx, int cy);
   virtual LRESULT OnKickIdle(WPARAM wParam, LPARAM lParam);
   virtual void OnDestroy();
+  // Called right after Attach: a wrapper class sets its control up here.
+  virtual void PreSubclassWindow();
 
   // Message-map entries. `code` is the notification (BN_CLICKED, EN_CHANGE, ...).
   void OnControl(UINT id, UINT code, std::function<void()> handler);

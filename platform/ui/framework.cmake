@@ -5,7 +5,7 @@ pelorn_add(UI
           PropertyPage.cpp PropertySheet.cpp KeyTranslation.cpp Idle.cpp
           Edit.cpp Button.cpp ComboBox.cpp SliderCtrl.cpp ProgressCtrl.cpp Static.cpp
           ImageList.cpp ListRows.cpp ListCtrl.cpp HeaderCtrl.cpp Menu.cpp DropTarget.cpp
-          detail/WidgetBridge.cpp detail/DialogWindow.cpp detail/ListWidget.cpp
+          detail/WidgetBridge.cpp detail/DialogWindow.cpp detail/ListWidget.cpp detail/ModalOwner.cpp detail/ModalOwner.h
           detail/WidgetBridge.h detail/DialogWindow.h detail/ListWidget.h detail/ControlWidgets.h
   HEADERS WinTypes.h HostWindow.h Wnd.h Dialog.h DataExchange.h DataExchangeRules.h
           PropertyPage.h PropertySheet.h KeyTranslation.h Idle.h QtText.h

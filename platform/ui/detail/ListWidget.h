@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <vector>
 
+#include <pelorn/platform/Export.h>
 #include <pelorn/platform/ui/ImageList.h>
 #include <pelorn/platform/ui/ListRows.h>
 #include <pelorn/platform/ui/WinTypes.h>
@@ -21,7 +22,7 @@ class QItemSelection;
 namespace pelorn::ui::detail {
 class ListWidget;
 
-class ListModel : public QAbstractTableModel {
+class PELORN_API ListModel : public QAbstractTableModel {
  public:
   explicit ListModel(ListWidget* owner);
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -46,7 +47,7 @@ class ListModel : public QAbstractTableModel {
   ListWidget* m_owner;
 };
 
-class ListWidget : public QWidget {
+class PELORN_API ListWidget : public QWidget {
  public:
   ListWidget(QWidget* parent, DWORD style);
 
@@ -93,5 +94,5 @@ class ListWidget : public QWidget {
   bool m_sorting = false;
 };
 
-ListWidget* AsListWidget(const QWidget* widget);
+PELORN_API ListWidget* AsListWidget(const QWidget* widget);
 }  // namespace pelorn::ui::detail

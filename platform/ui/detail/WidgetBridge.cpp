@@ -249,7 +249,7 @@ bool RouteKeyPress(QWidget* receiver, QKeyEvent* event) {
   const UINT vk = VirtualKeyFromQtKey(event->key());
   const Qt::KeyboardModifiers mods = event->modifiers();
   MSG msg;
-  msg.hwnd = Wrapper(receiver) ? Wrapper(receiver) : chain.front();
+  msg.hwnd = static_cast<HWND>(Wrapper(receiver) ? Wrapper(receiver) : chain.front());
   if (vk != 0) {
     msg.message = (mods & Qt::AltModifier) ? WM_SYSKEYDOWN : WM_KEYDOWN;
     msg.wParam = vk;

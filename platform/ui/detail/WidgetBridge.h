@@ -1,10 +1,11 @@
 #pragma once
-// Internal glue between Qt widgets and the framework's windows: control identifiers and
+// Internal glue (exported for the test harness only) between Qt widgets and the framework's windows: control identifiers and
 // wrappers stored on widgets, text and check state of any control, and the notifications a
 // control sends to the window that holds it.
 #include <QString>
 #include <QWidget>
 
+#include <pelorn/platform/Export.h>
 #include <pelorn/platform/ui/WinTypes.h>
 
 class CWnd;
@@ -13,7 +14,7 @@ class QLineEdit;
 namespace pelorn::ui::detail {
 void SetControlId(QWidget* widget, int id);
 // The control identifier, or 0 when the widget has none.
-int ControlId(const QWidget* widget);
+PELORN_API int ControlId(const QWidget* widget);
 void SetWrapper(QWidget* widget, CWnd* wnd);
 CWnd* Wrapper(const QWidget* widget);
 // Marks a widget as the root of a dialog or page: searches for controls stop there.
@@ -22,7 +23,7 @@ bool IsDialogRoot(const QWidget* widget);
 // The first control `id` below `root`, not looking into other windows or dialog roots.
 QWidget* FindControl(const QWidget* root, int id);
 // The line edit that carries a composite control's text (a browse edit), or null.
-QLineEdit* TextEditOf(const QWidget* widget);
+PELORN_API QLineEdit* TextEditOf(const QWidget* widget);
 
 QString ControlText(const QWidget* widget);
 void SetControlText(QWidget* widget, const QString& text);
