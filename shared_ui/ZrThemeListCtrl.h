@@ -6,7 +6,7 @@
 #include <pelorn/platform/ui/ListCtrl.h>
 
 // The class name and base of a window class, for runtime queries.
-struct CRuntimeClass {
+struct PELORN_API CRuntimeClass {
   const char* m_lpszClassName;
   const CRuntimeClass* m_pBaseClass;
   // TRUE for this class or a class it derives from.
