@@ -7,14 +7,14 @@
 
 #include <QByteArray>
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <map>
 #include <string>
 #include <vector>
 
 #include <pelorn/web_search/UrlEncode.h>
+
+#include "RatioReporter.h"
 
 namespace {
 
@@ -90,36 +90,6 @@ void BenchCopy(benchmark::State& state, const std::string* text) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text->size()));
 }
 
-// Console output as usual, and each run's time per iteration kept for the summary.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration)
-        m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-  void PrintSummary() const {
-    std::printf("\nTime of each peer / time of url_encode (above 1: url_encode is faster)\n");
-    std::printf("%-12s %12s %12s %12s\n", "input", "curl", "Qt", "memcpy");
-    for (const Input& input : Inputs()) {
-      const std::string name = input.name;
-      auto ours = m_times.find("url_encode/" + name);
-      if (ours == m_times.end() || ours->second <= 0) continue;
-      std::printf("%-12s", input.name);
-      for (const char* peer : {"curl_easy_escape/", "toPercentEncoding/", "memcpy/"}) {
-        auto it = m_times.find(peer + name);
-        if (it == m_times.end()) std::printf(" %12s", "-");
-        else std::printf(" %11.2fx", it->second / ours->second);
-      }
-      std::printf("\n");
-    }
-  }
-
- private:
-  std::map<std::string, double> m_times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -132,9 +102,11 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark(("memcpy/" + name).c_str(), BenchCopy, &input.text);
   }
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  pelorn::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintSummary();
+  std::vector<std::string> cases;
+  for (const Input& input : Inputs()) cases.push_back(input.name);
+  reporter.PrintRatios("url_encode", {"curl_easy_escape", "toPercentEncoding", "memcpy"}, cases);
   benchmark::Shutdown();
   curl_global_cleanup();
   return 0;

@@ -36,7 +36,7 @@ constexpr IntMember kIntMembers[] = {
 constexpr const char* kIdMember = "id";
 
 bool ParseJson(const std::string& utf8, Json::Value& root) {
-  Json::CharReaderBuilder builder;
+  static const Json::CharReaderBuilder builder;  // default settings, built once
   std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
   std::string errors;
   try {

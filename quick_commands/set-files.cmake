@@ -1,4 +1,4 @@
 pelorn_add(CORE
-  SOURCES QuickButtonText.cpp QuickCommandList.cpp
-  HEADERS QuickButtonText.h QuickCommandList.h
+  SOURCES QuickButtonText.cpp QuickCommandList.cpp QuickButtonSetName.cpp
+  HEADERS QuickButtonText.h QuickCommandList.h QuickButtonSetName.h
 )

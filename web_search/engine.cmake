@@ -1,4 +1,4 @@
 pelorn_add(CORE
-  SOURCES WebSearchEngine.cpp UrlEncode.cpp
-  HEADERS WebSearchEngine.h UrlEncode.h
+  SOURCES WebSearchEngine.cpp UrlEncode.cpp SearchAddress.cpp
+  HEADERS WebSearchEngine.h UrlEncode.h SearchAddress.h
 )

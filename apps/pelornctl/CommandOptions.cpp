@@ -1,0 +1,170 @@
+// pelornctl options list | get KEY | set KEY VALUE: the keys of the options file, their values
+// on disk next to the record as Load fills it, and single-key writes through the record.
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include <pelorn/platform/IniFile.h>
+#include <pelorn/platform/Text.h>
+#include <pelorn/settings/GlobalOption.h>
+#include <pelorn/settings/OptionTable.h>
+
+#include "Command.h"
+#include "OptionReport.h"
+#include "OptionText.h"
+
+namespace {
+
+using pelorn::OptionKey;
+using pelorn::OptionRule;
+using pelorn::OptionType;
+using pelornctl::Narrow;
+using pelornctl::LoadedRecord;
+using pelornctl::PolicyLine;
+using pelornctl::PolicyLines;
+using pelornctl::QuoteText;
+
+const OptionKey* FindRow(const std::string& name) {
+  const std::u16string key = pelornctl::Widen(name);
+  for (const OptionKey& row : pelorn::OptionTable()) {
+    if (row.type != OptionType::UpdateCheck && pelorn::EqualsNoCase(key, row.key)) return &row;
+  }
+  return nullptr;
+}
+
+const OptionKey& RequireKey(const std::string& name) {
+  const OptionKey* row = FindRow(name);
+  if (!row) {
+    throw pelornctl::CommandFailure("unknown option key '" + name +
+                                    "' (see 'pelornctl options list')");
+  }
+  return *row;
+}
+
+std::string DefaultText(const OptionKey& row) {
+  switch (row.rule) {
+    case OptionRule::AlwaysOne: return "1, not read";
+    case OptionRule::DefaultIsAutoSaveSession: return "default: as AutoSaveSession";
+    case OptionRule::LogFolder: return "default: the default log folder";
+    case OptionRule::ScriptFolder: return "default: the default script folder";
+    default: break;
+  }
+  if (row.type == OptionType::Int) return "default " + std::to_string(row.intDefault);
+  return "default " + QuoteText(row.textDefault);
+}
+
+// The value in the options file, or the Load default when the key is absent.
+std::string FileText(const CIniFile& file, const OptionKey& row) {
+  if (row.type == OptionType::AutoStartList) {
+    const int count = file.GetValue(pelorn::kAutoStartSection, u"Count", 0);
+    return "Count=" + std::to_string(count);
+  }
+  if (!file.HasKey(pelorn::kOptionsSection, row.key)) return "(absent; " + DefaultText(row) + ")";
+  if (row.type == OptionType::Int)
+    return std::to_string(file.GetValue(pelorn::kOptionsSection, row.key, row.intDefault));
+  return QuoteText(file.GetValue(pelorn::kOptionsSection, row.key, u""));
+}
+
+std::string RecordText(const CGlobalOption& record, const OptionKey& row) {
+  switch (row.type) {
+    case OptionType::Int: return std::to_string(record.*row.intMember);
+    case OptionType::Text: return QuoteText(record.*row.textMember);
+    case OptionType::AutoStartList: {
+      std::string text = std::to_string(record.m_AutoStartList.size()) + " entries";
+      for (const std::u16string& entry : record.m_AutoStartList) text += " " + QuoteText(entry);
+      return text;
+    }
+    case OptionType::UpdateCheck: break;
+  }
+  return "";
+}
+
+std::string GroupsText(const OptionKey& row) {
+  return Narrow(pelorn::OptionGroupName(row.loadGroup)) + "/" +
+         Narrow(pelorn::OptionGroupName(row.saveGroup));
+}
+
+// One column of the listing: padded to its width, and always followed by a space.
+std::string Column(const std::string& text, size_t width) {
+  return text.size() < width ? text + std::string(width - text.size(), ' ') : text + ' ';
+}
+
+void ListOptions() {
+  CGlobalOption& record = LoadedRecord();
+  const CIniFile file(record.m_strPath.c_str());
+  std::cout << Column("key", 31) << Column("type", 7) << Column("load/save", 10)
+            << Column("file", 39) << "loaded\n";
+  for (const OptionKey& row : pelorn::OptionTable()) {
+    if (row.type == OptionType::UpdateCheck) continue;
+    std::cout << Column(Narrow(row.key), 31) << Column(Narrow(pelorn::OptionTypeName(row.type)), 7)
+              << Column(GroupsText(row), 10) << Column(FileText(file, row), 39)
+              << RecordText(record, row) << '\n';
+  }
+  for (const PolicyLine& line : PolicyLines(record)) {
+    std::cout << Column(line.name, 31) << Column("policy", 7) << Column("-", 10)
+              << Column("(registry)", 39) << line.value << " [policy: " << line.source << "]\n";
+  }
+}
+
+void GetOption(const std::string& name) {
+  for (const PolicyLine& line : PolicyLines(LoadedRecord())) {
+    if (pelorn::EqualsNoCase(pelornctl::Widen(name), pelornctl::Widen(line.name))) {
+      std::cout << "file: (not in the options file: a registry policy value)\n"
+                << "loaded: " << line.value << " [policy: " << line.source << "]\n";
+      return;
+    }
+  }
+  const OptionKey& row = RequireKey(name);
+  CGlobalOption& record = LoadedRecord();
+  const CIniFile file(record.m_strPath.c_str());
+  std::cout << "file: " << FileText(file, row) << "\n"
+            << "loaded: " << RecordText(record, row) << "\n";
+}
+
+void SetOption(const std::string& name, const std::string& value) {
+  const OptionKey& row = RequireKey(name);
+  CGlobalOption& record = CGlobalOption::GetInstance();
+  int written = 0;
+  if (row.type == OptionType::Int) {
+    const auto number = pelornctl::ParseIntArgument(value);
+    if (!number)
+      throw pelornctl::CommandFailure(Narrow(row.key) + " takes a whole number, not '" + value + "'");
+    written = record.SetValue(row.key, *number);
+  } else if (row.type == OptionType::Text) {
+    const auto text = pelornctl::ParseTextArgument(value);
+    if (!text) throw pelornctl::CommandFailure("the value for " + Narrow(row.key) + " is not UTF-8 text");
+    written = record.SetValue(row.key, *text);
+  } else {
+    throw pelornctl::CommandFailure(Narrow(row.key) +
+                                    " is the auto-start list, not a single key; it cannot be set here");
+  }
+  if (!written) {
+    throw pelornctl::CommandFailure("cannot write " + Narrow(record.m_strPath) + ": " +
+                                        Narrow(GetLastErrorString()),
+                                    1);
+  }
+}
+
+const pelornctl::CommandRegistrar kRegistrar{"options", [](CLI::App& program) {
+  auto* options = program.add_subcommand("options", "Show and change the keys of the options file");
+  options->require_subcommand(1);
+
+  auto* list = options->add_subcommand(
+      "list", "Every key: type, load/save group, value in the options file, value after Load");
+  list->callback(ListOptions);
+
+  auto key = std::make_shared<std::string>();
+  auto* get = options->add_subcommand("get", "One key: its value in the options file and after Load");
+  get->add_option("KEY", *key, "option key (as 'options list' shows it)")->required();
+  get->callback([key] { GetOption(*key); });
+
+  auto setKey = std::make_shared<std::string>();
+  auto value = std::make_shared<std::string>();
+  auto* set = options->add_subcommand("set", "Write one key of the options file at once");
+  set->add_option("KEY", *setKey, "option key")->required();
+  set->add_option("VALUE", *value, "new value: a whole number for int keys, any text for string keys")
+      ->required();
+  set->callback([setKey, value] { SetOption(*setKey, *value); });
+}};
+
+}  // namespace

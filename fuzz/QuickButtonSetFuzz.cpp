@@ -1,0 +1,45 @@
+// CQuickCommandList::Load over generated set files of every layout: the first byte picks an
+// "Info" head (none, 6.0, 7.5, 8.0, 8.1, 8.2), the rest is the file body. Loading never
+// crashes; a file that loaded (and, if legacy, was rewritten) loads again to the same count.
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include <pelorn/platform/MessageBox.h>
+#include <pelorn/platform/Text.h>
+#include <pelorn/quick_commands/QuickCommandList.h>
+
+namespace {
+std::string g_path;
+}
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  char folder[] = "/tmp/pelorn-fuzz-qbl-XXXXXX";
+  if (!mkdtemp(folder)) std::abort();
+  setenv("HOME", folder, 1);
+  setenv("XDG_CONFIG_HOME", folder, 1);
+  setenv("XDG_STATE_HOME", folder, 1);
+  g_path = std::string(folder) + "/set.qbl";
+  pelorn::SetMessageBoxHandler([](const std::u16string&, unsigned, void*) { return IDOK; });
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const char* const kHeads[] = {
+      "", "[Info]\nVersion=6.0\n", "[Info]\nVersion=7.5\n", "[Info]\nVersion=8.0\n",
+      "[Info]\nVersion=8.1\n", "[Info]\nVersion=8.2\n"};
+  if (size == 0) return 0;
+  std::string file = kHeads[data[0] % 6];
+  file.append(reinterpret_cast<const char*>(data) + 1, size - 1);
+  {
+    std::ofstream out(g_path, std::ios::binary | std::ios::trunc);
+    out << file;
+  }
+  const std::u16string path = pelorn::FromUtf8(g_path);
+  CQuickCommandList list;
+  if (!list.Load(path)) return 0;
+  CQuickCommandList again;
+  if (!again.Load(path) || again.GetCount() != list.GetCount()) std::abort();
+  return 0;
+}

@@ -1,0 +1,57 @@
+#pragma once
+// The custom key map file "CustomKeyMap.ckm" of the data folder: section "KeyMap" maps a
+// key-combination text to "[function]data[;description]", section "Info" holds "Version".
+// A file that does not exist yet is seeded from the host's default accelerator table.
+#include <string>
+#include <vector>
+
+#include <pelorn/keymap/KeymapRecords.h>
+#include <pelorn/platform/Export.h>
+#include <pelorn/platform/IniFile.h>
+
+class CKeyMapManager;
+
+class PELORN_API CKeymapFile : public CIniFile {
+ public:
+  // Opens the key map file. When it does not exist, it is created from accelerator table
+  // resource `acceleratorResource` (one "[0]command" entry per distinct key, the last of equal
+  // keys winning) and written at once. A file that exists but cannot be read or parsed is
+  // left alone: the content is empty and Write refuses to replace it (IsUnreadable).
+  // `manager` is not owned and may be null.
+  CKeymapFile(unsigned int acceleratorResource, CKeyMapManager* manager);
+  ~CKeymapFile() override;
+
+  using CIniFile::Write;
+  // Writes the whole content to the key map file atomically. 1 on success; 0 when it cannot
+  // be written or the file on disk was unreadable when opened (it is then kept as it is).
+  int Write();
+  // Sets "KeyMap"/`key` in memory to "[function]" and the data: "action|parameter" for run
+  // script and launch application (even with an empty parameter), else the action. Data that
+  // holds ";" gets a trailing ";" so that it is not read back as a description.
+  void SetAction(const std::u16string& key, const std::u16string& function,
+                 const std::u16string& action, const std::u16string& parameter);
+  // Fills `entries` with every "KeyMap" entry, then, for a file older than "8.1", the default
+  // bindings of newer versions whose keys are not bound yet (also set in memory). `flag` is
+  // not used.
+  void EnumerateKeyCombination(std::vector<tagENUMKEYCOMBI>& entries, int flag);
+  // Truncates the file on disk to zero length (the content in memory is kept). 1 on success.
+  int ClearAll();
+  // Deletes the file from disk, so that the next opening seeds it again. 1 when it is gone.
+  int Reset();
+
+  // The path of the key map file.
+  const std::u16string& GetPath() const { return m_strPath; }
+  // 1 when the file existed but could not be read or parsed.
+  int IsUnreadable() const { return m_bUnreadable; }
+  // The layout version of the content ("5.9" when it names none).
+  std::u16string GetVersion() const;
+
+ private:
+  void Open();
+  void Seed();
+
+  std::u16string m_strPath;
+  unsigned int m_nAcceleratorResource;
+  CKeyMapManager* m_pManager;
+  int m_bUnreadable = 0;
+};

@@ -1,0 +1,23 @@
+#pragma once
+// The system default language as a Windows language identifier, taken from the locale
+// (LC_ALL, then LC_MESSAGES, then LANG: the first that is set and not empty).
+#include <string_view>
+
+#include <pelorn/platform/Export.h>
+
+// A Windows language identifier: primary language in the low 10 bits, sublanguage above.
+using LANGID = unsigned short;
+
+// The language of the locale in the environment; en-US (0x0409) for "C", "POSIX", no
+// locale at all, or a language the table does not know.
+PELORN_API LANGID GetSystemDefaultLangID();
+
+namespace pelorn {
+
+// The language identifier of one locale name such as "zh_TW.UTF-8", "sr_RS@latin", "de" or
+// "pt-BR" (language, optional territory after "_" or "-", codeset and modifier ignored but
+// for "@latin"). A known language with an unknown or missing territory gets the language's
+// main territory (zh: China, en: United States). 0x0409 when the language is unknown.
+PELORN_API LANGID LangIdFromLocaleName(std::string_view locale);
+
+}  // namespace pelorn

@@ -1,0 +1,4 @@
+pelorn_add(CORE
+  SOURCES SystemLanguage.cpp
+  HEADERS SystemLanguage.h
+)

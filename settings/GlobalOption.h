@@ -1,0 +1,209 @@
+#pragma once
+// CGlobalOption: the one in-memory record of the application's global options, bound to the
+// options file "Pelorn.ini" of the data folder (section "PelornOptions"). The host obtains it
+// with GetInstance, fills it with Load, reads its public members directly, and writes it back
+// with Save.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <pelorn/platform/Export.h>
+#include <pelorn/platform/IniFile.h>
+#include <pelorn/settings/GlobalOptionListener.h>
+
+class CAdvPropertySheet;
+namespace pelorn { struct OptionKey; }
+
+namespace pelorn {
+// The option groups: bits of the argument of Load, Save and LoadV5Registry.
+inline constexpr unsigned kOptionGroupGeneral = 0x01;
+inline constexpr unsigned kOptionGroupFurther = 0x04;  // read by Load only
+inline constexpr unsigned kOptionGroupScreenLock = 0x10;
+inline constexpr unsigned kOptionGroupConnectionLog = 0x20;
+inline constexpr unsigned kOptionGroupAll =
+    kOptionGroupGeneral | kOptionGroupFurther | kOptionGroupScreenLock | kOptionGroupConnectionLog;
+}  // namespace pelorn
+
+class PELORN_API CGlobalOption : public COptionFile {
+ public:
+  // The single record, created on the first call (safe against concurrent first calls).
+  static CGlobalOption& GetInstance();
+  // Releases the members; nothing is saved.
+  ~CGlobalOption() override;
+  CGlobalOption(const CGlobalOption&) = delete;
+  CGlobalOption& operator=(const CGlobalOption&) = delete;
+
+  // One key of section "PelornOptions" read from the options file on disk at this moment;
+  // `def` when the key (or the file) is absent. The members are not touched.
+  int GetValue(const std::u16string& key, int def) const;
+  std::u16string GetValue(const std::u16string& key, const std::u16string& def) const;
+  // Writes one key of section "PelornOptions" into the options file on disk at once (a locked
+  // read-modify-write); the members are not touched. 1 when written, 0 when the file could not
+  // be written.
+  int SetValue(const std::u16string& key, int value);
+  int SetValue(const std::u16string& key, const std::u16string& value);
+
+  // The factory default of a key that the Advanced page can reset (exact, case-sensitive key);
+  // 0 for every other key.
+  static int GetDefaultValue(const std::u16string& key);
+
+  // Fills the record from the options file (read whole first) and from the policy keys of the
+  // registry, for the option groups given (pelorn::kOptionGroup...); the policy values are read
+  // whatever the groups. A missing or unreadable file gives the defaults. The first Load of the
+  // process writes a summary of the start-up options to the application log. Never fails.
+  void Load(unsigned groups);
+  // Stores the option groups given into the options file, in one atomic write. Keys that
+  // changed on disk since Load (written with SetValue, or by another part of the program) are
+  // kept. A file that cannot be written is left as it was, and one application-log line says so.
+  void Save(unsigned groups);
+  // Carries the settings of the older generation ("Software\Quintaro\Pelorn\5" of the current
+  // user) into the record and, at once, into the options file on disk, for the groups given.
+  // Nothing happens when that key is absent; it is never written or deleted.
+  void LoadV5Registry(unsigned groups);
+
+  std::u16string m_strPath;       // the options file: data folder + "/Pelorn.ini"
+  CAdvPropertySheet* m_pSheet{};  // the options sheet while it is shown, else null
+  int AddrBarDefProtocol{};
+  std::vector<std::u16string> m_AutoStartList;  // absolute paths of the session files opened at start
+  int StartTabType{};
+  int SshAuthUiType{};
+  std::u16string StartSessionGroup;
+  std::u16string ScriptFolderPath;  // absolute
+  std::u16string WordDelimiters;
+  int MouseMiddleButton{};
+  int MouseRightButton{};
+  int LeftClickMoveCursor{};
+  int UseCustomKeyMap{};
+  int ShiftDblDelimiter{};
+  int CopyOnSelect{};
+  int UseHyperlink{};
+  int CtrlHyperlink{};
+  std::u16string UrlLinkType;
+  std::vector<std::u16string> m_UrlPrefixes;  // the lower-case prefixes of UrlLinkType
+  int SoftTab{};
+  int IncludeNewLineChar{};
+  int RemoveWhiteSpace{};
+  int ShowCharacterSelect{};
+  int UseAlt190{};
+  int UseAltL{};
+  int UseAltD{};
+  int UseAltI{};
+  int UseCtrlTab{};
+  int UseShiftTab{};
+  int UseShiftXXX{};
+  int UseAltShiftT{};
+  int PasteMultiLineCode{};
+  std::u16string LogFolderPath;  // absolute
+  int LogConnection{};
+  std::u16string LogFilePath;
+  int ForceSaveLogFile{};          // policy
+  std::u16string ForceSaveLogPath;  // policy
+  int TransPercent{};
+  int Transparent{};
+  int TransTopMost{};
+  int TransOpaqueOnMouseOver{};
+  int m_nSavedTransparent{};   // Transparent when the View page opened
+  int m_nSavedTransPercent{};  // TransPercent when the View page opened
+  int TabDefaultColor{};       // 0x00BBGGRR; 0 means the host's default
+  int TabMaxWidth{};
+  int m_nHostReserved46{};     // the host's; only zeroed here
+  int EnglishOnEsc{};
+  int SmartSelButton{};
+  int TrueColorTerminal{};
+  int DisableCtrlWheel{};
+  int PrintToEditor{};
+  int HilightWithScrollBuff{};
+  int NewTabAsLocalShell{};
+  int MinimizeToSystemTray{};
+  int MinToTrayOnStartup{};
+  int FullScreenSessionTab{};
+  int FullScreenScrollBar{};
+  int FullScreenTitleBar{};
+  int CascadeCurrentSize{};
+  int RunOnWindowsStartup{};
+  int ShowProfileDlgAtStartUp{};
+  int EnableAltMenuKey{};
+  int ShowReconnectName{};
+  int UseDefaultFrame{};
+  int MultiSession{};
+  int ConfirmCloseOnExit{};
+  int ConfirmCloseOnSessionExit{};
+  int ExitToLocalShellOnClose{};
+  int ClearScrollBufferOnClose{};
+  int AutoSaveSession{};
+  int AutoSaveFwdRule{};
+  int SingleProcessMode{};
+  int ExitAllTabClose{};
+  int ExitLastTabClose{};
+  int MinLastTabClose{};
+  int OpenSftpAsTab{};
+  int AskModifyFolderSession{};
+  int TabDblClickDuplicateSshChannel{};
+  int InstallationPython{};
+  int UseNotepad{};
+  std::u16string TextEditorPath;
+  std::u16string TextEditorName;
+  std::u16string TextEditorCmdOpts;
+  int m_nUpdateCheck{};              // kept by the update-check store, not in the options file
+  unsigned int m_nUpdateInterval{};  // likewise
+  int NotifyActionCenter{};
+  int LockPasswd{};
+  std::u16string EncLockPasswd;     // the screen-lock password, encrypted
+  std::u16string m_strLockPassword;  // the same in plain text: memory only, never written
+  std::u16string LockTime;
+  int Locking{};
+  int ClearHistoryOnExit{};
+  int m_nHostReserved93{};  // the host's five; only zeroed or emptied here
+  std::u16string m_strHostReserved94;
+  std::u16string m_strHostReserved95;
+  std::u16string m_strHostReserved96;
+  int m_nHostReserved97{};
+  int AutoSaveHostKey{};
+  int InputCRLF{};
+  int StopScrollOnLButtonDown{};
+  int OpenLumbraNewWin{};
+  int ComposeBarHistoryCount{};
+  int ComposePaneHistoryCount{};
+  int m_nHostReserved104{};  // the host's
+  int ImportFileOnDrop{};
+  int KeypadEnterToTab{};
+  std::u16string StartCmd;
+  int ShowFileManagerTab{};
+  int MaxRecentSessions{};
+  int ComposeWindowStatus{};
+  int ForceWheelEvents{};
+  int SaveLastPosition{};  // policy
+  int SendKeyBannerBottom{};
+  int CustomIconsInDialog{};
+  std::u16string kbishowaspw;  // policy, kept for the host
+  int PasteMode{};
+  int PasteBaudRate{};
+  int PasteBufSize{};
+  int SaveConnPassword{};   // policy
+  int SaveProxyPassword{};  // policy
+  int LegacyZmodemEnable{};
+  std::u16string m_strHostReserved122;  // the host's
+
+ protected:
+  // Binds the record to the options file of the data folder (creating the folder) and sets
+  // the start values; the file is not read until Load.
+  CGlobalOption();
+  // Rebuilds m_UrlPrefixes from UrlLinkType.
+  void ExtractUrlPrefix();
+
+ private:
+  using StoredKeys = std::vector<std::pair<std::u16string, std::u16string>>;  // section, key
+
+  void ApplyPolicy();
+  void LoadKey(const pelorn::OptionKey& row);
+  void LoadAutoStartList();
+  std::u16string LoadFolder(const char16_t* key, const char16_t* defaultFolder) const;
+  void StoreKey(const pelorn::OptionKey& row, StoredKeys& stored);
+  void StoreAutoStartList(StoredKeys& stored);
+  void WriteMerged(const StoredKeys& stored);
+  void WriteStartUpSummary() const;
+
+  // The file content as Load (or the last Save) found it; Save writes on top of the file's
+  // current content only what changed since then, so changes made on disk meanwhile survive.
+  CIniFile m_loadedContent;
+};

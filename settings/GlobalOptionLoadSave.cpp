@@ -1,0 +1,233 @@
+// Load and Save of the option record: the options file by groups, and the policy values.
+#include <unistd.h>
+
+#include <pelorn/platform/AppLog.h>
+#include <pelorn/platform/FileStore.h>
+#include <pelorn/platform/Folders.h>
+#include <pelorn/platform/ProductPlaces.h>
+#include <pelorn/platform/Text.h>
+#include <pelorn/platform/UpdateCheck.h>
+#include <pelorn/settings/DataFolder.h>
+#include <pelorn/settings/GlobalOption.h>
+#include <pelorn/settings/OptionTable.h>
+#include <pelorn/settings/PolicyValues.h>
+
+#include "IniMerge.h"
+
+namespace {
+
+using pelorn::kAutoStartSection;
+using pelorn::kOptionsSection;
+using pelorn::OptionKey;
+using pelorn::OptionRule;
+using pelorn::OptionType;
+
+// The update-check setting of this product version.
+constexpr int kUpdateProduct = 1;
+constexpr int kUpdateVersion = 8;
+
+// Cleared by the first Load of the process, which alone writes the start-up summary.
+bool g_firstLoad = true;
+
+std::u16string SessionFolder() {
+  std::u16string folder;
+  AfxGetSessionPath(folder, u"Pelorn");
+  return folder;
+}
+
+// A file that exists but cannot be read keeps its content under "<file>.damaged" (a second
+// name for the same data), so replacing the file loses nothing. False when that failed.
+bool KeepAside(const std::string& file) {
+  const std::string aside = file + ".damaged";
+  unlink(aside.c_str());
+  if (link(file.c_str(), aside.c_str()) != 0) return false;
+  __WriteInfoAppLog(1, u"Option: %s could not be read; its content is kept in %s",
+                    pelorn::FromUtf8(file), pelorn::FromUtf8(aside));
+  return true;
+}
+
+}  // namespace
+
+void CGlobalOption::Load(unsigned groups) {
+  Read(m_strPath);  // a missing or unreadable file leaves every key absent
+  m_loadedContent = *this;
+  ApplyPolicy();
+  for (unsigned group : {pelorn::kOptionGroupGeneral, pelorn::kOptionGroupConnectionLog,
+                         pelorn::kOptionGroupScreenLock, pelorn::kOptionGroupFurther}) {
+    if (!(groups & group)) continue;
+    for (const OptionKey& row : pelorn::OptionTable()) {
+      if (row.loadGroup == group) LoadKey(row);
+    }
+  }
+  if (groups & pelorn::kOptionGroupGeneral) {
+    if (TransPercent < 10 || TransPercent > 90) TransPercent = 60;
+  }
+  if (g_firstLoad) {
+    g_firstLoad = false;
+    WriteStartUpSummary();
+  }
+}
+
+void CGlobalOption::ApplyPolicy() {
+  pelorn::PolicySettings policy;  // SaveConnPassword, SaveProxyPassword 1, no forced log
+  policy.SaveLastPosition = SaveLastPosition;
+  policy.kbishowaspw = kbishowaspw;
+  pelorn::ApplyPolicyKeys(policy);
+  SaveConnPassword = policy.SaveConnPassword;
+  SaveProxyPassword = policy.SaveProxyPassword;
+  SaveLastPosition = policy.SaveLastPosition;
+  kbishowaspw = policy.kbishowaspw;
+  ForceSaveLogFile = policy.ForceSaveLogFile;
+  ForceSaveLogPath = policy.ForceSaveLogPath;
+}
+
+void CGlobalOption::LoadKey(const OptionKey& row) {
+  switch (row.type) {
+    case OptionType::Int: {
+      int& member = this->*row.intMember;
+      if (row.rule == OptionRule::AlwaysOne) {
+        member = 1;
+        return;
+      }
+      const int def = row.rule == OptionRule::DefaultIsAutoSaveSession ? AutoSaveSession
+                                                                       : row.intDefault;
+      member = CIniFile::GetValue(kOptionsSection, row.key, def);
+      return;
+    }
+    case OptionType::Text: {
+      std::u16string& member = this->*row.textMember;
+      if (row.rule == OptionRule::LogFolder) {
+        member = LoadFolder(row.key, AfxGetDefaultLogFolderPath());
+      } else if (row.rule == OptionRule::ScriptFolder) {
+        member = LoadFolder(row.key, AfxGetDefaultScriptFolderPath());
+      } else {
+        member = CIniFile::GetValue(kOptionsSection, row.key, row.textDefault);
+      }
+      if (row.rule == OptionRule::FilePathMacro) pelorn::ReplaceAll(member, u"$(FILE_PATH)", u"%FILEPATH");
+      if (row.rule == OptionRule::UrlPrefixes) ExtractUrlPrefix();
+      return;
+    }
+    case OptionType::AutoStartList:
+      LoadAutoStartList();
+      return;
+    case OptionType::UpdateCheck:
+      ZrGetLiveUpdateInformation(kUpdateProduct, kUpdateVersion, &m_nUpdateCheck,
+                                 &m_nUpdateInterval);
+      return;
+  }
+}
+
+void CGlobalOption::LoadAutoStartList() {
+  m_AutoStartList.clear();
+  int count = CIniFile::GetValue(kAutoStartSection, u"Count", 0);
+  // A damaged count must not make millions of entries: a list the program stored has a key
+  // per entry besides "Count", so no count above the number of keys can be genuine.
+  const int keys = static_cast<int>(GetKeyNames(kAutoStartSection).size());
+  if (count > keys) count = keys;
+  const std::u16string sessions = SessionFolder();
+  for (int i = 0; i < count; ++i) {
+    std::u16string path = CIniFile::GetValue(kAutoStartSection, csFmt(u"%d", i), u"");
+    AfxConvertPath(path, sessions, 1);
+    m_AutoStartList.push_back(std::move(path));
+  }
+}
+
+std::u16string CGlobalOption::LoadFolder(const char16_t* key, const char16_t* defaultFolder) const {
+  std::u16string folder = CIniFile::GetValue(kOptionsSection, key, defaultFolder);
+  if (folder.empty()) return defaultFolder;
+  AfxConvertPath(folder, AfxGetDataFolderPath(), 1);
+  return folder;
+}
+
+void CGlobalOption::WriteStartUpSummary() const {
+  __WriteInfoAppLog(1, u"Option: Start Session Type = %d", StartTabType);
+  __WriteInfoAppLog(1, u"Option: SSH Auth User Interface = %d", SshAuthUiType);
+  __WriteInfoAppLog(1, u"Option: %s",
+                    TrueColorTerminal ? u"True Color Terminal is On." : u"True Color Terminal is Off.");
+  __WriteInfoAppLog(1, u"Option: %s",
+                    SingleProcessMode ? u"Single Core Process Mode" : u"Multi Core Process Mode");
+  __WriteInfoAppLog(1, u"Option: Revert to Local Shell when closed = %d", ExitToLocalShellOnClose);
+  __WriteInfoAppLog(1, u"Option: Show Session Dialog at StartUp = %d", ShowProfileDlgAtStartUp);
+  __WriteInfoAppLog(1, u"Option: New Tab As LocalShell = %d", NewTabAsLocalShell);
+}
+
+void CGlobalOption::Save(unsigned groups) {
+  StoredKeys stored;
+  for (const OptionKey& row : pelorn::OptionTable()) {
+    if (row.saveGroup & groups) StoreKey(row, stored);
+  }
+  WriteMerged(stored);
+}
+
+void CGlobalOption::StoreKey(const OptionKey& row, StoredKeys& stored) {
+  switch (row.type) {
+    case OptionType::Int: {
+      int& member = this->*row.intMember;
+      // The key map setting is owned by whoever wrote it to the file last.
+      if (row.rule == OptionRule::KeptInFile) member = ReadValue(m_strPath, row.key, 0);
+      CIniFile::SetValue(kOptionsSection, row.key, member);
+      break;
+    }
+    case OptionType::Text: {
+      std::u16string& member = this->*row.textMember;
+      if (row.rule == OptionRule::LogFolder) {
+        std::u16string folder = member;
+        if (!folder.empty()) AfxConvertPath(folder, AfxGetDataFolderPath(), 0);
+        CIniFile::SetValue(kOptionsSection, row.key, folder);
+      } else {
+        if (row.rule == OptionRule::RelativeToLogFolder && !member.empty())
+          AfxConvertPath(member, LogFolderPath, 0);
+        CIniFile::SetValue(kOptionsSection, row.key, member);
+      }
+      break;
+    }
+    case OptionType::AutoStartList:
+      StoreAutoStartList(stored);
+      return;
+    case OptionType::UpdateCheck:
+      ZrSetLiveUpdate(kUpdateProduct, kUpdateVersion, m_nUpdateCheck, m_nUpdateInterval);
+      return;
+  }
+  stored.emplace_back(kOptionsSection, row.key);
+}
+
+void CGlobalOption::StoreAutoStartList(StoredKeys& stored) {
+  const std::u16string sessions = SessionFolder();
+  int index = 0;
+  for (const std::u16string& entry : m_AutoStartList) {
+    std::u16string path = entry;
+    AfxConvertPath(path, sessions, 0);
+    const std::u16string key = csFmt(u"%d", index++);
+    CIniFile::SetValue(kAutoStartSection, key, path);
+    stored.emplace_back(kAutoStartSection, key);
+  }
+  CIniFile::SetValue(kAutoStartSection, u"Count", static_cast<int>(m_AutoStartList.size()));
+  stored.emplace_back(kAutoStartSection, u"Count");
+}
+
+void CGlobalOption::WriteMerged(const StoredKeys& stored) {
+  const std::string file = pelorn::ToUtf8(m_strPath);
+  pelorn::FileLock lock(file);
+  CIniFile output;
+  std::string bytes;
+  const pelorn::FileReadResult found = pelorn::ReadFileBytes(file, bytes);
+  if (found == pelorn::FileReadResult::Ok && output.Parse(bytes)) {
+    // The file as it is now, with what changed in memory since Load and every stored key.
+    pelorn::CopyChangedEntries(m_loadedContent, *this, output);
+    for (const auto& [section, key] : stored)
+      output.SetValue(section, key, CIniFile::GetValue(section, key, u""));
+  } else {
+    output = *this;
+    if (found != pelorn::FileReadResult::Missing && !KeepAside(file)) {
+      __WriteInfoAppLog(1, u"Option: %s cannot be read and was left as it is; options not saved",
+                        m_strPath);
+      return;
+    }
+  }
+  if (!lock.Locked() || !pelorn::WriteFileAtomically(file, output.Serialize(), 0600)) {
+    __WriteInfoAppLog(1, u"Option: cannot write %s: %s", m_strPath, GetLastErrorString());
+    return;
+  }
+  CIniFile::operator=(output);
+  m_loadedContent = output;
+}

@@ -1,0 +1,96 @@
+#include <pelorn/settings/PolicyValues.h>
+
+#include <pelorn/platform/Registry.h>
+
+namespace pelorn {
+namespace {
+
+// Whether the open key holds a value of that name and type, that is one GetValue takes: the
+// label of where a value came from depends on it; the value itself is read with its default.
+bool HasValue(const CRegistry& key, const char16_t* name, unsigned type) {
+  unsigned length = 0;
+  unsigned found = REG_NONE;
+  return key.QueryValue(name, nullptr, &length, &found) && found == type;
+}
+
+class PolicyReader {
+ public:
+  PolicyReader(PolicySettings& values, const CRegistry& key, PolicySource hive)
+      : m_values(values), m_key(key), m_hive(hive) {}
+
+  void Number(PolicyValue id, int& member, int def) {
+    const char16_t* name = PolicyValueName(id);
+    member = m_key.GetValue(name, def);
+    if (HasValue(m_key, name, REG_DWORD)) m_values.source[static_cast<int>(id)] = m_hive;
+  }
+  void Text(PolicyValue id, std::u16string& member, const std::u16string& def) {
+    const char16_t* name = PolicyValueName(id);
+    member = m_key.GetValue(name, def);
+    if (HasValue(m_key, name, REG_SZ)) m_values.source[static_cast<int>(id)] = m_hive;
+  }
+
+ private:
+  PolicySettings& m_values;
+  const CRegistry& m_key;
+  PolicySource m_hive;
+};
+
+void ApplyUserHive(PolicySettings& v) {
+  CRegistry key;
+  if (!key.Open(HKEY_CURRENT_USER, ProductRegistryKey(), 0, KEY_READ)) return;
+  PolicyReader read(v, key, PolicySource::UserHive);
+  read.Number(PolicyValue::SaveConnPassword, v.SaveConnPassword, 1);
+  read.Number(PolicyValue::SaveProxyPassword, v.SaveProxyPassword, 1);
+  read.Number(PolicyValue::SaveLastPosition, v.SaveLastPosition, 1);
+  read.Text(PolicyValue::kbishowaspw, v.kbishowaspw, u"");
+  read.Number(PolicyValue::ForceSaveLogFile, v.ForceSaveLogFile, 0);
+  if (v.ForceSaveLogFile) read.Text(PolicyValue::ForceSaveLogPath, v.ForceSaveLogPath, u"");
+  key.Close();
+}
+
+void ApplyMachineHive(PolicySettings& v) {
+  CRegistry key;
+  if (!key.Open(HKEY_LOCAL_MACHINE, ProductRegistryKey(), 0, KEY_READ)) return;
+  PolicyReader read(v, key, PolicySource::MachineHive);
+  read.Number(PolicyValue::SaveConnPassword, v.SaveConnPassword, v.SaveConnPassword);
+  read.Number(PolicyValue::SaveProxyPassword, v.SaveProxyPassword, v.SaveProxyPassword);
+  if (v.ForceSaveLogFile == 0) {
+    read.Number(PolicyValue::ForceSaveLogFile, v.ForceSaveLogFile, 0);
+    if (v.ForceSaveLogFile)
+      read.Text(PolicyValue::ForceSaveLogPath, v.ForceSaveLogPath, v.ForceSaveLogPath);
+  } else {
+    // A log forced by the user hive stays forced; the machine may only redirect it.
+    read.Text(PolicyValue::ForceSaveLogPath, v.ForceSaveLogPath, v.ForceSaveLogPath);
+  }
+  key.Close();
+}
+
+}  // namespace
+
+void ApplyPolicyKeys(PolicySettings& values) {
+  ApplyUserHive(values);
+  ApplyMachineHive(values);
+}
+
+const char16_t* PolicyValueName(PolicyValue value) {
+  switch (value) {
+    case PolicyValue::SaveConnPassword: return u"SaveConnPassword";
+    case PolicyValue::SaveProxyPassword: return u"SaveProxyPassword";
+    case PolicyValue::SaveLastPosition: return u"SaveLastPosition";
+    case PolicyValue::kbishowaspw: return u"kbishowaspw";
+    case PolicyValue::ForceSaveLogFile: return u"ForceSaveLogFile";
+    case PolicyValue::ForceSaveLogPath: return u"ForceSaveLogPath";
+  }
+  return u"";
+}
+
+const char16_t* PolicySourceName(PolicySource source) {
+  switch (source) {
+    case PolicySource::Start: return u"not set";
+    case PolicySource::UserHive: return u"user hive";
+    case PolicySource::MachineHive: return u"machine hive";
+  }
+  return u"";
+}
+
+}  // namespace pelorn

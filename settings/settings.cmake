@@ -1,0 +1,9 @@
+# The settings store: data folder and standard paths, the option record, its key table,
+# load and save by groups, policy values and the migration of the older registry layout.
+pelorn_add(CORE
+  SOURCES DataFolder.cpp PrivateTempFolder.cpp GlobalOption.cpp GlobalOptionLoadSave.cpp
+          GlobalOptionV5Registry.cpp OptionTable.cpp LegacyValues.cpp PolicyValues.cpp
+          UrlPrefixes.cpp IniMerge.cpp RegistryImport.cpp PrivateTempFolder.h IniMerge.h
+  HEADERS DataFolder.h GlobalOption.h GlobalOptionListener.h OptionTable.h LegacyValues.h
+          PolicyValues.h UrlPrefixes.h RegistryImport.h
+)

@@ -1,0 +1,78 @@
+// pelornctl quick, run as a person runs it, in this test's private HOME.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include <pelorn/platform/Text.h>
+#include <pelorn/settings/DataFolder.h>
+
+#include "support/TestEnvironment.h"
+
+namespace {
+
+struct ProgramRun {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+ProgramRun Pelornctl(const std::string& args) {
+  const std::string errFile = pelorn::test::TestRoot() + "/stderr.txt";
+  const std::string command =
+      std::string(PELORN_BINARY_DIR) + "/apps/pelornctl " + args + " 2>" + errFile;
+  ProgramRun run{};
+  FILE* pipe = popen(command.c_str(), "r");
+  char buffer[4096];
+  for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
+  int raw = pclose(pipe);
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  run.err = pelorn::test::ReadTextFile(errFile);
+  return run;
+}
+
+std::string QuickFolder() {
+  std::u16string folder;
+  AfxGetQuickButtonPath(folder, nullptr);
+  return pelorn::ToUtf8(folder);
+}
+
+void InstallFixture(const std::string& fixture, const std::string& setName) {
+  std::filesystem::copy_file(std::string(PELORN_TEST_DATA_DIR) + "/quick_commands/" + fixture,
+                             QuickFolder() + "/" + setName + ".qbl");
+}
+
+}  // namespace
+
+TEST(PelornctlQuick, ListsEverySetWithItsButtonCount) {
+  InstallFixture("v82.qbl", "main");
+  InstallFixture("v59.qbl", "old one");
+  ProgramRun run = Pelornctl("quick list");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "main: 3\nold one: 4\n");
+}
+
+TEST(PelornctlQuick, ShowsTheButtonsAndUpgradesALegacySet) {
+  InstallFixture("v75.qbl", "deploy");
+  ProgramRun run = Pelornctl("quick show deploy");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("0\tDeploy\tLaunch application\tC:\\tools\\run.exe\t-v\t2\t0\tRuns it\n"),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("\tCopy\tMenu command\tID_EDIT_COPY\t"), std::string::npos);
+  EXPECT_NE(pelorn::test::ReadTextFile(QuickFolder() + "/deploy.qbl").find("Version=8.2"),
+            std::string::npos);
+}
+
+TEST(PelornctlQuick, BadSetNamesFailWithOneLine) {
+  for (const char* args : {"quick show ../../etc/passwd", "quick show missing", "quick show",
+                           "quick"}) {
+    ProgramRun run = Pelornctl(args);
+    EXPECT_EQ(run.status, 2) << args;
+    EXPECT_TRUE(run.out.empty()) << args;
+    EXPECT_FALSE(run.err.empty()) << args;
+  }
+}

@@ -1,0 +1,4 @@
+pelorn_add(CORE
+  SOURCES WebSearchEngineManager.cpp
+  HEADERS WebSearchEngineManager.h
+)
