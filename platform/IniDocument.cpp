@@ -1,25 +1,15 @@
 #include <pelorn/platform/IniDocument.h>
 
+#include <pelorn/platform/ScanText.h>
 #include <pelorn/platform/Text.h>
 #include <pelorn/platform/TextDecoding.h>
 
 namespace pelorn {
 namespace {
 
-bool IsBlank(char16_t c) { return c == u' ' || c == u'\t'; }
-
-std::u16string_view TrimBlanks(std::u16string_view s) {
-  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-  return s;
-}
-
-int HexDigit(char16_t c) {
-  if (c >= u'0' && c <= u'9') return c - u'0';
-  if (c >= u'a' && c <= u'f') return c - u'a' + 10;
-  if (c >= u'A' && c <= u'F') return c - u'A' + 10;
-  return -1;
-}
+using scan::HexDigit;
+using scan::IsBlank;
+using scan::TrimBlanks;
 
 // Reads `count` hex digits at s[i]; -1 when they are not all there.
 int ReadHex(std::u16string_view s, size_t i, size_t count) {
