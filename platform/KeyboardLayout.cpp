@@ -1,6 +1,7 @@
 #include <pelorn/platform/KeyboardLayout.h>
 
 #include <cstdlib>
+#include <string_view>
 
 #include <pelorn/platform/VirtualKeys.h>
 
@@ -31,14 +32,18 @@ std::vector<LayoutKey> With(std::vector<LayoutKey> keys, std::initializer_list<L
   return keys;
 }
 
-std::vector<LayoutKey> UsKeys() {
-  std::vector<LayoutKey> keys = CommonKeys();
-  const char16_t* digits = u"0123456789";
-  const char16_t* shifted = u")!@#$%^&*(";
+// The digit keys: the digit itself, and with Shift the character of `shifted` (key 0 first).
+std::vector<LayoutKey> WithDigitRow(std::vector<LayoutKey> keys, std::u16string_view shifted) {
   for (int i = 0; i < 10; ++i) {
-    keys.push_back({digits[i], static_cast<unsigned char>('0' + i), 0});
-    keys.push_back({shifted[i], static_cast<unsigned char>('0' + i), kShift});
+    const auto vk = static_cast<unsigned char>('0' + i);
+    keys.push_back({static_cast<char16_t>(u'0' + i), vk, 0});
+    keys.push_back({shifted[static_cast<std::size_t>(i)], vk, kShift});
   }
+  return keys;
+}
+
+std::vector<LayoutKey> UsKeys() {
+  std::vector<LayoutKey> keys = WithDigitRow(CommonKeys(), u")!@#$%^&*(");
   return With(std::move(keys),
               {{u';', VK_OEM_1, 0},      {u':', VK_OEM_1, kShift},     {u'=', VK_OEM_PLUS, 0},
                {u'+', VK_OEM_PLUS, kShift}, {u',', VK_OEM_COMMA, 0},  {u'<', VK_OEM_COMMA, kShift},
@@ -52,13 +57,7 @@ std::vector<LayoutKey> UsKeys() {
 
 // German (QWERTZ): Y and Z swap; most punctuation is on the digit row or behind AltGr.
 std::vector<LayoutKey> GermanKeys() {
-  std::vector<LayoutKey> keys = CommonKeys();
-  const char16_t* digits = u"0123456789";
-  const char16_t* shifted = u"=!\"\u00a7$%&/()";
-  for (int i = 0; i < 10; ++i) {
-    keys.push_back({digits[i], static_cast<unsigned char>('0' + i), 0});
-    keys.push_back({shifted[i], static_cast<unsigned char>('0' + i), kShift});
-  }
+  std::vector<LayoutKey> keys = WithDigitRow(CommonKeys(), u"=!\"\u00a7$%&/()");
   return With(std::move(keys),
               {{u'y', 'Z', 0},  {u'Y', 'Z', kShift}, {u'z', 'Y', 0},  {u'Z', 'Y', kShift},
                {u'[', '8', kAltGr}, {u']', '9', kAltGr}, {u'{', '7', kAltGr}, {u'}', '0', kAltGr},

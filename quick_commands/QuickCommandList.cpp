@@ -1,7 +1,7 @@
 #include <pelorn/quick_commands/QuickCommandList.h>
 
 #include <climits>
-#include <cstdio>
+#include <charconv>
 #include <string_view>
 #include <set>
 
@@ -28,8 +28,8 @@ std::u16string Key(std::u16string_view format, int i) {
   const std::size_t at = format.find(u"%d");
   std::u16string key(format.substr(0, at));
   char digits[12];
-  const int n = std::snprintf(digits, sizeof digits, "%d", i);
-  key.append(digits, digits + n);
+  char* end = std::to_chars(digits, digits + sizeof digits, i).ptr;
+  key.append(digits, end);
   key += format.substr(at + 2);
   return key;
 }
@@ -77,18 +77,24 @@ void SetAction(CQuickCommand& command, const std::u16string& action, const std::
   }
 }
 
-// The stored action text and parameter of a record.
-std::pair<std::u16string, std::u16string> ActionOf(const CQuickCommand& c) {
+}  // namespace
+
+namespace pelorn {
+std::u16string StoredActionText(const CQuickCommand& c) {
   switch (c.m_nType) {
-    case pelorn::kFunctionMenuCommand: return {GetCommandIDString(c.m_nID), u""};
-    case pelorn::kFunctionSendText: return {pelorn::EscapeSendText(c.m_strText), u""};
-    case pelorn::kFunctionRunScript: return {c.m_strScriptPath, c.m_strParameter};
-    case pelorn::kFunctionLaunchApp: return {c.m_strCommand, c.m_strParameter};
-    default: return {c.m_strTextFile, u""};
+    case kFunctionMenuCommand: return GetCommandIDString(c.m_nID);
+    case kFunctionSendText: return EscapeSendText(c.m_strText);
+    case kFunctionRunScript: return c.m_strScriptPath;
+    case kFunctionLaunchApp: return c.m_strCommand;
+    default: return c.m_strTextFile;
   }
 }
 
-}  // namespace
+std::u16string StoredParameter(const CQuickCommand& c) {
+  const bool hasParameter = c.m_nType == kFunctionRunScript || c.m_nType == kFunctionLaunchApp;
+  return hasParameter ? c.m_strParameter : std::u16string();
+}
+}  // namespace pelorn
 
 CQuickCommandList::CQuickCommandList() : m_bExpanded(1) {}
 
@@ -190,7 +196,8 @@ int CQuickCommandList::Save(const std::u16string& path) const {
   for (Node* node = m_pHead; node; node = node->next) {
     const CQuickCommand& c = *node->item;
     if (!IsActionType(c.m_nType)) continue;
-    auto [action, param] = ActionOf(c);
+    const std::u16string action = pelorn::StoredActionText(c);
+    const std::u16string param = pelorn::StoredParameter(c);
     ini.SetValue(kButtons, Key(u"Button_%d_Name", n), c.m_strLabel);
     ini.SetValue(kButtons, Key(u"Button_%d_Type", n), c.m_nType);
     ini.SetValue(kButtons, Key(u"Button_%d_Icon", n), c.m_nIcon);

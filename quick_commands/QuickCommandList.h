@@ -9,6 +9,14 @@
 
 class CPelornIniFile;
 
+namespace pelorn {
+// The action text a set file stores for a record: the identifier name (type 0), the escaped
+// text (1), the script (2), the application (3) or the text file (4).
+PELORN_API std::u16string StoredActionText(const CQuickCommand& command);
+// The parameter a set file stores: the record's parameter for types 2 and 3, else empty.
+PELORN_API std::u16string StoredParameter(const CQuickCommand& command);
+}  // namespace pelorn
+
 class PELORN_API CQuickCommandList {
   struct Node;
 

@@ -22,38 +22,27 @@ int CPelornIniFile::GetValue(const std::u16string& section, const std::u16string
   return value;
 }
 
-bool CPelornIniFile::UsesSessionScheme(std::u16string& version) const {
-  version = CIniFile::GetValue(u"SessionInfo", u"Version", u"");
-  return version.compare(u"5.0") > 0;
+int CPelornIniFile::Protect(std::u16string& value, bool encrypt) const {
+  const std::u16string version = CIniFile::GetValue(u"SessionInfo", u"Version", u"");
+  if (version.compare(u"5.0") > 0) {
+    return encrypt ? CSshUtil::EncryptSessionPassword(value, version)
+                   : CSshUtil::DecryptSessionPassword(value, version);
+  }
+  std::string keyText;
+  if (!pelorn::GetProtectionKeyText(keyText)) return 0;
+  return encrypt ? CSshUtil::EncryptString(keyText, value, kFixedCipher, kFixedEncoding)
+                 : CSshUtil::DecryptString(keyText, value, kFixedCipher, kFixedEncoding);
 }
 
 std::u16string CPelornIniFile::GetPassword(const std::u16string& section,
                                            const std::u16string& key) const {
   std::u16string value = CIniFile::GetValue(section, key, u"");
-  std::u16string version;
-  int ok = 0;
-  if (UsesSessionScheme(version)) {
-    ok = CSshUtil::DecryptSessionPassword(value, version);
-  } else {
-    std::string keyText;
-    ok = pelorn::GetProtectionKeyText(keyText) &&
-         CSshUtil::DecryptString(keyText, value, kFixedCipher, kFixedEncoding);
-  }
-  return ok ? value : std::u16string();
+  return Protect(value, false) ? value : std::u16string();
 }
 
 void CPelornIniFile::SetPassword(const std::u16string& section, const std::u16string& key,
                                  const std::u16string& password) {
   std::u16string value = password;
-  std::u16string version;
-  int ok = 0;
-  if (UsesSessionScheme(version)) {
-    ok = CSshUtil::EncryptSessionPassword(value, version);
-  } else {
-    std::string keyText;
-    ok = pelorn::GetProtectionKeyText(keyText) &&
-         CSshUtil::EncryptString(keyText, value, kFixedCipher, kFixedEncoding);
-  }
   // A password that could not be encrypted is never stored in the clear.
-  SetValue(section, key, ok ? value : std::u16string());
+  SetValue(section, key, Protect(value, true) ? value : std::u16string());
 }

@@ -31,7 +31,8 @@ class PELORN_API CPelornIniFile : public CIniFile {
   const std::u16string& GetFilePath() const { return m_strFilePath; }
 
  private:
-  bool UsesSessionScheme(std::u16string& version) const;
+  // Encrypts or decrypts `value` in place by the version rule; 1 on success.
+  int Protect(std::u16string& value, bool encrypt) const;
 
   std::u16string m_strFilePath;
 };

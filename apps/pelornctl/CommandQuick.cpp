@@ -4,7 +4,6 @@
 #include <vector>
 
 #include <pelorn/keymap/ActionText.h>
-#include <pelorn/keymap/CommandNames.h>
 #include <pelorn/platform/Folders.h>
 #include <pelorn/quick_commands/QuickButtonSetName.h>
 #include <pelorn/quick_commands/QuickButtonText.h>
@@ -32,17 +31,6 @@ std::vector<std::u16string> SetNames(const std::u16string& folder) {
            },
            &names);
   return names;
-}
-
-// The action of a button as one line of text.
-std::u16string ActionText(const CQuickCommand& c) {
-  switch (c.m_nType) {
-    case pelorn::kFunctionMenuCommand: return GetCommandIDString(c.m_nID);
-    case pelorn::kFunctionSendText: return pelorn::EscapeSendText(c.m_strText);
-    case pelorn::kFunctionRunScript: return c.m_strScriptPath;
-    case pelorn::kFunctionLaunchApp: return c.m_strCommand;
-    default: return c.m_strTextFile;
-  }
 }
 
 void List() {
@@ -73,9 +61,10 @@ void Show(const std::string& name) {
   for (auto pos = set.GetHeadPosition(); pos; ++index) {
     const CQuickCommand& c = *set.GetNext(pos);
     std::cout << index << "\t" << Narrow(c.m_strLabel) << "\t"
-              << Narrow(pelorn::ActionKindName(c.m_nType)) << "\t" << Narrow(ActionText(c)) << "\t"
-              << Narrow(c.m_strParameter) << "\t" << c.m_nIcon << "\t" << c.m_nExecDest << "\t"
-              << Narrow(pelorn::EscapeLineBreaks(c.m_strDescription)) << "\n";
+              << Narrow(pelorn::ActionKindName(c.m_nType)) << "\t"
+              << Narrow(pelorn::StoredActionText(c)) << "\t"
+              << Narrow(pelorn::StoredParameter(c)) << "\t" << c.m_nIcon << "\t" << c.m_nExecDest
+              << "\t" << Narrow(pelorn::EscapeLineBreaks(c.m_strDescription)) << "\n";
   }
 }
 

@@ -1,0 +1,425 @@
+// Load and Save of the option record: groups, defaults, the special rules, policy values,
+// the start-up summary, and files that misbehave.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <map>
+
+#include <pelorn/platform/IniFile.h>
+#include <pelorn/platform/ProductPlaces.h>
+#include <pelorn/platform/Registry.h>
+#include <pelorn/platform/Text.h>
+#include <pelorn/settings/DataFolder.h>
+#include <pelorn/settings/GlobalOption.h>
+#include <pelorn/settings/OptionTable.h>
+
+#include "OptionFixture.h"
+#include "support/TestEnvironment.h"
+
+namespace fs = std::filesystem;
+using namespace pelorn::test;
+using pelorn::OptionKey;
+using pelorn::OptionRule;
+using pelorn::OptionType;
+using pelorn::ToUtf8;
+
+namespace {
+
+constexpr unsigned kAll = pelorn::kOptionGroupAll;
+
+CGlobalOption& Record() { return CGlobalOption::GetInstance(); }
+
+std::string SessionFolder() {
+  std::u16string s;
+  AfxGetSessionPath(s, u"Pelorn");
+  return ToUtf8(s);
+}
+
+// An options file in which every key holds a value that is neither its default nor a start
+// value: ints default + 7, texts "x-KEY", folders absolute, one auto-start entry.
+std::string FullOptionsFile() {
+  std::string text = "[PelornOptions]\n";
+  for (const OptionKey& row : pelorn::OptionTable()) {
+    const std::string key = ToUtf8(row.key);
+    if (row.type == OptionType::Int) text += key + "=" + std::to_string(row.intDefault + 7) + "\n";
+    if (row.type == OptionType::Text) {
+      const bool folder = row.rule == OptionRule::LogFolder || row.rule == OptionRule::ScriptFolder;
+      text += key + "=" + (folder ? "/abs/" + key : "x-" + key) + "\n";
+    }
+  }
+  return text + "[AutoStart]\nCount=1\n0=a.pln\n";
+}
+
+// What Load of its group makes of a row of FullOptionsFile.
+std::string ExpectedFromFullFile(const OptionKey& row) {
+  const std::string key = ToUtf8(row.key);
+  switch (row.type) {
+    case OptionType::Int:
+      if (row.rule == OptionRule::AlwaysOne) return "1";
+      if (row.rule == OptionRule::ClampedPercent) return "67";
+      return std::to_string(row.intDefault + 7);
+    case OptionType::Text: {
+      const bool folder = row.rule == OptionRule::LogFolder || row.rule == OptionRule::ScriptFolder;
+      return "\"" + (folder ? "/abs/" + key : "x-" + key) + "\"";
+    }
+    case OptionType::AutoStartList: return "[" + SessionFolder() + "/a.pln;]";
+    case OptionType::UpdateCheck: return "1/7";
+  }
+  return "";
+}
+
+// Puts a value that no Load produces into every member of the table.
+void FillWithSentinels(CGlobalOption& o) {
+  for (const OptionKey& row : pelorn::OptionTable()) {
+    if (row.type == OptionType::Int) o.*row.intMember = -99;
+    if (row.type == OptionType::Text) o.*row.textMember = u"sentinel";
+  }
+  o.m_AutoStartList = {u"sentinel"};
+  o.m_nUpdateCheck = -99;
+  o.m_nUpdateInterval = 99;
+}
+
+std::string SentinelText(const OptionKey& row) {
+  switch (row.type) {
+    case OptionType::Int: return "-99";
+    case OptionType::Text: return "\"sentinel\"";
+    case OptionType::AutoStartList: return "[sentinel;]";
+    case OptionType::UpdateCheck: return "-99/99";
+  }
+  return "";
+}
+
+}  // namespace
+
+TEST(LoadSave, LoadReadsExactlyTheGroupsAsked) {
+  WriteOptionsFile(FullOptionsFile());
+  for (unsigned groups : {0u, 0x01u, 0x04u, 0x10u, 0x20u, 0x02u, 0x35u, 0xFFu}) {
+    CGlobalOption& o = Record();
+    FillWithSentinels(o);
+    o.Load(groups);
+    for (const OptionKey& row : pelorn::OptionTable()) {
+      const bool read = (row.loadGroup & groups) != 0;
+      EXPECT_EQ(MemberText(o, row), read ? ExpectedFromFullFile(row) : SentinelText(row))
+          << "groups " << groups << " key " << ToUtf8(row.key);
+    }
+  }
+}
+
+TEST(LoadSave, MissingFileGivesEveryDefaultAndIsNotCreated) {
+  CGlobalOption& o = Record();
+  FillWithSentinels(o);
+  o.Load(kAll);
+  for (const OptionKey& row : pelorn::OptionTable()) {
+    std::string expected;
+    switch (row.type) {
+      case OptionType::Int: expected = std::to_string(row.rule == OptionRule::AlwaysOne ? 1 : row.intDefault); break;
+      case OptionType::Text:
+        expected = "\"" +
+                   (row.rule == OptionRule::LogFolder      ? ToUtf8(AfxGetDefaultLogFolderPath())
+                    : row.rule == OptionRule::ScriptFolder ? ToUtf8(AfxGetDefaultScriptFolderPath())
+                    : row.rule == OptionRule::FilePathMacro ? std::string("%FILEPATH")
+                                                           : ToUtf8(row.textDefault)) + "\"";
+        break;
+      case OptionType::AutoStartList: expected = "[]"; break;
+      case OptionType::UpdateCheck: expected = "1/7"; break;
+    }
+    EXPECT_EQ(MemberText(o, row), expected) << ToUtf8(row.key);
+  }
+  EXPECT_EQ(o.m_UrlPrefixes.size(), 9u);
+  EXPECT_FALSE(fs::exists(OptionsFilePath()));
+}
+
+TEST(LoadSave, UnreadableFileGivesDefaultsAndIsLeftAsItIs) {
+  const std::string damaged("[PelornOptions]\nTransPercent=20\n\0\0binary", 40);
+  WriteOptionsFile(damaged);
+  Record().Load(kAll);
+  EXPECT_EQ(Record().TransPercent, 60);
+  EXPECT_EQ(ReadOptionsFile(), damaged);
+}
+
+TEST(LoadSave, TransPercentOutsideTenToNinetyBecomesSixty) {
+  struct Case { int stored, loaded; };
+  for (const Case c : {Case{9, 60}, {10, 10}, {90, 90}, {91, 60}, {-5, 60}}) {
+    WriteOptionsFile("[PelornOptions]\nTransPercent=" + std::to_string(c.stored) + "\n");
+    Record().Load(0x01);
+    EXPECT_EQ(Record().TransPercent, c.loaded) << c.stored;
+  }
+  WriteOptionsFile("[PelornOptions]\nTransPercent=9\n");
+  Record().TransPercent = 0;
+  Record().Load(0x04 | 0x10 | 0x20);
+  EXPECT_EQ(Record().TransPercent, 0);  // not clamped without group 0x01
+}
+
+TEST(LoadSave, OldFilePathMacroIsReplacedAndSavedInTheNewForm) {
+  struct Case { std::string stored, loaded; };
+  const Case cases[] = {{"$(FILE_PATH) -x $(FILE_PATH)", "%FILEPATH -x %FILEPATH"},
+                        {"--goto=$(FILE_PATH):1", "--goto=%FILEPATH:1"},
+                        {"-n %FILEPATH", "-n %FILEPATH"}};
+  for (const Case& c : cases) {
+    WriteOptionsFile("[PelornOptions]\nTextEditorCmdOpts=" + c.stored + "\n");
+    Record().Load(0x01);
+    EXPECT_EQ(ToUtf8(Record().TextEditorCmdOpts), c.loaded);
+    Record().Save(0x01);
+    EXPECT_EQ(ToUtf8(CIniFile(pelorn::FromUtf8(OptionsFilePath()).c_str())
+                         .GetValue(u"PelornOptions", u"TextEditorCmdOpts", u"")),
+              c.loaded);
+  }
+}
+
+TEST(LoadSave, AutoSaveFwdRuleDefaultsToAutoSaveSession) {
+  struct Case { std::string file; int fwdRule; };
+  const Case cases[] = {{"AutoSaveSession=0\n", 0},
+                        {"", 1},
+                        {"AutoSaveSession=0\nAutoSaveFwdRule=1\n", 1},
+                        {"AutoSaveSession=1\nAutoSaveFwdRule=0\n", 0}};
+  for (const Case& c : cases) {
+    WriteOptionsFile("[PelornOptions]\n" + c.file);
+    Record().Load(0x01);
+    EXPECT_EQ(Record().AutoSaveFwdRule, c.fwdRule) << c.file;
+  }
+}
+
+TEST(LoadSave, AutoStartListIsAbsoluteInMemoryAndRelativeInTheFile) {
+  const std::string sessions = SessionFolder();
+  WriteOptionsFile("[AutoStart]\nCount=3\n0=a.pln\n1=/elsewhere/b.pln\n2=group/c.pln\n");
+  CGlobalOption& o = Record();
+  o.Load(0x01);
+  ASSERT_EQ(o.m_AutoStartList.size(), 3u);
+  EXPECT_EQ(ToUtf8(o.m_AutoStartList[0]), sessions + "/a.pln");
+  EXPECT_EQ(ToUtf8(o.m_AutoStartList[1]), "/elsewhere/b.pln");
+  EXPECT_EQ(ToUtf8(o.m_AutoStartList[2]), sessions + "/group/c.pln");
+
+  o.m_AutoStartList.erase(o.m_AutoStartList.begin() + 1);  // the host removes one of three
+  o.Save(0x01);
+  const CIniFile file(pelorn::FromUtf8(OptionsFilePath()).c_str());
+  EXPECT_EQ(file.GetValue(u"AutoStart", u"Count", 0), 2);
+  EXPECT_EQ(file.GetValue(u"AutoStart", u"0", u""), u"a.pln");
+  EXPECT_EQ(file.GetValue(u"AutoStart", u"1", u""), u"group/c.pln");
+  EXPECT_EQ(file.GetValue(u"AutoStart", u"2", u""), u"group/c.pln");  // left over, never read again
+  o.Load(0x01);
+  EXPECT_EQ(o.m_AutoStartList.size(), 2u);
+}
+
+TEST(LoadSave, ADamagedAutoStartCountMakesNoMoreEntriesThanTheSectionHolds) {
+  WriteOptionsFile("[AutoStart]\nCount=2147483647\n0=a.pln\n");
+  Record().Load(0x01);
+  EXPECT_LE(Record().m_AutoStartList.size(), 2u);
+  WriteOptionsFile("[AutoStart]\nCount=-4\n0=a.pln\n");
+  Record().Load(0x01);
+  EXPECT_TRUE(Record().m_AutoStartList.empty());
+}
+
+TEST(LoadSave, LogAndScriptFoldersAreAbsoluteUnderTheDataFolder) {
+  const std::string data = ToUtf8(AfxGetDataFolderPath());
+  struct Case { std::string stored, log; };
+  const Case cases[] = {{"", ToUtf8(AfxGetDefaultLogFolderPath())},
+                        {"MyLogs", data + "/MyLogs"},
+                        {"/var/log/pelorn", "/var/log/pelorn"}};
+  for (const Case& c : cases) {
+    WriteOptionsFile("[PelornOptions]\nLogFolderPath=" + c.stored + "\nScriptFolderPath=" + c.stored + "\n");
+    Record().Load(0x04);
+    EXPECT_EQ(ToUtf8(Record().LogFolderPath), c.log) << c.stored;
+    const std::string script = c.stored.empty() ? ToUtf8(AfxGetDefaultScriptFolderPath()) : c.log;
+    EXPECT_EQ(ToUtf8(Record().ScriptFolderPath), script) << c.stored;
+  }
+}
+
+TEST(LoadSave, ConnectionLogPathsAreStoredRelative) {
+  CGlobalOption& o = Record();
+  o.Load(kAll);
+  const std::string data = ToUtf8(AfxGetDataFolderPath());
+  o.LogFolderPath = pelorn::FromUtf8(data + "/Logs");
+  o.LogFilePath = pelorn::FromUtf8(data + "/Logs/session.log");
+  o.Save(0x20);
+  const CIniFile file(pelorn::FromUtf8(OptionsFilePath()).c_str());
+  EXPECT_EQ(file.GetValue(u"PelornOptions", u"LogFolderPath", u"?"), u"Logs");
+  EXPECT_EQ(file.GetValue(u"PelornOptions", u"LogFilePath", u"?"), u"session.log");
+  EXPECT_EQ(o.LogFilePath, u"session.log");  // the member itself is relative afterwards
+  EXPECT_EQ(ToUtf8(o.LogFolderPath), data + "/Logs");
+  EXPECT_FALSE(file.HasKey(u"PelornOptions", u"TransPercent"));  // group 0x01 not stored
+
+  o.LogFilePath = u"/elsewhere/x.log";  // outside the log folder: stays absolute
+  o.Save(0x20);
+  EXPECT_EQ(CIniFile(pelorn::FromUtf8(OptionsFilePath()).c_str())
+                .GetValue(u"PelornOptions", u"LogFilePath", u"?"),
+            u"/elsewhere/x.log");
+}
+
+TEST(LoadSave, PolicyFromTheUserHiveThenTheMachineHive) {
+  using V = std::vector<HiveValue>;
+  struct Case {
+    const char* what;
+    V user, machine;
+    int conn, proxy, lastPosition;
+    std::string kbi;
+    int forceLog;
+    std::string forcePath;
+  };
+  const Case cases[] = {
+      {"nothing set", {}, {}, 1, 1, 1, "", 0, ""},
+      {"user only",
+       {{"SaveConnPassword", false, 0, ""}, {"SaveLastPosition", false, 0, ""},
+        {"kbishowaspw", true, 0, "yes"}, {"ForceSaveLogFile", false, 1, ""},
+        {"ForceSaveLogPath", true, 0, "/u/logs"}},
+       {}, 0, 1, 0, "yes", 1, "/u/logs"},
+      {"machine overrides user",
+       {{"SaveConnPassword", false, 0, ""}, {"SaveProxyPassword", false, 0, ""}},
+       {{"SaveConnPassword", false, 1, ""}}, 1, 0, 1, "", 0, ""},
+      {"user-forced log stays forced, machine redirects it",
+       {{"ForceSaveLogFile", false, 1, ""}, {"ForceSaveLogPath", true, 0, "/u/logs"}},
+       {{"ForceSaveLogFile", false, 0, ""}, {"ForceSaveLogPath", true, 0, "/m/logs"}}, 1, 1, 1, "", 1,
+       "/m/logs"},
+      {"machine forces the log",
+       {{"ForceSaveLogPath", true, 0, "/u/ignored"}},
+       {{"ForceSaveLogFile", false, 1, ""}, {"ForceSaveLogPath", true, 0, "/m/logs"}}, 1, 1, 1, "", 1,
+       "/m/logs"},
+      {"path without a forced log is not read",
+       {{"ForceSaveLogPath", true, 0, "/u/logs"}}, {{"SaveLastPosition", false, 0, ""}}, 1, 1, 1, "",
+       0, ""},
+      {"machine SaveLastPosition and kbishowaspw are not read",
+       {}, {{"SaveLastPosition", false, 0, ""}, {"kbishowaspw", true, 0, "m"}}, 1, 1, 1, "", 0, ""},
+  };
+  for (const Case& c : cases) {
+    fs::remove(ToUtf8(pelorn::UserHivePath()));
+    SetUserHiveValues(pelorn::ProductRegistryKey(), c.user);
+    WriteMachineHive(c.machine);
+    CGlobalOption& o = Record();
+    o.SaveLastPosition = 1;
+    o.kbishowaspw.clear();
+    o.Load(0);
+    EXPECT_EQ(o.SaveConnPassword, c.conn) << c.what;
+    EXPECT_EQ(o.SaveProxyPassword, c.proxy) << c.what;
+    EXPECT_EQ(o.SaveLastPosition, c.lastPosition) << c.what;
+    EXPECT_EQ(ToUtf8(o.kbishowaspw), c.kbi) << c.what;
+    EXPECT_EQ(o.ForceSaveLogFile, c.forceLog) << c.what;
+    EXPECT_EQ(ToUtf8(o.ForceSaveLogPath), c.forcePath) << c.what;
+  }
+}
+
+TEST(LoadSave, PolicyIsResetOnEveryLoadButUnopenedKeysKeepTheRest) {
+  CGlobalOption& o = Record();
+  o.SaveConnPassword = 0;
+  o.ForceSaveLogFile = 1;
+  o.SaveLastPosition = 0;  // kept: no user key to read it from
+  o.Load(0);
+  EXPECT_EQ(o.SaveConnPassword, 1);
+  EXPECT_EQ(o.ForceSaveLogFile, 0);
+  EXPECT_EQ(o.SaveLastPosition, 0);
+}
+
+TEST(LoadSave, FirstLoadOfTheProcessWritesTheStartUpSummaryOnce) {
+  WriteOptionsFile("[PelornOptions]\nStartTabType=2\nSshAuthUiType=1\nTrueColorTerminal=1\n"
+                   "ExitToLocalShellOnClose=0\nNewTabAsLocalShell=1\n");
+  LogCapture log;
+  Record().Load(0x01);
+  const std::vector<std::u16string> expected = {
+      u"Option: Start Session Type = 2",
+      u"Option: SSH Auth User Interface = 1",
+      u"Option: True Color Terminal is On.",
+      u"Option: Multi Core Process Mode",
+      u"Option: Revert to Local Shell when closed = 0",
+      u"Option: Show Session Dialog at StartUp = 1",
+      u"Option: New Tab As LocalShell = 1",
+  };
+  EXPECT_EQ(log.lines, expected);
+  log.lines.clear();
+  Record().Load(kAll);
+  EXPECT_TRUE(log.lines.empty());
+}
+
+TEST(LoadSave, LoadWithoutGroupsStillWritesTheSummaryOfTheFirstLoad) {
+  LogCapture log;
+  Record().Load(0);
+  ASSERT_EQ(log.lines.size(), 7u);
+  EXPECT_EQ(log.lines[0], u"Option: Start Session Type = 0");  // members as they were
+  EXPECT_EQ(log.lines[2], u"Option: True Color Terminal is Off.");
+}
+
+TEST(LoadSave, SaveThenLoadGivesTheSameRecord) {
+  WriteOptionsFile(FullOptionsFile());
+  CGlobalOption& o = Record();
+  o.Load(kAll);
+  o.m_nUpdateCheck = 0;
+  o.m_nUpdateInterval = 30;
+  o.m_AutoStartList.push_back(pelorn::FromUtf8(SessionFolder() + "/more/b c.pln"));
+  o.StartCmd = u"  echo \"=;[x]\" \u4e2d ";
+  fs::remove(OptionsFilePath());  // Save alone makes the file
+  o.Save(kAll);
+  std::map<std::u16string, std::string> saved;
+  for (const OptionKey& row : pelorn::OptionTable()) saved[row.key] = MemberText(o, row);
+  FillWithSentinels(o);
+  o.Load(kAll);
+  for (const OptionKey& row : pelorn::OptionTable()) {
+    if (row.saveGroup == 0) continue;  // Save never writes them
+    EXPECT_EQ(MemberText(o, row), saved[row.key]) << ToUtf8(row.key);
+  }
+}
+
+TEST(LoadSave, UseCustomKeyMapIsTakenFromTheFileOnSave) {
+  CGlobalOption& o = Record();
+  o.Load(kAll);
+  ASSERT_EQ(o.SetValue(u"UseCustomKeyMap", 1), 1);  // the key map manager switched it on
+  o.UseCustomKeyMap = 0;
+  o.Save(0x01);
+  EXPECT_EQ(o.UseCustomKeyMap, 1);
+  EXPECT_EQ(o.GetValue(u"UseCustomKeyMap", 0), 1);
+}
+
+TEST(LoadSave, SaveKeepsWhatChangedOnDiskSinceLoad) {
+  CGlobalOption& o = Record();
+  WriteOptionsFile("[PelornOptions]\nMaxRecentSessions=5\n");
+  o.Load(kAll);
+  ASSERT_EQ(o.SetValue(u"MaxRecentSessions", 20), 1);  // a key Save never writes
+  CIniFile other(pelorn::FromUtf8(OptionsFilePath()).c_str());  // another part rewrites a section
+  other.SetValue(u"SearchEngineList", u"Count", 2);
+  ASSERT_EQ(other.Write(pelorn::FromUtf8(OptionsFilePath())), 1);
+  o.TransPercent = 42;
+  o.Save(kAll);
+  const CIniFile file(pelorn::FromUtf8(OptionsFilePath()).c_str());
+  EXPECT_EQ(file.GetValue(u"PelornOptions", u"MaxRecentSessions", 0), 20);
+  EXPECT_EQ(file.GetValue(u"SearchEngineList", u"Count", 0), 2);
+  EXPECT_EQ(file.GetValue(u"PelornOptions", u"TransPercent", 0), 42);
+}
+
+TEST(LoadSave, SaveKeepsKeysSetInMemoryThroughTheRecordsContent) {
+  CGlobalOption& o = Record();
+  o.Load(kAll);
+  o.COptionFile::SetValue(u"ComposeBarHistoryCount", 80);  // in the content held, not on disk
+  o.Save(0x10);
+  EXPECT_EQ(o.GetValue(u"ComposeBarHistoryCount", 0), 80);
+}
+
+TEST(LoadSave, SaveThatCannotWriteLeavesTheOldFileAndLogsOneLine) {
+  WriteOptionsFile("[PelornOptions]\nTransPercent=30\n");
+  const std::string before = ReadOptionsFile();
+  CGlobalOption& o = Record();
+  o.Load(kAll);
+  o.TransPercent = 50;
+  const std::string folder = ToUtf8(AfxGetDataFolderPath());
+  if (geteuid() == 0) {
+    fs::create_directory(folder + "/.Pelorn.ini.lock");  // root ignores permissions: block the lock
+  } else {
+    chmod(folder.c_str(), 0500);
+  }
+  LogCapture log;
+  o.Save(kAll);
+  chmod(folder.c_str(), 0700);
+  EXPECT_EQ(ReadOptionsFile(), before);
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_NE(log.lines[0].find(u"Pelorn.ini"), std::u16string::npos);
+}
+
+TEST(LoadSave, SaveOverADamagedFileKeepsItsContentAside) {
+  const std::string damaged("[PelornOptions]\n\0\0", 18);
+  WriteOptionsFile(damaged);
+  CGlobalOption& o = Record();
+  o.Load(kAll);
+  LogCapture log;
+  o.Save(kAll);
+  EXPECT_EQ(ReadTextFile(OptionsFilePath() + ".damaged"), damaged);
+  CIniFile file;
+  EXPECT_EQ(file.Read(pelorn::FromUtf8(OptionsFilePath())), 1);
+  EXPECT_EQ(file.GetValue(u"PelornOptions", u"TransPercent", 0), 60);
+  EXPECT_EQ(log.lines.size(), 1u);
+}

@@ -1,0 +1,118 @@
+// pelornctl paths and options, run as a person runs them.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
+
+#include <pelorn/platform/IniFile.h>
+#include <pelorn/platform/Text.h>
+#include <pelorn/settings/OptionTable.h>
+
+#include "RunPelornctl.h"
+#include "support/TestEnvironment.h"
+
+using pelorn::test::RunPelornctl;
+
+namespace {
+
+std::string DataFolder() { return std::string(std::getenv("XDG_CONFIG_HOME")) + "/Pelorn"; }
+std::string OptionsFile() { return DataFolder() + "/Pelorn.ini"; }
+
+// The line of `text` that starts with `prefix`, or "".
+std::string LineStartingWith(const std::string& text, const std::string& prefix) {
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);)
+    if (line.rfind(prefix, 0) == 0) return line;
+  return "";
+}
+
+}  // namespace
+
+TEST(PelornctlOptions, PathsNamesEveryStandardLocation) {
+  const auto r = RunPelornctl({"paths"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string d = DataFolder();
+  const std::string expected = "data folder: " + d + "\n" + "options file: " + d + "/Pelorn.ini\n" +
+                               "default log folder: " + d + "/Logs\n" +
+                               "default script folder: " + d + "/Scripts\n" +
+                               "colour scheme folder: " + d + "/ColorScheme Files\n" +
+                               "quick button folder: " + d + "/QuickButton Files\n" +
+                               "custom key map file: " + d + "/CustomKeyMap.ckm\n" +
+                               "alias file: " + d + "/alias.ini\n" + "session folder: " + d +
+                               "/Sessions\n";
+  EXPECT_EQ(r.out, expected);
+}
+
+TEST(PelornctlOptions, SetThenGetAndList) {
+  ASSERT_EQ(RunPelornctl({"options", "set", "TransPercent", "95"}).status, 0);
+  ASSERT_EQ(RunPelornctl({"options", "set", "textEditorName", "  my editor "}).status, 0);
+  ASSERT_EQ(RunPelornctl({"options", "set", "TabDefaultColor", "0x00ff00"}).status, 0);
+  const CIniFile file(pelorn::FromUtf8(OptionsFile()).c_str());
+  EXPECT_EQ(file.GetValue(u"PelornOptions", u"TransPercent", 0), 95);
+  EXPECT_EQ(file.GetValue(u"PelornOptions", u"TextEditorName", u""), u"  my editor ");
+  EXPECT_EQ(file.GetValue(u"PelornOptions", u"TabDefaultColor", 0), 0xff00);
+
+  // The file keeps 95; the loaded record clamps it.
+  const auto get = RunPelornctl({"options", "get", "TransPercent"});
+  EXPECT_EQ(get.status, 0) << get.err;
+  EXPECT_EQ(get.out, "file: 95\nloaded: 60\n");
+
+  const auto list = RunPelornctl({"options", "list"});
+  ASSERT_EQ(list.status, 0) << list.err;
+  for (const pelorn::OptionKey& row : pelorn::OptionTable()) {
+    if (row.type == pelorn::OptionType::UpdateCheck) continue;
+    EXPECT_NE(LineStartingWith(list.out, pelorn::ToUtf8(row.key) + " "), "") << pelorn::ToUtf8(row.key);
+  }
+  const std::string editor = LineStartingWith(list.out, "TextEditorName ");
+  EXPECT_NE(editor.find("string 0x01/0x01"), std::string::npos) << editor;
+  EXPECT_NE(editor.find("\"  my editor \""), std::string::npos) << editor;
+  const std::string missing = LineStartingWith(list.out, "PasteBaudRate ");
+  EXPECT_NE(missing.find("(absent; default 38400)"), std::string::npos) << missing;
+  const std::string never = LineStartingWith(list.out, "MaxRecentSessions ");
+  EXPECT_NE(never.find("0x04/never"), std::string::npos) << never;
+}
+
+TEST(PelornctlOptions, BadInputIsOneLineExitTwoAndChangesNothing) {
+  ASSERT_EQ(RunPelornctl({"options", "set", "PasteMode", "3"}).status, 0);
+  const std::string before = pelorn::test::ReadTextFile(OptionsFile());
+  const std::vector<std::vector<std::string>> cases = {
+      {"options", "set", "NoSuchKey", "1"},
+      {"options", "set", "PasteMode", "three"},
+      {"options", "set", "PasteMode", "3x"},
+      {"options", "set", "PasteMode", "99999999999"},
+      {"options", "set", "PasteMode", ""},
+      {"options", "set", "StartCmd", "\xff\xfe"},
+      {"options", "set", "AutoStart", "1"},
+      {"options", "set", "PasteMode"},
+      {"options", "get"},
+      {"options", "get", "NoSuchKey"},
+      {"options"},
+      {"no-such-command"},
+  };
+  for (const auto& args : cases) {
+    const auto r = RunPelornctl(args);
+    std::string shown;
+    for (const auto& a : args) shown += a + " ";
+    EXPECT_EQ(r.status, 2) << shown;
+    EXPECT_EQ(r.out, "") << shown;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << shown << r.err;
+  }
+  EXPECT_EQ(pelorn::test::ReadTextFile(OptionsFile()), before);
+}
+
+TEST(PelornctlOptions, EveryCommandHasHelp) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--help"}, {"paths", "--help"}, {"options", "--help"},
+        {"options", "list", "--help"}, {"options", "get", "--help"}, {"options", "set", "--help"},
+        {"policy", "--help"}, {"import-reg", "--help"}, {"migrate", "--help"}}) {
+    const auto r = RunPelornctl(args);
+    EXPECT_EQ(r.status, 0) << args[0];
+    EXPECT_NE(r.out.find("Usage"), std::string::npos) << args[0] << r.out;
+  }
+}
+
+TEST(PelornctlOptions, NegativeNumbersAreValues) {
+  const auto r = RunPelornctl({"options", "set", "ComposeWindowStatus", "-3"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(RunPelornctl({"options", "get", "ComposeWindowStatus"}).out, "file: -3\nloaded: -3\n");
+}

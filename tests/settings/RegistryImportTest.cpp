@@ -1,0 +1,181 @@
+// Importing registry editor exports: which keys are taken, both file forms, and refusal of
+// damaged or foreign files (directly and through pelornctl import-reg).
+#include <gtest/gtest.h>
+
+#include <pelorn/platform/Registry.h>
+#include <pelorn/platform/RegistryText.h>
+#include <pelorn/platform/Text.h>
+#include <pelorn/settings/RegistryImport.h>
+
+#include "RunPelornctl.h"
+#include "support/TestEnvironment.h"
+
+using pelorn::RegistryText;
+using pelorn::ToUtf8;
+using pelorn::test::RunPelornctl;
+
+namespace {
+
+std::string Fixture(const char* name) { return std::string(PELORN_TEST_DATA_DIR) + "/settings/" + name; }
+
+RegistryText Parse(const std::string& text) {
+  RegistryText out;
+  std::string error;
+  EXPECT_TRUE(pelorn::ReadRegistryExport(text, out, error)) << error;
+  return out;
+}
+
+std::u16string UserText(const std::u16string& subkey, const char16_t* name) {
+  CRegistry key;
+  if (!key.Open(HKEY_CURRENT_USER, subkey, 0, KEY_READ)) return u"<no key>";
+  return key.GetValue(name, u"<absent>");
+}
+
+}  // namespace
+
+TEST(RegistryImport, OnlyKeysBelowTheMakersKeyAreTaken) {
+  struct Case { const char* key; bool taken; };
+  const Case cases[] = {
+      {"HKEY_CURRENT_USER\\Software\\Quintaro\\Pelorn\\8", true},
+      {"hkey_current_user\\SOFTWARE\\quintaro\\Other", true},
+      {"HKEY_CURRENT_USER\\Software\\Quintaro", false},
+      {"HKEY_CURRENT_USER\\Software\\QuintaroX\\Pelorn", false},
+      {"HKEY_CURRENT_USER\\Software\\Quintaro\\\\Pelorn", false},
+      {"HKEY_LOCAL_MACHINE\\Software\\Quintaro\\Pelorn\\8", false},
+      {"HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Run", false},
+  };
+  for (const Case& c : cases) {
+    RegistryText hive;
+    const auto report = pelorn::ApplyRegistryImport(
+        Parse(std::string("REGEDIT4\n\n[") + c.key + "]\n\"v\"=dword:00000001\n"), hive);
+    EXPECT_EQ(report.keys, c.taken ? 1 : 0) << c.key;
+    EXPECT_EQ(report.skipped.size(), c.taken ? 0u : 1u) << c.key;
+    EXPECT_EQ(hive.keys.size(), c.taken ? 1u : 0u) << c.key;
+  }
+}
+
+TEST(RegistryImport, ValuesAreReplacedAndDeletionsApplied) {
+  RegistryText hive = Parse(
+      "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\Quintaro\\A]\n\"keep\"=\"1\"\n\"drop\"=\"2\"\n"
+      "\"change\"=\"old\"\n[HKEY_CURRENT_USER\\Software\\Quintaro\\B]\n\"x\"=\"1\"\n"
+      "[HKEY_CURRENT_USER\\Software\\Quintaro\\B\\Sub]\n\"y\"=\"1\"\n");
+  const auto report = pelorn::ApplyRegistryImport(
+      Parse("REGEDIT4\n[HKEY_CURRENT_USER\\Software\\Quintaro\\a]\n\"drop\"=-\n\"CHANGE\"=\"new\"\n"
+            "[-HKEY_CURRENT_USER\\Software\\Quintaro\\B]\n"),
+      hive);
+  EXPECT_EQ(report.keys, 2);
+  EXPECT_EQ(report.values, 1);
+  EXPECT_EQ(report.deletions, 3);  // one value, key B and its subkey
+  ASSERT_EQ(hive.keys.size(), 1u);
+  ASSERT_EQ(hive.keys[0].values.size(), 2u);
+  EXPECT_EQ(pelorn::RegistryStringFromData(hive.keys[0].values[1].data), u"new");
+}
+
+TEST(RegistryImport, Utf16ExportOfTheRegistryEditor) {
+  const auto r = RunPelornctl({"import-reg", Fixture("export-utf16.reg")});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("skipped: HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Run\n"),
+            std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("skipped: HKEY_LOCAL_MACHINE\\SOFTWARE\\Quintaro\\Pelorn\\8\n"), std::string::npos);
+  EXPECT_NE(r.out.find("imported 3 keys and 10 values"), std::string::npos) << r.out;
+  const std::u16string legacy = u"Software\\Quintaro\\Pelorn\\5";
+  EXPECT_EQ(UserText(legacy, u"TextEditorName"), u"\u00c9diteur \u4e2d\u6587");
+  EXPECT_EQ(UserText(legacy, u"TextEditorPath"), u"C:\\Program Files\\Editor\\editor.exe");
+  EXPECT_EQ(UserText(legacy, u"WordDelimiters"), u"\\ :;~`!@#$%^&*()-=+|[]{}'\",.<>/?");
+  CRegistry key;
+  ASSERT_TRUE(key.Open(HKEY_CURRENT_USER, legacy, 0, KEY_READ));
+  EXPECT_EQ(key.GetValue(u"TransPercent", 0), 95);
+  unsigned char placement[64];
+  unsigned length = sizeof placement, type = 0;
+  ASSERT_TRUE(key.QueryValue(u"WindowPlacement", placement, &length, &type));
+  EXPECT_EQ(length, 44u);
+  EXPECT_EQ(type, REG_BINARY);
+  CRegistry sub;
+  EXPECT_TRUE(sub.Open(HKEY_CURRENT_USER, u"Software\\Quintaro\\Pelorn\\8\\TermColors", 0, KEY_READ));
+  EXPECT_FALSE(sub.Open(HKEY_CURRENT_USER, u"Software\\Microsoft\\Windows\\CurrentVersion\\Run", 0, KEY_READ));
+
+  // The imported settings of the older generation then migrate.
+  const auto m = RunPelornctl({"migrate"});
+  ASSERT_EQ(m.status, 0) << m.err;
+  EXPECT_NE(m.out.find("StartTabType = 2\n"), std::string::npos) << m.out;
+  EXPECT_NE(m.out.find("TransPercent = 95\n"), std::string::npos);
+  EXPECT_NE(m.out.find("TextEditorCmdOpts = \"-n %FILEPATH\"\n"), std::string::npos);
+  EXPECT_NE(m.out.find("66 keys in "), std::string::npos) << m.out;
+}
+
+TEST(RegistryImport, EightBitRegedit4Export) {
+  const auto r = RunPelornctl({"import-reg", Fixture("export-regedit4.reg")});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("skipped: HKEY_CURRENT_USER\\Software\\Quintaro\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("skipped: HKEY_CURRENT_USER\\Software\\Other\n"), std::string::npos);
+  EXPECT_NE(r.out.find("imported 1 keys and 3 values"), std::string::npos) << r.out;
+  const std::u16string legacy = u"Software\\Quintaro\\Pelorn\\5";
+  EXPECT_EQ(UserText(legacy, u"TextEditorName"), u"\u00c9diteur");
+  CRegistry key;
+  ASSERT_TRUE(key.Open(HKEY_CURRENT_USER, legacy, 0, KEY_READ));
+  EXPECT_EQ(key.GetValue(u"MouseMiddleButton", 0), 3);
+  unsigned char data[32];
+  unsigned length = sizeof data;
+  ASSERT_TRUE(key.QueryValue(u"HomeFolder", data, &length));
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(data), length),
+            std::string("%\0H\0O\0M\0E\0%\0\0\0", 14));  // widened to UTF-16 as the registry keeps it
+}
+
+TEST(RegistryImport, DamagedOrForeignFilesAreRefusedAndTheHiveStaysAsItWas) {
+  ASSERT_EQ(RunPelornctl({"import-reg", Fixture("export-regedit4.reg")}).status, 0);
+  const std::string hive = ToUtf8(pelorn::UserHivePath());
+  const std::string before = pelorn::test::ReadTextFile(hive);
+  struct Case { const char* what; std::string content; };
+  const Case cases[] = {
+      {"an ini file", "[PelornOptions]\nTransPercent=60\n"},
+      {"a bad hex digit",
+       "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\Quintaro\\A]\n\"v\"=hex:4g\n"},
+      {"a value before any key", "REGEDIT4\n\"v\"=dword:00000001\n"},
+      {"a damaged later key after a good one",
+       "Windows Registry Editor Version 5.00\n[HKEY_CURRENT_USER\\Software\\Quintaro\\A]\n"
+       "\"v\"=dword:1\n[HKEY_CURRENT_USER\\Software\\Quintaro\\B\n"},
+      {"binary bytes", std::string("\x89PNG\r\n\x1a\n\0\0\0", 11)},
+      {"an empty file", ""},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    const std::string file = pelorn::test::TestRoot() + "/bad" + std::to_string(n++) + ".reg";
+    pelorn::test::WriteTextFile(file, c.content);
+    const auto r = RunPelornctl({"import-reg", file});
+    EXPECT_EQ(r.status, 2) << c.what;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << c.what << r.err;
+    EXPECT_NE(r.err.find("nothing was imported"), std::string::npos) << c.what << r.err;
+    EXPECT_EQ(pelorn::test::ReadTextFile(hive), before) << c.what;
+  }
+  const auto missing = RunPelornctl({"import-reg", pelorn::test::TestRoot() + "/none.reg"});
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_EQ(RunPelornctl({"import-reg"}).status, 2);
+}
+
+TEST(RegistryImport, PolicyCommandNamesTheHiveOfEachValue) {
+  const std::string reg = pelorn::test::TestRoot() + "/policy.reg";
+  pelorn::test::WriteTextFile(reg,
+                              "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\Quintaro\\Pelorn\\8]\n"
+                              "\"SaveConnPassword\"=dword:00000000\n\"kbishowaspw\"=\"on\"\n");
+  ASSERT_EQ(RunPelornctl({"import-reg", reg}).status, 0);
+  pelorn::test::WriteTextFile(std::string(std::getenv("XDG_CONFIG_DIRS")) + "/Quintaro/system.reg",
+                              "REGEDIT4\n[HKEY_LOCAL_MACHINE\\Software\\Quintaro\\Pelorn\\8]\n"
+                              "\"SaveProxyPassword\"=dword:00000000\n");
+  const auto r = RunPelornctl({"policy"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "SaveConnPassword: 0 (user hive)\n"
+            "SaveProxyPassword: 0 (machine hive)\n"
+            "SaveLastPosition: 1 (not set)\n"
+            "kbishowaspw: \"on\" (user hive)\n"
+            "ForceSaveLogFile: 0 (not set)\n"
+            "ForceSaveLogPath: \"\" (not set)\n");
+  const auto get = RunPelornctl({"options", "get", "SaveProxyPassword"});
+  EXPECT_NE(get.out.find("loaded: 0 [policy: machine hive]"), std::string::npos) << get.out;
+}
+
+TEST(RegistryImport, MigrateWithoutOlderSettingsChangesNothing) {
+  const auto r = RunPelornctl({"migrate"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.out.find("nothing changed"), std::string::npos) << r.out;
+}

@@ -1,0 +1,39 @@
+#include "RunPelornctl.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "support/TestEnvironment.h"
+
+namespace pelorn::test {
+
+ProgramResult RunPelornctl(const std::vector<std::string>& args) {
+  static int run = 0;
+  const std::string stem = TestRoot() + "/pelornctl-" + std::to_string(++run);
+  const std::string outFile = stem + ".out", errFile = stem + ".err";
+  std::vector<std::string> argv = {PELORNCTL_PATH};
+  argv.insert(argv.end(), args.begin(), args.end());
+  std::vector<char*> cargv;
+  for (auto& a : argv) cargv.push_back(a.data());
+  cargv.push_back(nullptr);
+
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const int out = open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(out, 1);
+    dup2(err, 2);
+    execv(cargv[0], cargv.data());
+    _exit(127);
+  }
+  ProgramResult result;
+  int status = 0;
+  if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status))
+    result.status = WEXITSTATUS(status);
+  result.out = ReadTextFile(outFile);
+  result.err = ReadTextFile(errFile);
+  return result;
+}
+
+}  // namespace pelorn::test
