@@ -1,0 +1,150 @@
+// pelornctl schemes: lists, exports, imports and edits the terminal colour schemes.
+#include <iostream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <pelorn/colour_schemes/ColorKeys.h>
+#include <pelorn/colour_schemes/ColorText.h>
+#include <pelorn/colour_schemes/SchemeImportPrompt.h>
+#include <pelorn/colour_schemes/TermColorList.h>
+#include <pelorn/platform/IniFile.h>
+
+#include "Command.h"
+
+namespace pelornctl {
+namespace {
+
+unsigned IndexOf(const CTermColorList& list, const std::string& name) {
+  const int index = list.Find(Widen(name));
+  if (index < 0) throw CommandFailure("no colour scheme named \"" + name + "\"");
+  return static_cast<unsigned>(index);
+}
+
+void List() {
+  CTermColorList list(1);
+  for (unsigned i = 0; i < list.GetCount(); ++i) {
+    const CTermColors& scheme = list.GetColors(i);
+    std::string line = Narrow(scheme.Name()) + "\t";
+    const pelorn::ColorSlots slots = scheme.GetSlots();
+    for (int slot = 0; slot < pelorn::kColorSlotCount; ++slot) {
+      line += (slot ? " " : "") + Narrow(pelorn::ColorToText(slots[slot]));
+    }
+    std::cout << line << "\n";
+  }
+}
+
+void Export(const std::string& file, const std::vector<std::string>& names) {
+  CTermColorList list(1);
+  std::vector<unsigned> indices;
+  for (const std::string& name : names) indices.push_back(IndexOf(list, name));
+  list.Export(indices, Widen(file));
+  CIniFile written;
+  if (!written.Read(Widen(file))) throw CommandFailure("cannot write \"" + file + "\"");
+  std::cout << "exported " << indices.size() << " scheme(s) to " << file << "\n";
+}
+
+int ConflictAction(const std::string& choice) {
+  static const std::map<std::string, int> actions = {
+      {"rename", pelorn::kImportUnderNewName},
+      {"overwrite", pelorn::kImportOverwrite},
+      {"skip", pelorn::kImportSkip}};
+  return actions.at(choice);
+}
+
+void Import(const std::string& file, const std::string& onConflict) {
+  const std::u16string path = Widen(file);
+  const bool single = file.ends_with("scs");
+  if (!single && !file.ends_with("pcs")) {
+    throw CommandFailure("\"" + file + "\" is neither a scheme file (.scs) nor an export file (.pcs)");
+  }
+  if (!CIniFile().Read(path)) throw CommandFailure("cannot read \"" + file + "\"");
+  CTermColorList list(1);
+  pelorn::FixedSchemeImportAnswer answer(ConflictAction(onConflict));
+  std::u16string last;
+  const int imported = list.Import(path, last, answer);
+  if (single && imported == 0) {
+    throw CommandFailure("cannot import \"" + file +
+                         "\": a scheme of that name exists or the name cannot be a file name");
+  }
+  std::cout << "imported " << imported << " scheme(s)";
+  if (imported > 0) std::cout << ", the last \"" << Narrow(last) << "\"";
+  std::cout << "\n";
+}
+
+void New() {
+  CTermColorList list(1);
+  const unsigned index = list.New();
+  if (index >= list.GetCount()) throw CommandFailure("cannot make a new scheme");
+  std::cout << Narrow(list.GetName(index)) << "\n";
+}
+
+void Copy(const std::string& name) {
+  CTermColorList list(1);
+  const int index = list.Copy(IndexOf(list, name));
+  if (index < 0) throw CommandFailure("cannot copy the scheme file of \"" + name + "\"");
+  std::cout << Narrow(list.GetName(static_cast<unsigned>(index))) << "\n";
+}
+
+void Rename(const std::string& from, const std::string& to) {
+  CTermColorList list(1);
+  if (!list.Rename(IndexOf(list, from), Widen(to))) {
+    throw CommandFailure("cannot rename \"" + from + "\" to \"" + to +
+                         "\": the name is taken or cannot be a file name");
+  }
+}
+
+void Delete(const std::string& name) {
+  CTermColorList list(1);
+  list.Delete(IndexOf(list, name));
+}
+
+void Setup(CLI::App& program) {
+  auto* schemes = program.add_subcommand("schemes", "Terminal colour schemes");
+  schemes->require_subcommand(1);
+
+  schemes->add_subcommand("list", "Every scheme: name, tab, the 19 colours as rrggbb "
+                                  "(text, bold text, background, palette 0-15)")
+      ->callback(List);
+
+  auto* exp = schemes->add_subcommand("export", "Write schemes into one export file (.pcs)");
+  static std::string exportFile;
+  static std::vector<std::string> exportNames;
+  exp->add_option("FILE", exportFile, "export file to write")->required();
+  exp->add_option("NAME", exportNames, "schemes to export")->required();
+  exp->callback([] { Export(exportFile, exportNames); });
+
+  auto* imp = schemes->add_subcommand("import", "Import a scheme file (.scs) or export file (.pcs)");
+  static std::string importFile;
+  static std::string onConflict = "skip";
+  imp->add_option("FILE", importFile, "file to import")->required();
+  imp->add_option("--on-conflict", onConflict,
+                  "for a name already taken: rename (import under a new name), overwrite, "
+                  "or skip")
+      ->check(CLI::IsMember({"rename", "overwrite", "skip"}))
+      ->capture_default_str();
+  imp->callback([] { Import(importFile, onConflict); });
+
+  schemes->add_subcommand("new", "Make a new scheme (prints its name)")->callback(New);
+
+  auto* copy = schemes->add_subcommand("copy", "Duplicate a scheme (prints the new name)");
+  static std::string copyName;
+  copy->add_option("NAME", copyName, "scheme to copy")->required();
+  copy->callback([] { Copy(copyName); });
+
+  auto* rename = schemes->add_subcommand("rename", "Rename a scheme and its file");
+  static std::string renameFrom, renameTo;
+  rename->add_option("NAME", renameFrom, "scheme to rename")->required();
+  rename->add_option("NEW", renameTo, "its new name")->required();
+  rename->callback([] { Rename(renameFrom, renameTo); });
+
+  auto* del = schemes->add_subcommand("delete", "Delete a scheme and its file");
+  static std::string deleteName;
+  del->add_option("NAME", deleteName, "scheme to delete")->required();
+  del->callback([] { Delete(deleteName); });
+}
+
+const CommandRegistrar kRegistrar{"schemes", Setup};
+
+}  // namespace
+}  // namespace pelornctl

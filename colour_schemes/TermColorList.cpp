@@ -1,0 +1,310 @@
+#include <pelorn/colour_schemes/TermColorList.h>
+
+#include <pelorn/colour_schemes/BuiltinSchemes.h>
+#include <pelorn/colour_schemes/SchemeExportFile.h>
+#include <pelorn/colour_schemes/SchemeImportPrompt.h>
+#include <pelorn/platform/Folders.h>
+#include <pelorn/platform/IniFile.h>
+#include <pelorn/platform/ProductPlaces.h>
+#include <pelorn/platform/Registry.h>
+#include <pelorn/platform/ResourceModule.h>
+#include <pelorn/platform/Text.h>
+
+#include "SchemeFiles.h"
+
+namespace {
+
+constexpr char16_t kFallbackName[] = u"__NONE__";
+constexpr char16_t kInitialVersion[] = u"4.0";
+constexpr char16_t kRegistryMigratedVersion[] = u"5.1";
+constexpr char16_t kCurrentVersion[] = u"6.0";
+constexpr unsigned kNewSchemeNameId = 111;
+constexpr unsigned kRefused = 0xFFFFFFFFu;
+
+const pelorn::DefaultStrings kStrings{{kNewSchemeNameId, u"New Scheme"}};
+
+// Enumeration adapter: reads every file, whether or not the one before could be read.
+int ReadEveryFile(const std::u16string& fileName, void* list) {
+  CTermColorList::EnumFileProc(fileName, list);
+  return 1;
+}
+
+struct ShippedCopy {
+  std::u16string from;
+  std::u16string to;
+};
+
+// Copies one shipped file unless the scheme folder has a file of that name already.
+int CopyShippedFile(const std::u16string& fileName, void* context) {
+  const auto* copy = static_cast<const ShippedCopy*>(context);
+  std::u16string source = copy->from, target = copy->to;
+  AppendPath(source, fileName);
+  AppendPath(target, fileName);
+  pelorn::CopyFileNoReplace(source, target);
+  return 1;
+}
+
+std::u16string FileNamePart(const std::u16string& path) {
+  const size_t slash = path.rfind(u'/');
+  return slash == std::u16string::npos ? path : path.substr(slash + 1);
+}
+
+bool EndsWith(const std::u16string& text, std::u16string_view suffix) {
+  return text.size() >= suffix.size() &&
+         text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+}  // namespace
+
+CTermColorList::CTermColorList() : m_Fallback(0u), m_strVersion(kInitialVersion) {
+  m_Fallback.SetName(kFallbackName);  // colours of "New White"
+}
+
+CTermColorList::CTermColorList(int refresh) : CTermColorList() {
+  if (refresh) Refresh();
+}
+
+CTermColorList::~CTermColorList() = default;
+
+int CTermColorList::Find(const std::u16string& name) const {
+  for (size_t i = 0; i < m_Schemes.size(); ++i) {
+    if (m_Schemes[i].Name() == name) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+CTermColors& CTermColorList::GetColors(unsigned int index) {
+  return index < m_Schemes.size() ? m_Schemes[index] : m_Fallback;
+}
+
+CTermColors& CTermColorList::GetColors(const std::u16string& name) {
+  const int index = Find(name);
+  return index >= 0 ? m_Schemes[index] : m_Fallback;
+}
+
+const CTermColors& CTermColorList::GetColors(unsigned int index) const {
+  return index < m_Schemes.size() ? m_Schemes[index] : m_Fallback;
+}
+
+const CTermColors& CTermColorList::GetColors(const std::u16string& name) const {
+  const int index = Find(name);
+  return index >= 0 ? m_Schemes[index] : m_Fallback;
+}
+
+std::u16string CTermColorList::GetName(unsigned int index) const {
+  return index < m_Schemes.size() ? m_Schemes[index].Name() : kFallbackName;
+}
+
+int CTermColorList::EnumFileProc(const std::u16string& fileName, void* list) {
+  auto* self = static_cast<CTermColorList*>(list);
+  std::u16string name = fileName;
+  if (EndsWith(name, u".scs")) name.resize(name.size() - 4);
+  CTermColors colors;
+  if (!colors.ReadColorFile(name)) return 0;
+  self->m_Schemes.push_back(colors);
+  return 1;
+}
+
+void CTermColorList::ReadSchemeFolder() {
+  EnumFile(pelorn::SchemeFolderPath(), u"scs", &ReadEveryFile, this);
+}
+
+void CTermColorList::Refresh() {
+  m_Schemes.clear();
+  ReadSchemeFolder();
+  CIniFile info;
+  if (info.Read(pelorn::SchemeInfoPath())) {
+    m_strVersion = info.GetValue(u"Info", u"Version", kInitialVersion);
+  }
+  // Versions are compared as text, character by character.
+  if (m_strVersion < kCurrentVersion) {
+    if (m_strVersion == kInitialVersion) MigrateRegistrySchemes();
+    CopyDefaultColor(0);
+  }
+}
+
+void CTermColorList::MigrateRegistrySchemes() {
+  CRegistry key;
+  if (key.Open(HKEY_CURRENT_USER, pelorn::ProductRegistryKey() + u"\\TermColors", 0, KEY_READ)) {
+    std::u16string valueName;
+    for (int i = 0; key.EnumValue(i, valueName); ++i) {
+      CTermColors colors;
+      if (!colors.ReadFromRegistry(key, valueName) || Find(valueName) >= 0) continue;
+      // A name that cannot be a file in the scheme folder is left in the registry.
+      if (colors.WriteColorFile(valueName)) m_Schemes.push_back(colors);
+    }
+  }
+  m_strVersion = kRegistryMigratedVersion;
+}
+
+void CTermColorList::CopyShippedSchemes(const std::u16string& folder) {
+  std::u16string program;
+  if (!GetProductPath(u"Pelorn", program)) return;
+  const size_t slash = program.rfind(u'/');
+  if (slash == std::u16string::npos) return;
+  ShippedCopy copy{program.substr(0, slash + 1) + u"ColorSchemes", folder};
+  if (!DoesFolderExist(copy.from) || !DoesFolderExist(copy.to)) return;
+  EnumFile(copy.from, u"", &CopyShippedFile, &copy);
+}
+
+void CTermColorList::AddMissingBuiltinSchemes() {
+  const bool wasEmpty = m_Schemes.empty();
+  for (unsigned i = 0; i < pelorn::kBuiltinSchemeCount; ++i) {
+    if (!wasEmpty && !(CTermColors::GetDefaultVersion(i) > m_strVersion)) continue;
+    CTermColors colors(i);
+    if (Find(colors.Name()) >= 0) continue;  // the user's version stays
+    colors.WriteColorFile(colors.Name());
+    m_Schemes.push_back(colors);
+  }
+}
+
+void CTermColorList::CopyDefaultColor(int /*unused*/) {
+  CopyShippedSchemes(pelorn::SchemeFolderPath());
+  m_Schemes.clear();
+  ReadSchemeFolder();
+  AddMissingBuiltinSchemes();
+  m_strVersion = kCurrentVersion;
+  CIniFile info;
+  info.SetValue(u"Info", u"Version", kCurrentVersion);
+  info.Write(pelorn::SchemeInfoPath(), 1, 0);
+}
+
+unsigned int CTermColorList::New() {
+  const std::u16string base = AfxLoadString(kNewSchemeNameId);
+  std::u16string name = base;
+  for (int n = 1; Find(name) >= 0; ++n) name = csFmt(u"%s (%d)", base, n);
+  if (!pelorn::IsSafeSchemeName(name)) return kRefused;
+  CTermColors colors(0u);
+  colors.SetName(name);
+  m_Schemes.push_back(colors);
+  const unsigned index = GetCount() - 1;
+  SetColors(index, colors);
+  return index;
+}
+
+int CTermColorList::Copy(unsigned int index) {
+  const CTermColors source = GetColors(index);
+  std::u16string name = source.Name() + u" (2)";
+  while (Find(name) >= 0) name += u" (2)";
+  std::u16string from, to;
+  if (!pelorn::SchemeFilePath(source.Name(), from) || !pelorn::SchemeFilePath(name, to) ||
+      !pelorn::CopyFileNoReplace(from, to)) {
+    return -1;
+  }
+  CTermColors copy = source;
+  copy.SetName(name);
+  m_Schemes.push_back(copy);
+  return static_cast<int>(GetCount()) - 1;
+}
+
+unsigned int CTermColorList::AddColors(const CTermColors& colors) {
+  if (!colors.WriteColorFile(colors.Name())) return kRefused;
+  m_Schemes.push_back(colors);
+  return GetCount() - 1;
+}
+
+void CTermColorList::SetColors(unsigned int index, const CTermColors& colors) {
+  if (index >= m_Schemes.size()) return;
+  if (!colors.WriteColorFile(colors.Name())) return;
+  m_Schemes[index] = colors;
+}
+
+void CTermColorList::SetColors(const std::u16string& name, const CTermColors& colors) {
+  const int index = Find(name);
+  if (index >= 0) SetColors(static_cast<unsigned>(index), colors);
+}
+
+int CTermColorList::Rename(unsigned int index, const std::u16string& name) {
+  if (Find(name) >= 0 || index >= m_Schemes.size()) return 0;
+  std::u16string from, to;
+  if (!pelorn::SchemeFilePath(m_Schemes[index].Name(), from) ||
+      !pelorn::SchemeFilePath(name, to) || !pelorn::MoveFileNoReplace(from, to)) {
+    return 0;
+  }
+  m_Schemes[index].SetName(name);
+  return 1;
+}
+
+void CTermColorList::Delete(unsigned int index) {
+  if (index >= m_Schemes.size()) return;
+  std::u16string path;
+  if (pelorn::SchemeFilePath(m_Schemes[index].Name(), path)) pelorn::RemoveFile(path);
+  m_Schemes.erase(m_Schemes.begin() + index);
+}
+
+void CTermColorList::Delete(const std::u16string& name) {
+  const int index = Find(name);
+  if (index >= 0) Delete(static_cast<unsigned>(index));
+}
+
+int CTermColorList::Import(const std::u16string& path, std::u16string& name) {
+  return Import(path, name, pelorn::GetSchemeImportPrompt());
+}
+
+int CTermColorList::Import(const std::u16string& path, std::u16string& name,
+                           pelorn::SchemeImportPrompt& prompt) {
+  // The type is told by the last three characters, compared exactly.
+  const bool single = EndsWith(path, u"scs");
+  if (!single && !EndsWith(path, u"pcs")) return 0;
+  CIniFile ini;
+  if (!ini.Read(path)) return 0;
+  return single ? ImportSchemeFile(path, name) : ImportExportFile(ini, name, prompt);
+}
+
+int CTermColorList::ImportSchemeFile(const std::u16string& path, std::u16string& name) {
+  const std::u16string fileName = FileNamePart(path);
+  const std::u16string schemeName =
+      fileName.size() > 4 ? fileName.substr(0, fileName.size() - 4) : std::u16string();
+  std::u16string target;
+  if (!pelorn::SchemeFilePath(schemeName, target) || Find(schemeName) >= 0) return 0;
+  if (!pelorn::CopyFileNoReplace(path, target)) return 0;  // the name is taken on disk
+  CTermColors colors;
+  if (!colors.ReadColorFile(schemeName)) return 0;
+  m_Schemes.push_back(colors);
+  name = schemeName;
+  return 1;
+}
+
+int CTermColorList::ImportExportFile(const CIniFile& ini, std::u16string& name,
+                                     pelorn::SchemeImportPrompt& prompt) {
+  int imported = 0;
+  name = CTermColors(0u).Name();  // "New White" until a scheme is read
+  for (const std::u16string& schemeName : pelorn::ReadExportNames(ini)) {
+    if (!pelorn::IsSafeSchemeName(schemeName)) continue;  // skipped: no file may hold it
+    CTermColors colors;
+    colors.ReadFromIni(ini, schemeName);
+    name = schemeName;
+    const int existing = Find(schemeName);
+    if (existing < 0) {
+      if (AddColors(colors) != kRefused) ++imported;
+      continue;
+    }
+    std::u16string newName = schemeName;
+    int action = pelorn::kImportSkip;
+    if (!prompt.Ask(*this, newName, action)) break;  // Cancel ends the whole import
+    if (action == pelorn::kImportUnderNewName) {
+      if (newName.empty() || Find(newName) >= 0) continue;
+      colors.SetName(newName);
+      if (AddColors(colors) == kRefused) continue;
+      name = newName;
+      ++imported;
+    } else if (action == pelorn::kImportOverwrite) {
+      SetColors(static_cast<unsigned>(existing), colors);
+      ++imported;
+    }
+  }
+  return imported;
+}
+
+int CTermColorList::Export(const std::vector<unsigned int>& indices,
+                           const std::u16string& path) const {
+  if (indices.empty()) return 0;
+  CIniFile ini;
+  std::vector<std::u16string> names;
+  names.reserve(indices.size());
+  for (unsigned index : indices) names.push_back(GetColors(index).Name());
+  pelorn::WriteExportNames(ini, names);
+  for (unsigned index : indices) GetColors(index).WriteToIni(ini);
+  ini.Write(path, 1, 0);
+  return static_cast<int>(indices.size());
+}

@@ -1,0 +1,2 @@
+# Scheme files and export files from outside: colour texts, the export index, the import.
+pelorn_add_fuzz(scheme_files SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/SchemeFileFuzz.cpp)

@@ -1,0 +1,99 @@
+// pelornctl schemes, run as a person runs it: output, exit status and what changed on disk.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "SchemeTestSupport.h"
+
+using namespace pelorn::test;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Result {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+// Runs pelornctl with arguments already quoted for the shell.
+Result Pelornctl(const std::string& args) {
+  const std::string errFile = TestRoot() + "/stderr.txt";
+  const std::string command =
+      std::string("'") + PELORN_BINARY_DIR + "/apps/pelornctl' " + args + " 2>'" + errFile + "'";
+  Result result{-1, "", ""};
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return result;
+  char buffer[4096];
+  for (size_t got; (got = fread(buffer, 1, sizeof buffer, pipe)) > 0;) result.out.append(buffer, got);
+  const int status = pclose(pipe);
+  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  result.err = ReadTextFile(errFile);
+  return result;
+}
+
+}  // namespace
+
+TEST(SchemesCommand, ListShowsEveryBuiltinWithItsNineteenColours) {
+  const Result r = Pelornctl("schemes list");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("XTerm\te5e5e5 ffffff 000000 000000 bb0000 006400 c8af00 1e90f5 bb00bb "
+                       "00cdcd ebebeb 555555 ff5555 55ff55 fff555 50beff ff55ff 55ffff ffffff\n"),
+            std::string::npos)
+      << r.out;
+  EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 9);
+}
+
+TEST(SchemesCommand, BadInputGivesOneLineAndStatusTwoAndChangesNothing) {
+  const std::string out = TestRoot() + "/x.pcs";
+  WriteTextFile(TestRoot() + "/plain.txt", "[Names]\ncount=0\n");
+  const char* cases[] = {
+      "schemes export '%OUT%' XTerm Nope",
+      "schemes import '%ROOT%/missing.pcs'",
+      "schemes import '%ROOT%/plain.txt'",
+      "schemes import '%ROOT%/x.pcs' --on-conflict bogus",
+      "schemes copy Nope",
+      "schemes rename Nope Other",
+      "schemes rename XTerm '../Outside'",
+      "schemes rename XTerm 'New Black'",
+      "schemes delete Nope",
+      "schemes",
+  };
+  Pelornctl("schemes list");  // the first run fills the folder
+  const std::string before = Pelornctl("schemes list").out;
+  for (std::string args : cases) {
+    for (auto [key, value] : {std::pair<std::string, std::string>{"%OUT%", out}, {"%ROOT%", TestRoot()}}) {
+      for (size_t at; (at = args.find(key)) != std::string::npos;) args.replace(at, key.size(), value);
+    }
+    SCOPED_TRACE(args);
+    const Result r = Pelornctl(args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_FALSE(r.err.empty());
+  }
+  EXPECT_FALSE(fs::exists(out));
+  EXPECT_EQ(Pelornctl("schemes list").out, before);
+}
+
+TEST(SchemesCommand, ExportImportAndEditsOfTheSchemeFiles) {
+  const std::string file = "'" + TestRoot() + "/two.pcs'";
+  ASSERT_EQ(Pelornctl("schemes export " + file + " XTerm 'New Black'").status, 0);
+  const Result skip = Pelornctl("schemes import " + file);
+  EXPECT_EQ(skip.status, 0);
+  EXPECT_NE(skip.out.find("imported 0"), std::string::npos) << skip.out;
+  const Result renamed = Pelornctl("schemes import " + file + " --on-conflict rename");
+  EXPECT_NE(renamed.out.find("imported 2"), std::string::npos) << renamed.out;
+  EXPECT_TRUE(fs::exists(SchemeFile("XTerm (2)")));
+  EXPECT_TRUE(fs::exists(SchemeFile("New Black (2)")));
+
+  EXPECT_EQ(Pelornctl("schemes new").out, "New Scheme\n");
+  EXPECT_EQ(Pelornctl("schemes copy XTerm").out, "XTerm (2) (2)\n");
+  EXPECT_EQ(Pelornctl("schemes rename 'XTerm (2) (2)' Mine").status, 0);
+  EXPECT_TRUE(fs::exists(SchemeFile("Mine")));
+  EXPECT_EQ(Pelornctl("schemes delete Mine").status, 0);
+  EXPECT_FALSE(fs::exists(SchemeFile("Mine")));
+}
