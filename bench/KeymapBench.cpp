@@ -63,7 +63,8 @@ void BM_CIniFileRead(benchmark::State& state) {
     CIniFile ini;
     ini.Read(path);
     size_t total = 0;
-    for (const auto& key : ini.GetKeyNames(u"KeyMap")) total += ini.GetValue(u"KeyMap", key, u"").size();
+    for (const auto& key : ini.GetKeyNames(u"KeyMap"))
+      total += ini.GetValue(u"KeyMap", key, u"").size();
     benchmark::DoNotOptimize(total);
   }
 }
@@ -94,7 +95,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration) m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
+      if (run.run_type == Run::RT_Iteration)
+        m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
     ConsoleReporter::ReportRuns(runs);
   }
   void PrintSummary() const {

@@ -80,7 +80,9 @@ const RegisterDefaultTable g_registerDefaultTable;
 
 std::vector<ACCEL> DefaultAcceleratorEntries() {
   std::vector<ACCEL> entries;
-  for (const auto& key : kDefaultKeys) entries.push_back({key.flags, key.key, CommandId(key.command)});
+  for (const auto& key : kDefaultKeys) {
+    entries.push_back({key.flags, key.key, CommandId(key.command)});
+  }
   return entries;
 }
 

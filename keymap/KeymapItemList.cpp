@@ -71,6 +71,15 @@ void CKeymapItemList::Clear() {
   m_nCount = 0;
 }
 
+template <class Entry>
+void CKeymapItemList::AddWhenAccepted(CKeyMapManager& manager, const Entry& entry) {
+  CKeymapItem item;
+  if (manager.GetEnumStrings(&item, entry)) {
+    Add(item.m_strKey, item.m_strFunction, item.m_strAction, item.m_strParameter,
+        item.m_strDescription);
+  }
+}
+
 void CKeymapItemList::Load(unsigned int acceleratorResource) {
   Clear();
   // Without a manager the bindings are still read, through one of the same resource.
@@ -83,29 +92,17 @@ void CKeymapItemList::Load(unsigned int acceleratorResource) {
   CKeymapFile file(acceleratorResource, manager);
   std::vector<tagENUMKEYCOMBI> entries;
   file.EnumerateKeyCombination(entries, 0);
-  for (const auto& entry : entries) {
-    CKeymapItem item;
-    if (manager->GetEnumStrings(&item, entry)) {
-      Add(item.m_strKey, item.m_strFunction, item.m_strAction, item.m_strParameter,
-          item.m_strDescription);
-    }
-  }
-}
-
-void CKeymapItemList::AddWhenAccepted(const ACCEL& entry) {
-  CKeymapItem item;
-  if (m_pManager->GetEnumStrings(&item, entry)) {
-    Add(item.m_strKey, item.m_strFunction, item.m_strAction, item.m_strParameter,
-        item.m_strDescription);
-  }
+  for (const auto& entry : entries) AddWhenAccepted(*manager, entry);
 }
 
 void CKeymapItemList::EnumerateAccelerator(HACCEL table) {
   Clear();
   if (!m_pManager) return;
-  for (const ACCEL& entry : pelorn::AcceleratorEntries(table)) AddWhenAccepted(entry);
-  if (m_pManager->m_bViewOnly) {
-    for (int i = 0; i < GetViewOnlyKeyCmdCount(); ++i) AddWhenAccepted(GetViewOnlyKeyCmdAt(i));
+  CKeyMapManager& manager = *m_pManager;
+  for (const ACCEL& entry : pelorn::AcceleratorEntries(table)) AddWhenAccepted(manager, entry);
+  if (manager.m_bViewOnly) {
+    for (int i = 0; i < GetViewOnlyKeyCmdCount(); ++i)
+      AddWhenAccepted(manager, GetViewOnlyKeyCmdAt(i));
   }
-  for (const tagACCEL& entry : m_pManager->m_keptOutKeys) AddWhenAccepted(entry);
+  for (const tagACCEL& entry : manager.m_keptOutKeys) AddWhenAccepted(manager, entry);
 }

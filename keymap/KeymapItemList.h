@@ -44,7 +44,9 @@ class PELORN_API CKeymapItemList {
   void EnumerateAccelerator(HACCEL table);
 
  private:
-  void AddWhenAccepted(const ACCEL& entry);
+  // Adds the item that `manager` makes of `entry`, when it accepts the entry.
+  template <class Entry>
+  void AddWhenAccepted(CKeyMapManager& manager, const Entry& entry);
 
   CKeyMapManager* m_pManager;
   Node* m_pHead = nullptr;

@@ -140,7 +140,7 @@ void AfxConvertPath(std::u16string& path, const std::u16string& base, int toAbso
   if (path.empty() || path.front() != u'/') return;
   const std::u16string full = Normalised(path);
   if (full == root) {
-    path = u".";
+    path.assign(1, u'.');
   } else if (root == u"/") {
     path = full.substr(1);
   } else if (full.size() > root.size() && full.compare(0, root.size(), root) == 0 &&

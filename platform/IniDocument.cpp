@@ -1,25 +1,15 @@
 #include <pelorn/platform/IniDocument.h>
 
+#include <pelorn/platform/ScanText.h>
 #include <pelorn/platform/Text.h>
 #include <pelorn/platform/TextDecoding.h>
 
 namespace pelorn {
 namespace {
 
-bool IsBlank(char16_t c) { return c == u' ' || c == u'\t'; }
-
-std::u16string_view TrimBlanks(std::u16string_view s) {
-  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-  return s;
-}
-
-int HexDigit(char16_t c) {
-  if (c >= u'0' && c <= u'9') return c - u'0';
-  if (c >= u'a' && c <= u'f') return c - u'a' + 10;
-  if (c >= u'A' && c <= u'F') return c - u'A' + 10;
-  return -1;
-}
+using scan::HexDigit;
+using scan::IsBlank;
+using scan::TrimBlanks;
 
 // Reads `count` hex digits at s[i]; -1 when they are not all there.
 int ReadHex(std::u16string_view s, size_t i, size_t count) {
@@ -72,6 +62,22 @@ bool IsLoneSurrogate(std::u16string_view s, size_t i) {
   return false;
 }
 
+// The folded form of a name, for the lookup maps. ASCII names (nearly all) are folded in place
+// in a reused buffer; others go through the full Unicode folding.
+const std::u16string& Folded(std::u16string_view name) {
+  thread_local std::u16string buffer;
+  for (char16_t c : name) {
+    if (c >= 0x80) {
+      buffer = FoldCase(name);
+      return buffer;
+    }
+  }
+  buffer.assign(name);
+  for (char16_t& c : buffer)
+    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c + 32);
+  return buffer;
+}
+
 enum class TextRole { Value, Key, Section };
 
 bool NeedsQuotes(std::u16string_view s, TextRole role) {
@@ -79,10 +85,14 @@ bool NeedsQuotes(std::u16string_view s, TextRole role) {
   if (IsBlank(s.front()) || IsBlank(s.back()) || s.front() == u'"') return true;
   if (role == TextRole::Key && (s.front() == u'[' || s.front() == u';' || s.front() == u'#'))
     return true;
+  const bool key = role == TextRole::Key;
   for (size_t i = 0; i < s.size(); ++i) {
     char16_t c = s[i];
+    if (c >= 0x20 && c < 0x7F) {
+      if (key && c == u'=') return true;
+      continue;
+    }
     if (c < 0x20 || c == 0x7F || IsLoneSurrogate(s, i)) return true;
-    if (role == TextRole::Key && c == u'=') return true;
   }
   return false;
 }
@@ -149,7 +159,7 @@ void IniDocument::ParseText(std::u16string_view text) {
     if (end == std::u16string_view::npos) end = text.size();
     std::u16string_view raw = text.substr(start, end - start);
     start = end + 1;
-    if (!raw.empty() && raw.back() == u'\r') raw.remove_suffix(1);
+    while (!raw.empty() && raw.back() == u'\r') raw.remove_suffix(1);  // CR LF, or stray CRs
     std::u16string_view line = TrimBlanks(raw);
     if (line.empty()) continue;
 
@@ -186,9 +196,8 @@ void IniDocument::ParseText(std::u16string_view text) {
       continue;
     }
     if (!current) current = &AddSection(u"");
-    std::u16string folded = FoldCase(key);
-    if (current->keys.count(folded)) continue;  // the first of duplicate keys wins
-    current->keys.emplace(std::move(folded), current->lines.size());
+    auto [slot, added] = current->keys.emplace(Folded(key), current->lines.size());
+    if (!added) continue;  // the first of duplicate keys wins
     current->lines.push_back({std::move(key), ReadText(TrimBlanks(line.substr(eq + 1))), true});
   }
 }
@@ -201,8 +210,9 @@ std::string IniDocument::Format() const {
   }
   for (size_t s = 0; s < m_sections.size(); ++s) {
     const Section& section = m_sections[s];
-    if (s > 0 || !m_preamble.empty()) out += u'\n';
+    // An unnamed first section (entries before any header) continues the leading lines.
     if (s > 0 || !section.name.empty()) {
+      if (!out.empty()) out += u'\n';
       out += u'[';
       AppendText(out, section.name, TextRole::Section);
       out += u"]\n";
@@ -218,16 +228,18 @@ std::string IniDocument::Format() const {
       out += u'\n';
     }
   }
-  return ToUtf8(out);
+  // Text that itself begins with U+FEFF gets a byte order mark before it, since a reader takes
+  // a leading U+FEFF for the mark and drops it.
+  return out.empty() || out.front() != 0xFEFF ? ToUtf8(out) : "\xEF\xBB\xBF" + ToUtf8(out);
 }
 
 IniDocument::Section* IniDocument::FindSection(std::u16string_view name) {
-  auto it = m_sectionIndex.find(FoldCase(name));
+  auto it = m_sectionIndex.find(Folded(name));
   return it == m_sectionIndex.end() ? nullptr : &m_sections[it->second];
 }
 
 const IniDocument::Section* IniDocument::FindSection(std::u16string_view name) const {
-  auto it = m_sectionIndex.find(FoldCase(name));
+  auto it = m_sectionIndex.find(Folded(name));
   return it == m_sectionIndex.end() ? nullptr : &m_sections[it->second];
 }
 
@@ -246,7 +258,7 @@ void IniDocument::Reindex(Section& section) {
 const std::u16string* IniDocument::Find(std::u16string_view section, std::u16string_view key) const {
   const Section* s = FindSection(section);
   if (!s) return nullptr;
-  auto it = s->keys.find(FoldCase(key));
+  auto it = s->keys.find(Folded(key));
   return it == s->keys.end() ? nullptr : &s->lines[it->second].value;
 }
 

@@ -4,11 +4,11 @@
 
 #include <cstdlib>
 #include <memory>
-#include <mutex>
 
 #include <pelorn/platform/AppLog.h>
 #include <pelorn/platform/Folders.h>
 #include <pelorn/platform/Registry.h>
+#include <pelorn/platform/ReplaceableHandler.h>
 #include <pelorn/platform/Text.h>
 
 #ifndef PELORN_INSTALL_DATADIR
@@ -41,13 +41,8 @@ int SpawnDetached(const std::vector<std::u16string>& argv, const std::u16string&
   return 1;
 }
 
-std::mutex& HandlerMutex() {
-  static std::mutex m;
-  return m;
-}
-
-LaunchHandler& Handler() {
-  static LaunchHandler handler;
+ReplaceableHandler<LaunchHandler>& Handler() {
+  static ReplaceableHandler<LaunchHandler> handler;
   return handler;
 }
 
@@ -122,11 +117,7 @@ bool SplitCommandLine(const std::u16string& text, std::vector<std::u16string>& a
 }
 
 int StartProgram(const std::vector<std::u16string>& argv, const std::u16string& workingFolder) {
-  LaunchHandler handler;
-  {
-    std::lock_guard<std::mutex> lock(HandlerMutex());
-    handler = Handler();
-  }
+  LaunchHandler handler = Handler().Get();
   if (handler) return handler(argv, workingFolder);
   return SpawnDetached(argv, workingFolder);
 }
@@ -139,10 +130,7 @@ int ShellOpen(const std::u16string& target) {
 }
 
 LaunchHandler SetLaunchHandler(LaunchHandler handler) {
-  std::lock_guard<std::mutex> lock(HandlerMutex());
-  LaunchHandler previous = std::move(Handler());
-  Handler() = std::move(handler);
-  return previous;
+  return Handler().Replace(std::move(handler));
 }
 
 }  // namespace pelorn
