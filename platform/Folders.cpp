@@ -98,6 +98,7 @@ int EnumFile(const std::u16string& folder, const std::u16string& extension,
     std::error_code typeError;
     if (!it->is_regular_file(typeError)) continue;
     std::u16string name = pelorn::FromUtf8(it->path().filename().string());
+    if (name.front() == u'.') continue;
     if (!extension.empty()) {
       size_t dot = name.rfind(u'.');
       if (dot == std::u16string::npos || name.compare(dot + 1, std::u16string::npos, extension) != 0)

@@ -102,33 +102,48 @@ void AppendHex(std::u16string& out, unsigned v, int digits) {
   for (int k = digits - 1; k >= 0; --k) out += kHex[(v >> (4 * k)) & 0xF];
 }
 
-void AppendText(std::u16string& out, std::u16string_view s, TextRole role) {
+// Appends UTF-16 text to UTF-8 output; ASCII (nearly all of a settings file) is copied as it
+// stands, anything else goes through the converter.
+void AppendUtf8(std::string& out, std::u16string_view s) {
+  for (char16_t c : s) {
+    if (c >= 0x80) {
+      out += ToUtf8(s);
+      return;
+    }
+  }
+  size_t at = out.size();
+  out.resize(at + s.size());
+  for (char16_t c : s) out[at++] = static_cast<char>(c);
+}
+
+void AppendText(std::string& out, std::u16string_view s, TextRole role) {
   if (!NeedsQuotes(s, role)) {
-    out += s;
+    AppendUtf8(out, s);
     return;
   }
-  out += u'"';
+  std::u16string quoted = u"\"";
   for (size_t i = 0; i < s.size(); ++i) {
     char16_t c = s[i];
     switch (c) {
-      case u'\\': out += u"\\\\"; break;
-      case u'"': out += u"\\\""; break;
-      case u'\n': out += u"\\n"; break;
-      case u'\r': out += u"\\r"; break;
-      case u'\t': out += u"\\t"; break;
+      case u'\\': quoted += u"\\\\"; break;
+      case u'"': quoted += u"\\\""; break;
+      case u'\n': quoted += u"\\n"; break;
+      case u'\r': quoted += u"\\r"; break;
+      case u'\t': quoted += u"\\t"; break;
       default:
         if (c < 0x20 || c == 0x7F) {
-          out += u"\\x";
-          AppendHex(out, c, 2);
+          quoted += u"\\x";
+          AppendHex(quoted, c, 2);
         } else if (IsLoneSurrogate(s, i)) {
-          out += u"\\u";
-          AppendHex(out, c, 4);
+          quoted += u"\\u";
+          AppendHex(quoted, c, 4);
         } else {
-          out += c;
+          quoted += c;
         }
     }
   }
-  out += u'"';
+  quoted += u'"';
+  AppendUtf8(out, quoted);
 }
 
 // A plain or quoted name or value as read.
@@ -203,34 +218,44 @@ void IniDocument::ParseText(std::u16string_view text) {
 }
 
 std::string IniDocument::Format() const {
-  std::u16string out;
+  std::string out;
+  size_t estimate = 0;
+  for (const auto& section : m_sections)
+    for (const auto& line : section.lines) estimate += line.key.size() + line.value.size() + 2;
+  out.reserve(estimate + 16 * m_sections.size() + 64);
+  // Text that itself begins with U+FEFF gets a byte order mark before it, since a reader takes
+  // a leading U+FEFF for the mark and drops it.
+  const std::u16string* first = !m_preamble.empty() ? &m_preamble.front()
+                                : !m_sections.empty() && m_sections.front().name.empty() &&
+                                          !m_sections.front().lines.empty()
+                                    ? &m_sections.front().lines.front().key
+                                    : nullptr;
+  if (first && !first->empty() && first->front() == 0xFEFF) out += "\xEF\xBB\xBF";
   for (const auto& line : m_preamble) {
-    out += line;
-    out += u'\n';
+    AppendUtf8(out, line);
+    out += '\n';
   }
   for (size_t s = 0; s < m_sections.size(); ++s) {
     const Section& section = m_sections[s];
     // An unnamed first section (entries before any header) continues the leading lines.
     if (s > 0 || !section.name.empty()) {
-      if (!out.empty()) out += u'\n';
-      out += u'[';
+      if (!out.empty()) out += '\n';
+      out += '[';
       AppendText(out, section.name, TextRole::Section);
-      out += u"]\n";
+      out += "]\n";
     }
     for (const auto& line : section.lines) {
       if (line.isEntry) {
         AppendText(out, line.key, TextRole::Key);
-        out += u'=';
+        out += '=';
         AppendText(out, line.value, TextRole::Value);
       } else {
-        out += line.key;
+        AppendUtf8(out, line.key);
       }
-      out += u'\n';
+      out += '\n';
     }
   }
-  // Text that itself begins with U+FEFF gets a byte order mark before it, since a reader takes
-  // a leading U+FEFF for the mark and drops it.
-  return out.empty() || out.front() != 0xFEFF ? ToUtf8(out) : "\xEF\xBB\xBF" + ToUtf8(out);
+  return out;
 }
 
 IniDocument::Section* IniDocument::FindSection(std::u16string_view name) {

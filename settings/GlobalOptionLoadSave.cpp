@@ -53,7 +53,7 @@ void CGlobalOption::Load(unsigned groups) {
   m_loadedBytes.clear();
   if (pelorn::ReadFileBytes(pelorn::ToUtf8(m_strPath), m_loadedBytes) != pelorn::FileReadResult::Ok)
     m_loadedBytes.clear();
-  Parse(m_loadedBytes);
+  if (!Parse(m_loadedBytes)) m_loadedBytes.clear();  // not text: nothing of it to merge with
   ApplyPolicy();
   for (unsigned group : {pelorn::kOptionGroupGeneral, pelorn::kOptionGroupConnectionLog,
                          pelorn::kOptionGroupScreenLock, pelorn::kOptionGroupFurther}) {
@@ -214,7 +214,9 @@ void CGlobalOption::WriteMerged(const StoredKeys& stored) {
   CIniFile output;
   std::string bytes;
   const pelorn::FileReadResult found = pelorn::ReadFileBytes(file, bytes);
-  if (found == pelorn::FileReadResult::Ok && output.Parse(bytes)) {
+  if (found == pelorn::FileReadResult::Ok && bytes == m_loadedBytes) {
+    output = *this;  // nobody changed the file since Load: the content is the merge
+  } else if (found == pelorn::FileReadResult::Ok && output.Parse(bytes)) {
     // The file as it is now, with what changed in memory since Load and every stored key.
     CIniFile loaded;
     loaded.Parse(m_loadedBytes);

@@ -225,6 +225,17 @@ TEST(OptionFile, ADamagedFileIsNeverOverwritten) {
   EXPECT_EQ(ReadTextFile(path), damaged);
 }
 
+TEST(IniFile, ReplacingADamagedFileKeepsItsBytesBeside) {
+  const std::string damaged = "[PelornOptions]\nA=\xC3\n"s;
+  const std::string path = WriteTextFile(TempPath("Pelorn.ini"), damaged);
+  CIniFile ini;
+  EXPECT_EQ(ini.Read(U(path)), 0);
+  ini.SetValue(u"PelornOptions", u"A", 1);
+  ASSERT_EQ(ini.Write(U(path)), 1);
+  EXPECT_EQ(ReadTextFile(path), "[PelornOptions]\nA=1\n");
+  EXPECT_EQ(ReadTextFile(path + ".damaged"), damaged);
+}
+
 TEST(IniFile, ClearSectionRemovesItFromMemoryAndDiskOnly) {
   const std::string path = WriteTextFile(TempPath("c.ini"), "[Keep]\na=1\n[SearchEngineList]\nCount=3\n[Tail]\nz=9\n");
   CIniFile ini(U(path).c_str());
