@@ -2,7 +2,7 @@
 // - every key text of a large key map through AccelFromKeyText + KeyTextFromAccel, beside Qt's
 //   QKeySequence::fromString + toString of the same texts;
 // - Load of a 200-button quick button set, beside GKeyFile reading the same file and fetching
-//   every value;
+//   every value (and the library's own ini reader alone, the file-parsing share of Load);
 // - Deserialize of 200 quick command JSON texts, beside jsoncpp parsing the same texts alone.
 // After the runs a summary prints each peer's time over ours.
 #include <benchmark/benchmark.h>
@@ -21,6 +21,7 @@
 #include <pelorn/keymap/CommandTable.h>
 #include <pelorn/keymap/KeyCombination.h>
 #include <pelorn/keymap/KeyNames.h>
+#include <pelorn/platform/IniFile.h>
 #include <pelorn/platform/Text.h>
 #include <pelorn/quick_commands/QuickCommandList.h>
 
@@ -126,6 +127,15 @@ void BM_GKeyFile(benchmark::State& state) {
   }
 }
 
+// The platform ini reader alone on the same file: the share of Load that is file parsing.
+void BM_IniRead(benchmark::State& state) {
+  const std::u16string path = pelorn::FromUtf8(SetFile());
+  for (auto _ : state) {
+    CIniFile ini(path.c_str());
+    benchmark::DoNotOptimize(ini.IsEmpty());
+  }
+}
+
 const std::vector<std::u16string>& JsonTexts() {
   static const std::vector<std::u16string> texts = [] {
     std::vector<std::u16string> out;
@@ -165,6 +175,7 @@ BENCHMARK(BM_AccelFromKeyText)->Name("AccelFromKeyText/keymap");
 BENCHMARK(BM_QKeySequence)->Name("QKeySequence/keymap");
 BENCHMARK(BM_Load)->Name("Load/200buttons");
 BENCHMARK(BM_GKeyFile)->Name("GKeyFile/200buttons");
+BENCHMARK(BM_IniRead)->Name("CIniFile/200buttons");
 BENCHMARK(BM_Deserialize)->Name("Deserialize/200records");
 BENCHMARK(BM_jsoncpp)->Name("jsoncpp/200records");
 
@@ -173,7 +184,7 @@ int main(int argc, char** argv) {
   pelorn::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.PrintRatios("AccelFromKeyText", {"QKeySequence"}, {"keymap"});
-  reporter.PrintRatios("Load", {"GKeyFile"}, {"200buttons"});
+  reporter.PrintRatios("Load", {"GKeyFile", "CIniFile"}, {"200buttons"});
   reporter.PrintRatios("Deserialize", {"jsoncpp"}, {"200records"});
   benchmark::Shutdown();
   return 0;

@@ -42,10 +42,6 @@ bool CopyContent(int from, int to) {
 
 }  // namespace
 
-int IsSafeSchemeName(const std::u16string& name) {
-  return IsValidFileName(name) && IsValidFileName(name + u".scs") ? 1 : 0;
-}
-
 std::u16string SchemeFolderPath() {
   std::u16string folder;
   AfxGetColorSchemePath(folder, nullptr);

@@ -3,11 +3,9 @@
 // Internal to the library.
 #include <string>
 
-namespace pelorn {
+#include <pelorn/colour_schemes/SchemeName.h>
 
-// 1 when `name` can name a scheme file that stays inside the scheme folder: not empty,
-// not "." or "..", no "/" and no NUL, and short enough for a file name with ".scs".
-int IsSafeSchemeName(const std::u16string& name);
+namespace pelorn {
 
 // The scheme folder (created when missing).
 std::u16string SchemeFolderPath();

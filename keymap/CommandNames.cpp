@@ -1,5 +1,6 @@
 #include <pelorn/keymap/CommandNames.h>
 
+#include <string_view>
 #include <unordered_map>
 
 #include <pelorn/keymap/CommandTable.h>
@@ -26,14 +27,29 @@ std::u16string FallbackName(unsigned id) {
   return csFmt(u"%d", static_cast<int>(id));
 }
 
-// The first row whose display name or identifier name equals `text`, or -1.
+const std::unordered_map<std::u16string_view, int>& RowsByIdentifierName() {
+  static const std::unordered_map<std::u16string_view, int> rows = [] {
+    std::unordered_map<std::u16string_view, int> map;
+    const auto& table = pelorn::CommandTable();
+    for (int i = static_cast<int>(table.size()) - 1; i >= 0; --i) map[table[i].name] = i;
+    return map;
+  }();
+  return rows;
+}
+
+// The first row whose display name or identifier name equals `text`, or -1. Display names
+// can change with the resource module, so only the rows before an identifier match (or all,
+// without one) need their display name compared.
 int FindRowByText(const std::u16string& text) {
-  const auto& table = pelorn::CommandTable();
-  for (int i = 0; i < static_cast<int>(table.size()); ++i) {
-    if (text == table[i].name) return i;
-    if (!text.empty() && pelorn::CommandDisplayName(i) == text) return i;
+  auto named = RowsByIdentifierName().find(text);
+  const int end = named == RowsByIdentifierName().end()
+                      ? static_cast<int>(pelorn::kCommandTableSize)
+                      : named->second;
+  if (!text.empty()) {
+    for (int i = 0; i < end; ++i)
+      if (pelorn::CommandDisplayName(i) == text) return i;
   }
-  return -1;
+  return named == RowsByIdentifierName().end() ? -1 : named->second;
 }
 
 std::u16string RowString(int row) {

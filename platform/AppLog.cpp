@@ -11,6 +11,7 @@
 #include <mutex>
 
 #include <pelorn/platform/Folders.h>
+#include <pelorn/platform/ReplaceableHandler.h>
 
 namespace pelorn {
 namespace {
@@ -24,8 +25,8 @@ std::mutex& LogMutex() {
   return m;
 }
 
-AppLogSink& Sink() {
-  static AppLogSink sink;
+ReplaceableHandler<AppLogSink>& Sink() {
+  static ReplaceableHandler<AppLogSink> sink;
   return sink;
 }
 
@@ -78,18 +79,16 @@ void AppendToFile(const std::string& line) {
 }  // namespace
 
 void WriteAppLogLine(int level, const std::u16string& text) {
-  std::unique_lock<std::mutex> lock(LogMutex());
-  if (AppLogSink sink = Sink()) {
-    lock.unlock();  // a sink may log in turn
+  if (AppLogSink sink = Sink().Get()) {
     sink(level, text);
     return;
   }
+  std::lock_guard<std::mutex> lock(LogMutex());
   AppendToFile(FormatLine(level, text));
 }
 
 void SetAppLogSink(AppLogSink sink) {
-  std::lock_guard<std::mutex> lock(LogMutex());
-  Sink() = std::move(sink);
+  Sink().Replace(std::move(sink));
 }
 
 std::u16string AppLogFilePath() {

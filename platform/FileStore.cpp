@@ -60,7 +60,9 @@ void SyncFolder(const std::string& folder) {
 // held, when no writer of this file can be between its temporary file and its rename.
 void RemoveStaleTemporaryFiles(const std::string& target) {
   const std::string folder = FolderOf(target);
-  const std::string prefix = "." + NameOf(target) + ".tmp-";
+  std::string prefix = ".";  // built step by step: GCC 12 warns falsely on "." + string
+  prefix += NameOf(target);
+  prefix += ".tmp-";
   DIR* dir = opendir(folder.c_str());
   if (!dir) return;
   while (const dirent* entry = readdir(dir)) {

@@ -98,6 +98,7 @@ int EnumFile(const std::u16string& folder, const std::u16string& extension,
     std::error_code typeError;
     if (!it->is_regular_file(typeError)) continue;
     std::u16string name = pelorn::FromUtf8(it->path().filename().string());
+    if (name.front() == u'.') continue;
     if (!extension.empty()) {
       size_t dot = name.rfind(u'.');
       if (dot == std::u16string::npos || name.compare(dot + 1, std::u16string::npos, extension) != 0)
@@ -140,7 +141,7 @@ void AfxConvertPath(std::u16string& path, const std::u16string& base, int toAbso
   if (path.empty() || path.front() != u'/') return;
   const std::u16string full = Normalised(path);
   if (full == root) {
-    path = u".";
+    path.assign(1, u'.');
   } else if (root == u"/") {
     path = full.substr(1);
   } else if (full.size() > root.size() && full.compare(0, root.size(), root) == 0 &&

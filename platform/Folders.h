@@ -20,7 +20,8 @@ PELORN_API int CopyFolder(const std::u16string& source, const std::u16string& ta
 // stops the enumeration.
 using EnumFileCallback = int (*)(const std::u16string& name, void* context);
 // Calls back for each regular file of `folder` whose extension (without the dot) equals
-// `extension` exactly (case-sensitive; empty: every file), in name order. Returns the number
+// `extension` exactly (case-sensitive; empty: every file), in name order. Hidden files (name
+// beginning with ".", such as the library's own lock files) are skipped. Returns the number
 // of files passed to the callback.
 PELORN_API int EnumFile(const std::u16string& folder, const std::u16string& extension,
                         EnumFileCallback callback, void* context);

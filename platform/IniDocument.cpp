@@ -1,25 +1,15 @@
 #include <pelorn/platform/IniDocument.h>
 
+#include <pelorn/platform/ScanText.h>
 #include <pelorn/platform/Text.h>
 #include <pelorn/platform/TextDecoding.h>
 
 namespace pelorn {
 namespace {
 
-bool IsBlank(char16_t c) { return c == u' ' || c == u'\t'; }
-
-std::u16string_view TrimBlanks(std::u16string_view s) {
-  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-  return s;
-}
-
-int HexDigit(char16_t c) {
-  if (c >= u'0' && c <= u'9') return c - u'0';
-  if (c >= u'a' && c <= u'f') return c - u'a' + 10;
-  if (c >= u'A' && c <= u'F') return c - u'A' + 10;
-  return -1;
-}
+using scan::HexDigit;
+using scan::IsBlank;
+using scan::TrimBlanks;
 
 // Reads `count` hex digits at s[i]; -1 when they are not all there.
 int ReadHex(std::u16string_view s, size_t i, size_t count) {
@@ -72,6 +62,22 @@ bool IsLoneSurrogate(std::u16string_view s, size_t i) {
   return false;
 }
 
+// The folded form of a name, for the lookup maps. ASCII names (nearly all) are folded in place
+// in a reused buffer; others go through the full Unicode folding.
+const std::u16string& Folded(std::u16string_view name) {
+  thread_local std::u16string buffer;
+  for (char16_t c : name) {
+    if (c >= 0x80) {
+      buffer = FoldCase(name);
+      return buffer;
+    }
+  }
+  buffer.assign(name);
+  for (char16_t& c : buffer)
+    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c + 32);
+  return buffer;
+}
+
 enum class TextRole { Value, Key, Section };
 
 bool NeedsQuotes(std::u16string_view s, TextRole role) {
@@ -79,10 +85,14 @@ bool NeedsQuotes(std::u16string_view s, TextRole role) {
   if (IsBlank(s.front()) || IsBlank(s.back()) || s.front() == u'"') return true;
   if (role == TextRole::Key && (s.front() == u'[' || s.front() == u';' || s.front() == u'#'))
     return true;
+  const bool key = role == TextRole::Key;
   for (size_t i = 0; i < s.size(); ++i) {
     char16_t c = s[i];
+    if (c >= 0x20 && c < 0x7F) {
+      if (key && c == u'=') return true;
+      continue;
+    }
     if (c < 0x20 || c == 0x7F || IsLoneSurrogate(s, i)) return true;
-    if (role == TextRole::Key && c == u'=') return true;
   }
   return false;
 }
@@ -92,33 +102,48 @@ void AppendHex(std::u16string& out, unsigned v, int digits) {
   for (int k = digits - 1; k >= 0; --k) out += kHex[(v >> (4 * k)) & 0xF];
 }
 
-void AppendText(std::u16string& out, std::u16string_view s, TextRole role) {
+// Appends UTF-16 text to UTF-8 output; ASCII (nearly all of a settings file) is copied as it
+// stands, anything else goes through the converter.
+void AppendUtf8(std::string& out, std::u16string_view s) {
+  for (char16_t c : s) {
+    if (c >= 0x80) {
+      out += ToUtf8(s);
+      return;
+    }
+  }
+  size_t at = out.size();
+  out.resize(at + s.size());
+  for (char16_t c : s) out[at++] = static_cast<char>(c);
+}
+
+void AppendText(std::string& out, std::u16string_view s, TextRole role) {
   if (!NeedsQuotes(s, role)) {
-    out += s;
+    AppendUtf8(out, s);
     return;
   }
-  out += u'"';
+  std::u16string quoted = u"\"";
   for (size_t i = 0; i < s.size(); ++i) {
     char16_t c = s[i];
     switch (c) {
-      case u'\\': out += u"\\\\"; break;
-      case u'"': out += u"\\\""; break;
-      case u'\n': out += u"\\n"; break;
-      case u'\r': out += u"\\r"; break;
-      case u'\t': out += u"\\t"; break;
+      case u'\\': quoted += u"\\\\"; break;
+      case u'"': quoted += u"\\\""; break;
+      case u'\n': quoted += u"\\n"; break;
+      case u'\r': quoted += u"\\r"; break;
+      case u'\t': quoted += u"\\t"; break;
       default:
         if (c < 0x20 || c == 0x7F) {
-          out += u"\\x";
-          AppendHex(out, c, 2);
+          quoted += u"\\x";
+          AppendHex(quoted, c, 2);
         } else if (IsLoneSurrogate(s, i)) {
-          out += u"\\u";
-          AppendHex(out, c, 4);
+          quoted += u"\\u";
+          AppendHex(quoted, c, 4);
         } else {
-          out += c;
+          quoted += c;
         }
     }
   }
-  out += u'"';
+  quoted += u'"';
+  AppendUtf8(out, quoted);
 }
 
 // A plain or quoted name or value as read.
@@ -149,7 +174,7 @@ void IniDocument::ParseText(std::u16string_view text) {
     if (end == std::u16string_view::npos) end = text.size();
     std::u16string_view raw = text.substr(start, end - start);
     start = end + 1;
-    if (!raw.empty() && raw.back() == u'\r') raw.remove_suffix(1);
+    while (!raw.empty() && raw.back() == u'\r') raw.remove_suffix(1);  // CR LF, or stray CRs
     std::u16string_view line = TrimBlanks(raw);
     if (line.empty()) continue;
 
@@ -186,48 +211,60 @@ void IniDocument::ParseText(std::u16string_view text) {
       continue;
     }
     if (!current) current = &AddSection(u"");
-    std::u16string folded = FoldCase(key);
-    if (current->keys.count(folded)) continue;  // the first of duplicate keys wins
-    current->keys.emplace(std::move(folded), current->lines.size());
+    auto [slot, added] = current->keys.emplace(Folded(key), current->lines.size());
+    if (!added) continue;  // the first of duplicate keys wins
     current->lines.push_back({std::move(key), ReadText(TrimBlanks(line.substr(eq + 1))), true});
   }
 }
 
 std::string IniDocument::Format() const {
-  std::u16string out;
+  std::string out;
+  size_t estimate = 0;
+  for (const auto& section : m_sections)
+    for (const auto& line : section.lines) estimate += line.key.size() + line.value.size() + 2;
+  out.reserve(estimate + 16 * m_sections.size() + 64);
+  // Text that itself begins with U+FEFF gets a byte order mark before it, since a reader takes
+  // a leading U+FEFF for the mark and drops it.
+  const std::u16string* first = !m_preamble.empty() ? &m_preamble.front()
+                                : !m_sections.empty() && m_sections.front().name.empty() &&
+                                          !m_sections.front().lines.empty()
+                                    ? &m_sections.front().lines.front().key
+                                    : nullptr;
+  if (first && !first->empty() && first->front() == 0xFEFF) out += "\xEF\xBB\xBF";
   for (const auto& line : m_preamble) {
-    out += line;
-    out += u'\n';
+    AppendUtf8(out, line);
+    out += '\n';
   }
   for (size_t s = 0; s < m_sections.size(); ++s) {
     const Section& section = m_sections[s];
-    if (s > 0 || !m_preamble.empty()) out += u'\n';
+    // An unnamed first section (entries before any header) continues the leading lines.
     if (s > 0 || !section.name.empty()) {
-      out += u'[';
+      if (!out.empty()) out += '\n';
+      out += '[';
       AppendText(out, section.name, TextRole::Section);
-      out += u"]\n";
+      out += "]\n";
     }
     for (const auto& line : section.lines) {
       if (line.isEntry) {
         AppendText(out, line.key, TextRole::Key);
-        out += u'=';
+        out += '=';
         AppendText(out, line.value, TextRole::Value);
       } else {
-        out += line.key;
+        AppendUtf8(out, line.key);
       }
-      out += u'\n';
+      out += '\n';
     }
   }
-  return ToUtf8(out);
+  return out;
 }
 
 IniDocument::Section* IniDocument::FindSection(std::u16string_view name) {
-  auto it = m_sectionIndex.find(FoldCase(name));
+  auto it = m_sectionIndex.find(Folded(name));
   return it == m_sectionIndex.end() ? nullptr : &m_sections[it->second];
 }
 
 const IniDocument::Section* IniDocument::FindSection(std::u16string_view name) const {
-  auto it = m_sectionIndex.find(FoldCase(name));
+  auto it = m_sectionIndex.find(Folded(name));
   return it == m_sectionIndex.end() ? nullptr : &m_sections[it->second];
 }
 
@@ -246,7 +283,7 @@ void IniDocument::Reindex(Section& section) {
 const std::u16string* IniDocument::Find(std::u16string_view section, std::u16string_view key) const {
   const Section* s = FindSection(section);
   if (!s) return nullptr;
-  auto it = s->keys.find(FoldCase(key));
+  auto it = s->keys.find(Folded(key));
   return it == s->keys.end() ? nullptr : &s->lines[it->second].value;
 }
 

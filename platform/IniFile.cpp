@@ -1,8 +1,10 @@
 #include <pelorn/platform/IniFile.h>
 
+#include <pelorn/platform/AppLog.h>
 #include <pelorn/platform/FileStore.h>
 #include <pelorn/platform/IniDocument.h>
 #include <pelorn/platform/Text.h>
+#include <pelorn/platform/TextDecoding.h>
 
 namespace {
 
@@ -27,6 +29,22 @@ bool LoadForUpdate(const std::string& path, pelorn::IniDocument& doc, std::strin
     case pelorn::FileReadResult::Ok: break;
   }
   return doc.Parse(bytes);
+}
+
+// Before a file that is not text is replaced as a whole, its bytes are kept beside it as
+// "<name>.damaged" (and the fact logged), so that replacing it loses nothing. False when that
+// copy cannot be made (the file must then stay as it is).
+bool KeepDamagedFile(const std::string& path) {
+  std::string bytes;
+  if (pelorn::ReadFileBytes(path, bytes) != pelorn::FileReadResult::Ok) return true;
+  std::u16string text;
+  std::string reason;
+  if (pelorn::DecodeSettingsText(bytes, text, &reason)) return true;
+  const std::string copy = path + ".damaged";
+  if (!pelorn::WriteFileAtomically(copy, bytes, kNewFileMode)) return false;
+  __WriteInfoAppLog(1, u"Ini file: %s was not text (%s); its old content is kept in %s",
+                    pelorn::FromUtf8(path), pelorn::FromUtf8(reason), pelorn::FromUtf8(copy));
+  return true;
 }
 
 // One locked read-modify-write of the file at `path`.
@@ -74,7 +92,7 @@ int CIniFile::Read(const std::u16string& path) {
 int CIniFile::Write(const std::u16string& path, int /*replace*/, int /*flags*/) const {
   const std::string file = pelorn::ToUtf8(path);
   pelorn::FileLock lock(file);
-  if (!lock.Locked()) return 0;
+  if (!lock.Locked() || !KeepDamagedFile(file)) return 0;
   return pelorn::WriteFileAtomically(file, m_doc->Format(), kNewFileMode) ? 1 : 0;
 }
 

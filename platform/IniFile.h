@@ -28,7 +28,8 @@ class PELORN_API CIniFile {
   // missing, unreadable or not a text file (the content is then empty).
   int Read(const std::u16string& path);
   // Writes every section held, replacing the file atomically. `replace` and `flags` keep the
-  // platform's call shape (Write(path, 1, 0)); 1 on success.
+  // platform's call shape (Write(path, 1, 0)); 1 on success. A file there that is not text
+  // is first kept as "<path>.damaged" (0, file untouched, when that copy fails).
   int Write(const std::u16string& path, int replace = 1, int flags = 0) const;
 
   // Integer value; `def` when the key is absent or its text does not start with a number.

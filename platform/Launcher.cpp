@@ -4,11 +4,11 @@
 
 #include <cstdlib>
 #include <memory>
-#include <mutex>
 
 #include <pelorn/platform/AppLog.h>
 #include <pelorn/platform/Folders.h>
 #include <pelorn/platform/Registry.h>
+#include <pelorn/platform/ReplaceableHandler.h>
 #include <pelorn/platform/Text.h>
 
 #ifndef PELORN_INSTALL_DATADIR
@@ -41,13 +41,8 @@ int SpawnDetached(const std::vector<std::u16string>& argv, const std::u16string&
   return 1;
 }
 
-std::mutex& HandlerMutex() {
-  static std::mutex m;
-  return m;
-}
-
-LaunchHandler& Handler() {
-  static LaunchHandler handler;
+ReplaceableHandler<LaunchHandler>& Handler() {
+  static ReplaceableHandler<LaunchHandler> handler;
   return handler;
 }
 
@@ -103,11 +98,33 @@ std::vector<std::u16string> DataFolders() {
   return folders;
 }
 
+// The shell takes a word that begins with "#" for the start of a comment; a command-line text
+// here has no comments, so such a "#" is escaped before the text is split.
+std::u16string WithoutComments(const std::u16string& text) {
+  std::u16string out;
+  char16_t quote = 0;
+  bool wordStart = true;
+  for (size_t i = 0; i < text.size(); ++i) {
+    char16_t c = text[i];
+    if (quote == 0 && wordStart && c == u'#') out += u'\\';
+    out += c;
+    if (c == u'\\' && quote != u'\'' && i + 1 < text.size()) {
+      out += text[++i];
+      wordStart = false;
+      continue;
+    }
+    if (quote == 0 && (c == u'"' || c == u'\'')) quote = c;
+    else if (quote != 0 && c == quote) quote = 0;
+    wordStart = quote == 0 && (c == u' ' || c == u'\t' || c == u'\n');
+  }
+  return out;
+}
+
 }  // namespace
 
 bool SplitCommandLine(const std::u16string& text, std::vector<std::u16string>& argv) {
   argv.clear();
-  const std::string utf8 = ToUtf8(text);
+  const std::string utf8 = ToUtf8(WithoutComments(text));
   gint argc = 0;
   gchar** parts = nullptr;
   GError* error = nullptr;
@@ -122,11 +139,7 @@ bool SplitCommandLine(const std::u16string& text, std::vector<std::u16string>& a
 }
 
 int StartProgram(const std::vector<std::u16string>& argv, const std::u16string& workingFolder) {
-  LaunchHandler handler;
-  {
-    std::lock_guard<std::mutex> lock(HandlerMutex());
-    handler = Handler();
-  }
+  LaunchHandler handler = Handler().Get();
   if (handler) return handler(argv, workingFolder);
   return SpawnDetached(argv, workingFolder);
 }
@@ -139,10 +152,7 @@ int ShellOpen(const std::u16string& target) {
 }
 
 LaunchHandler SetLaunchHandler(LaunchHandler handler) {
-  std::lock_guard<std::mutex> lock(HandlerMutex());
-  LaunchHandler previous = std::move(Handler());
-  Handler() = std::move(handler);
-  return previous;
+  return Handler().Replace(std::move(handler));
 }
 
 }  // namespace pelorn

@@ -1,9 +1,9 @@
 #include <pelorn/platform/MessageBox.h>
 
 #include <cstdio>
-#include <mutex>
 
 #include <pelorn/platform/AppLog.h>
+#include <pelorn/platform/ReplaceableHandler.h>
 #include <pelorn/platform/Text.h>
 
 namespace {
@@ -18,32 +18,20 @@ int DefaultMessageBox(const std::u16string& text, unsigned type, void*) {
   return IDOK;
 }
 
-std::mutex& HandlerMutex() {
-  static std::mutex m;
-  return m;
-}
-
-pelorn::MessageBoxHandler& Handler() {
-  static pelorn::MessageBoxHandler handler;
+pelorn::ReplaceableHandler<pelorn::MessageBoxHandler>& Handler() {
+  static pelorn::ReplaceableHandler<pelorn::MessageBoxHandler> handler;
   return handler;
 }
 
 }  // namespace
 
 int AfxMessageBox(const std::u16string& text, unsigned type, void* owner) {
-  pelorn::MessageBoxHandler handler;
-  {
-    std::lock_guard<std::mutex> lock(HandlerMutex());
-    handler = Handler();
-  }
+  pelorn::MessageBoxHandler handler = Handler().Get();
   return handler ? handler(text, type, owner) : DefaultMessageBox(text, type, owner);
 }
 
 namespace pelorn {
 MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler) {
-  std::lock_guard<std::mutex> lock(HandlerMutex());
-  MessageBoxHandler previous = std::move(Handler());
-  Handler() = std::move(handler);
-  return previous;
+  return Handler().Replace(std::move(handler));
 }
 }  // namespace pelorn

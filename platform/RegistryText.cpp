@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include <pelorn/platform/ScanText.h>
 #include <pelorn/platform/Text.h>
 #include <pelorn/platform/TextDecoding.h>
 
@@ -12,20 +13,9 @@ constexpr unsigned kRegSz = 1, kRegBinary = 3, kRegDword = 4;
 constexpr char16_t kHeader5[] = u"Windows Registry Editor Version 5.00";
 constexpr char16_t kHeader4[] = u"REGEDIT4";
 
-bool IsBlank(char16_t c) { return c == u' ' || c == u'\t'; }
-
-std::u16string_view TrimBlanks(std::u16string_view s) {
-  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-  return s;
-}
-
-int HexDigit(char16_t c) {
-  if (c >= u'0' && c <= u'9') return c - u'0';
-  if (c >= u'a' && c <= u'f') return c - u'a' + 10;
-  if (c >= u'A' && c <= u'F') return c - u'A' + 10;
-  return -1;
-}
+using scan::HexDigit;
+using scan::IsBlank;
+using scan::TrimBlanks;
 
 bool StartsWithNoCase(std::u16string_view s, std::u16string_view prefix) {
   return s.size() >= prefix.size() && EqualsNoCase(s.substr(0, prefix.size()), prefix);

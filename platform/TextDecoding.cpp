@@ -2,6 +2,8 @@
 
 #include <unicode/ustring.h>
 
+#include <algorithm>
+
 namespace pelorn {
 namespace {
 
@@ -43,6 +45,11 @@ bool DecodeUtf8(std::string_view bytes, size_t bomSize, std::u16string& out, std
     return Fail(out, error, "NUL byte at byte " + std::to_string(nul + bomSize));
   if (bytes.empty()) {
     out.clear();
+    return true;
+  }
+  // Plain ASCII (the common case) widens as it stands.
+  if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    out.assign(bytes.begin(), bytes.end());
     return true;
   }
   out.resize(bytes.size());

@@ -2,6 +2,7 @@
 # update-check setting.
 pelorn_add(CORE
   SOURCES Folders.cpp ProductPlaces.cpp AppLog.cpp MessageBox.cpp Launcher.cpp UpdateCheck.cpp
+          ReplaceableHandler.h
   HEADERS Folders.h ProductPlaces.h AppLog.h MessageBox.h Launcher.h UpdateCheck.h
 )
 # The help tree of an installed library lives under its data folder.

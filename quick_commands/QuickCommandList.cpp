@@ -1,7 +1,7 @@
 #include <pelorn/quick_commands/QuickCommandList.h>
 
 #include <climits>
-#include <cstdio>
+#include <charconv>
 #include <string_view>
 #include <set>
 
@@ -28,8 +28,8 @@ std::u16string Key(std::u16string_view format, int i) {
   const std::size_t at = format.find(u"%d");
   std::u16string key(format.substr(0, at));
   char digits[12];
-  const int n = std::snprintf(digits, sizeof digits, "%d", i);
-  key.append(digits, digits + n);
+  char* end = std::to_chars(digits, digits + sizeof digits, i).ptr;
+  key.append(digits, end);
   key += format.substr(at + 2);
   return key;
 }

@@ -203,7 +203,8 @@ class PELORN_API CGlobalOption : public COptionFile {
   void WriteMerged(const StoredKeys& stored);
   void WriteStartUpSummary() const;
 
-  // The file content as Load (or the last Save) found it; Save writes on top of the file's
-  // current content only what changed since then, so changes made on disk meanwhile survive.
-  CIniFile m_loadedContent;
+  // The file's bytes as Load (or the last Save) found them; Save writes on top of the file's
+  // current content only what changed in memory since then, so changes made on disk meanwhile
+  // survive.
+  std::string m_loadedBytes;
 };

@@ -49,8 +49,11 @@ bool KeepAside(const std::string& file) {
 }  // namespace
 
 void CGlobalOption::Load(unsigned groups) {
-  Read(m_strPath);  // a missing or unreadable file leaves every key absent
-  m_loadedContent = *this;
+  // The whole file first; a missing or unreadable file leaves every key absent.
+  m_loadedBytes.clear();
+  if (pelorn::ReadFileBytes(pelorn::ToUtf8(m_strPath), m_loadedBytes) != pelorn::FileReadResult::Ok)
+    m_loadedBytes.clear();
+  if (!Parse(m_loadedBytes)) m_loadedBytes.clear();  // not text: nothing of it to merge with
   ApplyPolicy();
   for (unsigned group : {pelorn::kOptionGroupGeneral, pelorn::kOptionGroupConnectionLog,
                          pelorn::kOptionGroupScreenLock, pelorn::kOptionGroupFurther}) {
@@ -211,9 +214,13 @@ void CGlobalOption::WriteMerged(const StoredKeys& stored) {
   CIniFile output;
   std::string bytes;
   const pelorn::FileReadResult found = pelorn::ReadFileBytes(file, bytes);
-  if (found == pelorn::FileReadResult::Ok && output.Parse(bytes)) {
+  if (found == pelorn::FileReadResult::Ok && bytes == m_loadedBytes) {
+    output = *this;  // nobody changed the file since Load: the content is the merge
+  } else if (found == pelorn::FileReadResult::Ok && output.Parse(bytes)) {
     // The file as it is now, with what changed in memory since Load and every stored key.
-    pelorn::CopyChangedEntries(m_loadedContent, *this, output);
+    CIniFile loaded;
+    loaded.Parse(m_loadedBytes);
+    pelorn::CopyChangedEntries(loaded, *this, output);
     for (const auto& [section, key] : stored)
       output.SetValue(section, key, CIniFile::GetValue(section, key, u""));
   } else {
@@ -224,10 +231,11 @@ void CGlobalOption::WriteMerged(const StoredKeys& stored) {
       return;
     }
   }
-  if (!lock.Locked() || !pelorn::WriteFileAtomically(file, output.Serialize(), 0600)) {
+  std::string text = output.Serialize();
+  if (!lock.Locked() || !pelorn::WriteFileAtomically(file, text, 0600)) {
     __WriteInfoAppLog(1, u"Option: cannot write %s: %s", m_strPath, GetLastErrorString());
     return;
   }
   CIniFile::operator=(output);
-  m_loadedContent = output;
+  m_loadedBytes = std::move(text);
 }

@@ -48,11 +48,13 @@ struct OptionKey {
   OptionPage page = OptionPage::None;
   OptionRule rule = OptionRule::None;
 
+  // The row, marked as one the Advanced page can reset (GetDefaultValue returns intDefault).
   constexpr OptionKey Resettable() const {
     OptionKey k = *this;
     k.resettable = true;
     return k;
   }
+  // The row with a rule of its own.
   constexpr OptionKey WithRule(OptionRule r) const {
     OptionKey k = *this;
     k.rule = r;

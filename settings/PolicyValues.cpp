@@ -1,35 +1,51 @@
 #include <pelorn/settings/PolicyValues.h>
 
+#include <vector>
+
 #include <pelorn/platform/Registry.h>
+#include <pelorn/platform/RegistryText.h>
 
 namespace pelorn {
 namespace {
 
-// Whether the open key holds a value of that name and type, that is one GetValue takes: the
-// label of where a value came from depends on it; the value itself is read with its default.
-bool HasValue(const CRegistry& key, const char16_t* name, unsigned type) {
-  unsigned length = 0;
-  unsigned found = REG_NONE;
-  return key.QueryValue(name, nullptr, &length, &found) && found == type;
-}
-
+// Reads policy values as GetValue does (the default when a value is absent or of another
+// type) and notes the hive of each value it found; one hive read per number.
 class PolicyReader {
  public:
   PolicyReader(PolicySettings& values, const CRegistry& key, PolicySource hive)
       : m_values(values), m_key(key), m_hive(hive) {}
 
   void Number(PolicyValue id, int& member, int def) {
-    const char16_t* name = PolicyValueName(id);
-    member = m_key.GetValue(name, def);
-    if (HasValue(m_key, name, REG_DWORD)) m_values.source[static_cast<int>(id)] = m_hive;
+    unsigned char data[4] = {};
+    unsigned length = sizeof data;
+    unsigned type = REG_NONE;
+    if (m_key.QueryValue(PolicyValueName(id), data, &length, &type) && type == REG_DWORD &&
+        length == sizeof data) {
+      member = static_cast<int>(data[0] | data[1] << 8 | data[2] << 16 | unsigned{data[3]} << 24);
+      Found(id);
+    } else {
+      member = def;
+    }
   }
   void Text(PolicyValue id, std::u16string& member, const std::u16string& def) {
-    const char16_t* name = PolicyValueName(id);
-    member = m_key.GetValue(name, def);
-    if (HasValue(m_key, name, REG_SZ)) m_values.source[static_cast<int>(id)] = m_hive;
+    unsigned length = 0;
+    unsigned type = REG_NONE;
+    std::vector<unsigned char> data;
+    if (m_key.QueryValue(PolicyValueName(id), nullptr, &length, &type) && type == REG_SZ) {
+      data.resize(length);
+      if (m_key.QueryValue(PolicyValueName(id), data.data(), &length, &type) && type == REG_SZ) {
+        data.resize(length);
+        member = RegistryStringFromData(data);
+        Found(id);
+        return;
+      }
+    }
+    member = def;
   }
 
  private:
+  void Found(PolicyValue id) { m_values.source[static_cast<int>(id)] = m_hive; }
+
   PolicySettings& m_values;
   const CRegistry& m_key;
   PolicySource m_hive;

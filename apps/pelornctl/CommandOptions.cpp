@@ -107,7 +107,8 @@ void ListOptions() {
 }
 
 void GetOption(const std::string& name) {
-  for (const PolicyLine& line : PolicyLines(LoadedRecord())) {
+  CGlobalOption& record = LoadedRecord();
+  for (const PolicyLine& line : PolicyLines(record)) {
     if (pelorn::EqualsNoCase(pelornctl::Widen(name), pelornctl::Widen(line.name))) {
       std::cout << "file: (not in the options file: a registry policy value)\n"
                 << "loaded: " << line.value << " [policy: " << line.source << "]\n";
@@ -115,7 +116,6 @@ void GetOption(const std::string& name) {
     }
   }
   const OptionKey& row = RequireKey(name);
-  CGlobalOption& record = LoadedRecord();
   const CIniFile file(record.m_strPath.c_str());
   std::cout << "file: " << FileText(file, row) << "\n"
             << "loaded: " << RecordText(record, row) << "\n";

@@ -121,7 +121,8 @@ TEST(Folders, CopyFolderCopiesTreesAndReplacesFiles) {
 }
 
 TEST(Folders, EnumFileGivesMatchingFilesInNameOrder) {
-  for (const char* n : {"b.qbl", "a.qbl", "c.QBL", "d.txt", "noext"}) WriteTextFile(Root() + "/e/" + n, "");
+  for (const char* n : {"b.qbl", "a.qbl", "c.QBL", "d.txt", "noext", ".a.qbl.lock", ".hidden.qbl"})
+    WriteTextFile(Root() + "/e/" + n, "");
   std::filesystem::create_directories(Root() + "/e/folder.qbl");
   struct Seen { std::vector<std::u16string> names; size_t stopAfter = 100; };
   auto collect = [](const std::u16string& name, void* ctx) {

@@ -225,6 +225,17 @@ TEST(OptionFile, ADamagedFileIsNeverOverwritten) {
   EXPECT_EQ(ReadTextFile(path), damaged);
 }
 
+TEST(IniFile, ReplacingADamagedFileKeepsItsBytesBeside) {
+  const std::string damaged = "[PelornOptions]\nA=\xC3\n"s;
+  const std::string path = WriteTextFile(TempPath("Pelorn.ini"), damaged);
+  CIniFile ini;
+  EXPECT_EQ(ini.Read(U(path)), 0);
+  ini.SetValue(u"PelornOptions", u"A", 1);
+  ASSERT_EQ(ini.Write(U(path)), 1);
+  EXPECT_EQ(ReadTextFile(path), "[PelornOptions]\nA=1\n");
+  EXPECT_EQ(ReadTextFile(path + ".damaged"), damaged);
+}
+
 TEST(IniFile, ClearSectionRemovesItFromMemoryAndDiskOnly) {
   const std::string path = WriteTextFile(TempPath("c.ini"), "[Keep]\na=1\n[SearchEngineList]\nCount=3\n[Tail]\nz=9\n");
   CIniFile ini(U(path).c_str());
@@ -233,4 +244,26 @@ TEST(IniFile, ClearSectionRemovesItFromMemoryAndDiskOnly) {
   EXPECT_EQ(ini.HasSection(u"SearchEngineList"), 0);
   EXPECT_EQ(ReadTextFile(path), "[Keep]\na=1\n\n[Tail]\nz=9\n");
   EXPECT_EQ(ini.ClearSection(U(path), u"NotThere"), 1);
+}
+
+TEST(IniFile, FormattedTextReadsBackToItself) {
+  // Inputs whose first formatting once differed from the second.
+  const std::string rows[] = {
+      "\xEF\xBB\xBF\xEF\xBB\xBF[][]",        // a second byte order mark
+      "[S]\r\nk  \r\r\nx=1\r\r\n\r\r\n",     // stray carriage returns
+      "kS\n[]\rk\" = v\r\n",                 // an unnamed section after leading lines
+      "; lead\nk=v\n[a]\nb=c\n",             // entries before any section
+  };
+  for (const auto& bytes : rows) {
+    CIniFile ini;
+    ASSERT_EQ(ini.Parse(bytes), 1);
+    CIniFile again;
+    ASSERT_EQ(again.Parse(ini.Serialize()), 1);
+    EXPECT_EQ(again.Serialize(), ini.Serialize()) << bytes;
+  }
+  CIniFile bom;
+  bom.SetValue(u"", u"\uFEFFkey", u"v");
+  CIniFile back;
+  ASSERT_EQ(back.Parse(bom.Serialize()), 1);
+  EXPECT_EQ(back.GetValue(u"", u"\uFEFFkey", u""), u"v");
 }

@@ -104,7 +104,6 @@ TEST(GlobalOption, TableHasEveryKeyOnceAndEveryMember) {
 TEST(GlobalOption, ListenerHasEightPureSlotsAndNoVirtualDestructor) {
   static_assert(std::is_abstract_v<CGlobalOptionListener>);
   static_assert(!std::has_virtual_destructor_v<CGlobalOptionListener>);
-  static_assert(std::is_copy_constructible_v<CGlobalOptionListener> == false);  // abstract
   static_assert(sizeof(CGlobalOptionListener) == sizeof(void*));  // no data members
   struct Host : CGlobalOptionListener {
     std::vector<int> calls;

@@ -356,6 +356,21 @@ TEST(LoadSave, SaveThenLoadGivesTheSameRecord) {
   }
 }
 
+TEST(LoadSave, ANewFileHasTheKeysInSaveOrder) {
+  CGlobalOption& o = Record();
+  o.Load(kAll);
+  o.m_AutoStartList = {u"a.pln"};
+  o.Save(0x01 | 0x10 | 0x20);
+  std::vector<std::u16string> expected;
+  for (const OptionKey& row : pelorn::OptionTable())
+    if (row.IsKey() && row.saveGroup != 0) expected.push_back(row.key);
+  const CIniFile file(pelorn::FromUtf8(OptionsFilePath()).c_str());
+  EXPECT_EQ(file.GetKeyNames(u"PelornOptions"), expected);
+  EXPECT_EQ(file.GetKeyNames(u"AutoStart"), (std::vector<std::u16string>{u"0", u"Count"}));
+  EXPECT_EQ(file.GetValue(u"PelornOptions", u"AddrBarDefProtocol", 0), 2);
+  EXPECT_EQ(file.GetKeyNames(u"PelornOptions")[4], u"ShiftDblDelimiter");  // after the list
+}
+
 TEST(LoadSave, UseCustomKeyMapIsTakenFromTheFileOnSave) {
   CGlobalOption& o = Record();
   o.Load(kAll);

@@ -1,0 +1,15 @@
+#pragma once
+// Which scheme names can be scheme files: a scheme's name is also the name of its file in the
+// scheme folder, so a name from an imported file, the registry or a caller must not lead
+// anywhere else.
+#include <string>
+
+#include <pelorn/platform/Export.h>
+
+namespace pelorn {
+
+// 1 when `name` can name a scheme file that stays inside the scheme folder: not empty,
+// not "." or "..", no "/" and no NUL, and short enough for a file name with ".scs".
+PELORN_API int IsSafeSchemeName(const std::u16string& name);
+
+}  // namespace pelorn

@@ -1,0 +1,3 @@
+# Registry editor exports (pelornctl import-reg) and the options file as Load and Save meet it.
+pelorn_add_fuzz(registry_export SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/RegistryExportFuzz.cpp)
+pelorn_add_fuzz(options_load SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/OptionsLoadFuzz.cpp)
