@@ -172,10 +172,14 @@ void CWebSearchEngineManageDlg::UpdateButtons() {
   const UINT selected = m_list.GetSelectedCount();
   const int only = SingleSelection();
   const int count = m_list.GetItemCount();
-  GetDlgItem(IDC_WSE_REMOVE)->EnableWindow(selected > 0);
-  GetDlgItem(IDC_WSE_EDIT)->EnableWindow(only >= 0);
-  GetDlgItem(IDC_WSE_MOVE_UP)->EnableWindow(only > 0);
-  GetDlgItem(IDC_WSE_MOVE_DOWN)->EnableWindow(only >= 0 && only < count - 1);
+  // A host's own template may leave a button out.
+  auto enable = [this](int id, bool on) {
+    if (CWnd* button = GetDlgItem(id)) button->EnableWindow(on);
+  };
+  enable(IDC_WSE_REMOVE, selected > 0);
+  enable(IDC_WSE_EDIT, only >= 0);
+  enable(IDC_WSE_MOVE_UP, only > 0);
+  enable(IDC_WSE_MOVE_DOWN, only >= 0 && only < count - 1);
 }
 
 // --- Commands --------------------------------------------------------------------------

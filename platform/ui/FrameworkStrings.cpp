@@ -16,5 +16,8 @@ const pelorn::DefaultStrings kStrings{
     {IDS_BROWSE_FOLDER, u"Choose a Folder"},
     {IDS_ALL_FILES, u"All Files"},
     {IDS_HELP_BUTTON, u"&Help"},
+    {IDS_OK_BUTTON, u"OK"},
+    {IDS_CANCEL_BUTTON, u"Cancel"},
+    {IDS_APPLY_BUTTON, u"&Apply"},
 };
 }  // namespace

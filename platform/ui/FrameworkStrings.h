@@ -14,4 +14,7 @@ inline constexpr UINT IDS_INVALID_FILENAME = 0xF122;  // ShowInvalidFileNameMess
 inline constexpr UINT IDS_BROWSE_FOLDER = 0xF123;    // title of the folder browser
 inline constexpr UINT IDS_ALL_FILES = 0xF124;        // filter name of "*"
 inline constexpr UINT IDS_HELP_BUTTON = 0xF125;      // the help button of dialogs and sheets
+inline constexpr UINT IDS_OK_BUTTON = 0xF126;
+inline constexpr UINT IDS_CANCEL_BUTTON = 0xF127;
+inline constexpr UINT IDS_APPLY_BUTTON = 0xF128;
 }  // namespace pelorn::ui

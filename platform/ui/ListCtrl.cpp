@@ -23,12 +23,10 @@ CListCtrl::~CListCtrl() = default;
 
 QWidget* CListCtrl::List() const { return GetSafeWidget(); }
 
-#define PELORN_LIST_OR(fail)                   \
-  ListWidget* list = AsListWidget(List());     \
-  if (!list) return fail
 
 int CListCtrl::InsertColumn(int nCol, const std::u16string& heading, int nFormat, int nWidth, int) {
-  PELORN_LIST_OR(-1);
+  ListWidget* list = AsListWidget(List());
+  if (!list) return -1;
   const int at = std::clamp(nCol, 0, static_cast<int>(list->columns.size()));
   const bool first = list->columns.empty();
   // A list without columns shows one implicit column; the first real one replaces it.
@@ -47,7 +45,8 @@ int CListCtrl::InsertColumn(int nCol, const std::u16string& heading, int nFormat
 }
 
 BOOL CListCtrl::DeleteColumn(int nCol) {
-  PELORN_LIST_OR(FALSE);
+  ListWidget* list = AsListWidget(List());
+  if (!list) return FALSE;
   if (nCol < 0 || nCol >= static_cast<int>(list->columns.size())) return FALSE;
   const bool last = list->columns.size() == 1;
   if (!last) list->Model()->BeginColumns(nCol, nCol, false);
@@ -64,24 +63,28 @@ BOOL CListCtrl::DeleteColumn(int nCol) {
 }
 
 int CListCtrl::GetColumnCount() const {
-  PELORN_LIST_OR(0);
+  ListWidget* list = AsListWidget(List());
+  if (!list) return 0;
   return static_cast<int>(list->columns.size());
 }
 
 int CListCtrl::GetColumnWidth(int nCol) const {
-  PELORN_LIST_OR(0);
+  ListWidget* list = AsListWidget(List());
+  if (!list) return 0;
   return list->Tree()->header()->sectionSize(nCol);
 }
 
 BOOL CListCtrl::SetColumnWidth(int nCol, int cx) {
-  PELORN_LIST_OR(FALSE);
+  ListWidget* list = AsListWidget(List());
+  if (!list) return FALSE;
   if (nCol < 0 || nCol >= static_cast<int>(list->columns.size())) return FALSE;
   list->Tree()->header()->resizeSection(nCol, cx);
   return TRUE;
 }
 
 CHeaderCtrl* CListCtrl::GetHeaderCtrl() {
-  PELORN_LIST_OR(nullptr);
+  ListWidget* list = AsListWidget(List());
+  if (!list) return nullptr;
   if (!m_header.GetSafeWidget()) m_header.Attach(list->Header());
   return &m_header;
 }
@@ -96,7 +99,8 @@ int CListCtrl::InsertItem(int nItem, const std::u16string& text, int nImage) {
 }
 
 int CListCtrl::InsertItem(const LVITEM* pItem) {
-  PELORN_LIST_OR(-1);
+  ListWidget* list = AsListWidget(List());
+  if (!list) return -1;
   if (!pItem || pItem->iItem < 0) return -1;
   ListRow row;
   row.texts.push_back((pItem->mask & LVIF_TEXT) && pItem->pszText ? pItem->pszText : u"");
@@ -114,7 +118,8 @@ int CListCtrl::InsertItem(const LVITEM* pItem) {
 }
 
 BOOL CListCtrl::DeleteItem(int nItem) {
-  PELORN_LIST_OR(FALSE);
+  ListWidget* list = AsListWidget(List());
+  if (!list) return FALSE;
   if (nItem < 0 || nItem >= list->rows.Count()) return FALSE;
   list->Model()->BeginRemove(nItem, nItem);
   list->rows.Erase(nItem);
@@ -123,7 +128,8 @@ BOOL CListCtrl::DeleteItem(int nItem) {
 }
 
 BOOL CListCtrl::DeleteAllItems() {
-  PELORN_LIST_OR(FALSE);
+  ListWidget* list = AsListWidget(List());
+  if (!list) return FALSE;
   list->Model()->BeginReset();
   list->rows.Clear();
   list->Model()->EndReset();
@@ -131,12 +137,14 @@ BOOL CListCtrl::DeleteAllItems() {
 }
 
 int CListCtrl::GetItemCount() const {
-  PELORN_LIST_OR(0);
+  ListWidget* list = AsListWidget(List());
+  if (!list) return 0;
   return list->rows.Count();
 }
 
 BOOL CListCtrl::SetItemText(int nItem, int nSubItem, const std::u16string& text) {
-  PELORN_LIST_OR(FALSE);
+  ListWidget* list = AsListWidget(List());
+  if (!list) return FALSE;
   if (nSubItem < 0 || nSubItem >= std::max<int>(1, static_cast<int>(list->columns.size())))
     return FALSE;
   if (!list->rows.SetText(nItem, nSubItem, text)) return FALSE;
@@ -145,12 +153,14 @@ BOOL CListCtrl::SetItemText(int nItem, int nSubItem, const std::u16string& text)
 }
 
 std::u16string CListCtrl::GetItemText(int nItem, int nSubItem) const {
-  PELORN_LIST_OR(std::u16string());
+  ListWidget* list = AsListWidget(List());
+  if (!list) return std::u16string();
   return list->rows.Text(nItem, nSubItem);
 }
 
 BOOL CListCtrl::SetItemData(int nItem, LPARAM data) {
-  PELORN_LIST_OR(FALSE);
+  ListWidget* list = AsListWidget(List());
+  if (!list) return FALSE;
   ListRow* row = list->rows.At(nItem);
   if (!row) return FALSE;
   row->data = data;
@@ -158,13 +168,15 @@ BOOL CListCtrl::SetItemData(int nItem, LPARAM data) {
 }
 
 LPARAM CListCtrl::GetItemData(int nItem) const {
-  PELORN_LIST_OR(0);
+  ListWidget* list = AsListWidget(List());
+  if (!list) return 0;
   const ListRow* row = list->rows.At(nItem);
   return row ? row->data : 0;
 }
 
 BOOL CListCtrl::SetItemImage(int nItem, int nImage) {
-  PELORN_LIST_OR(FALSE);
+  ListWidget* list = AsListWidget(List());
+  if (!list) return FALSE;
   ListRow* row = list->rows.At(nItem);
   if (!row) return FALSE;
   row->image = nImage;
@@ -173,13 +185,15 @@ BOOL CListCtrl::SetItemImage(int nItem, int nImage) {
 }
 
 int CListCtrl::GetItemImage(int nItem) const {
-  PELORN_LIST_OR(-1);
+  ListWidget* list = AsListWidget(List());
+  if (!list) return -1;
   const ListRow* row = list->rows.At(nItem);
   return row ? row->image : -1;
 }
 
 BOOL CListCtrl::SetItemState(int nItem, UINT nState, UINT nMask) {
-  PELORN_LIST_OR(FALSE);
+  ListWidget* list = AsListWidget(List());
+  if (!list) return FALSE;
   if (nItem == -1) {
     for (int i = 0; i < list->rows.Count(); ++i) SetItemState(i, nState, nMask);
     return TRUE;
@@ -195,14 +209,16 @@ BOOL CListCtrl::SetItemState(int nItem, UINT nState, UINT nMask) {
 }
 
 UINT CListCtrl::GetItemState(int nItem, UINT nMask) const {
-  PELORN_LIST_OR(0);
+  ListWidget* list = AsListWidget(List());
+  if (!list) return 0;
   const ListRow* row = list->rows.At(nItem);
   if (!row) return 0;
   return (row->state | list->SelectionState(nItem)) & nMask;
 }
 
 int CListCtrl::GetNextItem(int nItem, UINT nFlags) const {
-  PELORN_LIST_OR(-1);
+  ListWidget* list = AsListWidget(List());
+  if (!list) return -1;
   const UINT wanted = nFlags & (LVNI_FOCUSED | LVNI_SELECTED | LVNI_CUT | LVNI_DROPHILITED);
   for (int i = std::max(0, nItem + 1); i < list->rows.Count(); ++i) {
     if ((GetItemState(i, wanted) & wanted) == wanted) return i;
@@ -211,7 +227,8 @@ int CListCtrl::GetNextItem(int nItem, UINT nFlags) const {
 }
 
 UINT CListCtrl::GetSelectedCount() const {
-  PELORN_LIST_OR(0);
+  ListWidget* list = AsListWidget(List());
+  if (!list) return 0;
   return static_cast<UINT>(list->Selection()->selectedRows().size());
 }
 
@@ -229,7 +246,8 @@ int CListCtrl::GetNextSelectedItem(POSITION& pos) const {
 }
 
 BOOL CListCtrl::EnsureVisible(int nItem, BOOL) {
-  PELORN_LIST_OR(FALSE);
+  ListWidget* list = AsListWidget(List());
+  if (!list) return FALSE;
   const QModelIndex index = list->Model()->index(nItem, 0);
   if (!index.isValid()) return FALSE;
   list->CurrentView()->scrollTo(index);
@@ -237,12 +255,14 @@ BOOL CListCtrl::EnsureVisible(int nItem, BOOL) {
 }
 
 int CListCtrl::FindItemByData(LPARAM data) const {
-  PELORN_LIST_OR(-1);
+  ListWidget* list = AsListWidget(List());
+  if (!list) return -1;
   return list->rows.FindData(data);
 }
 
 int CListCtrl::HitTest(POINT pt) const {
-  PELORN_LIST_OR(-1);
+  ListWidget* list = AsListWidget(List());
+  if (!list) return -1;
   QAbstractItemView* view = list->CurrentView();
   const QPoint inView = view->viewport()->mapFrom(list, QPoint(pt.x, pt.y));
   const QModelIndex index = view->indexAt(inView);
@@ -250,7 +270,8 @@ int CListCtrl::HitTest(POINT pt) const {
 }
 
 CImageList* CListCtrl::SetImageList(CImageList* pImageList, int nImageListType) {
-  PELORN_LIST_OR(nullptr);
+  ListWidget* list = AsListWidget(List());
+  if (!list) return nullptr;
   if (nImageListType != LVSIL_NORMAL && nImageListType != LVSIL_SMALL) return nullptr;
   CImageList* old = list->images[nImageListType];
   list->images[nImageListType] = pImageList;
@@ -263,14 +284,16 @@ CImageList* CListCtrl::SetImageList(CImageList* pImageList, int nImageListType) 
 }
 
 CImageList* CListCtrl::GetImageList(int nImageListType) const {
-  PELORN_LIST_OR(nullptr);
+  ListWidget* list = AsListWidget(List());
+  if (!list) return nullptr;
   return nImageListType == LVSIL_NORMAL || nImageListType == LVSIL_SMALL
              ? list->images[nImageListType]
              : nullptr;
 }
 
 DWORD CListCtrl::SetExtendedStyle(DWORD dwNewStyle) {
-  PELORN_LIST_OR(0);
+  ListWidget* list = AsListWidget(List());
+  if (!list) return 0;
   const DWORD old = list->exStyle;
   list->exStyle = dwNewStyle;
   list->ApplyExtendedStyle();
@@ -278,12 +301,14 @@ DWORD CListCtrl::SetExtendedStyle(DWORD dwNewStyle) {
 }
 
 DWORD CListCtrl::GetExtendedStyle() const {
-  PELORN_LIST_OR(0);
+  ListWidget* list = AsListWidget(List());
+  if (!list) return 0;
   return list->exStyle;
 }
 
 DWORD CListCtrl::SetView(DWORD iView) {
-  PELORN_LIST_OR(0);
+  ListWidget* list = AsListWidget(List());
+  if (!list) return 0;
   const DWORD old = list->view;
   if (iView > LV_VIEW_LIST) return old;
   list->SetView(iView);
@@ -292,7 +317,8 @@ DWORD CListCtrl::SetView(DWORD iView) {
 }
 
 DWORD CListCtrl::GetView() const {
-  PELORN_LIST_OR(0);
+  ListWidget* list = AsListWidget(List());
+  if (!list) return 0;
   return list->view;
 }
 
@@ -311,7 +337,8 @@ void CListCtrl::SetBkColor(COLORREF color) {
 }
 
 COLORREF CListCtrl::GetBkColor() const {
-  PELORN_LIST_OR(0);
+  ListWidget* list = AsListWidget(List());
+  if (!list) return 0;
   return FromQColor(list->background.isValid() ? list->background
                                                : list->Tree()->palette().color(QPalette::Base));
 }
@@ -324,12 +351,14 @@ void CListCtrl::SetTextColor(COLORREF color) {
 }
 
 BOOL CListCtrl::EditLabel(int nItem) {
-  PELORN_LIST_OR(FALSE);
+  ListWidget* list = AsListWidget(List());
+  if (!list) return FALSE;
   return list->EditRow(nItem) ? TRUE : FALSE;
 }
 
 BOOL CListCtrl::SortItems(PFNLVCOMPARE pfnCompare, LPARAM dwData) {
-  PELORN_LIST_OR(FALSE);
+  ListWidget* list = AsListWidget(List());
+  if (!list) return FALSE;
   if (!pfnCompare) return FALSE;
   list->SortRows([&] {
     list->rows.SortByData([&](LPARAM a, LPARAM b) { return pfnCompare(a, b, dwData); });
@@ -338,11 +367,11 @@ BOOL CListCtrl::SortItems(PFNLVCOMPARE pfnCompare, LPARAM dwData) {
 }
 
 BOOL CListCtrl::SortItemsEx(PFNLVCOMPARE pfnCompare, LPARAM dwData) {
-  PELORN_LIST_OR(FALSE);
+  ListWidget* list = AsListWidget(List());
+  if (!list) return FALSE;
   if (!pfnCompare) return FALSE;
   list->SortRows([&] {
     list->rows.SortByIndex([&](int a, int b) { return pfnCompare(a, b, dwData); });
   });
   return TRUE;
 }
-#undef PELORN_LIST_OR

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include <pelorn/platform/ResourceModule.h>
+#include <pelorn/platform/ui/FrameworkStrings.h>
 #include <pelorn/platform/ui/QtText.h>
 #include <pelorn/platform/ui/detail/DialogWindow.h>
 #include <pelorn/platform/ui/detail/ModalOwner.h>
@@ -143,19 +144,19 @@ void CPropertySheet::BuildWindow() {
                    [this](int index) { OnTabChanged(index); });
 
   auto* box = new QDialogButtonBox(window);
-  auto addButton = [&](int id, const char16_t* text, QDialogButtonBox::ButtonRole role) {
-    QPushButton* button = box->addButton(ToQString(text), role);
+  auto addButton = [&](int id, UINT text, QDialogButtonBox::ButtonRole role) {
+    QPushButton* button = box->addButton(ToQString(AfxLoadString(text)), role);
     SetControlId(button, id);
     button->setAutoDefault(false);
     ConnectStandardNotifications(button);
     return button;
   };
-  addButton(IDOK, u"OK", QDialogButtonBox::AcceptRole)->setDefault(true);
-  addButton(IDCANCEL, u"Cancel", QDialogButtonBox::RejectRole);
+  addButton(IDOK, IDS_OK_BUTTON, QDialogButtonBox::AcceptRole)->setDefault(true);
+  addButton(IDCANCEL, IDS_CANCEL_BUTTON, QDialogButtonBox::RejectRole);
   if (!(m_psh.dwFlags & PSH_NOAPPLYNOW))
-    addButton(static_cast<int>(ID_APPLY_NOW), u"&Apply", QDialogButtonBox::ApplyRole)
+    addButton(static_cast<int>(ID_APPLY_NOW), IDS_APPLY_BUTTON, QDialogButtonBox::ApplyRole)
         ->setEnabled(false);
-  if (m_psh.dwFlags & PSH_HASHELP) addButton(IDHELP, u"Help", QDialogButtonBox::HelpRole);
+  if (m_psh.dwFlags & PSH_HASHELP) addButton(IDHELP, IDS_HELP_BUTTON, QDialogButtonBox::HelpRole);
   column->addWidget(box);
 }
 

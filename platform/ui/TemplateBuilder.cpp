@@ -14,6 +14,8 @@
 #include <QSlider>
 
 #include <pelorn/platform/MessageBox.h>
+#include <pelorn/platform/ResourceModule.h>
+#include <pelorn/platform/ui/FrameworkStrings.h>
 #include <pelorn/platform/ui/QtText.h>
 #include <pelorn/platform/ui/detail/ControlWidgets.h>
 #include <pelorn/platform/ui/detail/WidgetBridge.h>
@@ -177,8 +179,10 @@ void CTemplateBuilder::Space(int pixels) { m_layouts.back()->addSpacing(pixels);
 
 void CTemplateBuilder::OkCancel(const std::u16string& ok, const std::u16string& cancel) {
   auto* box = new QDialogButtonBox(Parent());
-  QPushButton* okButton = box->addButton(ToQString(ok), QDialogButtonBox::AcceptRole);
-  QPushButton* cancelButton = box->addButton(ToQString(cancel), QDialogButtonBox::RejectRole);
+  QPushButton* okButton = box->addButton(
+      ToQString(ok.empty() ? AfxLoadString(IDS_OK_BUTTON) : ok), QDialogButtonBox::AcceptRole);
+  QPushButton* cancelButton = box->addButton(
+      ToQString(cancel.empty() ? AfxLoadString(IDS_CANCEL_BUTTON) : cancel), QDialogButtonBox::RejectRole);
   SetControlId(okButton, IDOK);
   SetControlId(cancelButton, IDCANCEL);
   okButton->setDefault(true);

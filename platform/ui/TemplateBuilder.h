@@ -69,8 +69,9 @@ class PELORN_API CTemplateBuilder {
   void EndGroup();
   void Stretch();
   void Space(int pixels);
-  // The button row of a dialog: OK (IDOK, default) and Cancel (IDCANCEL) at the right.
-  void OkCancel(const std::u16string& ok = u"OK", const std::u16string& cancel = u"Cancel");
+  // The button row of a dialog: OK (IDOK, default) and Cancel (IDCANCEL) at the right; empty
+  // texts take the framework's strings.
+  void OkCancel(const std::u16string& ok = u"", const std::u16string& cancel = u"");
 
  private:
   void Place(QWidget* widget, int id);
