@@ -3,7 +3,8 @@
 // sub-item texts, an image, item data and states, four view styles (icon, report, small
 // icon, list), label editing and sorting with a comparison callback. Notifications reach the
 // dialog as WM_NOTIFY (LVN_ITEMCHANGED, LVN_COLUMNCLICK, LVN_KEYDOWN, NM_CLICK, NM_DBLCLK,
-// NM_RCLICK, LVN_BEGINLABELEDIT, LVN_ENDLABELEDIT).
+// NM_RCLICK, LVN_BEGINLABELEDIT, LVN_ENDLABELEDIT, LVN_BEGINDRAG and LVN_BEGINRDRAG when a pressed
+// row is moved).
 #include <QColor>
 #include <string>
 

@@ -85,6 +85,7 @@ inline constexpr UINT NM_CUSTOMDRAW = static_cast<UINT>(-12);
 inline constexpr UINT LVN_ITEMCHANGED = static_cast<UINT>(-101);
 inline constexpr UINT LVN_COLUMNCLICK = static_cast<UINT>(-108);
 inline constexpr UINT LVN_BEGINDRAG = static_cast<UINT>(-109);
+inline constexpr UINT LVN_BEGINRDRAG = static_cast<UINT>(-111);
 inline constexpr UINT LVN_KEYDOWN = static_cast<UINT>(-155);
 inline constexpr UINT LVN_BEGINLABELEDIT = static_cast<UINT>(-175);
 inline constexpr UINT LVN_ENDLABELEDIT = static_cast<UINT>(-176);

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QTreeView>
@@ -184,9 +185,9 @@ ListWidget::ListWidget(QWidget* parent, DWORD style) : QWidget(parent) {
   m_model = new ListModel(this);
   m_tree = new QTreeView(this);
   m_list = new QListView(this);
+  // The list view gets the model only when an icon or list view is first shown, so that a
+  // report view being filled does not lay out a second view for every row.
   m_tree->setModel(m_model);
-  m_list->setModel(m_model);
-  m_list->setSelectionModel(m_tree->selectionModel());
   m_tree->setRootIsDecorated(false);
   m_tree->setUniformRowHeights(true);
   m_tree->setAllColumnsShowFocus(true);
@@ -228,6 +229,7 @@ ListWidget::ListWidget(QWidget* parent, DWORD style) : QWidget(parent) {
 void ListWidget::ConnectView(QAbstractItemView* v) {
   v->setContextMenuPolicy(Qt::CustomContextMenu);
   v->installEventFilter(this);
+  v->viewport()->installEventFilter(this);
   connect(v, &QAbstractItemView::clicked, this,
           [this](const QModelIndex& i) { SendItemNotify(NM_CLICK, i.row(), i.column()); });
   connect(v, &QAbstractItemView::doubleClicked, this,
@@ -248,7 +250,37 @@ void ListWidget::SendItemNotify(UINT code, int row, int column) {
   NotifyParent(this, nm.hdr);
 }
 
+bool ListWidget::TrackDrag(QAbstractItemView* view, QEvent* event) {
+  auto* mouse = static_cast<QMouseEvent*>(event);
+  if (event->type() == QEvent::MouseButtonPress) {
+    const QModelIndex index = view->indexAt(mouse->position().toPoint());
+    m_pressRow = index.isValid() ? index.row() : -1;
+    m_pressPos = mouse->position().toPoint();
+    m_pressButton = mouse->button();
+    m_dragSent = false;
+  } else if (event->type() == QEvent::MouseButtonRelease) {
+    m_pressRow = -1;
+  } else if (event->type() == QEvent::MouseMove && m_pressRow >= 0 && !m_dragSent &&
+             (mouse->buttons() & m_pressButton) &&
+             (mouse->position().toPoint() - m_pressPos).manhattanLength() >= QApplication::startDragDistance()) {
+    m_dragSent = true;
+    NMLISTVIEW nm;
+    nm.hdr.code = m_pressButton == Qt::RightButton ? LVN_BEGINRDRAG : LVN_BEGINDRAG;
+    nm.iItem = m_pressRow;
+    const QPoint p = view->viewport()->mapTo(this, m_pressPos);
+    nm.ptAction = POINT{p.x(), p.y()};
+    nm.lParam = rows.At(m_pressRow) ? rows.At(m_pressRow)->data : 0;
+    NotifyParent(this, nm.hdr);
+  }
+  return false;
+}
+
 bool ListWidget::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type == QEvent::MouseButtonPress || type == QEvent::MouseMove || type == QEvent::MouseButtonRelease) {
+    if (watched == m_tree->viewport()) return TrackDrag(m_tree, event) || QWidget::eventFilter(watched, event);
+    if (watched == m_list->viewport()) return TrackDrag(m_list, event) || QWidget::eventFilter(watched, event);
+  }
   if (event->type() == QEvent::KeyPress && (watched == m_tree || watched == m_list)) {
     auto* key = static_cast<QKeyEvent*>(event);
     NMLVKEYDOWN nm;
@@ -269,6 +301,10 @@ QAbstractItemView* ListWidget::CurrentView() const {
 
 void ListWidget::SetView(DWORD v) {
   view = v & LVS_TYPEMASK;
+  if (view != LV_VIEW_DETAILS && m_list->model() != m_model) {
+    m_list->setModel(m_model);
+    m_list->setSelectionModel(m_tree->selectionModel());
+  }
   switch (view) {
     case LV_VIEW_ICON:
       m_list->setViewMode(QListView::IconMode);

@@ -87,11 +87,18 @@ class PELORN_API ListWidget : public QWidget {
   void SendItemNotify(UINT code, int row, int column);
   bool eventFilter(QObject* watched, QEvent* event) override;
 
+  // A press on a row that moves far enough starts a drag (LVN_BEGINDRAG / LVN_BEGINRDRAG).
+  bool TrackDrag(QAbstractItemView* view, QEvent* event);
+
   ListModel* m_model;
   QTreeView* m_tree;
   QListView* m_list;
   QStackedLayout* m_stack;
   bool m_sorting = false;
+  int m_pressRow = -1;
+  QPoint m_pressPos;
+  Qt::MouseButton m_pressButton = Qt::NoButton;
+  bool m_dragSent = false;
 };
 
 PELORN_API ListWidget* AsListWidget(const QWidget* widget);

@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTreeView>
 #include <QTest>
 
@@ -200,6 +201,23 @@ INSTANTIATE_TEST_SUITE_P(Answers, ListEditTest,
                          testing::Values(EditCase{"Accepted", TRUE, u"omega"},
                                          EditCase{"Refused", FALSE, u"alpha"}),
                          [](const testing::TestParamInfo<EditCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ListTest, PressingARowAndMovingStartsADragOfThatRow) {
+  dialog.GetSafeWidget()->show();
+  int dragged = -1;
+  dialog.OnControlNotify(kIdList, LVN_BEGINDRAG, [&](NMHDR* hdr, LRESULT*) {
+    dragged = reinterpret_cast<NMLISTVIEW*>(hdr)->iItem;
+  });
+  auto* widget = pelorn::ui::detail::AsListWidget(list.GetSafeWidget());
+  QWidget* viewport = widget->Tree()->viewport();
+  const QPoint start = widget->Tree()->visualRect(widget->Model()->index(3, 0)).center();
+  QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, start);
+  QMouseEvent move(QEvent::MouseMove, QPointF(start + QPoint(30, 0)), viewport->mapToGlobal(QPointF(start + QPoint(30, 0))),
+                   Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(viewport, &move);
+  QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, start + QPoint(30, 0));
+  EXPECT_EQ(dragged, 3);
+}
 
 TEST_F(ListTest, DeletingAndFindingRows) {
   EXPECT_EQ(list.FindItemByData(30), 3);
