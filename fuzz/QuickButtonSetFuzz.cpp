@@ -1,8 +1,11 @@
 // CQuickCommandList::Load over generated set files of every layout: the first byte picks an
 // "Info" head (none, 6.0, 7.5, 8.0, 8.1, 8.2), the rest is the file body. Loading never
 // crashes; a file that loaded (and, if legacy, was rewritten) loads again to the same count.
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -11,16 +14,27 @@
 #include <pelorn/quick_commands/QuickCommandList.h>
 
 namespace {
+std::string g_folder;
 std::string g_path;
+
+void RemoveFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(g_folder, ignored);
 }
+}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  char folder[] = "/tmp/pelorn-fuzz-qbl-XXXXXX";
-  if (!mkdtemp(folder)) std::abort();
-  setenv("HOME", folder, 1);
-  setenv("XDG_CONFIG_HOME", folder, 1);
-  setenv("XDG_STATE_HOME", folder, 1);
-  g_path = std::string(folder) + "/set.qbl";
+  // Every run writes the file (and a legacy one is rewritten with fsync): memory-backed
+  // storage keeps the runs fast where there is some.
+  std::string folder = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+  folder += "/pelorn-fuzz-qbl-XXXXXX";
+  if (!mkdtemp(folder.data())) std::abort();
+  g_folder = folder;
+  std::atexit(RemoveFolder);
+  setenv("HOME", folder.c_str(), 1);
+  setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+  setenv("XDG_STATE_HOME", folder.c_str(), 1);
+  g_path = folder + "/set.qbl";
   pelorn::SetMessageBoxHandler([](const std::u16string&, unsigned, void*) { return IDOK; });
   return 0;
 }

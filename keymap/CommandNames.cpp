@@ -1,5 +1,7 @@
 #include <pelorn/keymap/CommandNames.h>
 
+#include <array>
+#include <mutex>
 #include <string_view>
 #include <unordered_map>
 
@@ -37,19 +39,49 @@ const std::unordered_map<std::u16string_view, int>& RowsByIdentifierName() {
   return rows;
 }
 
-// The first row whose display name or identifier name equals `text`, or -1. Display names
-// can change with the resource module, so only the rows before an identifier match (or all,
-// without one) need their display name compared.
+// The display names of every row and the first row of each non-empty one. Built from the
+// resource module and rebuilt whenever its strings may have changed (a host module installed,
+// a string added), so a host's own names take effect at once without a lookup per row.
+struct DisplayNameIndex {
+  unsigned long long generation = 0;
+  bool built = false;
+  std::array<std::u16string, pelorn::kCommandTableSize> names;
+  std::unordered_map<std::u16string_view, int> firstRow;  // views into `names`
+};
+
+std::mutex& DisplayNameLock() {
+  static std::mutex lock;
+  return lock;
+}
+
+// The current index, rebuilt first when stale. The caller holds DisplayNameLock().
+const DisplayNameIndex& CurrentDisplayNames() {
+  static DisplayNameIndex index;
+  const unsigned long long generation = pelorn::ResourceStringsGeneration();
+  if (index.built && index.generation == generation) return index;
+  index.firstRow.clear();
+  for (std::size_t i = 0; i < index.names.size(); ++i)
+    index.names[i] = AfxLoadString(pelorn::kFirstCommandDisplayString + static_cast<unsigned>(i));
+  for (std::size_t i = 0; i < index.names.size(); ++i)
+    if (!index.names[i].empty()) index.firstRow.emplace(index.names[i], static_cast<int>(i));
+  index.generation = generation;
+  index.built = true;
+  return index;
+}
+
+// The first row whose display name or identifier name equals `text`, or -1.
 int FindRowByText(const std::u16string& text) {
   auto named = RowsByIdentifierName().find(text);
-  const int end = named == RowsByIdentifierName().end()
-                      ? static_cast<int>(pelorn::kCommandTableSize)
-                      : named->second;
-  if (!text.empty()) {
-    for (int i = 0; i < end; ++i)
-      if (pelorn::CommandDisplayName(i) == text) return i;
+  const int byName = named == RowsByIdentifierName().end() ? -1 : named->second;
+  int byDisplay = -1;
+  {
+    std::lock_guard<std::mutex> guard(DisplayNameLock());
+    const DisplayNameIndex& index = CurrentDisplayNames();
+    auto it = index.firstRow.find(text);
+    if (it != index.firstRow.end()) byDisplay = it->second;
   }
-  return named == RowsByIdentifierName().end() ? -1 : named->second;
+  if (byName < 0 || byDisplay < 0) return byName < 0 ? byDisplay : byName;
+  return byName < byDisplay ? byName : byDisplay;
 }
 
 std::u16string RowString(int row) {

@@ -114,9 +114,16 @@ HACCEL CKeyMapManager::LoadKeymapFile(HACCEL& table, int noSave) {
       if (head.function == pelorn::kFunctionSendText && oldLineBreaks &&
           pelorn::RepairOldLineBreaks(parts.data)) {
         head = pelorn::ParseValueHead(parts.data);
-        // Stored under the canonical key text, keeping the description.
-        if (key != entry.key) file.DeleteKey(pelorn::kKeyMapSection, entry.key);
-        file.SetValue(pelorn::kKeyMapSection, key, pelorn::JoinDescription(parts));
+        // Stored under the canonical key text, keeping the description, unless another
+        // entry already has that text (its binding is not overwritten).
+        std::u16string storedKey = key;
+        if (key != entry.key) {
+          if (file.HasKey(pelorn::kKeyMapSection, key) && !pelorn::EqualsNoCase(key, entry.key))
+            storedKey = entry.key;
+          else
+            file.DeleteKey(pelorn::kKeyMapSection, entry.key);
+        }
+        file.SetValue(pelorn::kKeyMapSection, storedKey, pelorn::JoinDescription(parts));
       }
       command = AddAction(head.function, head.rest);
     }

@@ -90,7 +90,7 @@ std::vector<KeymapFinding> CheckKeymapEntries(const std::vector<KeymapFileLine>&
       continue;
     }
     if (head.function == kFunctionMenuCommand) {
-      if (GetCommandID(head.rest) == 0) add(KeymapFindingKind::UnknownCommand, Trim(head.rest));
+      if (GetCommandID(head.rest) == 0) add(KeymapFindingKind::UnknownCommand, head.rest);
     } else if (++actionsByKind[head.function] > kActionRangeSize) {
       add(KeymapFindingKind::RangeFull, ActionKindName(head.function));
     }

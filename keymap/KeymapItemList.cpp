@@ -90,6 +90,9 @@ void CKeymapItemList::Load(unsigned int acceleratorResource) {
     manager = own.get();
   }
   CKeymapFile file(acceleratorResource, manager);
+  // A file that cannot be read has no bindings, not the defaults of an empty file (the
+  // manager's load makes no table of it either).
+  if (file.IsUnreadable()) return;
   std::vector<tagENUMKEYCOMBI> entries;
   file.EnumerateKeyCombination(entries, 0);
   for (const auto& entry : entries) AddWhenAccepted(*manager, entry);

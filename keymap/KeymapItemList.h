@@ -37,7 +37,8 @@ class PELORN_API CKeymapItemList {
   void Clear();
 
   // Replaces the items by the bindings of the key map file (opened, and seeded from
-  // accelerator table resource `acceleratorResource` when absent), in file order.
+  // accelerator table resource `acceleratorResource` when absent), in file order. A file
+  // that cannot be read gives an empty list.
   void Load(unsigned int acceleratorResource);
   // Replaces the items by the entries of `table`, then the view-only key commands when the
   // manager is in view-only mode, then the manager's keys kept out of the table.

@@ -98,11 +98,33 @@ std::vector<std::u16string> DataFolders() {
   return folders;
 }
 
+// The shell takes a word that begins with "#" for the start of a comment; a command-line text
+// here has no comments, so such a "#" is escaped before the text is split.
+std::u16string WithoutComments(const std::u16string& text) {
+  std::u16string out;
+  char16_t quote = 0;
+  bool wordStart = true;
+  for (size_t i = 0; i < text.size(); ++i) {
+    char16_t c = text[i];
+    if (quote == 0 && wordStart && c == u'#') out += u'\\';
+    out += c;
+    if (c == u'\\' && quote != u'\'' && i + 1 < text.size()) {
+      out += text[++i];
+      wordStart = false;
+      continue;
+    }
+    if (quote == 0 && (c == u'"' || c == u'\'')) quote = c;
+    else if (quote != 0 && c == quote) quote = 0;
+    wordStart = quote == 0 && (c == u' ' || c == u'\t' || c == u'\n');
+  }
+  return out;
+}
+
 }  // namespace
 
 bool SplitCommandLine(const std::u16string& text, std::vector<std::u16string>& argv) {
   argv.clear();
-  const std::string utf8 = ToUtf8(text);
+  const std::string utf8 = ToUtf8(WithoutComments(text));
   gint argc = 0;
   gchar** parts = nullptr;
   GError* error = nullptr;

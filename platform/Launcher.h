@@ -9,7 +9,8 @@
 
 namespace pelorn {
 // Splits a command-line text with shell-like quoting rules ("...", '...', backslash) into
-// arguments; false (and `argv` empty) for unbalanced quotes. Nothing is expanded.
+// arguments; false (and `argv` empty) for unbalanced quotes. Nothing is expanded, and "#"
+// starts no comment.
 PELORN_API bool SplitCommandLine(const std::u16string& text, std::vector<std::u16string>& argv);
 // Starts a program with these arguments, detached; 1 when it started.
 PELORN_API int StartProgram(const std::vector<std::u16string>& argv,

@@ -50,6 +50,7 @@ bool SubkeyNames(const std::u16string& subkey, std::vector<std::u16string>& name
   while (!trimmed.empty() && trimmed.back() == u'\\') trimmed.pop_back();
   size_t start = 0;
   while (start < trimmed.size() && trimmed[start] == u'\\') ++start;
+  if (start == trimmed.size()) return true;  // the root
   for (auto& name : Split(std::u16string_view(trimmed).substr(start), u'\\')) {
     if (name.empty()) return false;
     for (char16_t c : name)
@@ -118,15 +119,17 @@ const RegistryTextValue* FindValue(const RegistryText& text, std::u16string_view
   return nullptr;
 }
 
-// Adds the key and every missing parent below the root.
+// Adds the key and every missing parent below the root (values of the root itself live in a
+// key line of the root's name).
 RegistryTextKey& CreateKey(RegistryText& text, const std::u16string& path) {
-  size_t root = path.find(u'\\');
-  for (size_t pos = root; pos != std::u16string::npos;) {
-    pos = path.find(u'\\', pos + 1);
-    std::u16string prefix = path.substr(0, pos);
-    if (!FindKey(text, prefix)) text.keys.push_back({prefix, {}, false});
+  for (size_t pos = path.find(u'\\'); pos != std::u16string::npos; pos = path.find(u'\\', pos + 1)) {
+    std::u16string parent = path.substr(0, pos);
+    if (parent.find(u'\\') != std::u16string::npos && !FindKey(text, parent))
+      text.keys.push_back({parent, {}, false});
   }
-  return *FindKey(text, path);
+  if (RegistryTextKey* key = FindKey(text, path)) return *key;
+  text.keys.push_back({path, {}, false});
+  return text.keys.back();
 }
 
 // One locked read-modify-write of a hive file. `change` returns false to leave the file

@@ -1,8 +1,11 @@
 #include <pelorn/platform/ResourceModule.h>
 
+#include <atomic>
+
 namespace {
 const CResourceModule* g_hostModule = nullptr;
-}
+std::atomic<unsigned long long> g_stringsGeneration{0};
+}  // namespace
 
 CResourceModule::~CResourceModule() = default;
 
@@ -25,11 +28,13 @@ const std::vector<ResourceMenuItem>* CResourceModule::FindMenu(unsigned id) cons
 
 void CResourceModule::AddString(unsigned id, std::u16string text) {
   m_strings[id] = std::move(text);
+  pelorn::NotifyResourceStringsChanged();
 }
 
 void CResourceModule::AddStrings(
     std::initializer_list<std::pair<unsigned, const char16_t*>> strings) {
   for (const auto& [id, text] : strings) m_strings[id] = text ? text : u"";
+  pelorn::NotifyResourceStringsChanged();
 }
 
 void CResourceModule::AddAccelerators(unsigned id, std::vector<ACCEL> table) {
@@ -52,6 +57,7 @@ const CResourceModule& AfxGetResourceModule() {
 const CResourceModule* AfxSetResourceModule(const CResourceModule* module) {
   const CResourceModule* previous = g_hostModule;
   g_hostModule = module;
+  pelorn::NotifyResourceStringsChanged();
   return previous;
 }
 
@@ -77,6 +83,10 @@ const std::vector<ResourceMenuItem>* AfxFindMenu(unsigned id) {
 }
 
 namespace pelorn {
+unsigned long long ResourceStringsGeneration() { return g_stringsGeneration.load(); }
+
+void NotifyResourceStringsChanged() { ++g_stringsGeneration; }
+
 DefaultStrings::DefaultStrings(
     std::initializer_list<std::pair<unsigned, const char16_t*>> strings) {
   AfxGetDefaultResourceModule().AddStrings(strings);

@@ -54,6 +54,14 @@ PELORN_API const std::vector<ACCEL>* AfxFindAccelerators(unsigned id);
 PELORN_API const std::vector<ResourceMenuItem>* AfxFindMenu(unsigned id);
 
 namespace pelorn {
+// A number that changes whenever the strings AfxLoadString returns may have changed: a module
+// installed or removed, or a string added to any module. Caches built from strings (name
+// indexes) compare it to know when to rebuild.
+PELORN_API unsigned long long ResourceStringsGeneration();
+// For a host module whose strings change by other means (an overridden LoadString that now
+// answers differently): makes every cache built from strings rebuild.
+PELORN_API void NotifyResourceStringsChanged();
+
 // Adds entries to the default English module at library load:
 //   static const pelorn::DefaultStrings strings{{568, u"Menu command"}, ...};
 struct PELORN_API DefaultStrings {

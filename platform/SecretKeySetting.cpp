@@ -1,12 +1,12 @@
 #include <pelorn/platform/SecretKeySetting.h>
 
 #include <sodium.h>
-#include <sys/stat.h>
 
 #include <cstdlib>
 
 #include <pelorn/platform/AppLog.h>
 #include <pelorn/platform/FileStore.h>
+#include <pelorn/platform/Folders.h>
 #include <pelorn/platform/IniFile.h>
 #include <pelorn/platform/Text.h>
 
@@ -52,8 +52,8 @@ bool IsPrintableKey(const std::string& text) {
 bool UserKeyText(std::string& out) {
   const std::string path = UserKeyFilePath();
   if (path.empty()) return false;
-  const std::string folder = path.substr(0, path.rfind('/'));
-  ::mkdir(folder.c_str(), 0700);
+  // A fresh account may not have its configuration folder yet.
+  EnsureFolderExistRecursive(FromUtf8(path.substr(0, path.rfind('/'))));
   FileLock lock(path);
   if (!lock.Locked()) return false;
   std::string bytes;

@@ -3,3 +3,9 @@ pelorn_add(CORE
   SOURCES EngineListSection.cpp
   HEADERS EngineListSection.h
 )
+# The two search engine dialogs, their templates and texts.
+pelorn_add(UI
+  SOURCES WebSearchEngineManageDlg.cpp WebSearchEngineEditDlg.cpp WebSearchDialogTemplates.cpp
+          ListCheckBoxes.cpp ListHoverSelect.cpp ListHoverSelect.h
+  HEADERS WebSearchEngineManageDlg.h WebSearchEngineEditDlg.h WebSearchDialogIds.h ListCheckBoxes.h
+)

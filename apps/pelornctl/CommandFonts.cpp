@@ -5,13 +5,15 @@
 #include <string>
 
 #include <pelorn/platform/FontCharset.h>
+#include <pelorn/platform/FontEnumeration.h>
 #include <pelorn/shared_ui/FixedFontInfoArray.h>
 
 #include "Command.h"
 
 namespace {
 
-// Prints one "Face: sizes..." line per face; an unknown character set is bad input.
+// Prints one "Face: sizes..." line per face; an unknown character set is bad input, a font
+// configuration that cannot be loaded a failure (an empty list would look like "no fonts").
 void ListFonts(int charset, bool variable) {
   if (!pelorn::FindFontCharset(static_cast<unsigned char>(charset))) {
     std::string known;
@@ -20,6 +22,9 @@ void ListFonts(int charset, bool variable) {
     throw pelornctl::CommandFailure("unknown character set " + std::to_string(charset) +
                                     " (known: " + known + ")");
   }
+  pelorn::ScreenContext* screen = pelorn::GetScreenContext();
+  if (!screen) throw pelornctl::CommandFailure("cannot load the font configuration", 1);
+  pelorn::ReleaseScreenContext(screen);
   CFixedFontInfoArray::m_bUseVariablePitch = variable ? 1 : 0;
   CFixedFontInfoArray fonts;
   fonts.Enumerate(static_cast<unsigned char>(charset));

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,12 +33,31 @@ std::string KeymapPath() {
   return Narrow(path);
 }
 
+// The description of each key's first binding in the file, by canonical key text; the
+// accelerator table does not carry descriptions.
+std::map<std::u16string, std::u16string> DescriptionsByKey(CKeyMapManager& manager) {
+  CKeymapFile file(kResource, &manager);
+  std::vector<tagENUMKEYCOMBI> entries;
+  file.EnumerateKeyCombination(entries, 0);
+  std::map<std::u16string, std::u16string> descriptions;
+  for (const auto& entry : entries) {
+    std::u16string key = entry.key;
+    ACCEL accel;
+    CKeymapItem item;
+    if (!AccelFromKeyText(key, accel) || !manager.GetEnumStrings(&item, entry)) continue;
+    descriptions.try_emplace(key, item.m_strDescription);
+  }
+  return descriptions;
+}
+
 // One line per binding, columns separated by a tab; line breaks of a description as "\n".
-void PrintItems(const CKeymapItemList& list) {
+void PrintItems(const CKeymapItemList& list,
+                const std::map<std::u16string, std::u16string>& descriptions) {
   std::cout << "key\tfunction\taction\tparameter\tdescription\n";
   for (auto pos = list.GetHeadPosition(); pos;) {
     const CKeymapItem* item = list.GetNext(pos);
-    std::u16string description = item->m_strDescription;
+    const auto found = descriptions.find(item->m_strKey);
+    std::u16string description = found == descriptions.end() ? u"" : found->second;
     pelorn::ReplaceAll(description, u"\r\n", u"\\n");
     std::cout << Narrow(item->m_strKey) << '\t' << Narrow(item->m_strFunction) << '\t'
               << Narrow(item->m_strAction) << '\t' << Narrow(item->m_strParameter) << '\t'
@@ -56,7 +76,7 @@ void List() {
   CKeymapItemList list(&manager);
   list.EnumerateAccelerator(table);
   DestroyAcceleratorTable(table);
-  PrintItems(list);
+  PrintItems(list, DescriptionsByKey(manager));
 }
 
 // The action kind named on the command line: 0..4, a short name or a display name.
@@ -79,22 +99,49 @@ struct SetRequest {
   std::string description;
 };
 
+// Line breaks typed on the command line as the file stores them: the four characters "\r\n".
+std::u16string StoredLineBreaks(std::u16string text) {
+  pelorn::ReplaceAll(text, u"\r\n", u"\n");
+  pelorn::ReplaceAll(text, u"\n", u"\\r\\n");
+  return text;
+}
+
+// Removes the entries that spell `key` (canonical) differently, e.g. Shift+Ctrl+F2 for
+// Ctrl+Shift+F2: the earlier of two would otherwise keep the key.
+void RemoveOtherSpellings(CKeymapFile& file, const std::u16string& key) {
+  for (const auto& written : file.GetKeyNames(pelorn::kKeyMapSection)) {
+    std::u16string canonical = written;
+    ACCEL accel;
+    if (AccelFromKeyText(canonical, accel) && canonical == key && written != key)
+      file.DeleteKey(pelorn::kKeyMapSection, written);
+  }
+}
+
 void Set(const SetRequest& request) {
   std::u16string key = Widen(request.key);
   ACCEL accel;
   if (!AccelFromKeyText(key, accel))
     throw CommandFailure("\"" + request.key + "\" is not a key combination");
   const int function = FunctionFromArgument(request.function);
+  const bool takesParameters =
+      function == pelorn::kFunctionRunScript || function == pelorn::kFunctionLaunchApp;
   std::u16string action = Widen(request.words.front());
   std::u16string parameter;
   if (request.words.size() > 1) {
-    if (function != pelorn::kFunctionRunScript && function != pelorn::kFunctionLaunchApp)
+    if (!takesParameters)
       throw CommandFailure("only scripts and programs take parameters (quote the action)");
     for (size_t i = 1; i < request.words.size(); ++i) {
       if (i > 1) parameter += u' ';
       parameter += Widen(request.words[i]);
     }
   }
+  // The stored form "path|parameters" is split at its first "|".
+  if (takesParameters && action.find(u'|') != std::u16string::npos)
+    throw CommandFailure("a script or program path cannot hold \"|\"");
+  if (function == pelorn::kFunctionSendText) action = StoredLineBreaks(action);
+  // The text after the last ";" of a value is its description: one more ";" would cut it.
+  if (request.description.find(';') != std::string::npos)
+    throw CommandFailure("a description cannot hold \";\"");
   if (function == pelorn::kFunctionMenuCommand) {
     const std::u16string name = GetCommandIDString(action);
     if (name.empty()) throw CommandFailure("no command is named \"" + request.words.front() + "\"");
@@ -105,10 +152,10 @@ void Set(const SetRequest& request) {
   if (file.IsUnreadable())
     throw CommandFailure("the key map file " + KeymapPath() +
                          " cannot be read; nothing changed (keymap reset starts afresh)");
+  RemoveOtherSpellings(file, key);
   file.SetAction(key, pelorn::ActionKindName(function), action, parameter);
   if (!request.description.empty()) {
-    std::u16string description = Widen(request.description);
-    pelorn::ReplaceAll(description, u"\n", u"\\r\\n");
+    const std::u16string description = StoredLineBreaks(Widen(request.description));
     std::u16string value = file.GetValue(pelorn::kKeyMapSection, key, u"");
     // SetAction already ended data holding ";" with the separator.
     const bool hasSeparator = (action + parameter).find(u';') != std::u16string::npos;

@@ -32,6 +32,15 @@ std::vector<CWebSearchEngine*> AllEngines(CWebSearchEngineManager& manager) {
   return engines;
 }
 
+// An argument as text; bad input when it is not UTF-8, since a replaced byte would change
+// what is searched for without a word.
+std::u16string ArgumentText(const std::string& argument, const char* what) {
+  std::u16string text = Widen(argument);
+  if (pelorn::ToUtf8(text) != argument)
+    throw CommandFailure(std::string(what) + " is not valid UTF-8 text");
+  return text;
+}
+
 void ListEngines() {
   auto& manager = LoadedEngines();
   for (CWebSearchEngine* engine : AllEngines(manager)) {
@@ -42,26 +51,29 @@ void ListEngines() {
   }
 }
 
-void Search(const std::vector<std::string>& words, const std::string& engineName) {
+// `named`: --engine was given (an empty name then looks for an engine without a name).
+void Search(const std::vector<std::string>& words, bool named, const std::string& engineName) {
+  std::string text;
+  for (const std::string& word : words) text += (text.empty() ? "" : " ") + word;
+  const std::u16string searchText = ArgumentText(text, "the search text");
+  const std::u16string wantedName = ArgumentText(engineName, "the engine name");
   auto& manager = LoadedEngines();
   CWebSearchEngine* engine = nullptr;
-  if (engineName.empty()) {
+  if (!named) {
     engine = manager.GetDefaultWSE();
     if (engine->IsEmpty()) throw CommandFailure("no default search engine is set", 1);
   } else {
     std::string names;
     for (CWebSearchEngine* candidate : AllEngines(manager)) {
-      if (!engine && pelorn::EqualsNoCase(candidate->GetName(), Widen(engineName)))
+      if (!engine && pelorn::EqualsNoCase(candidate->GetName(), wantedName))
         engine = candidate;
       names += (names.empty() ? "" : ", ") + Narrow(candidate->GetName());
     }
     if (!engine)
       throw CommandFailure("no search engine named \"" + engineName + "\" (engines: " + names + ")");
   }
-  std::string text;
-  for (const std::string& word : words) text += (text.empty() ? "" : " ") + word;
   std::u16string address;
-  if (!pelorn::BuildSearchAddress(*engine, Widen(text), address))
+  if (!pelorn::BuildSearchAddress(*engine, searchText, address))
     throw CommandFailure("the query format of \"" + Narrow(engine->GetName()) +
                              "\" is not valid: " + Narrow(engine->m_strQuery), 1);
   std::cout << Narrow(address) << "\n";
@@ -74,8 +86,9 @@ const CommandRegistrar kSearch{"search", [](CLI::App& program) {
   auto engine = std::make_shared<std::string>();
   command->add_option("text", *words, "the text to search for (words are joined by spaces)")
       ->required();
-  command->add_option("--engine", *engine, "the engine's name (default: the default engine)");
-  command->callback([words, engine] { Search(*words, *engine); });
+  CLI::Option* named =
+      command->add_option("--engine", *engine, "the engine's name (default: the default engine)");
+  command->callback([words, engine, named] { Search(*words, named->count() > 0, *engine); });
 }};
 
 const CommandRegistrar kEngines{"engines", [](CLI::App& program) {

@@ -45,7 +45,9 @@ TEST(PelornctlSearch, PrintsTheAddressOfTheDefaultOrTheNamedEngine) {
 }
 
 TEST(PelornctlSearch, BadInputEndsWithStatusTwo) {
-  for (const char* arguments : {"search --engine Nowhere x", "search", "engines"}) {
+  for (const char* arguments :
+       {"search --engine Nowhere x", "search --engine '' x", "search", "engines",
+        "search \"$(printf 'a\\377')\"", "search --engine \"$(printf '\\377')\" x"}) {
     Result r = RunPelornctl(arguments);
     EXPECT_EQ(r.status, 2) << arguments;
     EXPECT_NE(r.err.find("pelornctl: "), std::string::npos) << arguments;
@@ -73,4 +75,10 @@ TEST(PelornctlFonts, ListsFacesWithSizesAndRefusesUnknownCharsets) {
     EXPECT_EQ(r.status, 2) << arguments;
     EXPECT_EQ(r.out, "") << arguments;
   }
+  // A configuration that cannot be loaded is a failure, not an empty list.
+  setenv("FONTCONFIG_FILE", (TestRoot() + "/missing.conf").c_str(), 1);
+  r = RunPelornctl("fonts");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_NE(r.err.find("pelornctl: cannot load the font configuration"), std::string::npos) << r.err;
 }

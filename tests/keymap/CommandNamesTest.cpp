@@ -113,3 +113,56 @@ TEST(CommandNames, HostModuleReplacesADisplayNameAndAnEmptyOneFallsBackToTheIden
   EXPECT_EQ(GetAllowedTextAt(1), u"ID_FILE_OPEN");
   AfxSetResourceModule(previous);
 }
+
+TEST(CommandNames, TheFirstRowWinsWhetherByDisplayNameOrIdentifierName) {
+  struct Case { int row; const char16_t* display; const char16_t* text; unsigned id; };
+  const Case cases[] = {
+      {5, u"ID_FILE_NEW", u"ID_FILE_NEW", 57600},    // row 0's identifier name comes first
+      {0, u"ID_FILE_OPEN", u"ID_FILE_OPEN", 57600},  // row 0's display name before row 1
+      {3, u"Twice", u"Twice", 417},                  // rows 3 and 7 share a display name
+      {7, u"Twice", u"Twice", 417},
+      {223, u"Last", u"Last", 32964},
+  };
+  CResourceModule host;
+  for (const Case& c : cases) host.AddString(pelorn::kFirstCommandDisplayString + c.row, c.display);
+  const CResourceModule* previous = AfxSetResourceModule(&host);
+  for (const Case& c : cases) {
+    EXPECT_EQ(GetCommandID(c.text), c.id) << c.row;
+    EXPECT_EQ(GetCommandIDString(c.text), GetCommandIDString(c.id)) << c.row;
+  }
+  AfxSetResourceModule(previous);
+}
+
+TEST(CommandNames, ANameChangedInTheInstalledModuleTakesEffectAtOnce) {
+  const unsigned row0 = pelorn::kFirstCommandDisplayString;
+  const std::u16string english = GetCommandString(57600u);
+  CResourceModule host;
+  const CResourceModule* previous = AfxSetResourceModule(&host);
+  EXPECT_EQ(GetCommandID(english), 57600u);  // the default module stands behind
+  host.AddString(row0, u"Neue Sitzung");
+  EXPECT_EQ(GetCommandID(u"Neue Sitzung"), 57600u);
+  EXPECT_EQ(GetCommandID(english), 0u);
+  host.AddStrings({{row0, u"Nieuwe sessie"}});
+  EXPECT_EQ(GetCommandID(u"Nieuwe sessie"), 57600u);
+  EXPECT_EQ(GetCommandID(u"Neue Sitzung"), 0u);
+  AfxSetResourceModule(previous);
+  EXPECT_EQ(GetCommandID(english), 57600u);
+  EXPECT_EQ(GetCommandID(u"Nieuwe sessie"), 0u);
+
+  // A module that answers by its own means says so when its answers change.
+  struct Computed : CResourceModule {
+    std::u16string name = u"Eins";
+    int LoadString(unsigned id, std::u16string& out) const override {
+      if (id != pelorn::kFirstCommandDisplayString) return 0;
+      out = name;
+      return 1;
+    }
+  } computed;
+  AfxSetResourceModule(&computed);
+  EXPECT_EQ(GetCommandID(u"Eins"), 57600u);
+  computed.name = u"Zwei";
+  pelorn::NotifyResourceStringsChanged();
+  EXPECT_EQ(GetCommandID(u"Zwei"), 57600u);
+  EXPECT_EQ(GetCommandID(u"Eins"), 0u);
+  AfxSetResourceModule(previous);
+}

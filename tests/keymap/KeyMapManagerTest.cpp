@@ -103,6 +103,15 @@ TEST(KeyMapManager, SendTextsOfOldFilesGetCrLfUnderTheCanonicalKeyKeepingTheDesc
   EXPECT_EQ(disk.GetValue(u"KeyMap", u"F3", u""), u"[1]echo one");
 }
 
+TEST(KeyMapManager, TheCrLfRepairNeverOverwritesAnotherEntryOfTheCanonicalKey) {
+  WriteKeymap("[KeyMap]\nShift+Ctrl+F2=[1]a\\nb\nCtrl+Shift+F2=[0]ID_EDIT_COPY\n");
+  Loaded loaded;
+  Load(loaded, 0);
+  CIniFile disk = KeymapOnDisk();
+  EXPECT_EQ(disk.GetValue(u"KeyMap", u"Ctrl+Shift+F2", u""), u"[0]ID_EDIT_COPY");
+  EXPECT_EQ(disk.GetValue(u"KeyMap", u"Shift+Ctrl+F2", u""), u"[1]a\\r\\nb");
+}
+
 TEST(KeyMapManager, StampsTheVersionOnlyWhenSavingIsAllowed) {
   for (int noSave : {0, 1}) {
     const std::string text = "[KeyMap]\nF3=[1]echo\n[Info]\nVersion=7.5\n";

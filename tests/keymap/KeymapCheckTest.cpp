@@ -71,3 +71,10 @@ TEST(KeymapCheck, FindsEveryKeyActionBeyondItsRange) {
   }
   EXPECT_EQ(rangeFull, 2);
 }
+
+TEST(KeymapCheck, NamesAnUnknownCommandAsWritten) {
+  const auto findings = pelorn::CheckKeymapEntries({{1, u"F5", u"[0] ID_FILE_NEW"}});
+  ASSERT_EQ(findings.size(), 1u);
+  EXPECT_EQ(findings[0].kind, Kind::UnknownCommand);
+  EXPECT_EQ(findings[0].detail, u" ID_FILE_NEW");  // the space is why no command matches
+}

@@ -138,6 +138,11 @@ TEST(KeymapFile, AFileThatCannotBeReadIsNeverReplaced) {
   file.SetAction(u"F5", pelorn::ActionKindName(0), u"ID_EDIT_COPY", u"");
   EXPECT_EQ(file.Write(), 0);
   EXPECT_EQ(ReadTextFile(KeymapPath()), damaged);
+  // The editor shows no bindings for it (not the defaults an empty file would gain).
+  CKeyMapManager manager(pelorn::kDefaultAcceleratorTableId, 0);
+  CKeymapItemList list(&manager);
+  list.Load(pelorn::kDefaultAcceleratorTableId);
+  EXPECT_EQ(list.GetCount(), 0);
 }
 
 TEST(KeymapItemList, OwnsItsItemsAndDeletesOnlyItsOwn) {

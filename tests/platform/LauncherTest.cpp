@@ -36,6 +36,7 @@ TEST(Launcher, SplitCommandLineUsesShellQuotingWithoutExpanding) {
        {u"C:/Program Files/x", u"single $HOME", u"back slash"}},
       {u"$(rm -rf /) `x` ; | &", true, {u"$(rm", u"-rf", u"/)", u"`x`", u";", u"|", u"&"}},
       {u"caf\u00e9 \"\u4e2d\"", true, {u"caf\u00e9", u"\u4e2d"}},
+      {u"xterm -title #1 \"#2\" '#3' a#b \\#4", true, {u"xterm", u"-title", u"#1", u"#2", u"#3", u"a#b", u"#4"}},
       {u"", true, {}},
       {u"   ", true, {}},
       {u"\"unbalanced", false, {}},

@@ -127,6 +127,16 @@ TEST(Registry, ADamagedHiveReadsEmptyIsReportedOnceAndNeverOverwritten) {
   pelorn::SetAppLogSink({});
 }
 
+TEST(Registry, TheHiveRootHoldsValuesToo) {
+  CRegistry root;
+  ASSERT_EQ(root.Open(HKEY_CURRENT_USER, u""), 1);
+  EXPECT_EQ(root.SetValue(u"AtRoot", 3), 1);
+  CRegistry again;
+  ASSERT_EQ(again.Open(HKEY_CURRENT_USER, u"\\"), 1);
+  EXPECT_EQ(again.GetValue(u"atroot", 0), 3);
+  EXPECT_EQ(again.DeleteKey(u""), 0);  // the root itself cannot go
+}
+
 TEST(Registry, ProductKeyOpensCreated) {
   CPelornRegistry layout(u"Layout");
   ASSERT_EQ(layout.IsOpen(), 1);

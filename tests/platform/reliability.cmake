@@ -1,7 +1,7 @@
-# The child process of the multi-process tests of the ini store.
-add_executable(pelorn_ini_writer ${CMAKE_CURRENT_LIST_DIR}/IniWriterHelper.cpp)
-target_link_libraries(pelorn_ini_writer PRIVATE pelorn)
-pelorn_warnings(pelorn_ini_writer)
-add_dependencies(pelorn_platform_tests pelorn_ini_writer)
+# The child process of the multi-process tests of the ini files and registry hives.
+add_executable(pelorn_store_writer ${CMAKE_CURRENT_LIST_DIR}/StoreWriterHelper.cpp)
+target_link_libraries(pelorn_store_writer PRIVATE pelorn)
+pelorn_warnings(pelorn_store_writer)
+add_dependencies(pelorn_platform_tests pelorn_store_writer)
 target_compile_definitions(pelorn_platform_tests PRIVATE
-  PELORN_INI_WRITER="$<TARGET_FILE:pelorn_ini_writer>")
+  PELORN_STORE_WRITER="$<TARGET_FILE:pelorn_store_writer>")

@@ -300,6 +300,9 @@ TEST(QuickCommandList, OwnershipAndCopies) {
 TEST(QuickCommandList, ParsingBugRepairByType) {
   const std::string existing = pelorn::test::WriteTextFile(TestRoot() + "/C:/run.exe", "x");
   const std::u16string file = FromUtf8(existing);
+  // A program path into which old writers put "|:\" for ":\"; the file is there once repaired.
+  const std::u16string root = FromUtf8(TestRoot());
+  pelorn::test::WriteTextFile(TestRoot() + "/D:\\run.exe", "x");
   struct Case { int type; std::u16string body, repaired; };
   const Case cases[] = {
       {0, u"ID_FILE_NEW:desc:more", u"ID_FILE_NEW;desc;more"},
@@ -311,6 +314,7 @@ TEST(QuickCommandList, ParsingBugRepairByType) {
       {3, u"/bin/x|-v", u"/bin/x|-v"},
       {2, u"no bar:here", u"no bar:here"},
       {3, FromUtf8(TestRoot()) + u"/C|:\\run.exe|-v:d", FromUtf8(TestRoot()) + u"/C|:\\run.exe|-v:d"},
+      {2, root + u"/D|:\\run.exe|-v:d", root + u"/D:\\run.exe|-v:d"},
       {5, u"a:b", u"a:b"},
   };
   ExposedList list;

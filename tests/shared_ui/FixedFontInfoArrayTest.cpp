@@ -173,9 +173,11 @@ TEST(FixedFontInfoArray, BitmapSizesFollowTheConfiguredResolution) {
 TEST(FixedFontInfoArray, AddRefusesAnExactNameOnlyAndSortIgnoresCase) {
   FontList list;
   CFixedFontInfo info;
-  for (const char16_t* name : {u"Liberation Mono", u"courier", u"Courier", u"courier"}) {
-    info.m_strName = name;
-    list.Add(info);
+  struct Row { const char16_t* name; int added; };
+  for (const Row& row : {Row{u"Liberation Mono", 1}, Row{u"courier", 1}, Row{u"Courier", 1},
+                         Row{u"courier", 0}}) {
+    info.m_strName = row.name;
+    EXPECT_EQ(list.Add(info), row.added) << pelorn::ToUtf8(row.name);
   }
   EXPECT_EQ(list.Names(), (std::vector<std::string>{"Liberation Mono", "courier", "Courier"}));
   list.SortByName();

@@ -145,3 +145,17 @@ TEST(SecretKeySetting, ADamagedPerUserKeyIsNeitherReplacedNorUsed) {
   EXPECT_EQ(ini.GetValue(u"S", u"P", u"unset"), u"");  // never the clear password
   EXPECT_EQ(pelorn::test::ReadTextFile(pelorn::UserKeyFilePath()), "bad key\x01\n");
 }
+
+TEST(SecretKeySetting, APerUserKeyIsMadeEvenWhenTheConfigurationFolderIsMissing) {
+  const std::string home = TestRoot() + "/fresh/home";
+  ::setenv("XDG_CONFIG_HOME", (home + "/.config").c_str(), 1);
+  std::string key;
+  ASSERT_EQ(pelorn::GetProtectionKeyText(key), 1);
+  EXPECT_EQ(pelorn::UserKeyFilePath(), home + "/.config/Quintaro/pelorn-user.key");
+  struct stat st {};
+  ASSERT_EQ(::stat((home + "/.config").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
+  CPelornIniFile ini;
+  ini.SetPassword(u"S", u"P", u"pw");
+  EXPECT_EQ(ini.GetPassword(u"S", u"P"), u"pw");
+}

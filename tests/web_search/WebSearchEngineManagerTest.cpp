@@ -84,6 +84,33 @@ TEST(WebSearchEngineManager, OtherLanguagesGetTheGeneralListEvenInAMissingFile) 
   }
 }
 
+TEST(WebSearchEngineManager, TheDefaultListIsWrittenInKeyOrderAndKeepsWhatTheFileHeld) {
+  const std::string general =
+      "[SearchEngineList]\nCount=2\nDefaultSearchEngine=0\nSearchEngine0.Name=Google\n"
+      "SearchEngine0.Query=https://www.google.com/search?q=%s\nSearchEngine0.PercentEncoding=1\n"
+      "SearchEngine1.Name=Bing\nSearchEngine1.Query=https://www.bing.com/search?q=%s\n"
+      "SearchEngine1.PercentEncoding=1\n";
+  struct Case { const char* name; const char* locale; const char* before; std::string after; };
+  const Case cases[] = {
+      {"missing file", "en_US.UTF-8", nullptr, general},
+      {"older engines above the count stay; other sections stay", "zh_CN.UTF-8",
+       "[PelornOptions]\nTransPercent=80\n\n[SearchEngineList]\nCount=-1\n"
+       "SearchEngine2.Name=Old\n",
+       "[PelornOptions]\nTransPercent=80\n\n[SearchEngineList]\nCount=2\n"
+       "SearchEngine2.Name=Old\nDefaultSearchEngine=0\nSearchEngine0.Name=Baidu\n"
+       "SearchEngine0.Query=http://www.baidu.com/s?wd=%s\nSearchEngine0.PercentEncoding=0\n"
+       "SearchEngine1.Name=Bing\nSearchEngine1.Query=https://www.bing.com/search?q=%s\n"
+       "SearchEngine1.PercentEncoding=1\n"},
+  };
+  for (const auto& c : cases) {
+    UseLanguage(c.locale);
+    std::filesystem::remove(OptionsPath());
+    if (c.before) WriteTextFile(OptionsPath(), c.before);
+    ASSERT_EQ(Manager().Load(FromUtf8(OptionsPath())), 1) << c.name;
+    EXPECT_EQ(ReadTextFile(OptionsPath()), c.after) << c.name;
+  }
+}
+
 TEST(WebSearchEngineManager, ReadsTheListAroundTheDefaultWithDefaultsForMissingKeys) {
   struct Case {
     const char* name;

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include <pelorn/platform/IniFile.h>
+#include <pelorn/platform/Registry.h>
 #include <pelorn/platform/Text.h>
 
 #include "support/TestEnvironment.h"
@@ -19,7 +20,7 @@ extern char** environ;
 namespace {
 
 pid_t Spawn(std::vector<std::string> args, int* stdoutFd = nullptr) {
-  args.insert(args.begin(), PELORN_INI_WRITER);
+  args.insert(args.begin(), PELORN_STORE_WRITER);
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -103,4 +104,23 @@ TEST(IniReliability, AWriterKilledMidWriteLeavesTheOldOrTheNewFile) {
   ASSERT_EQ(expectedNew.Write(pelorn::FromUtf8(path)), 1);
   for (const auto& entry : std::filesystem::directory_iterator(pelorn::test::TestRoot()))
     EXPECT_EQ(entry.path().filename().string().find(".big.ini.tmp-"), std::string::npos);
+}
+
+TEST(HiveReliability, ConcurrentSetValueLosesNoValue) {
+  CPelornRegistry first(u"Shared");
+  ASSERT_EQ(first.SetValue(u"existing", 1), 1);
+  constexpr int kProcesses = 6, kValues = 25;
+  std::vector<pid_t> children;
+  for (int p = 0; p < kProcesses; ++p)
+    children.push_back(Spawn({"hive", "-", "p" + std::to_string(p) + "_", std::to_string(kValues)}));
+  for (pid_t pid : children) {
+    ASSERT_GT(pid, 0);
+    EXPECT_EQ(Wait(pid), 0);
+  }
+  CRegistry reg;
+  ASSERT_EQ(reg.Open(HKEY_CURRENT_USER, pelorn::ProductRegistryKey() + u"\\Shared", 0, KEY_READ), 1);
+  EXPECT_EQ(reg.GetValue(u"existing", 0), 1);
+  for (int p = 0; p < kProcesses; ++p)
+    for (int v = 0; v < kValues; ++v)
+      EXPECT_EQ(reg.GetValue(csFmt(u"p%d_%d", p, v), -1), v) << p << " " << v;
 }

@@ -1,11 +1,13 @@
-// A child process for the reliability tests of the ini store.
-//   pelorn_ini_writer values PATH PREFIX COUNT   WriteValue of keys PREFIX0..PREFIX<COUNT-1>
-//   pelorn_ini_writer rewrite PATH KEYS          Write a file of KEYS keys, over and over
+// A child process for the multi-process tests of the settings stores.
+//   pelorn_store_writer values PATH PREFIX COUNT   WriteValue of keys PREFIX0..PREFIX<COUNT-1>
+//   pelorn_store_writer rewrite PATH KEYS          Write a file of KEYS keys, over and over
+//   pelorn_store_writer hive - PREFIX COUNT        SetValue of user-hive values PREFIX0...
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include <pelorn/platform/IniFile.h>
+#include <pelorn/platform/Registry.h>
 #include <pelorn/platform/Text.h>
 
 int main(int argc, char** argv) {
@@ -18,6 +20,13 @@ int main(int argc, char** argv) {
     const std::u16string prefix = pelorn::FromUtf8(argv[3]);
     for (int i = 0, n = std::atoi(argv[4]); i < n; ++i)
       if (!file.WriteValue(path, prefix + csFmt(u"%d", i), i)) return 1;
+    return 0;
+  }
+  if (mode == "hive" && argc == 5) {
+    CPelornRegistry reg(u"Shared");
+    const std::u16string prefix = pelorn::FromUtf8(argv[3]);
+    for (int i = 0, n = std::atoi(argv[4]); i < n; ++i)
+      if (!reg.SetValue(prefix + csFmt(u"%d", i), i)) return 1;
     return 0;
   }
   if (mode == "rewrite" && argc == 4) {

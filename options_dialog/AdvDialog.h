@@ -1,0 +1,26 @@
+#pragma once
+// CAdvDialog: the base of the library's dialogs. With a help section, F1 and the help
+// button of the title (shown in the button row) open the help topic; idle processing keeps
+// running while the dialog is modal.
+#include <string>
+
+#include <pelorn/platform/Export.h>
+#include <pelorn/platform/ui/Dialog.h>
+
+class PELORN_API CAdvDialog : public CDialog {
+ public:
+  CAdvDialog(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
+
+  // Adds the help button (WS_EX_CONTEXTHELP) when there is a help section; -1 when the
+  // default creation failed, else 0.
+  int OnCreate(CREATESTRUCT* lpCreateStruct) override;
+  // SC_CONTEXTHELP with a help section opens the help; then the default handling.
+  void OnSysCommand(UINT nID, LPARAM lParam) override;
+  // F1 with a help section opens the help and is consumed.
+  BOOL PreTranslateMessage(MSG* pMsg) override;
+  // Runs the application's idle processing with count 0.
+  LRESULT OnKickIdle(WPARAM wParam, LPARAM lParam) override;
+
+  std::u16string m_strHelpSection;
+  std::u16string m_strHelpTopic;
+};

@@ -1,0 +1,155 @@
+#pragma once
+// CListCtrl: the wrapper of a list control: columns with a header and sort arrows, rows with
+// sub-item texts, an image, item data and states, four view styles (icon, report, small
+// icon, list), label editing and sorting with a comparison callback. Notifications reach the
+// dialog as WM_NOTIFY (LVN_ITEMCHANGED, LVN_COLUMNCLICK, LVN_KEYDOWN, NM_CLICK, NM_DBLCLK,
+// NM_RCLICK, LVN_BEGINLABELEDIT, LVN_ENDLABELEDIT, LVN_BEGINDRAG and LVN_BEGINRDRAG when a pressed
+// row is moved).
+#include <QColor>
+#include <string>
+
+#include <pelorn/platform/Export.h>
+#include <pelorn/platform/ui/HeaderCtrl.h>
+#include <pelorn/platform/ui/ImageList.h>
+#include <pelorn/platform/ui/ListRows.h>
+#include <pelorn/platform/ui/TemplateBuilder.h>
+#include <pelorn/platform/ui/Wnd.h>
+
+// Item states.
+inline constexpr UINT LVIS_FOCUSED = 0x0001;
+inline constexpr UINT LVIS_SELECTED = 0x0002;
+inline constexpr UINT LVIS_CUT = 0x0004;  // dimmed
+inline constexpr UINT LVIS_DROPHILITED = 0x0008;
+inline constexpr UINT LVIS_OVERLAYMASK = 0x0F00;
+constexpr UINT INDEXTOOVERLAYMASK(UINT i) { return (i & 0xF) << 8; }
+// GetNextItem flags.
+inline constexpr UINT LVNI_ALL = 0x0000;
+inline constexpr UINT LVNI_FOCUSED = 0x0001;
+inline constexpr UINT LVNI_SELECTED = 0x0002;
+inline constexpr UINT LVNI_CUT = 0x0004;
+inline constexpr UINT LVNI_DROPHILITED = 0x0008;
+// Views.
+inline constexpr DWORD LV_VIEW_ICON = 0;
+inline constexpr DWORD LV_VIEW_DETAILS = 1;
+inline constexpr DWORD LV_VIEW_SMALLICON = 2;
+inline constexpr DWORD LV_VIEW_LIST = 3;
+// Column alignment.
+inline constexpr int LVCFMT_LEFT = 0;
+inline constexpr int LVCFMT_RIGHT = 1;
+inline constexpr int LVCFMT_CENTER = 2;
+// Image lists.
+inline constexpr int LVSIL_NORMAL = 0;
+inline constexpr int LVSIL_SMALL = 1;
+// Extended styles.
+inline constexpr DWORD LVS_EX_GRIDLINES = 0x00000001;
+inline constexpr DWORD LVS_EX_CHECKBOXES = 0x00000004;
+inline constexpr DWORD LVS_EX_HEADERDRAGDROP = 0x00000010;
+inline constexpr DWORD LVS_EX_FULLROWSELECT = 0x00000020;
+inline constexpr DWORD LVS_EX_INFOTIP = 0x00000400;
+inline constexpr DWORD LVS_EX_DOUBLEBUFFER = 0x00010000;
+// LVITEM mask bits.
+inline constexpr UINT LVIF_TEXT = 0x0001;
+inline constexpr UINT LVIF_IMAGE = 0x0002;
+inline constexpr UINT LVIF_PARAM = 0x0004;
+inline constexpr UINT LVIF_STATE = 0x0008;
+
+using POSITION = std::uintptr_t;  // 0 ends an iteration
+// Comparison callback of SortItems (item data) and SortItemsEx (indexes).
+using PFNLVCOMPARE = int (*)(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort);
+
+struct LVITEM {
+  UINT mask = 0;
+  int iItem = 0;
+  int iSubItem = 0;
+  UINT state = 0;
+  UINT stateMask = 0;
+  const char16_t* pszText = nullptr;  // null in LVN_ENDLABELEDIT when editing was cancelled
+  int iImage = -1;
+  LPARAM lParam = 0;
+};
+struct NMLISTVIEW {
+  NMHDR hdr;
+  int iItem = -1;
+  int iSubItem = 0;
+  UINT uNewState = 0;
+  UINT uOldState = 0;
+  UINT uChanged = 0;
+  POINT ptAction;
+  LPARAM lParam = 0;
+};
+using NMITEMACTIVATE = NMLISTVIEW;
+struct NMLVKEYDOWN {
+  NMHDR hdr;
+  WORD wVKey = 0;
+  UINT flags = 0;
+};
+struct NMLVDISPINFO {
+  NMHDR hdr;
+  LVITEM item;
+};
+
+class PELORN_API CListCtrl : public CWnd {
+ public:
+  CListCtrl();
+  ~CListCtrl() override;
+
+  // Columns.
+  int InsertColumn(int nCol, const std::u16string& heading, int nFormat = LVCFMT_LEFT,
+                   int nWidth = -1, int nSubItem = -1);
+  BOOL DeleteColumn(int nCol);
+  int GetColumnCount() const;
+  int GetColumnWidth(int nCol) const;
+  BOOL SetColumnWidth(int nCol, int cx);
+  virtual CHeaderCtrl* GetHeaderCtrl();
+
+  // Rows. Indexes are 0-based; -1 means failure.
+  int InsertItem(int nItem, const std::u16string& text, int nImage = -1);
+  int InsertItem(const LVITEM* pItem);
+  BOOL DeleteItem(int nItem);
+  BOOL DeleteAllItems();
+  int GetItemCount() const;
+  BOOL SetItemText(int nItem, int nSubItem, const std::u16string& text);
+  std::u16string GetItemText(int nItem, int nSubItem) const;
+  BOOL SetItemData(int nItem, LPARAM data);
+  LPARAM GetItemData(int nItem) const;
+  BOOL SetItemImage(int nItem, int nImage);
+  int GetItemImage(int nItem) const;
+  // State bits under `mask` (nItem -1: every item).
+  BOOL SetItemState(int nItem, UINT nState, UINT nMask);
+  UINT GetItemState(int nItem, UINT nMask) const;
+  // The next item after `nItem` (-1: from the start) having all LVNI_* flags.
+  int GetNextItem(int nItem, UINT nFlags) const;
+  UINT GetSelectedCount() const;
+  POSITION GetFirstSelectedItemPosition() const;
+  int GetNextSelectedItem(POSITION& pos) const;
+  BOOL EnsureVisible(int nItem, BOOL bPartialOK);
+  // Index of the item data `data`, or -1.
+  int FindItemByData(LPARAM data) const;
+  // The item under a point of the control's client area, or -1.
+  int HitTest(POINT pt) const;
+
+  // Look.
+  CImageList* SetImageList(CImageList* pImageList, int nImageListType);
+  CImageList* GetImageList(int nImageListType) const;
+  DWORD SetExtendedStyle(DWORD dwNewStyle);  // returns the old one
+  DWORD GetExtendedStyle() const;
+  DWORD SetView(DWORD iView);  // LV_VIEW_*; returns the old one
+  DWORD GetView() const;
+  void SetBkColor(COLORREF color);
+  COLORREF GetBkColor() const;
+  void SetTextColor(COLORREF color);
+
+  // Starts editing the label of `nItem` (the list needs LVS_EDITLABELS); FALSE otherwise.
+  BOOL EditLabel(int nItem);
+  // Sorts by item data / by index; the callback returns <0, 0 or >0. The order of equal
+  // items is kept.
+  BOOL SortItems(PFNLVCOMPARE pfnCompare, LPARAM dwData);
+  BOOL SortItemsEx(PFNLVCOMPARE pfnCompare, LPARAM dwData);
+
+ protected:
+  void OnStyleChanged(DWORD oldStyle, DWORD newStyle) override;
+
+ private:
+  class QWidget* List() const;
+  CHeaderCtrl m_header;
+};

@@ -1,0 +1,78 @@
+#pragma once
+// The prompt service: message boxes, file open/save, folder browse and colour choose. Real
+// Qt dialogs by default; tests install a scripted service. Every prompt goes through the
+// Prompt* functions below, which disable only the owner's window while the prompt runs and
+// enable it again afterwards.
+//
+// The core's AfxMessageBox is routed to PromptMessageBox as soon as the widgets library is
+// loaded (a handler installed by the library's start-up code). Without a QApplication the
+// message goes to the handler that was installed before (the core's log-and-answer-OK).
+#include <string>
+#include <vector>
+
+#include <pelorn/platform/Export.h>
+#include <pelorn/platform/ui/WinTypes.h>
+
+// File dialog options (their documented values).
+inline constexpr DWORD OFN_READONLY = 0x00000001;
+inline constexpr DWORD OFN_OVERWRITEPROMPT = 0x00000002;
+inline constexpr DWORD OFN_HIDEREADONLY = 0x00000004;
+inline constexpr DWORD OFN_NOCHANGEDIR = 0x00000008;
+inline constexpr DWORD OFN_ALLOWMULTISELECT = 0x00000200;
+inline constexpr DWORD OFN_PATHMUSTEXIST = 0x00000800;
+inline constexpr DWORD OFN_FILEMUSTEXIST = 0x00001000;
+inline constexpr DWORD OFN_EXPLORER = 0x00080000;
+
+namespace pelorn::ui {
+
+struct FileDialogRequest {
+  bool save = false;
+  HWND owner = nullptr;
+  std::u16string title;
+  std::u16string filter;  // "Name|*.ext|...||"
+  std::u16string defaultExt;
+  std::u16string initialPath;  // a folder, or a file (its folder and name)
+  DWORD flags = 0;             // OFN_*
+};
+struct FileDialogResult {
+  bool ok = false;
+  std::vector<std::u16string> paths;  // several with OFN_ALLOWMULTISELECT
+  int filterIndex = 0;                // 1-based, as chosen
+};
+struct FolderRequest {
+  HWND owner = nullptr;
+  std::u16string title;
+  std::u16string initialFolder;
+};
+struct ColorRequest {
+  HWND owner = nullptr;
+  COLORREF initial = 0;
+};
+
+class PELORN_API IPromptService {
+ public:
+  virtual ~IPromptService();
+  // Returns IDOK, IDCANCEL, IDYES or IDNO.
+  virtual int MessageBox(HWND owner, const std::u16string& text, const std::u16string& caption,
+                         UINT type) = 0;
+  virtual FileDialogResult ChooseFiles(const FileDialogRequest& request) = 0;
+  // TRUE and `folder` when one was chosen.
+  virtual bool BrowseFolder(const FolderRequest& request, std::u16string& folder) = 0;
+  virtual bool ChooseColor(const ColorRequest& request, COLORREF& color) = 0;
+};
+
+// The Qt dialogs.
+PELORN_API IPromptService& QtPromptService();
+// Installs a service (not owned; null restores the Qt dialogs); returns the previous one.
+PELORN_API IPromptService* SetPromptService(IPromptService* service);
+PELORN_API IPromptService& CurrentPromptService();
+
+// The prompts. `owner` null means the active window.
+PELORN_API int PromptMessageBox(HWND owner, const std::u16string& text, UINT type);
+PELORN_API FileDialogResult PromptFiles(const FileDialogRequest& request);
+PELORN_API bool PromptFolder(const FolderRequest& request, std::u16string& folder);
+PELORN_API bool PromptColor(const ColorRequest& request, COLORREF& color);
+
+// The caption of message boxes.
+PELORN_API std::u16string MessageBoxCaption();
+}  // namespace pelorn::ui

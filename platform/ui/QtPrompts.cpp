@@ -1,0 +1,133 @@
+// The prompt service of real people: Qt's message box, file, folder and colour dialogs.
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPointer>
+#include <QWindow>
+
+#include <pelorn/platform/MessageBox.h>
+#include <pelorn/platform/ResourceModule.h>
+#include <pelorn/platform/ui/FileFilter.h>
+#include <pelorn/platform/ui/FrameworkStrings.h>
+#include <pelorn/platform/ui/Prompts.h>
+#include <pelorn/platform/ui/QtText.h>
+#include <pelorn/platform/ui/Wnd.h>
+#include <pelorn/platform/ui/detail/ModalOwner.h>
+
+namespace pelorn::ui {
+namespace {
+QWidget* OwnerWidget(HWND owner) {
+  auto* wnd = dynamic_cast<CWnd*>(owner);
+  return wnd && wnd->GetSafeWidget() ? wnd->GetSafeWidget()->window() : nullptr;
+}
+
+class QtPrompts : public IPromptService {
+ public:
+  int MessageBox(HWND owner, const std::u16string& text, const std::u16string& caption,
+                 UINT type) override {
+    QMessageBox box;
+    box.setWindowTitle(ToQString(caption));
+    box.setText(ToQString(text));
+    switch (type & 0xF0u) {
+      case MB_ICONERROR: box.setIcon(QMessageBox::Critical); break;
+      case MB_ICONQUESTION: box.setIcon(QMessageBox::Question); break;
+      case MB_ICONWARNING: box.setIcon(QMessageBox::Warning); break;
+      case MB_ICONINFORMATION: box.setIcon(QMessageBox::Information); break;
+      default: break;
+    }
+    struct Choice {
+      QMessageBox::StandardButton button;
+      int answer;
+    };
+    std::vector<Choice> choices;
+    switch (type & 0x0Fu) {
+      case MB_OKCANCEL: choices = {{QMessageBox::Ok, IDOK}, {QMessageBox::Cancel, IDCANCEL}}; break;
+      case MB_YESNO: choices = {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}}; break;
+      case MB_YESNOCANCEL:
+        choices = {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}, {QMessageBox::Cancel, IDCANCEL}};
+        break;
+      default: choices = {{QMessageBox::Ok, IDOK}}; break;
+    }
+    QMessageBox::StandardButtons buttons;
+    for (const Choice& c : choices) buttons |= c.button;
+    box.setStandardButtons(buttons);
+    box.setDefaultButton(choices.front().button);
+    detail::PlaceOver(&box, OwnerWidget(owner));
+    const int clicked = box.exec();
+    for (const Choice& c : choices) {
+      if (clicked == c.button) return c.answer;
+    }
+    // Closed without a button: Cancel where there is one, No for Yes/No, else OK.
+    if ((type & 0x0Fu) == MB_YESNO) return IDNO;
+    return choices.size() > 1 ? IDCANCEL : IDOK;
+  }
+
+  FileDialogResult ChooseFiles(const FileDialogRequest& request) override {
+    QFileDialog dialog;
+    dialog.setWindowTitle(ToQString(request.title));
+    dialog.setOption(QFileDialog::DontUseNativeDialog, false);
+    dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    if (request.save) {
+      dialog.setFileMode(QFileDialog::AnyFile);
+      dialog.setOption(QFileDialog::DontConfirmOverwrite, !(request.flags & OFN_OVERWRITEPROMPT));
+    } else {
+      dialog.setFileMode((request.flags & OFN_ALLOWMULTISELECT) ? QFileDialog::ExistingFiles
+                                                                : QFileDialog::ExistingFile);
+    }
+    QStringList filters;
+    for (const FileFilter& f : ParseFileFilter(request.filter)) filters << ToQString(FormatNameFilter(f));
+    if (filters.isEmpty()) filters << ToQString(AfxLoadString(IDS_ALL_FILES)) + QStringLiteral(" (*)");
+    dialog.setNameFilters(filters);
+    const std::u16string ext = CleanDefaultExtension(request.defaultExt);
+    if (!ext.empty()) dialog.setDefaultSuffix(ToQString(ext));
+    const QFileInfo initial(ToQString(request.initialPath));
+    if (!request.initialPath.empty()) {
+      if (initial.isDir()) {
+        dialog.setDirectory(initial.absoluteFilePath());
+      } else {
+        dialog.setDirectory(initial.absolutePath());
+        dialog.selectFile(initial.fileName());
+      }
+    }
+    detail::PlaceOver(&dialog, OwnerWidget(request.owner));
+    FileDialogResult result;
+    if (dialog.exec() != QDialog::Accepted) return result;
+    for (const QString& path : dialog.selectedFiles()) result.paths.push_back(FromQString(path));
+    result.ok = !result.paths.empty();
+    result.filterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
+    return result;
+  }
+
+  bool BrowseFolder(const FolderRequest& request, std::u16string& folder) override {
+    QFileDialog dialog;
+    dialog.setWindowTitle(ToQString(request.title.empty() ? AfxLoadString(IDS_BROWSE_FOLDER)
+                                                          : request.title));
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly, true);
+    if (!request.initialFolder.empty()) dialog.setDirectory(ToQString(request.initialFolder));
+    detail::PlaceOver(&dialog, OwnerWidget(request.owner));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+    folder = FromQString(dialog.selectedFiles().front());
+    return true;
+  }
+
+  bool ChooseColor(const ColorRequest& request, COLORREF& color) override {
+    QColorDialog dialog(QColor(GetRValue(request.initial), GetGValue(request.initial),
+                               GetBValue(request.initial)));
+    detail::PlaceOver(&dialog, OwnerWidget(request.owner));
+    if (dialog.exec() != QDialog::Accepted) return false;
+    const QColor c = dialog.selectedColor();
+    color = RGB(static_cast<unsigned>(c.red()), static_cast<unsigned>(c.green()),
+                static_cast<unsigned>(c.blue()));
+    return true;
+  }
+};
+}  // namespace
+
+IPromptService& QtPromptService() {
+  static QtPrompts prompts;
+  return prompts;
+}
+}  // namespace pelorn::ui

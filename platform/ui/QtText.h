@@ -1,0 +1,11 @@
+#pragma once
+// Conversions between the library's UTF-16 text and Qt's QString (both UTF-16, no loss).
+#include <QString>
+#include <string>
+
+namespace pelorn::ui {
+inline QString ToQString(const std::u16string& text) {
+  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+inline std::u16string FromQString(const QString& text) { return text.toStdU16String(); }
+}  // namespace pelorn::ui

@@ -1,0 +1,19 @@
+#include <pelorn/platform/ui/StandardMessages.h>
+
+#include <pelorn/platform/MessageBox.h>
+#include <pelorn/platform/ResourceModule.h>
+#include <pelorn/platform/Text.h>
+#include <pelorn/platform/ui/FrameworkStrings.h>
+
+using namespace pelorn::ui;
+
+void ShowInvalidFileNameMessage() {
+  AfxMessageBox(AfxLoadString(IDS_INVALID_FILENAME), MB_OK | MB_ICONWARNING);
+}
+
+void ShowInvalidIntRangeMessage(int value, int minimum, int maximum) {
+  AfxMessageBox(csFmt(AfxLoadString(IDS_INVALID_RANGE), value, minimum, maximum),
+                MB_OK | MB_ICONWARNING);
+}
+
+void ShowEnterUIntMessage() { AfxMessageBox(AfxLoadString(IDS_ENTER_UINT), MB_OK | MB_ICONWARNING); }

@@ -1,0 +1,193 @@
+#include <pelorn/platform/ui/TemplateBuilder.h>
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+
+#include <pelorn/platform/MessageBox.h>
+#include <pelorn/platform/ResourceModule.h>
+#include <pelorn/platform/ui/FrameworkStrings.h>
+#include <pelorn/platform/ui/QtText.h>
+#include <pelorn/platform/ui/detail/ControlWidgets.h>
+#include <pelorn/platform/ui/detail/WidgetBridge.h>
+
+using namespace pelorn::ui;
+using namespace pelorn::ui::detail;
+
+CTemplateBuilder::CTemplateBuilder(QWidget* root) : m_root(root) {
+  auto* column = new QVBoxLayout(root);
+  m_layouts.push_back(column);
+  m_parents.push_back(root);
+}
+
+QWidget* CTemplateBuilder::Parent() const { return m_parents.back(); }
+
+void CTemplateBuilder::Place(QWidget* widget, int id) {
+  if (id != IDC_STATIC) SetControlId(widget, id);
+  ConnectStandardNotifications(widget);
+  m_layouts.back()->addWidget(widget);
+  if (m_pendingLabel && !qobject_cast<QLabel*>(widget)) {
+    m_pendingLabel->setBuddy(widget);
+    m_pendingLabel = nullptr;
+  }
+}
+
+QLabel* CTemplateBuilder::Static(int id, const std::u16string& text) {
+  auto* label = new QLabel(ToQString(text), Parent());
+  Place(label, id);
+  // In a row, a text names the control that follows it.
+  m_pendingLabel = m_layouts.size() > 1 && m_layouts.back()->direction() == QBoxLayout::LeftToRight
+                       ? label
+                       : nullptr;
+  return label;
+}
+
+QLineEdit* CTemplateBuilder::Edit(int id, DWORD maxLength) {
+  auto* edit = new QLineEdit(Parent());
+  if (maxLength > 0) edit->setMaxLength(static_cast<int>(maxLength));
+  Place(edit, id);
+  return edit;
+}
+
+QLineEdit* CTemplateBuilder::PasswordEdit(int id) {
+  QLineEdit* edit = Edit(id);
+  edit->setEchoMode(QLineEdit::Password);
+  return edit;
+}
+
+QPlainTextEdit* CTemplateBuilder::MultiLineEdit(int id) {
+  auto* edit = new QPlainTextEdit(Parent());
+  edit->setTabChangesFocus(true);
+  Place(edit, id);
+  return edit;
+}
+
+QWidget* CTemplateBuilder::BrowseEdit(int id) {
+  QWidget* browse = CreateBrowseEditWidget(Parent());
+  Place(browse, id);
+  return browse;
+}
+
+QCheckBox* CTemplateBuilder::Check(int id, const std::u16string& text) {
+  auto* check = new QCheckBox(ToQString(text), Parent());
+  Place(check, id);
+  return check;
+}
+
+QRadioButton* CTemplateBuilder::Radio(int id, const std::u16string& text, bool groupStart) {
+  auto* radio = new QRadioButton(ToQString(text), Parent());
+  if (groupStart || !m_radioGroup) {
+    m_radioGroup = new QButtonGroup(m_root);
+    MarkRadioGroupStart(radio);
+  }
+  m_radioGroup->addButton(radio);
+  Place(radio, id);
+  return radio;
+}
+
+QComboBox* CTemplateBuilder::Combo(int id, bool editable) {
+  auto* combo = new QComboBox(Parent());
+  combo->setEditable(editable);
+  combo->setInsertPolicy(QComboBox::NoInsert);
+  Place(combo, id);
+  return combo;
+}
+
+QPushButton* CTemplateBuilder::Button(int id, const std::u16string& text, bool isDefault) {
+  auto* button = new QPushButton(ToQString(text), Parent());
+  button->setAutoDefault(false);
+  button->setDefault(isDefault);
+  Place(button, id);
+  return button;
+}
+
+QPushButton* CTemplateBuilder::OwnerDrawButton(int id, int width, int height) {
+  QPushButton* button = CreateOwnerDrawButton(Parent());
+  button->setFixedSize(width, height);
+  Place(button, id);
+  return button;
+}
+
+QSlider* CTemplateBuilder::Slider(int id, bool vertical) {
+  auto* slider = new QSlider(vertical ? Qt::Vertical : Qt::Horizontal, Parent());
+  slider->setTickPosition(QSlider::TicksBelow);
+  Place(slider, id);
+  return slider;
+}
+
+QProgressBar* CTemplateBuilder::Progress(int id) {
+  auto* progress = new QProgressBar(Parent());
+  progress->setTextVisible(false);
+  progress->setRange(0, 100);
+  progress->setValue(0);
+  Place(progress, id);
+  return progress;
+}
+
+QWidget* CTemplateBuilder::List(int id, DWORD style, int minHeight) {
+  QWidget* list = CreateListWidget(Parent(), style);
+  list->setMinimumHeight(minHeight);
+  Place(list, id);
+  return list;
+}
+
+QWidget* CTemplateBuilder::Control(int id, QWidget* widget) {
+  widget->setParent(Parent());
+  Place(widget, id);
+  return widget;
+}
+
+void CTemplateBuilder::BeginRow() {
+  auto* row = new QHBoxLayout();
+  m_layouts.back()->addLayout(row);
+  m_layouts.push_back(row);
+}
+
+void CTemplateBuilder::EndRow() {
+  if (m_layouts.size() > 1) m_layouts.pop_back();
+  m_pendingLabel = nullptr;
+}
+
+void CTemplateBuilder::BeginGroup(const std::u16string& title, int id) {
+  auto* group = new QGroupBox(ToQString(title), Parent());
+  if (id != IDC_STATIC) SetControlId(group, id);
+  m_layouts.back()->addWidget(group);
+  auto* column = new QVBoxLayout(group);
+  m_layouts.push_back(column);
+  m_parents.push_back(group);
+}
+
+void CTemplateBuilder::EndGroup() {
+  if (m_parents.size() > 1) {
+    m_parents.pop_back();
+    m_layouts.pop_back();
+  }
+}
+
+void CTemplateBuilder::Stretch() { m_layouts.back()->addStretch(1); }
+
+void CTemplateBuilder::Space(int pixels) { m_layouts.back()->addSpacing(pixels); }
+
+void CTemplateBuilder::OkCancel(const std::u16string& ok, const std::u16string& cancel) {
+  auto* box = new QDialogButtonBox(Parent());
+  QPushButton* okButton = box->addButton(
+      ToQString(ok.empty() ? AfxLoadString(IDS_OK_BUTTON) : ok), QDialogButtonBox::AcceptRole);
+  QPushButton* cancelButton = box->addButton(
+      ToQString(cancel.empty() ? AfxLoadString(IDS_CANCEL_BUTTON) : cancel), QDialogButtonBox::RejectRole);
+  SetControlId(okButton, IDOK);
+  SetControlId(cancelButton, IDCANCEL);
+  okButton->setDefault(true);
+  // The buttons send their commands; the box's own accept/reject signals are not used.
+  ConnectStandardNotifications(okButton);
+  ConnectStandardNotifications(cancelButton);
+  m_layouts.back()->addWidget(box);
+}

@@ -1,0 +1,85 @@
+#pragma once
+// What a dialog template builder uses: each call creates one control with its identifier,
+// connects its notifications and places it in the current layout (a column by default;
+// rows and group boxes nest). A static text followed by a control in the same row becomes
+// that control's label (its mnemonic moves the focus there).
+#include <QBoxLayout>
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include <pelorn/platform/Export.h>
+#include <pelorn/platform/ui/WinTypes.h>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QCheckBox;
+class QRadioButton;
+class QComboBox;
+class QPushButton;
+class QSlider;
+class QProgressBar;
+class QGroupBox;
+
+// The identifier of static texts that nothing addresses.
+inline constexpr int IDC_STATIC = -1;
+
+// List control styles (view styles and options of a list control in a template).
+inline constexpr DWORD LVS_ICON = 0x0000;
+inline constexpr DWORD LVS_REPORT = 0x0001;
+inline constexpr DWORD LVS_SMALLICON = 0x0002;
+inline constexpr DWORD LVS_LIST = 0x0003;
+inline constexpr DWORD LVS_TYPEMASK = 0x0003;
+inline constexpr DWORD LVS_SINGLESEL = 0x0004;
+inline constexpr DWORD LVS_SHOWSELALWAYS = 0x0008;
+inline constexpr DWORD LVS_EDITLABELS = 0x0200;
+inline constexpr DWORD LVS_NOCOLUMNHEADER = 0x4000;
+
+class PELORN_API CTemplateBuilder {
+ public:
+  // Builds into `root` (which gets a column layout).
+  explicit CTemplateBuilder(QWidget* root);
+  QWidget* Root() const { return m_root; }
+
+  QLabel* Static(int id, const std::u16string& text);
+  QLineEdit* Edit(int id, DWORD maxLength = 0);
+  QLineEdit* PasswordEdit(int id);
+  QPlainTextEdit* MultiLineEdit(int id);
+  // An edit box with a browse button ("...") at its right.
+  QWidget* BrowseEdit(int id);
+  QCheckBox* Check(int id, const std::u16string& text);
+  // `groupStart` begins a new radio group; the following radios belong to it.
+  QRadioButton* Radio(int id, const std::u16string& text, bool groupStart = false);
+  // A drop-down list (`editable` false) or a combo box with an edit field.
+  QComboBox* Combo(int id, bool editable = false);
+  QPushButton* Button(int id, const std::u16string& text, bool isDefault = false);
+  // A push button whose face the dialog draws (OnDrawItem) or its wrapper (DrawItem).
+  QPushButton* OwnerDrawButton(int id, int width = 40, int height = 22);
+  QSlider* Slider(int id, bool vertical = false);
+  QProgressBar* Progress(int id);
+  // A list control with LVS_* styles.
+  QWidget* List(int id, DWORD style = LVS_REPORT, int minHeight = 120);
+  // Any widget made elsewhere, given an identifier and placed.
+  QWidget* Control(int id, QWidget* widget);
+
+  void BeginRow();
+  void EndRow();
+  void BeginGroup(const std::u16string& title, int id = IDC_STATIC);
+  void EndGroup();
+  void Stretch();
+  void Space(int pixels);
+  // The button row of a dialog: OK (IDOK, default) and Cancel (IDCANCEL) at the right; empty
+  // texts take the framework's strings.
+  void OkCancel(const std::u16string& ok = u"", const std::u16string& cancel = u"");
+
+ private:
+  void Place(QWidget* widget, int id);
+  QWidget* Parent() const;
+
+  QWidget* m_root;
+  std::vector<QBoxLayout*> m_layouts;
+  std::vector<QWidget*> m_parents;
+  QLabel* m_pendingLabel = nullptr;
+  class QButtonGroup* m_radioGroup = nullptr;
+};

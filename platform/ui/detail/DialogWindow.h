@@ -1,0 +1,42 @@
+#pragma once
+// Internal: the Qt window of dialogs and sheets, the help button of their button row, and
+// the idle kick of a modal loop.
+#include <QDialog>
+#include <QMetaObject>
+
+#include <pelorn/platform/ui/WinTypes.h>
+
+class CWnd;
+class QDialogButtonBox;
+
+namespace pelorn::ui::detail {
+// A dialog window whose Escape key, close box and default-button handling become the
+// IDCANCEL / IDOK commands of its wrapper, so that OnOK and OnCancel decide.
+class DialogWindow : public QDialog {
+ public:
+  explicit DialogWindow(QWidget* parent);
+  void accept() override;
+  void reject() override;
+};
+
+// The first button box of a dialog or sheet (not inside a page), or null.
+QDialogButtonBox* FindButtonBox(QWidget* root);
+// Shows or hides the help button of the button row; a click sends WM_SYSCOMMAND
+// SC_CONTEXTHELP to the window's wrapper.
+void SyncContextHelpButton(QWidget* root, bool show);
+
+// While alive, sends WM_KICKIDLE to `wnd` each time the event loop is about to wait while
+// `modal` is the active modal window (once per wake-up, so idle work cannot spin).
+class ModalIdleKicker {
+ public:
+  ModalIdleKicker(CWnd* wnd, QWidget* modal);
+  ~ModalIdleKicker();
+  ModalIdleKicker(const ModalIdleKicker&) = delete;
+  ModalIdleKicker& operator=(const ModalIdleKicker&) = delete;
+
+ private:
+  QMetaObject::Connection m_block;
+  QMetaObject::Connection m_awake;
+  bool m_armed = true;
+};
+}  // namespace pelorn::ui::detail

@@ -1,0 +1,454 @@
+#include <pelorn/platform/ui/detail/ListWidget.h>
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QItemSelection>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListView>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QTreeView>
+
+#include <pelorn/platform/ui/KeyTranslation.h>
+#include <pelorn/platform/ui/ListCtrl.h>
+#include <pelorn/platform/ui/QtText.h>
+#include <pelorn/platform/ui/detail/ControlWidgets.h>
+#include <pelorn/platform/ui/detail/WidgetBridge.h>
+
+namespace pelorn::ui::detail {
+
+ListModel::ListModel(ListWidget* owner) : QAbstractTableModel(owner), m_owner(owner) {}
+
+int ListModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : m_owner->rows.Count();
+}
+
+int ListModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : std::max<int>(1, static_cast<int>(m_owner->columns.size()));
+}
+
+namespace {
+// The row's icon with its overlay image drawn over it.
+QIcon RowIcon(const ListWidget* owner, const ListRow& row) {
+  const bool large = owner->view == LV_VIEW_ICON;
+  CImageList* images = owner->images[large ? LVSIL_NORMAL : LVSIL_SMALL];
+  if (!images && large) images = owner->images[LVSIL_SMALL];
+  if (!images || row.image < 0) return {};
+  QIcon icon = images->GetIcon(row.image);
+  const int overlay = static_cast<int>((row.state & LVIS_OVERLAYMASK) >> 8);
+  if (overlay == 0 || icon.isNull()) return icon;
+  QPixmap base = icon.pixmap(images->GetImageSize());
+  QPainter painter(&base);
+  images->GetIcon(overlay - 1).paint(&painter, base.rect());
+  painter.end();
+  return QIcon(base);
+}
+}  // namespace
+
+QVariant ListModel::data(const QModelIndex& index, int role) const {
+  const ListRow* row = m_owner->rows.At(index.row());
+  if (!row) return {};
+  const int column = index.column();
+  switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+    case Qt::ToolTipRole:
+      if (role == Qt::ToolTipRole && !(m_owner->exStyle & LVS_EX_INFOTIP)) return {};
+      return ToQString(m_owner->rows.Text(index.row(), column));
+    case Qt::DecorationRole:
+      return column == 0 ? QVariant(RowIcon(m_owner, *row)) : QVariant();
+    case Qt::ForegroundRole:
+      if (row->state & LVIS_CUT) return QApplication::palette().color(QPalette::Disabled, QPalette::Text);
+      if (m_owner->text.isValid()) return m_owner->text;
+      return {};
+    case Qt::BackgroundRole:
+      if (row->state & LVIS_DROPHILITED)
+        return QApplication::palette().color(QPalette::Highlight).lighter(160);
+      return {};
+    case Qt::TextAlignmentRole: {
+      const int format = column < static_cast<int>(m_owner->columns.size())
+                             ? m_owner->columns[static_cast<size_t>(column)].format
+                             : LVCFMT_LEFT;
+      const Qt::Alignment h = format == LVCFMT_RIGHT    ? Qt::AlignRight
+                              : format == LVCFMT_CENTER ? Qt::AlignHCenter
+                                                        : Qt::AlignLeft;
+      return QVariant::fromValue(h | Qt::AlignVCenter);
+    }
+    default:
+      return {};
+  }
+}
+
+bool ListModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+  if (role != Qt::EditRole) return false;
+  if (!m_owner->rows.SetText(index.row(), index.column(), FromQString(value.toString()))) return false;
+  emit dataChanged(index, index);
+  return true;
+}
+
+QVariant ListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal || section < 0 ||
+      section >= static_cast<int>(m_owner->columns.size()))
+    return {};
+  const auto& column = m_owner->columns[static_cast<size_t>(section)];
+  if (role == Qt::DisplayRole) return column.title;
+  if (role == Qt::TextAlignmentRole) {
+    return QVariant::fromValue(
+        (column.format == LVCFMT_RIGHT ? Qt::AlignRight
+         : column.format == LVCFMT_CENTER ? Qt::AlignHCenter
+                                          : Qt::AlignLeft) |
+        Qt::AlignVCenter);
+  }
+  return {};
+}
+
+Qt::ItemFlags ListModel::flags(const QModelIndex& index) const {
+  Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+  if (m_owner->editLabels && index.column() == 0) f |= Qt::ItemIsEditable;
+  return f;
+}
+
+void ListModel::BeginColumns(int first, int last, bool insert) {
+  if (insert)
+    beginInsertColumns(QModelIndex(), first, last);
+  else
+    beginRemoveColumns(QModelIndex(), first, last);
+}
+
+void ListModel::EndColumns(bool insert) {
+  if (insert)
+    endInsertColumns();
+  else
+    endRemoveColumns();
+}
+
+void ListModel::RowChanged(int row) {
+  emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+}
+
+namespace {
+// Label editing asks the dialog before the editor opens and before the new text is taken.
+class LabelDelegate : public QStyledItemDelegate {
+ public:
+  explicit LabelDelegate(ListWidget* list) : QStyledItemDelegate(list), m_list(list) {
+    connect(this, &QAbstractItemDelegate::closeEditor, this,
+            [this](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
+              if (hint == QAbstractItemDelegate::RevertModelCache && m_editing >= 0) {
+                NMLVDISPINFO info;
+                info.hdr.code = LVN_ENDLABELEDIT;
+                info.item.iItem = m_editing;
+                m_editing = -1;
+                NotifyParent(m_list, info.hdr);
+              }
+            });
+  }
+
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                        const QModelIndex& index) const override {
+    NMLVDISPINFO info;
+    info.hdr.code = LVN_BEGINLABELEDIT;
+    info.item.iItem = index.row();
+    const std::u16string text = m_list->rows.Text(index.row(), 0);
+    info.item.pszText = text.c_str();
+    info.item.lParam = m_list->rows.At(index.row()) ? m_list->rows.At(index.row())->data : 0;
+    if (NotifyParent(m_list, info.hdr) != 0) return nullptr;  // the dialog refused
+    m_editing = index.row();
+    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    if (auto* edit = qobject_cast<QLineEdit*>(editor)) edit->setObjectName(QStringLiteral("pelornLabelEdit"));
+    return editor;
+  }
+
+  void setModelData(QWidget* editor, QAbstractItemModel* model,
+                    const QModelIndex& index) const override {
+    auto* edit = qobject_cast<QLineEdit*>(editor);
+    if (!edit || m_editing < 0) return;
+    const std::u16string text = FromQString(edit->text());
+    NMLVDISPINFO info;
+    info.hdr.code = LVN_ENDLABELEDIT;
+    info.item.iItem = index.row();
+    info.item.mask = LVIF_TEXT;
+    info.item.pszText = text.c_str();
+    info.item.lParam = m_list->rows.At(index.row()) ? m_list->rows.At(index.row())->data : 0;
+    m_editing = -1;
+    if (NotifyParent(m_list, info.hdr) != 0) model->setData(index, edit->text(), Qt::EditRole);
+  }
+
+ private:
+  ListWidget* m_list;
+  mutable int m_editing = -1;
+};
+}  // namespace
+
+ListWidget::ListWidget(QWidget* parent, DWORD style) : QWidget(parent) {
+  m_model = new ListModel(this);
+  m_tree = new QTreeView(this);
+  m_list = new QListView(this);
+  // The list view gets the model only when an icon or list view is first shown, so that a
+  // report view being filled does not lay out a second view for every row.
+  m_tree->setModel(m_model);
+  m_tree->setRootIsDecorated(false);
+  m_tree->setUniformRowHeights(true);
+  m_tree->setAllColumnsShowFocus(true);
+  m_tree->setItemsExpandable(false);
+  m_tree->header()->setSectionsMovable(false);
+  m_tree->header()->setStretchLastSection(false);
+  m_tree->header()->setSectionsClickable(true);
+  m_tree->header()->setVisible(!(style & LVS_NOCOLUMNHEADER));
+  auto* delegate = new LabelDelegate(this);
+  m_tree->setItemDelegateForColumn(0, delegate);
+  m_list->setItemDelegate(delegate);
+  const auto selection = (style & LVS_SINGLESEL) ? QAbstractItemView::SingleSelection
+                                                 : QAbstractItemView::ExtendedSelection;
+  for (QAbstractItemView* v : {static_cast<QAbstractItemView*>(m_tree),
+                               static_cast<QAbstractItemView*>(m_list)}) {
+    v->setSelectionMode(selection);
+    v->setSelectionBehavior(QAbstractItemView::SelectRows);
+    v->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ConnectView(v);
+  }
+  editLabels = (style & LVS_EDITLABELS) != 0;
+  m_stack = new QStackedLayout(this);
+  m_stack->setContentsMargins(0, 0, 0, 0);
+  m_stack->addWidget(m_tree);
+  m_stack->addWidget(m_list);
+  SetView(style & LVS_TYPEMASK);
+  connect(m_tree->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          [this](const QItemSelection& s, const QItemSelection& d) { OnSelectionChanged(s, d); });
+  connect(m_tree->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          [this](const QModelIndex& c, const QModelIndex& p) { OnCurrentChanged(c, p); });
+  connect(m_tree->header(), &QHeaderView::sectionClicked, this, [this](int section) {
+    NMLISTVIEW nm;
+    nm.hdr.code = LVN_COLUMNCLICK;
+    nm.iSubItem = section;
+    NotifyParent(this, nm.hdr);
+  });
+}
+
+void ListWidget::ConnectView(QAbstractItemView* v) {
+  v->setContextMenuPolicy(Qt::CustomContextMenu);
+  v->installEventFilter(this);
+  v->viewport()->installEventFilter(this);
+  connect(v, &QAbstractItemView::clicked, this,
+          [this](const QModelIndex& i) { SendItemNotify(NM_CLICK, i.row(), i.column()); });
+  connect(v, &QAbstractItemView::doubleClicked, this,
+          [this](const QModelIndex& i) { SendItemNotify(NM_DBLCLK, i.row(), i.column()); });
+  connect(v, &QWidget::customContextMenuRequested, this, [this, v](const QPoint& p) {
+    const QModelIndex i = v->indexAt(p);
+    SendItemNotify(NM_RCLICK, i.isValid() ? i.row() : -1, i.isValid() ? i.column() : 0);
+  });
+}
+
+void ListWidget::SendItemNotify(UINT code, int row, int column) {
+  NMITEMACTIVATE nm;
+  nm.hdr.code = code;
+  nm.iItem = row;
+  nm.iSubItem = column;
+  const QPoint p = mapFromGlobal(QCursor::pos());
+  nm.ptAction = POINT{p.x(), p.y()};
+  NotifyParent(this, nm.hdr);
+}
+
+bool ListWidget::TrackDrag(QAbstractItemView* view, QEvent* event) {
+  auto* mouse = static_cast<QMouseEvent*>(event);
+  if (event->type() == QEvent::MouseButtonPress) {
+    const QModelIndex index = view->indexAt(mouse->position().toPoint());
+    m_pressRow = index.isValid() ? index.row() : -1;
+    m_pressPos = mouse->position().toPoint();
+    m_pressButton = mouse->button();
+    m_dragSent = false;
+  } else if (event->type() == QEvent::MouseButtonRelease) {
+    m_pressRow = -1;
+  } else if (event->type() == QEvent::MouseMove && m_pressRow >= 0 && !m_dragSent &&
+             (mouse->buttons() & m_pressButton) &&
+             (mouse->position().toPoint() - m_pressPos).manhattanLength() >= QApplication::startDragDistance()) {
+    m_dragSent = true;
+    NMLISTVIEW nm;
+    nm.hdr.code = m_pressButton == Qt::RightButton ? LVN_BEGINRDRAG : LVN_BEGINDRAG;
+    nm.iItem = m_pressRow;
+    const QPoint p = view->viewport()->mapTo(this, m_pressPos);
+    nm.ptAction = POINT{p.x(), p.y()};
+    nm.lParam = rows.At(m_pressRow) ? rows.At(m_pressRow)->data : 0;
+    NotifyParent(this, nm.hdr);
+  }
+  return false;
+}
+
+bool ListWidget::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type == QEvent::MouseButtonPress || type == QEvent::MouseMove || type == QEvent::MouseButtonRelease) {
+    if (watched == m_tree->viewport()) return TrackDrag(m_tree, event) || QWidget::eventFilter(watched, event);
+    if (watched == m_list->viewport()) return TrackDrag(m_list, event) || QWidget::eventFilter(watched, event);
+  }
+  if (event->type() == QEvent::KeyPress && (watched == m_tree || watched == m_list)) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    NMLVKEYDOWN nm;
+    nm.hdr.code = LVN_KEYDOWN;
+    nm.wVKey = static_cast<WORD>(VirtualKeyFromQtKey(key->key()));
+    if (nm.wVKey != 0) NotifyParent(this, nm.hdr);
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+QHeaderView* ListWidget::Header() const { return m_tree->header(); }
+
+QItemSelectionModel* ListWidget::Selection() const { return m_tree->selectionModel(); }
+
+QAbstractItemView* ListWidget::CurrentView() const {
+  return view == LV_VIEW_DETAILS ? static_cast<QAbstractItemView*>(m_tree) : m_list;
+}
+
+void ListWidget::SetView(DWORD v) {
+  view = v & LVS_TYPEMASK;
+  if (view != LV_VIEW_DETAILS && m_list->model() != m_model) {
+    m_list->setModel(m_model);
+    m_list->setSelectionModel(m_tree->selectionModel());
+  }
+  switch (view) {
+    case LV_VIEW_ICON:
+      m_list->setViewMode(QListView::IconMode);
+      m_list->setFlow(QListView::LeftToRight);
+      m_list->setIconSize(QSize(32, 32));
+      break;
+    case LV_VIEW_SMALLICON:
+      m_list->setViewMode(QListView::ListMode);
+      m_list->setFlow(QListView::LeftToRight);
+      m_list->setIconSize(QSize(16, 16));
+      break;
+    case LV_VIEW_LIST:
+      m_list->setViewMode(QListView::ListMode);
+      m_list->setFlow(QListView::TopToBottom);
+      m_list->setIconSize(QSize(16, 16));
+      break;
+    default:
+      break;
+  }
+  if (view != LV_VIEW_DETAILS) {
+    m_list->setWrapping(true);
+    m_list->setResizeMode(QListView::Adjust);
+    m_list->setMovement(QListView::Static);
+  }
+  m_stack->setCurrentWidget(CurrentView());
+}
+
+void ListWidget::ApplyExtendedStyle() {
+  // Rows are always selected whole; grid lines and alternating colours are a look only.
+  m_tree->setAlternatingRowColors(false);
+  m_tree->setStyleSheet((exStyle & LVS_EX_GRIDLINES)
+                            ? QStringLiteral("QTreeView::item { border-bottom: 1px solid palette(midlight); "
+                                             "border-right: 1px solid palette(midlight); }")
+                            : QString());
+  m_tree->header()->setSectionsMovable((exStyle & LVS_EX_HEADERDRAGDROP) != 0);
+}
+
+void ListWidget::ApplyColours() {
+  for (QAbstractItemView* v : {static_cast<QAbstractItemView*>(m_tree),
+                               static_cast<QAbstractItemView*>(m_list)}) {
+    QPalette p = v->palette();
+    if (background.isValid()) p.setColor(QPalette::Base, background);
+    if (text.isValid()) p.setColor(QPalette::Text, text);
+    v->setPalette(p);
+  }
+}
+
+UINT ListWidget::SelectionState(int row) const {
+  UINT state = 0;
+  const QModelIndex index = m_model->index(row, 0);
+  if (Selection()->isRowSelected(row, QModelIndex())) state |= LVIS_SELECTED;
+  if (Selection()->currentIndex().isValid() && Selection()->currentIndex().row() == row)
+    state |= LVIS_FOCUSED;
+  (void)index;
+  return state;
+}
+
+void ListWidget::SetSelectionState(int row, UINT state, UINT mask) {
+  const QModelIndex index = m_model->index(row, 0);
+  if (!index.isValid()) return;
+  if (mask & LVIS_SELECTED) {
+    Selection()->select(index, ((state & LVIS_SELECTED) ? QItemSelectionModel::Select
+                                                        : QItemSelectionModel::Deselect) |
+                                   QItemSelectionModel::Rows);
+  }
+  if (mask & LVIS_FOCUSED) {
+    if (state & LVIS_FOCUSED)
+      Selection()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+    else if (Selection()->currentIndex().row() == row)
+      Selection()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+  }
+}
+
+void ListWidget::SortRows(const std::function<void()>& sort) {
+  // Carry selection and focus in the rows' own state while they move.
+  for (int i = 0; i < rows.Count(); ++i) {
+    ListRow* row = rows.At(i);
+    row->state = (row->state & ~(LVIS_SELECTED | LVIS_FOCUSED)) | SelectionState(i);
+  }
+  m_sorting = true;
+  m_model->BeginReset();
+  sort();
+  m_model->EndReset();
+  QItemSelection selection;
+  for (int i = 0; i < rows.Count(); ++i) {
+    ListRow* row = rows.At(i);
+    if (row->state & LVIS_SELECTED) selection.select(m_model->index(i, 0), m_model->index(i, m_model->columnCount() - 1));
+    if (row->state & LVIS_FOCUSED) Selection()->setCurrentIndex(m_model->index(i, 0), QItemSelectionModel::NoUpdate);
+    row->state &= ~(LVIS_SELECTED | LVIS_FOCUSED);
+  }
+  Selection()->select(selection, QItemSelectionModel::ClearAndSelect);
+  m_sorting = false;
+}
+
+bool ListWidget::EditRow(int row) {
+  const QModelIndex index = m_model->index(row, 0);
+  if (!editLabels || !index.isValid()) return false;
+  QAbstractItemView* v = CurrentView();
+  v->setFocus();
+  Selection()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+  v->edit(index);
+  return v->findChild<QLineEdit*>(QStringLiteral("pelornLabelEdit")) != nullptr;
+}
+
+void ListWidget::OnSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
+  if (m_sorting) return;
+  auto send = [this](const QItemSelection& range, bool now) {
+    QList<int> done;
+    for (const QModelIndex& i : range.indexes()) {
+      if (done.contains(i.row())) continue;
+      done.append(i.row());
+      NMLISTVIEW nm;
+      nm.hdr.code = LVN_ITEMCHANGED;
+      nm.iItem = i.row();
+      nm.uChanged = LVIF_STATE;
+      nm.uOldState = now ? 0 : LVIS_SELECTED;
+      nm.uNewState = now ? LVIS_SELECTED : 0;
+      nm.lParam = rows.At(i.row()) ? rows.At(i.row())->data : 0;
+      NotifyParent(this, nm.hdr);
+    }
+  };
+  send(deselected, false);
+  send(selected, true);
+}
+
+void ListWidget::OnCurrentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  if (m_sorting) return;
+  for (const auto& [index, now] : {std::pair{previous, false}, std::pair{current, true}}) {
+    if (!index.isValid()) continue;
+    NMLISTVIEW nm;
+    nm.hdr.code = LVN_ITEMCHANGED;
+    nm.iItem = index.row();
+    nm.uChanged = LVIF_STATE;
+    nm.uOldState = now ? 0 : LVIS_FOCUSED;
+    nm.uNewState = now ? LVIS_FOCUSED : 0;
+    nm.lParam = rows.At(index.row()) ? rows.At(index.row())->data : 0;
+    NotifyParent(this, nm.hdr);
+  }
+}
+
+ListWidget* AsListWidget(const QWidget* widget) {
+  return dynamic_cast<ListWidget*>(const_cast<QWidget*>(widget));
+}
+
+QWidget* CreateListWidget(QWidget* parent, DWORD style) { return new ListWidget(parent, style); }
+
+}  // namespace pelorn::ui::detail

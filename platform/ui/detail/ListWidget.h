@@ -1,0 +1,105 @@
+#pragma once
+// Internal: the widget behind CListCtrl. One model over ListRows, shown by a tree view
+// (report view) or a list view (icon, small-icon and list views), sharing one selection.
+#include <QAbstractTableModel>
+#include <QColor>
+#include <QStackedLayout>
+#include <QWidget>
+#include <vector>
+
+#include <pelorn/platform/Export.h>
+#include <pelorn/platform/ui/ImageList.h>
+#include <pelorn/platform/ui/ListRows.h>
+#include <pelorn/platform/ui/WinTypes.h>
+
+class QTreeView;
+class QListView;
+class QItemSelectionModel;
+class QAbstractItemView;
+class QHeaderView;
+class QItemSelection;
+
+namespace pelorn::ui::detail {
+class ListWidget;
+
+class PELORN_API ListModel : public QAbstractTableModel {
+ public:
+  explicit ListModel(ListWidget* owner);
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+  int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+  // Public forms of the protected change notifications.
+  void BeginInsert(int row) { beginInsertRows(QModelIndex(), row, row); }
+  void EndInsert() { endInsertRows(); }
+  void BeginRemove(int first, int last) { beginRemoveRows(QModelIndex(), first, last); }
+  void EndRemove() { endRemoveRows(); }
+  void BeginReset() { beginResetModel(); }
+  void EndReset() { endResetModel(); }
+  void BeginColumns(int first, int last, bool insert);
+  void EndColumns(bool insert);
+  void RowChanged(int row);
+  void HeaderChanged() { emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1); }
+
+ private:
+  ListWidget* m_owner;
+};
+
+class PELORN_API ListWidget : public QWidget {
+ public:
+  ListWidget(QWidget* parent, DWORD style);
+
+  struct Column {
+    QString title;
+    int format = 0;
+  };
+  ListRows rows;
+  std::vector<Column> columns;
+  CImageList* images[2] = {nullptr, nullptr};  // LVSIL_NORMAL, LVSIL_SMALL
+  DWORD exStyle = 0;
+  DWORD view = 1;
+  bool editLabels = false;
+  QColor background;
+  QColor text;
+
+  ListModel* Model() const { return m_model; }
+  QTreeView* Tree() const { return m_tree; }
+  QListView* ListView() const { return m_list; }
+  QHeaderView* Header() const;
+  QItemSelectionModel* Selection() const;
+  QAbstractItemView* CurrentView() const;
+  void SetView(DWORD v);
+  void ApplyExtendedStyle();
+  void ApplyColours();
+  // Selected / focused bits of a row, from the shared selection.
+  UINT SelectionState(int row) const;
+  void SetSelectionState(int row, UINT state, UINT mask);
+  // Sorts by a row order function, keeping each row's selection and focus.
+  void SortRows(const std::function<void()>& sort);
+  bool EditRow(int row);
+
+ private:
+  void ConnectView(QAbstractItemView* view);
+  void OnSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
+  void OnCurrentChanged(const QModelIndex& current, const QModelIndex& previous);
+  void SendItemNotify(UINT code, int row, int column);
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+  // A press on a row that moves far enough starts a drag (LVN_BEGINDRAG / LVN_BEGINRDRAG).
+  bool TrackDrag(QAbstractItemView* view, QEvent* event);
+
+  ListModel* m_model;
+  QTreeView* m_tree;
+  QListView* m_list;
+  QStackedLayout* m_stack;
+  bool m_sorting = false;
+  int m_pressRow = -1;
+  QPoint m_pressPos;
+  Qt::MouseButton m_pressButton = Qt::NoButton;
+  bool m_dragSent = false;
+};
+
+PELORN_API ListWidget* AsListWidget(const QWidget* widget);
+}  // namespace pelorn::ui::detail

@@ -1,0 +1,29 @@
+#pragma once
+// Internal: how a modal window sits over its owner. The modal window is a top-level window
+// of its own placed over the owner (transient parent); while it runs, only the owner's
+// window is disabled, and it is enabled again afterwards.
+#include <QPointer>
+#include <QWidget>
+
+#include <pelorn/platform/Export.h>
+#include <pelorn/platform/ui/WinTypes.h>
+
+namespace pelorn::ui::detail {
+// The top-level window of `owner`, else the active modal window, else the active window.
+PELORN_API QWidget* ModalOwnerWindow(HWND owner);
+PELORN_API QWidget* ModalOwnerWindow(QWidget* owner);
+// Makes `dialog` application-modal and places it over `owner` (may be null).
+void PlaceOver(QWidget* dialog, QWidget* owner);
+
+class ModalOwnerGuard {
+ public:
+  explicit ModalOwnerGuard(QWidget* ownerWindow);
+  ~ModalOwnerGuard();
+  ModalOwnerGuard(const ModalOwnerGuard&) = delete;
+  ModalOwnerGuard& operator=(const ModalOwnerGuard&) = delete;
+
+ private:
+  QPointer<QWidget> m_window;
+  bool m_disabled = false;
+};
+}  // namespace pelorn::ui::detail

@@ -1,0 +1,5 @@
+# The prompt service: message boxes and the file, folder and colour dialogs.
+pelorn_add(UI
+  SOURCES Prompts.cpp QtPrompts.cpp FileFilter.cpp
+  HEADERS Prompts.h FileFilter.h
+)

@@ -1,0 +1,231 @@
+// The list control: sorting with a comparison callback, item states, view styles, label
+// editing and its notifications.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTreeView>
+#include <QTest>
+
+#include <QHeaderView>
+
+#include <pelorn/platform/ui/Dialog.h>
+#include <pelorn/platform/ui/DialogTemplate.h>
+#include <pelorn/platform/ui/ListCtrl.h>
+#include <pelorn/platform/ui/TemplateBuilder.h>
+#include <pelorn/platform/ui/detail/ListWidget.h>
+
+#include "support/ui/UiDriver.h"
+
+namespace {
+using namespace pelorn::test;
+constexpr UINT kListDialog = 9501;
+constexpr int kIdList = 9502;
+const pelorn::ui::DialogTemplate kTemplate{kListDialog, u"List", [](CTemplateBuilder& b) {
+  b.List(kIdList, LVS_REPORT | LVS_EDITLABELS);
+}};
+
+// A modeless dialog holding one list with three columns and five rows.
+class ListTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dialog.Create(kListDialog));
+    ASSERT_TRUE(list.SubclassDlgItem(kIdList, &dialog));
+    for (const char16_t* title : {u"Name", u"Size", u"Kind"}) list.InsertColumn(list.GetColumnCount(), title);
+    const struct {
+      const char16_t* name;
+      int size;
+    } rows[] = {{u"delta", 40}, {u"alpha", 10}, {u"echo", 10}, {u"charlie", 30}, {u"bravo", 20}};
+    for (const auto& r : rows) {
+      const int i = list.InsertItem(list.GetItemCount(), r.name);
+      list.SetItemText(i, 1, csFmtSize(r.size));
+      list.SetItemData(i, r.size);
+    }
+  }
+  static std::u16string csFmtSize(int size) {
+    std::string s = std::to_string(size);
+    return std::u16string(s.begin(), s.end());
+  }
+  std::vector<std::u16string> Names() const {
+    std::vector<std::u16string> names;
+    for (int i = 0; i < list.GetItemCount(); ++i) names.push_back(list.GetItemText(i, 0));
+    return names;
+  }
+  CDialog dialog;
+  CListCtrl list;
+};
+
+int BySize(LPARAM a, LPARAM b, LPARAM descending) {
+  const int order = a < b ? -1 : a > b ? 1 : 0;
+  return descending ? -order : order;
+}
+
+struct SortCase {
+  const char* name;
+  LPARAM descending;
+  std::vector<std::u16string> expected;
+};
+class ListSortTest : public ListTest, public testing::WithParamInterface<SortCase> {};
+
+TEST_P(ListSortTest, SortItemsOrdersByItemDataAndKeepsEqualItemsInOrder) {
+  list.SetItemState(3, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);  // charlie
+  ASSERT_TRUE(list.SortItems(&BySize, GetParam().descending));
+  EXPECT_EQ(Names(), GetParam().expected);
+  // Selection and focus travel with their row.
+  const int charlie = list.GetNextItem(-1, LVNI_SELECTED);
+  ASSERT_GE(charlie, 0);
+  EXPECT_EQ(list.GetItemText(charlie, 0), u"charlie");
+  EXPECT_EQ(list.GetNextItem(-1, LVNI_FOCUSED), charlie);
+  EXPECT_EQ(list.GetSelectedCount(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Directions, ListSortTest,
+    testing::Values(SortCase{"Ascending", 0, {u"alpha", u"echo", u"bravo", u"charlie", u"delta"}},
+                    SortCase{"Descending", 1, {u"delta", u"charlie", u"bravo", u"alpha", u"echo"}}),
+    [](const testing::TestParamInfo<SortCase>& info) { return std::string(info.param.name); });
+
+CListCtrl* g_sorted = nullptr;
+int ByName(LPARAM a, LPARAM b, LPARAM) {
+  return g_sorted->GetItemText(static_cast<int>(a), 0).compare(g_sorted->GetItemText(static_cast<int>(b), 0));
+}
+
+TEST_F(ListTest, SortItemsExComparesRowIndexes) {
+  g_sorted = &list;
+  ASSERT_TRUE(list.SortItemsEx(&ByName, 0));
+  EXPECT_EQ(Names(), (std::vector<std::u16string>{u"alpha", u"bravo", u"charlie", u"delta", u"echo"}));
+  EXPECT_EQ(list.GetItemText(0, 1), u"10") << "sub-items move with their row";
+  EXPECT_EQ(list.GetItemData(4), 10);
+}
+
+TEST_F(ListTest, ItemStatesAreKeptPerItemAndFoundByGetNextItem) {
+  list.SetItemState(1, LVIS_CUT, LVIS_CUT);
+  list.SetItemState(2, LVIS_DROPHILITED, LVIS_DROPHILITED);
+  list.SetItemState(4, INDEXTOOVERLAYMASK(2), LVIS_OVERLAYMASK);
+  list.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+  list.SetItemState(4, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+  const UINT all = LVIS_SELECTED | LVIS_FOCUSED | LVIS_CUT | LVIS_DROPHILITED | LVIS_OVERLAYMASK;
+  EXPECT_EQ(list.GetItemState(0, all), LVIS_SELECTED);
+  EXPECT_EQ(list.GetItemState(1, all), LVIS_CUT);
+  EXPECT_EQ(list.GetItemState(2, all), LVIS_DROPHILITED);
+  EXPECT_EQ(list.GetItemState(3, all), 0u);
+  EXPECT_EQ(list.GetItemState(4, all), LVIS_SELECTED | LVIS_FOCUSED | INDEXTOOVERLAYMASK(2));
+  EXPECT_EQ(list.GetNextItem(-1, LVNI_CUT), 1);
+  EXPECT_EQ(list.GetNextItem(-1, LVNI_DROPHILITED), 2);
+  std::vector<int> selected;
+  POSITION pos = list.GetFirstSelectedItemPosition();
+  while (pos) selected.push_back(list.GetNextSelectedItem(pos));
+  EXPECT_EQ(selected, (std::vector<int>{0, 4}));
+  list.SetItemState(-1, 0, LVIS_SELECTED);
+  EXPECT_EQ(list.GetSelectedCount(), 0u);
+  EXPECT_EQ(list.GetItemState(1, all), LVIS_CUT) << "clearing the selection keeps other states";
+}
+
+TEST_F(ListTest, ClickingARowSelectsItAndNotifiesTheDialog) {
+  std::vector<int> changed;
+  dialog.OnControlNotify(kIdList, LVN_ITEMCHANGED, [&](NMHDR* hdr, LRESULT*) {
+    auto* nm = reinterpret_cast<NMLISTVIEW*>(hdr);
+    if (nm->uNewState & LVIS_SELECTED) changed.push_back(nm->iItem);
+  });
+  ChooseEntry(dialog.GetSafeWidget(), kIdList, 2);
+  EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED), 2);
+  EXPECT_EQ(changed, std::vector<int>{2});
+}
+
+TEST_F(ListTest, EveryViewStyleShowsTheSameRows) {
+  auto* widget = pelorn::ui::detail::AsListWidget(list.GetSafeWidget());
+  for (DWORD view : {LV_VIEW_ICON, LV_VIEW_SMALLICON, LV_VIEW_LIST, LV_VIEW_DETAILS}) {
+    list.SetView(view);
+    EXPECT_EQ(list.GetView(), view);
+    QAbstractItemView* shown = widget->CurrentView();
+    EXPECT_EQ(shown->model()->rowCount(), 5);
+    EXPECT_EQ(shown == static_cast<QAbstractItemView*>(widget->Tree()), view == LV_VIEW_DETAILS);
+  }
+  list.ModifyStyle(LVS_TYPEMASK, LVS_LIST);
+  EXPECT_EQ(list.GetView(), LV_VIEW_LIST);
+}
+
+TEST_F(ListTest, HeaderShowsOneSortArrowAndColumnClicksAreNotified) {
+  CHeaderCtrl* header = list.GetHeaderCtrl();
+  ASSERT_NE(header, nullptr);
+  header->SetSortArrow(1, FALSE);
+  HDITEM item;
+  item.mask = HDI_FORMAT;
+  header->GetItem(1, &item);
+  EXPECT_EQ(item.fmt & (HDF_SORTUP | HDF_SORTDOWN), HDF_SORTDOWN);
+  item.fmt = HDF_SORTUP;
+  header->SetItem(0, &item);
+  BOOL ascending = FALSE;
+  EXPECT_EQ(header->GetSortColumn(&ascending), 0);
+  EXPECT_TRUE(ascending);
+  int clicked = -1;
+  dialog.OnControlNotify(kIdList, LVN_COLUMNCLICK, [&](NMHDR* hdr, LRESULT*) {
+    clicked = reinterpret_cast<NMLISTVIEW*>(hdr)->iSubItem;
+  });
+  auto* widget = pelorn::ui::detail::AsListWidget(list.GetSafeWidget());
+  QHeaderView* view = widget->Header();
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                    QPoint(view->sectionViewportPosition(2) + 5, view->height() / 2));
+  EXPECT_EQ(clicked, 2);
+}
+
+struct EditCase {
+  const char* name;
+  LRESULT accept;
+  std::u16string expected;
+};
+class ListEditTest : public ListTest, public testing::WithParamInterface<EditCase> {};
+
+TEST_P(ListEditTest, LabelEditingAsksTheDialogBeforeTakingTheText) {
+  dialog.GetSafeWidget()->show();
+  std::u16string offered;
+  dialog.OnControlNotify(kIdList, LVN_ENDLABELEDIT, [&](NMHDR* hdr, LRESULT* result) {
+    auto* info = reinterpret_cast<NMLVDISPINFO*>(hdr);
+    offered = info->item.pszText ? info->item.pszText : u"(cancelled)";
+    *result = GetParam().accept;
+  });
+  ASSERT_TRUE(list.EditLabel(1));
+  auto* editor = list.GetSafeWidget()->findChild<QLineEdit*>(QStringLiteral("pelornLabelEdit"));
+  ASSERT_NE(editor, nullptr);
+  editor->selectAll();
+  QTest::keyClicks(editor, QStringLiteral("omega"));
+  QTest::keyClick(editor, Qt::Key_Return);
+  ProcessEvents();  // the editor commits from the event loop
+  EXPECT_EQ(offered, u"omega");
+  EXPECT_EQ(list.GetItemText(1, 0), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ListEditTest,
+                         testing::Values(EditCase{"Accepted", TRUE, u"omega"},
+                                         EditCase{"Refused", FALSE, u"alpha"}),
+                         [](const testing::TestParamInfo<EditCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ListTest, PressingARowAndMovingStartsADragOfThatRow) {
+  dialog.GetSafeWidget()->show();
+  int dragged = -1;
+  dialog.OnControlNotify(kIdList, LVN_BEGINDRAG, [&](NMHDR* hdr, LRESULT*) {
+    dragged = reinterpret_cast<NMLISTVIEW*>(hdr)->iItem;
+  });
+  auto* widget = pelorn::ui::detail::AsListWidget(list.GetSafeWidget());
+  QWidget* viewport = widget->Tree()->viewport();
+  const QPoint start = widget->Tree()->visualRect(widget->Model()->index(3, 0)).center();
+  QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, start);
+  QMouseEvent move(QEvent::MouseMove, QPointF(start + QPoint(30, 0)), viewport->mapToGlobal(QPointF(start + QPoint(30, 0))),
+                   Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(viewport, &move);
+  QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, start + QPoint(30, 0));
+  EXPECT_EQ(dragged, 3);
+}
+
+TEST_F(ListTest, DeletingAndFindingRows) {
+  EXPECT_EQ(list.FindItemByData(30), 3);
+  EXPECT_TRUE(list.DeleteItem(3));
+  EXPECT_EQ(list.FindItemByData(30), -1);
+  EXPECT_FALSE(list.DeleteItem(17));
+  EXPECT_EQ(list.GetItemText(17, 0), u"");
+  EXPECT_TRUE(list.DeleteAllItems());
+  EXPECT_EQ(list.GetItemCount(), 0);
+}
+}  // namespace

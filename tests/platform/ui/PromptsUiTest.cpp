@@ -1,0 +1,108 @@
+// The prompt service: the core's message boxes routed here, the file dialogs and browse
+// edits through the script, and the real Qt message box answered as a person does.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QToolButton>
+
+#include <pelorn/platform/MessageBox.h>
+#include <pelorn/platform/ui/BrowseEdit.h>
+#include <pelorn/platform/ui/Dialog.h>
+#include <pelorn/platform/ui/DialogTemplate.h>
+#include <pelorn/platform/ui/FileDlg.h>
+#include <pelorn/platform/ui/StandardMessages.h>
+#include <pelorn/platform/ui/TemplateBuilder.h>
+
+#include "support/ui/ScriptedPrompts.h"
+#include "support/ui/UiDriver.h"
+
+namespace {
+using namespace pelorn::test;
+
+TEST(Prompts, CoreMessageBoxesReachThePromptService) {
+  ScriptedPrompts prompts;
+  UINT typeSeen = 0;
+  prompts.AnswerMessage(IDNO, [&](const AskedPrompt& asked) { typeSeen = asked.type; });
+  EXPECT_EQ(AfxMessageBox(u"Delete it?", MB_YESNO | MB_ICONQUESTION), IDNO);
+  EXPECT_EQ(typeSeen, MB_YESNO | MB_ICONQUESTION);
+  EXPECT_EQ(prompts.Messages(), std::vector<std::u16string>{u"Delete it?"});
+}
+
+TEST(Prompts, StandardMessagesFormatTheirValues) {
+  ScriptedPrompts prompts;
+  for (int i = 0; i < 3; ++i) prompts.AnswerMessage(IDOK);
+  ShowInvalidIntRangeMessage(99999, 1, 32767);
+  ShowEnterUIntMessage();
+  ShowInvalidFileNameMessage();
+  ASSERT_EQ(prompts.Messages().size(), 3u);
+  EXPECT_EQ(prompts.Messages()[0],
+            u"The value 99999 is out of range. Please enter an integer between 1 and 32767.");
+  EXPECT_EQ(prompts.Messages()[1], u"Please enter an unsigned integer.");
+  EXPECT_NE(prompts.Messages()[2].find(u"file name"), std::u16string::npos);
+}
+
+TEST(Prompts, RealMessageBoxIsAnsweredByClickingItsButton) {
+  QString shownText;
+  WhenModal([&](QWidget* window) {
+    auto* box = qobject_cast<QMessageBox*>(window);
+    ASSERT_NE(box, nullptr);
+    shownText = box->text();
+    QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+  });
+  EXPECT_EQ(AfxMessageBox(u"Reconnect now?", MB_YESNO | MB_ICONQUESTION), IDYES);
+  EXPECT_EQ(shownText, QStringLiteral("Reconnect now?"));
+}
+
+TEST(FileDialogs, OpenDialogReturnsOneAndEveryChosenFile) {
+  ScriptedPrompts prompts;
+  prompts.AnswerFiles({u"/tmp/a.pln", u"/tmp/b.pln"});
+  CFileOpenDlg dialog(nullptr, u"/tmp", u"pln", OFN_ALLOWMULTISELECT | OFN_FILEMUSTEXIST | OFN_HIDEREADONLY);
+  dialog.SetFilter(u"Sessions (*.pln)|*.pln|All Files (*.*)|*.*||");
+  EXPECT_EQ(dialog.DoModal(), IDOK);
+  EXPECT_EQ(dialog.GetPathNames(), (std::vector<std::u16string>{u"/tmp/a.pln", u"/tmp/b.pln"}));
+  EXPECT_EQ(dialog.GetFileName(), u"a.pln");
+  ASSERT_EQ(prompts.Asked().size(), 1u);
+  EXPECT_EQ(prompts.Asked()[0].file.defaultExt, u"pln");
+  EXPECT_FALSE(prompts.Asked()[0].file.save);
+}
+
+TEST(FileDialogs, CancelledSaveDialogReturnsTwoAndNoPath) {
+  ScriptedPrompts prompts;
+  prompts.AnswerFiles({});
+  CFileSaveDlg dialog(nullptr, u"/tmp/Connection.log", u"log", 2052);
+  EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+  EXPECT_EQ(dialog.GetPathName(), u"");
+  EXPECT_TRUE(prompts.Asked()[0].file.save);
+}
+
+constexpr UINT kBrowseDialog = 9521;
+constexpr int kIdFolder = 9522;
+constexpr int kIdFile = 9523;
+const pelorn::ui::DialogTemplate kTemplate{kBrowseDialog, u"Browse", [](CTemplateBuilder& b) {
+  b.BrowseEdit(kIdFolder);
+  b.BrowseEdit(kIdFile);
+}};
+
+TEST(BrowseEdits, FolderEditBrowsesThenNotifiesAndPlainEditLeavesBrowsingToTheDialog) {
+  ScriptedPrompts prompts;
+  prompts.AnswerFolder(u"/srv/logs");
+  CDialog dialog(kBrowseDialog);
+  ASSERT_TRUE(dialog.Create(kBrowseDialog));
+  CBrowseFolderEdit folder;
+  CBrowseEdit file;
+  ASSERT_TRUE(folder.SubclassDlgItem(kIdFolder, &dialog));
+  ASSERT_TRUE(file.SubclassDlgItem(kIdFile, &dialog));
+  std::vector<int> notified;
+  dialog.OnControl(kIdFolder, BROWSE_EDIT_NOTIFICATION, [&] { notified.push_back(kIdFolder); });
+  dialog.OnControl(kIdFile, BROWSE_EDIT_NOTIFICATION, [&] { notified.push_back(kIdFile); });
+  for (int id : {kIdFolder, kIdFile}) {
+    QTest::mouseClick(Control(dialog.GetSafeWidget(), id)->findChild<QToolButton*>(), Qt::LeftButton);
+  }
+  EXPECT_EQ(folder.GetWindowTextString(), u"/srv/logs");
+  EXPECT_EQ(notified, (std::vector<int>{kIdFolder, kIdFile}));
+  EXPECT_EQ(prompts.Asked().size(), 1u) << "the plain browse edit asks nothing itself";
+}
+}  // namespace

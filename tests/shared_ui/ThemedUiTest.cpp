@@ -1,0 +1,76 @@
+// The themed classes: theme colours by section and key, the dark theme, the hint of an
+// empty edit box and the themed list.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPalette>
+
+#include <pelorn/platform/ui/Dialog.h>
+#include <pelorn/platform/ui/DialogTemplate.h>
+#include <pelorn/platform/ui/TemplateBuilder.h>
+#include <pelorn/shared_ui/ZrMsgWhenEmptyEdit.h>
+#include <pelorn/shared_ui/ZrThemeListCtrl.h>
+#include <pelorn/shared_ui/ZrVisualManagerWindows.h>
+
+#include "support/ui/UiDriver.h"
+
+namespace {
+using pelorn::test::Control;
+
+struct ColourCase {
+  const char16_t* section;
+  const char16_t* key;
+  COLORREF light;
+  COLORREF dark;
+};
+
+TEST(VisualManager, AnswersThePairsTheCallersUseInBothThemes) {
+  CZrVisualManagerWindows* manager = CZrVisualManagerWindows::GetThis();
+  ASSERT_EQ(manager, CZrVisualManagerWindows::GetThis());
+  const ColourCase cases[] = {
+      {u"List", u"BackgroundColor", 0x00FFFFFF, 0x00282828},
+      {u"Edit", u"HintTextColor", 0x006D6D6D, 0x00A0A0A0},
+      {u"Pane", u"ToolbarBorderColor", 0x00D9D9D9, 0x00404040},
+      {u"list", u"backgroundcolor", 0x00FFFFFF, 0x00282828},  // names ignore case
+      {u"Nowhere", u"Nothing", 0x00F0F0F0, 0x00202020},       // the window background
+  };
+  for (bool dark : {false, true}) {
+    manager->SetDarkTheme(dark);
+    for (const ColourCase& c : cases) {
+      EXPECT_EQ(manager->GetThemeColor(c.section, c.key), dark ? c.dark : c.light)
+          << (dark ? "dark " : "light ") << std::string(c.section, c.section + 4);
+    }
+  }
+  manager->SetDarkTheme(FALSE);
+}
+
+constexpr UINT kThemedDialog = 9541;
+const pelorn::ui::DialogTemplate kTemplate{kThemedDialog, u"Themed", [](CTemplateBuilder& b) {
+  b.Edit(9542);
+  b.List(9543, LVS_REPORT);
+}};
+
+TEST(ThemedControls, HintEditThemedListAndDarkTheme) {
+  CDialog dialog(kThemedDialog);
+  ASSERT_TRUE(dialog.Create(kThemedDialog));
+  CZrMsgWhenEmptyEdit edit(u"Type a command");
+  CZrThemeListCtrl list;
+  ASSERT_TRUE(edit.SubclassDlgItem(9542, &dialog));
+  ASSERT_TRUE(list.SubclassDlgItem(9543, &dialog));
+  auto* line = qobject_cast<QLineEdit*>(Control(dialog.GetSafeWidget(), 9542));
+  EXPECT_EQ(line->placeholderText(), QStringLiteral("Type a command"));
+  edit.SetMessage(u"Another hint");
+  EXPECT_EQ(line->placeholderText(), QStringLiteral("Another hint"));
+  EXPECT_EQ(line->palette().color(QPalette::PlaceholderText), QColor(0x6D, 0x6D, 0x6D));
+
+  EXPECT_TRUE(list.GetRuntimeClass()->IsDerivedFrom(&CZrThemeListCtrl::classCZrThemeListCtrl));
+  ASSERT_NE(list.GetHeaderCtrl(), nullptr);
+  list.InsertColumn(0, u"Name");
+  EXPECT_EQ(list.GetHeaderCtrl()->GetItemCount(), 1);
+  EXPECT_EQ(list.GetBkColor(), 0x00FFFFFFu);
+
+  ZrSetDarkTheme(list.GetSafeHwnd());
+  ZrSetDarkTheme(nullptr);  // ignored
+  EXPECT_EQ(list.GetSafeWidget()->palette().color(QPalette::Base), QColor(0x28, 0x28, 0x28));
+}
+}  // namespace
