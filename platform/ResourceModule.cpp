@@ -7,6 +7,14 @@ const CResourceModule* g_hostModule = nullptr;
 std::atomic<unsigned long long> g_stringsGeneration{0};
 }  // namespace
 
+CResourceModule& CResourceModule::operator=(const CResourceModule& other) {
+  m_strings = other.m_strings;
+  m_accelerators = other.m_accelerators;
+  m_menus = other.m_menus;
+  pelorn::NotifyResourceStringsChanged();
+  return *this;
+}
+
 CResourceModule::~CResourceModule() = default;
 
 int CResourceModule::LoadString(unsigned id, std::u16string& out) const {

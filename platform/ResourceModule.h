@@ -23,6 +23,11 @@ struct ResourceMenuItem {
 
 class PELORN_API CResourceModule {
  public:
+  CResourceModule() = default;
+  CResourceModule(const CResourceModule&) = default;
+  // Takes over the other module's entries (its strings take effect at once when this module
+  // is the installed one).
+  CResourceModule& operator=(const CResourceModule& other);
   virtual ~CResourceModule();
   // 1 and `out` when the module holds string `id`.
   virtual int LoadString(unsigned id, std::u16string& out) const;

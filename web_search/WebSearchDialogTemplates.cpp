@@ -9,6 +9,7 @@
 #include <pelorn/platform/ui/DialogTemplate.h>
 #include <pelorn/platform/ui/ListCtrl.h>
 #include <pelorn/platform/ui/TemplateBuilder.h>
+#include <pelorn/web_search/EngineColumns.h>
 #include <pelorn/web_search/WebSearchDialogIds.h>
 
 namespace {
@@ -25,7 +26,13 @@ const pelorn::DefaultStrings kStrings{
 const pelorn::ui::DialogTemplate kManage{
     IDD_WEB_SEARCH_ENGINE_MANAGE, u"Search Engines", [](CTemplateBuilder& b) {
       b.Static(IDC_STATIC, u"Check the engine that searches by default:");
-      b.List(IDC_WSE_LIST, LVS_REPORT | LVS_SHOWSELALWAYS, 220)->setMinimumWidth(440);
+      QWidget* list = b.List(IDC_WSE_LIST, LVS_REPORT | LVS_SHOWSELALWAYS, 220);
+      list->setMinimumWidth(440);
+      // The column headers belong to the look of the dialog, also where no dialog class runs.
+      CListCtrl columns;
+      columns.Attach(list);
+      pelorn::InsertEngineColumns(columns);
+      columns.Detach();
       b.BeginRow();
       b.Button(IDC_WSE_ADD, u"&Add...");
       b.Button(IDC_WSE_EDIT, u"&Edit...");

@@ -7,8 +7,8 @@
 #include <pelorn/platform/MessageBox.h>
 #include <pelorn/platform/ResourceModule.h>
 #include <pelorn/platform/Text.h>
-#include <pelorn/platform/ui/AppScale.h>
 #include <pelorn/settings/GlobalOption.h>
+#include <pelorn/web_search/EngineColumns.h>
 #include <pelorn/web_search/EngineListSection.h>
 #include <pelorn/web_search/ListCheckBoxes.h>
 #include <pelorn/web_search/ListHoverSelect.h>
@@ -18,8 +18,6 @@
 using pelorn::ListCheckBoxes;
 
 namespace {
-constexpr unsigned kColumnTitles[3] = {753, 754, 755};
-constexpr int kColumnWidths[3] = {50, 100, 250};  // at 100 % display scale
 constexpr unsigned kNameUsedMessage = 65265;
 constexpr int kNameColumn = 1;
 constexpr int kQueryColumn = 2;
@@ -61,10 +59,8 @@ BOOL CWebSearchEngineManageDlg::OnInitDialog() {
 
 void CWebSearchEngineManageDlg::SetUpColumns() {
   m_list.SetExtendedStyle(m_list.GetExtendedStyle() | LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT);
-  for (int i = 0; i < 3; ++i) {
-    m_list.InsertColumn(i, AfxLoadString(kColumnTitles[i]), i == 0 ? LVCFMT_CENTER : LVCFMT_LEFT,
-                        GetAppScaleSize(kColumnWidths[i]));
-  }
+  // The default template makes the columns already; a host's own may not.
+  pelorn::InsertEngineColumns(m_list);
   ListCheckBoxes::Attach(m_list);
   pelorn::ListHoverSelect::Attach(m_list);
 }

@@ -7,5 +7,6 @@ pelorn_add(CORE
 pelorn_add(UI
   SOURCES WebSearchEngineManageDlg.cpp WebSearchEngineEditDlg.cpp WebSearchDialogTemplates.cpp
           ListCheckBoxes.cpp ListHoverSelect.cpp ListHoverSelect.h
+          EngineColumns.cpp EngineColumns.h
   HEADERS WebSearchEngineManageDlg.h WebSearchEngineEditDlg.h WebSearchDialogIds.h ListCheckBoxes.h
 )

@@ -136,6 +136,8 @@ TEST(CommandNames, TheFirstRowWinsWhetherByDisplayNameOrIdentifierName) {
 TEST(CommandNames, ANameChangedInTheInstalledModuleTakesEffectAtOnce) {
   const unsigned row0 = pelorn::kFirstCommandDisplayString;
   const std::u16string english = GetCommandString(57600u);
+  CResourceModule other;
+  other.AddString(row0, u"Nuova sessione");
   CResourceModule host;
   const CResourceModule* previous = AfxSetResourceModule(&host);
   EXPECT_EQ(GetCommandID(english), 57600u);  // the default module stands behind
@@ -145,6 +147,8 @@ TEST(CommandNames, ANameChangedInTheInstalledModuleTakesEffectAtOnce) {
   host.AddStrings({{row0, u"Nieuwe sessie"}});
   EXPECT_EQ(GetCommandID(u"Nieuwe sessie"), 57600u);
   EXPECT_EQ(GetCommandID(u"Neue Sitzung"), 0u);
+  host = other;
+  EXPECT_EQ(GetCommandID(u"Nuova sessione"), 57600u);
   AfxSetResourceModule(previous);
   EXPECT_EQ(GetCommandID(english), 57600u);
   EXPECT_EQ(GetCommandID(u"Nieuwe sessie"), 0u);
