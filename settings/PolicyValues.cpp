@@ -1,12 +1,12 @@
 #include <pelorn/settings/PolicyValues.h>
 
-#include <vector>
-
 #include <pelorn/platform/Registry.h>
-#include <pelorn/platform/RegistryText.h>
 
 namespace pelorn {
 namespace {
+
+// An expandable string (a common form for paths): GetValue reads it as text, like REG_SZ.
+constexpr unsigned kRegExpandSz = 2;
 
 // Reads policy values as GetValue does (the default when a value is absent or of another
 // type) and notes the hive of each value it found; one hive read per number.
@@ -30,17 +30,10 @@ class PolicyReader {
   void Text(PolicyValue id, std::u16string& member, const std::u16string& def) {
     unsigned length = 0;
     unsigned type = REG_NONE;
-    std::vector<unsigned char> data;
-    if (m_key.QueryValue(PolicyValueName(id), nullptr, &length, &type) && type == REG_SZ) {
-      data.resize(length);
-      if (m_key.QueryValue(PolicyValueName(id), data.data(), &length, &type) && type == REG_SZ) {
-        data.resize(length);
-        member = RegistryStringFromData(data);
-        Found(id);
-        return;
-      }
-    }
-    member = def;
+    const bool isText = m_key.QueryValue(PolicyValueName(id), nullptr, &length, &type) &&
+                        (type == REG_SZ || type == kRegExpandSz);
+    member = m_key.GetValue(PolicyValueName(id), def);  // the registry's own reading of a text
+    if (isText) Found(id);
   }
 
  private:

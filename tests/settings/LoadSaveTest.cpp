@@ -277,6 +277,9 @@ TEST(LoadSave, PolicyFromTheUserHiveThenTheMachineHive) {
       {"path without a forced log is not read",
        {{"ForceSaveLogPath", true, 0, "/u/logs"}}, {{"SaveLastPosition", false, 0, ""}}, 1, 1, 1, "",
        0, ""},
+      {"machine redirects a forced log with an expandable string",
+       {{"ForceSaveLogFile", false, 1, ""}},
+       {{"ForceSaveLogPath", true, 0, "%LOGS%/m", true}}, 1, 1, 1, "", 1, "%LOGS%/m"},
       {"machine SaveLastPosition and kbishowaspw are not read",
        {}, {{"SaveLastPosition", false, 0, ""}, {"kbishowaspw", true, 0, "m"}}, 1, 1, 1, "", 0, ""},
   };

@@ -35,7 +35,16 @@ void WriteMachineHive(const std::vector<HiveValue>& values) {
   for (const HiveValue& v : values) {
     char number[16];
     std::snprintf(number, sizeof number, "dword:%08x", static_cast<unsigned>(v.number));
-    text += "\"" + v.name + "\"=" + (v.isText ? "\"" + v.text + "\"" : std::string(number)) + "\n";
+    std::string data = v.isText ? "\"" + v.text + "\"" : std::string(number);
+    if (v.expandable) {  // hex(2): the UTF-16 LE units of the text and its terminator
+      data = "hex(2):";
+      for (char16_t unit : FromUtf8(v.text) + u'\0') {
+        std::snprintf(number, sizeof number, "%02x,%02x,", unit & 0xFF, unit >> 8);
+        data += number;
+      }
+      data.pop_back();
+    }
+    text += "\"" + v.name + "\"=" + data + "\n";
   }
   WriteTextFile(std::string(std::getenv("XDG_CONFIG_DIRS")) + "/Quintaro/system.reg", text);
 }

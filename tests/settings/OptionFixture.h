@@ -20,6 +20,7 @@ struct HiveValue {
   bool isText;
   int number;
   std::string text;
+  bool expandable = false;  // a text stored as an expandable string (machine hive only)
 };
 void SetUserHiveValues(const std::u16string& subkey, const std::vector<HiveValue>& values);
 void WriteMachineHive(const std::vector<HiveValue>& values);
