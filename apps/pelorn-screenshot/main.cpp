@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QPainter>
 #include <QPixmap>
 #include <QTimer>
 #include <cstdio>
@@ -65,12 +66,39 @@ class SamplePage : public CAdvPropertyPage {
   CZrThemeListCtrl m_sessions;
 };
 
+// The window's picture inside a plain frame with a title bar (caption and close box), as a
+// window manager would draw it; the offscreen platform draws none.
+QImage Framed(QWidget* window) {
+  const QPixmap client = window->grab();
+  const int title = 30;
+  const int border = 1;
+  QImage image(client.width() + 2 * border, client.height() + title + border, QImage::Format_ARGB32);
+  const QPalette palette = window->palette();
+  image.fill(palette.color(QPalette::Mid));
+  QPainter painter(&image);
+  painter.fillRect(border, border, client.width(), title - border, palette.color(QPalette::Window).darker(108));
+  QFont font = window->font();
+  font.setBold(true);
+  painter.setFont(font);
+  painter.setPen(palette.color(QPalette::WindowText));
+  painter.drawText(QRect(12, border, client.width() - 60, title - border), Qt::AlignVCenter | Qt::AlignLeft,
+                   window->windowTitle());
+  // The close box: a cross at the right of the title bar.
+  const QPoint centre(client.width() - 16, title / 2);
+  painter.setPen(QPen(palette.color(QPalette::WindowText), 1.4));
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.drawLine(centre + QPoint(-5, -5), centre + QPoint(5, 5));
+  painter.drawLine(centre + QPoint(-5, 5), centre + QPoint(5, -5));
+  painter.drawPixmap(border, title, client);
+  return image;
+}
+
 // Grabs the modal window once it is shown and closes it.
 void CaptureWhenShown(const std::string& path, bool& saved) {
   QTimer::singleShot(50, [path, &saved] {
     QWidget* window = QApplication::activeModalWidget();
     if (!window) return;
-    saved = window->grab().save(QString::fromStdString(path), "PNG");
+    saved = Framed(window).save(QString::fromStdString(path), "PNG");
     if (auto* dialog = qobject_cast<QDialog*>(window)) dialog->done(IDCANCEL);
   });
 }

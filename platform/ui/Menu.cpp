@@ -1,11 +1,20 @@
 #include <pelorn/platform/ui/Menu.h>
 
 #include <QAction>
+#include <QCursor>
 #include <QMenu>
 #include <QPointer>
 
 #include <pelorn/platform/ui/QtText.h>
 #include <pelorn/platform/ui/Wnd.h>
+
+BOOL GetCursorPos(POINT* point) {
+  if (!point) return FALSE;
+  const QPoint p = QCursor::pos();
+  point->x = p.x();
+  point->y = p.y();
+  return TRUE;
+}
 
 CMenu::CMenu() = default;
 CMenu::~CMenu() = default;

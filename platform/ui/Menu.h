@@ -29,6 +29,9 @@ inline constexpr UINT TPM_RIGHTBUTTON = 0x0002;
 inline constexpr UINT TPM_NONOTIFY = 0x0080;
 inline constexpr UINT TPM_RETURNCMD = 0x0100;
 
+// The pointer's position on the screen (where a context menu opens); FALSE for a null point.
+PELORN_API BOOL GetCursorPos(POINT* point);
+
 class PELORN_API CMenu {
  public:
   struct Item {

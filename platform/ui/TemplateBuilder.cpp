@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <algorithm>
+#include <map>
 
 #include <pelorn/platform/MessageBox.h>
 #include <pelorn/platform/ResourceModule.h>
@@ -29,6 +31,13 @@ CTemplateBuilder::CTemplateBuilder(QWidget* root) : m_root(root) {
   m_parents.push_back(root);
 }
 
+CTemplateBuilder::~CTemplateBuilder() {
+  std::map<QBoxLayout*, int> widest;
+  for (const auto& [column, label] : m_rowLabels)
+    widest[column] = std::max(widest[column], label->sizeHint().width());
+  for (const auto& [column, label] : m_rowLabels) label->setMinimumWidth(widest[column]);
+}
+
 QWidget* CTemplateBuilder::Parent() const { return m_parents.back(); }
 
 void CTemplateBuilder::Place(QWidget* widget, int id) {
@@ -43,7 +52,14 @@ void CTemplateBuilder::Place(QWidget* widget, int id) {
 
 QLabel* CTemplateBuilder::Static(int id, const std::u16string& text) {
   auto* label = new QLabel(ToQString(text), Parent());
+  const bool opensRow = m_layouts.size() > 1 && m_layouts.back()->direction() == QBoxLayout::LeftToRight &&
+                        m_layouts.back()->count() == 0;
   Place(label, id);
+  if (opensRow) {
+    // The label keeps its width; the control after it takes the rest of the row.
+    label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    m_rowLabels.emplace_back(m_layouts[m_layouts.size() - 2], label);
+  }
   // In a row, a text names the control that follows it.
   m_pendingLabel = m_layouts.size() > 1 && m_layouts.back()->direction() == QBoxLayout::LeftToRight
                        ? label

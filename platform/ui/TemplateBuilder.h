@@ -6,6 +6,7 @@
 #include <QBoxLayout>
 #include <QWidget>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <pelorn/platform/Export.h>
@@ -40,6 +41,11 @@ class PELORN_API CTemplateBuilder {
  public:
   // Builds into `root` (which gets a column layout).
   explicit CTemplateBuilder(QWidget* root);
+  // Gives the labels that open the rows of one column the same width, so that their
+  // controls line up.
+  ~CTemplateBuilder();
+  CTemplateBuilder(const CTemplateBuilder&) = delete;
+  CTemplateBuilder& operator=(const CTemplateBuilder&) = delete;
   QWidget* Root() const { return m_root; }
 
   QLabel* Static(int id, const std::u16string& text);
@@ -81,5 +87,7 @@ class PELORN_API CTemplateBuilder {
   std::vector<QBoxLayout*> m_layouts;
   std::vector<QWidget*> m_parents;
   QLabel* m_pendingLabel = nullptr;
+  // The label that opens each row, with the layout holding the row.
+  std::vector<std::pair<QBoxLayout*, QLabel*>> m_rowLabels;
   class QButtonGroup* m_radioGroup = nullptr;
 };

@@ -12,3 +12,8 @@ pelorn_add(UI
           Edit.h Button.h ComboBox.h SliderCtrl.h ProgressCtrl.h Static.h ImageList.h
           ListRows.h ListCtrl.h HeaderCtrl.h Menu.h DropTarget.h
 )
+# The property grid.
+pelorn_add(UI
+  SOURCES PropertyGridCtrl.cpp PropertyGridProperty.cpp
+  HEADERS PropertyGridCtrl.h PropertyGridProperty.h
+)

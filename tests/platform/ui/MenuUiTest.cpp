@@ -51,7 +51,9 @@ TEST(Menu, TrackPopupMenuReturnsTheCommandChosenWithTheKeyboard) {
     ASSERT_NE(popup, nullptr);
     QTest::keyClick(popup, Qt::Key_R);  // the mnemonic of Rename
   });
-  EXPECT_EQ(menu.TrackPopupMenu(TPM_RETURNCMD | TPM_RIGHTBUTTON, 10, 10, nullptr), 203);
+  POINT at;
+  ASSERT_TRUE(GetCursorPos(&at));
+  EXPECT_EQ(menu.TrackPopupMenu(TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, nullptr), 203);
   QTimer::singleShot(50, [] { QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape); });
   EXPECT_EQ(menu.TrackPopupMenu(TPM_RETURNCMD, 10, 10, nullptr), 0);
 }
