@@ -10,12 +10,9 @@
 #include <pelorn/settings/GlobalOption.h>
 #include <pelorn/web_search/EngineColumns.h>
 #include <pelorn/web_search/EngineListSection.h>
-#include <pelorn/web_search/ListCheckBoxes.h>
 #include <pelorn/web_search/ListHoverSelect.h>
 #include <pelorn/web_search/WebSearchDialogIds.h>
 #include <pelorn/web_search/WebSearchEngineEditDlg.h>
-
-using pelorn::ListCheckBoxes;
 
 namespace {
 constexpr unsigned kNameUsedMessage = 65265;
@@ -61,7 +58,6 @@ void CWebSearchEngineManageDlg::SetUpColumns() {
   m_list.SetExtendedStyle(m_list.GetExtendedStyle() | LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT);
   // The default template makes the columns already; a host's own may not.
   pelorn::InsertEngineColumns(m_list);
-  ListCheckBoxes::Attach(m_list);
   pelorn::ListHoverSelect::Attach(m_list);
 }
 
@@ -90,7 +86,7 @@ int CWebSearchEngineManageDlg::SaveConfig() {
   for (int i = 0; i < m_list.GetItemCount(); ++i) {
     CWebSearchEngine* engine = RowEngine(i);
     engines.push_back({engine->GetName(), engine->GetQueryFormat(), engine->UsePercentEncoding()});
-    if (checked < 0 && ListCheckBoxes::GetCheck(m_list, i)) checked = i;
+    if (checked < 0 && m_list.GetCheck(i)) checked = i;
   }
   return pelorn::SaveEngineList(m_strConfigPath, engines, std::max(checked, 0)) ? 1 : 0;
 }
@@ -128,7 +124,6 @@ int CWebSearchEngineManageDlg::AppendRow(const std::u16string& name, const std::
   m_list.SetItemText(item, kNameColumn, name);
   m_list.SetItemText(item, kQueryColumn, query);
   m_list.SetItemData(item, reinterpret_cast<LPARAM>(engine.get()));
-  SetCheckQuietly(item, false);
   m_engines.push_back(std::move(engine));
   return item;
 }
@@ -160,7 +155,7 @@ void CWebSearchEngineManageDlg::SelectOnly(int item) {
 
 void CWebSearchEngineManageDlg::SetCheckQuietly(int item, bool checked) {
   m_bUpdating = true;
-  ListCheckBoxes::SetCheck(m_list, item, checked);
+  m_list.SetCheck(item, checked ? TRUE : FALSE);
   m_bUpdating = false;
 }
 
@@ -183,10 +178,10 @@ void CWebSearchEngineManageDlg::UpdateButtons() {
 // The default mark behaves like a radio group: checking a row unchecks every other one.
 void CWebSearchEngineManageDlg::OnItemChanged(NMHDR* pNMHDR, LRESULT* pResult) {
   const auto* nm = reinterpret_cast<const NMLISTVIEW*>(pNMHDR);
-  if (!m_bUpdating && (nm->uChanged & LVIF_STATE) && ListCheckBoxes::GetCheck(m_list, nm->iItem)) {
+  if (!m_bUpdating && (nm->uChanged & LVIF_STATE) && m_list.GetCheck(nm->iItem)) {
     m_bUpdating = true;
     for (int i = 0; i < m_list.GetItemCount(); ++i)
-      if (i != nm->iItem) ListCheckBoxes::SetCheck(m_list, i, false);
+      if (i != nm->iItem) m_list.SetCheck(i, FALSE);
     m_nDefault = nm->iItem;
     m_bUpdating = false;
   }
@@ -256,8 +251,8 @@ void CWebSearchEngineManageDlg::OnMove(int step) {
   const int from = SingleSelection();
   const int to = from + step;
   if (from < 0 || to < 0 || to >= m_list.GetItemCount()) return;
-  const bool fromChecked = ListCheckBoxes::GetCheck(m_list, from);
-  const bool toChecked = ListCheckBoxes::GetCheck(m_list, to);
+  const bool fromChecked = m_list.GetCheck(from) != FALSE;
+  const bool toChecked = m_list.GetCheck(to) != FALSE;
   const LPARAM fromData = m_list.GetItemData(from);
   const LPARAM toData = m_list.GetItemData(to);
   for (int column : {kNameColumn, kQueryColumn}) {

@@ -6,7 +6,7 @@ pelorn_add(CORE
 # The two search engine dialogs, their templates and texts.
 pelorn_add(UI
   SOURCES WebSearchEngineManageDlg.cpp WebSearchEngineEditDlg.cpp WebSearchDialogTemplates.cpp
-          ListCheckBoxes.cpp ListHoverSelect.cpp ListHoverSelect.h
+          ListHoverSelect.cpp ListHoverSelect.h
           EngineColumns.cpp EngineColumns.h
-  HEADERS WebSearchEngineManageDlg.h WebSearchEngineEditDlg.h WebSearchDialogIds.h ListCheckBoxes.h
+  HEADERS WebSearchEngineManageDlg.h WebSearchEngineEditDlg.h WebSearchDialogIds.h
 )

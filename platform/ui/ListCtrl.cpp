@@ -108,6 +108,9 @@ int CListCtrl::InsertItem(const LVITEM* pItem) {
   if (pItem->mask & LVIF_PARAM) row.data = pItem->lParam;
   const UINT selection = LVIS_SELECTED | LVIS_FOCUSED;
   if (pItem->mask & LVIF_STATE) row.state = pItem->state & pItem->stateMask & ~selection;
+  // A new row of a list with check boxes starts unchecked.
+  if ((list->exStyle & LVS_EX_CHECKBOXES) && !(row.state & LVIS_STATEIMAGEMASK))
+    row.state |= INDEXTOSTATEIMAGEMASK(1);
   const int at = std::min(pItem->iItem, list->rows.Count());
   list->Model()->BeginInsert(at);
   list->rows.Insert(at, std::move(row));
@@ -202,10 +205,21 @@ BOOL CListCtrl::SetItemState(int nItem, UINT nState, UINT nMask) {
   if (!row) return FALSE;
   const UINT selection = LVIS_SELECTED | LVIS_FOCUSED;
   const UINT own = nMask & ~selection;
+  const UINT oldImage = row->state & LVIS_STATEIMAGEMASK;
   row->state = (row->state & ~own) | (nState & own);
+  const UINT newImage = row->state & LVIS_STATEIMAGEMASK;
   if (nMask & selection) list->SetSelectionState(nItem, nState, nMask & selection);
   list->Model()->RowChanged(nItem);
+  if (oldImage != newImage) list->NotifyStateImageChanged(nItem, oldImage, newImage);
   return TRUE;
+}
+
+BOOL CListCtrl::GetCheck(int nItem) const {
+  return GetItemState(nItem, LVIS_STATEIMAGEMASK) == INDEXTOSTATEIMAGEMASK(2) ? TRUE : FALSE;
+}
+
+BOOL CListCtrl::SetCheck(int nItem, BOOL fCheck) {
+  return SetItemState(nItem, INDEXTOSTATEIMAGEMASK(fCheck ? 2 : 1), LVIS_STATEIMAGEMASK);
 }
 
 UINT CListCtrl::GetItemState(int nItem, UINT nMask) const {
@@ -296,6 +310,13 @@ DWORD CListCtrl::SetExtendedStyle(DWORD dwNewStyle) {
   if (!list) return 0;
   const DWORD old = list->exStyle;
   list->exStyle = dwNewStyle;
+  if ((dwNewStyle & LVS_EX_CHECKBOXES) && !(old & LVS_EX_CHECKBOXES)) {
+    // Turning check boxes on gives every row an unchecked box.
+    for (int i = 0; i < list->rows.Count(); ++i) {
+      ListRow* row = list->rows.At(i);
+      if (!(row->state & LVIS_STATEIMAGEMASK)) row->state |= INDEXTOSTATEIMAGEMASK(1);
+    }
+  }
   list->ApplyExtendedStyle();
   return old;
 }

@@ -2,7 +2,8 @@
 // CListCtrl: the wrapper of a list control: columns with a header and sort arrows, rows with
 // sub-item texts, an image, item data and states, four view styles (icon, report, small
 // icon, list), label editing and sorting with a comparison callback. Notifications reach the
-// dialog as WM_NOTIFY (LVN_ITEMCHANGED, LVN_COLUMNCLICK, LVN_KEYDOWN, NM_CLICK, NM_DBLCLK,
+// dialog as WM_NOTIFY (LVN_ITEMCHANGED, also for a change of the state image such as a check
+// box, LVN_COLUMNCLICK, LVN_KEYDOWN, NM_CLICK, NM_DBLCLK,
 // NM_RCLICK, LVN_BEGINLABELEDIT, LVN_ENDLABELEDIT, LVN_BEGINDRAG and LVN_BEGINRDRAG when a pressed
 // row is moved).
 #include <QColor>
@@ -22,6 +23,9 @@ inline constexpr UINT LVIS_CUT = 0x0004;  // dimmed
 inline constexpr UINT LVIS_DROPHILITED = 0x0008;
 inline constexpr UINT LVIS_OVERLAYMASK = 0x0F00;
 constexpr UINT INDEXTOOVERLAYMASK(UINT i) { return (i & 0xF) << 8; }
+// The state image of a row: with LVS_EX_CHECKBOXES, 1 is an unchecked and 2 a checked box.
+inline constexpr UINT LVIS_STATEIMAGEMASK = 0xF000;
+constexpr UINT INDEXTOSTATEIMAGEMASK(UINT i) { return (i & 0xF) << 12; }
 // GetNextItem flags.
 inline constexpr UINT LVNI_ALL = 0x0000;
 inline constexpr UINT LVNI_FOCUSED = 0x0001;
@@ -117,6 +121,13 @@ class PELORN_API CListCtrl : public CWnd {
   // State bits under `mask` (nItem -1: every item).
   BOOL SetItemState(int nItem, UINT nState, UINT nMask);
   UINT GetItemState(int nItem, UINT nMask) const;
+  // With LVS_EX_CHECKBOXES every row has a check box in its first column (its state image:
+  // 1 unchecked, 2 checked), toggled by a click on it or by the space bar. GetCheck: TRUE
+  // when row `nItem` is checked (FALSE for a row that does not exist). SetCheck checks or
+  // unchecks it; a change is sent as LVN_ITEMCHANGED (LVIF_STATE, old and new state image).
+  // FALSE for a row that does not exist.
+  BOOL GetCheck(int nItem) const;
+  BOOL SetCheck(int nItem, BOOL fCheck = TRUE);
   // The next item after `nItem` (-1: from the start) having all LVNI_* flags.
   int GetNextItem(int nItem, UINT nFlags) const;
   UINT GetSelectedCount() const;

@@ -10,7 +10,6 @@
 #include <pelorn/platform/ResourceModule.h>
 #include <pelorn/platform/Text.h>
 #include <pelorn/settings/GlobalOption.h>
-#include <pelorn/web_search/ListCheckBoxes.h>
 #include <pelorn/web_search/WebSearchDialogIds.h>
 #include <pelorn/web_search/WebSearchEngineManageDlg.h>
 
@@ -18,7 +17,6 @@
 #include "support/ui/ScriptedPrompts.h"
 #include "support/ui/UiDriver.h"
 
-using pelorn::ListCheckBoxes;
 using pelorn::ToUtf8;
 using pelorn::test::Click;
 using pelorn::test::Control;
@@ -75,18 +73,13 @@ std::string Rows(QWidget* window) {
   CListCtrl& list = EngineRows(window);
   std::string out;
   for (int i = 0; i < list.GetItemCount(); ++i) {
-    out += ListCheckBoxes::GetCheck(list, i) ? "[x] " : "[ ] ";
+    out += list.GetCheck(i) ? "[x] " : "[ ] ";
     out += ToUtf8(list.GetItemText(i, 1)) + " " + ToUtf8(list.GetItemText(i, 2)) + "\n";
   }
   return out;
 }
 
-void ClickCheckBox(QWidget* window, int row) {
-  CListCtrl& list = EngineRows(window);
-  auto* view = list.GetSafeWidget()->findChild<QTreeView*>();
-  QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
-                    ListCheckBoxes::CheckBoxRect(list, row).center());
-}
+void ClickCheckBox(QWidget* window, int row) { pelorn::test::ClickCheckBox(window, IDC_WSE_LIST, row); }
 
 void SelectRow(QWidget* window, int row) { pelorn::test::ChooseEntry(window, IDC_WSE_LIST, row); }
 

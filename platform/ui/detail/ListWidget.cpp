@@ -67,6 +67,10 @@ QVariant ListModel::data(const QModelIndex& index, int role) const {
       if (row->state & LVIS_DROPHILITED)
         return QApplication::palette().color(QPalette::Highlight).lighter(160);
       return {};
+    case Qt::CheckStateRole:
+      if (column != 0 || !(m_owner->exStyle & LVS_EX_CHECKBOXES)) return {};
+      return (row->state & LVIS_STATEIMAGEMASK) == INDEXTOSTATEIMAGEMASK(2) ? Qt::Checked
+                                                                            : Qt::Unchecked;
     case Qt::TextAlignmentRole: {
       const int format = column < static_cast<int>(m_owner->columns.size())
                              ? m_owner->columns[static_cast<size_t>(column)].format
@@ -82,6 +86,19 @@ QVariant ListModel::data(const QModelIndex& index, int role) const {
 }
 
 bool ListModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+  if (role == Qt::CheckStateRole) {
+    // The user toggled a check box.
+    ListRow* row = m_owner->rows.At(index.row());
+    if (!row || index.column() != 0 || !(m_owner->exStyle & LVS_EX_CHECKBOXES)) return false;
+    const UINT before = row->state & LVIS_STATEIMAGEMASK;
+    const UINT after =
+        INDEXTOSTATEIMAGEMASK(value.toInt() == static_cast<int>(Qt::Checked) ? 2 : 1);
+    if (before == after) return true;
+    row->state = (row->state & ~LVIS_STATEIMAGEMASK) | after;
+    RowChanged(index.row());
+    m_owner->NotifyStateImageChanged(index.row(), before, after);
+    return true;
+  }
   if (role != Qt::EditRole) return false;
   if (!m_owner->rows.SetText(index.row(), index.column(), FromQString(value.toString()))) return false;
   emit dataChanged(index, index);
@@ -107,6 +124,7 @@ QVariant ListModel::headerData(int section, Qt::Orientation orientation, int rol
 Qt::ItemFlags ListModel::flags(const QModelIndex& index) const {
   Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
   if (m_owner->editLabels && index.column() == 0) f |= Qt::ItemIsEditable;
+  if ((m_owner->exStyle & LVS_EX_CHECKBOXES) && index.column() == 0) f |= Qt::ItemIsUserCheckable;
   return f;
 }
 
@@ -143,6 +161,17 @@ class LabelDelegate : public QStyledItemDelegate {
                 NotifyParent(m_list, info.hdr);
               }
             });
+  }
+
+  // How a cell of `view` is laid out for drawing (where its check box goes).
+  QStyleOptionViewItem Option(const QAbstractItemView* view, const QModelIndex& index) const {
+    QStyleOptionViewItem option;
+    option.initFrom(view);
+    option.widget = view;
+    option.rect = view->visualRect(index);
+    if (view->iconSize().isValid()) option.decorationSize = view->iconSize();
+    initStyleOption(&option, index);
+    return option;
   }
 
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
@@ -407,6 +436,27 @@ bool ListWidget::EditRow(int row) {
   Selection()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
   v->edit(index);
   return v->findChild<QLineEdit*>(QStringLiteral("pelornLabelEdit")) != nullptr;
+}
+
+void ListWidget::NotifyStateImageChanged(int row, UINT oldImage, UINT newImage) {
+  NMLISTVIEW nm;
+  nm.hdr.code = LVN_ITEMCHANGED;
+  nm.iItem = row;
+  nm.uChanged = LVIF_STATE;
+  nm.uOldState = oldImage;
+  nm.uNewState = newImage;
+  nm.lParam = rows.At(row) ? rows.At(row)->data : 0;
+  NotifyParent(this, nm.hdr);
+}
+
+QRect ListWidget::CheckBoxRect(int row) const {
+  const QModelIndex index = m_model->index(row, 0);
+  if (!index.isValid() || !(exStyle & LVS_EX_CHECKBOXES)) return {};
+  QAbstractItemView* v = CurrentView();
+  auto* delegate = dynamic_cast<LabelDelegate*>(v->itemDelegateForIndex(index));
+  if (!delegate) return {};
+  const QStyleOptionViewItem option = delegate->Option(v, index);
+  return v->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, v);
 }
 
 void ListWidget::OnSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {

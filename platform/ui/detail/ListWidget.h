@@ -3,6 +3,7 @@
 // (report view) or a list view (icon, small-icon and list views), sharing one selection.
 #include <QAbstractTableModel>
 #include <QColor>
+#include <QRect>
 #include <QStackedLayout>
 #include <QWidget>
 #include <vector>
@@ -79,6 +80,11 @@ class PELORN_API ListWidget : public QWidget {
   // Sorts by a row order function, keeping each row's selection and focus.
   void SortRows(const std::function<void()>& sort);
   bool EditRow(int row);
+  // Sends LVN_ITEMCHANGED for a change of a row's state image (its check box).
+  void NotifyStateImageChanged(int row, UINT oldImage, UINT newImage);
+  // Where the check box of `row` is drawn in the current view's viewport; empty without
+  // check boxes or for a row that does not exist.
+  QRect CheckBoxRect(int row) const;
 
  private:
   void ConnectView(QAbstractItemView* view);

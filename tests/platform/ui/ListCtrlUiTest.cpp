@@ -219,6 +219,43 @@ TEST_F(ListTest, PressingARowAndMovingStartsADragOfThatRow) {
   EXPECT_EQ(dragged, 3);
 }
 
+// Check boxes as a person uses them (a click on the box, the space bar) and as the dialog
+// sets them; each change reaches the dialog as LVN_ITEMCHANGED with the state images.
+TEST_F(ListTest, CheckBoxesAreToggledByClickSpaceAndSetCheckAndNotified) {
+  dialog.GetSafeWidget()->show();
+  EXPECT_FALSE(list.GetCheck(0)) << "no state image without LVS_EX_CHECKBOXES";
+  list.SetExtendedStyle(list.GetExtendedStyle() | LVS_EX_CHECKBOXES);
+  EXPECT_EQ(list.GetItemState(0, LVIS_STATEIMAGEMASK), INDEXTOSTATEIMAGEMASK(1));
+  std::vector<std::string> changes;
+  dialog.OnControlNotify(kIdList, LVN_ITEMCHANGED, [&](NMHDR* hdr, LRESULT*) {
+    auto* nm = reinterpret_cast<NMLISTVIEW*>(hdr);
+    if ((nm->uOldState | nm->uNewState) & LVIS_STATEIMAGEMASK)
+      changes.push_back(std::to_string(nm->iItem) + ":" + std::to_string(nm->uOldState >> 12) + ">" +
+                        std::to_string(nm->uNewState >> 12) + " data " + std::to_string(nm->lParam));
+  });
+  QWidget* window = dialog.GetSafeWidget();
+  ClickCheckBox(window, kIdList, 2);
+  EXPECT_TRUE(list.GetCheck(2));
+  EXPECT_EQ(list.GetSelectedCount(), 0u) << "a click on the box does not select the row";
+  ChooseEntry(window, kIdList, 3);
+  EXPECT_FALSE(list.GetCheck(3)) << "a click beside the box selects without checking";
+  PressKey(window, Qt::Key_Space);
+  EXPECT_TRUE(list.GetCheck(3));
+  ClickCheckBox(window, kIdList, 2);
+  EXPECT_TRUE(list.SetCheck(4));
+  EXPECT_TRUE(list.SetCheck(4)) << "setting the same state again changes nothing";
+  EXPECT_TRUE(list.SetCheck(3, FALSE));
+  EXPECT_FALSE(list.SetCheck(17));
+  EXPECT_FALSE(list.GetCheck(17));
+  EXPECT_EQ(changes, (std::vector<std::string>{"2:1>2 data 10", "3:1>2 data 30", "2:2>1 data 10",
+                                               "4:1>2 data 20", "3:2>1 data 30"}));
+  const int added = list.InsertItem(list.GetItemCount(), u"foxtrot");
+  EXPECT_EQ(list.GetItemState(added, LVIS_STATEIMAGEMASK), INDEXTOSTATEIMAGEMASK(1))
+      << "a new row starts unchecked";
+  list.SortItems(BySize, 0);
+  EXPECT_EQ(list.GetCheck(list.FindItemByData(20)), TRUE) << "the mark moves with its row";
+}
+
 TEST_F(ListTest, DeletingAndFindingRows) {
   EXPECT_EQ(list.FindItemByData(30), 3);
   EXPECT_TRUE(list.DeleteItem(3));

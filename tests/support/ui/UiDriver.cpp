@@ -132,6 +132,22 @@ void ChooseEntry(QWidget* window, int id, int index) {
   }
 }
 
+void ClickCheckBox(QWidget* window, int id, int row) {
+  ListWidget* list = AsListWidget(Control(window, id));
+  if (!list) {
+    ADD_FAILURE() << "control " << id << " is not a list";
+    return;
+  }
+  QAbstractItemView* view = list->CurrentView();
+  view->scrollTo(list->Model()->index(row, 0));
+  const QRect box = list->CheckBoxRect(row);
+  if (box.isEmpty()) {
+    ADD_FAILURE() << "row " << row << " of list " << id << " has no check box";
+    return;
+  }
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, box.center());
+}
+
 void ClickTab(QWidget* window, int index) {
   auto* tabs = window->findChild<QTabWidget*>();
   if (!tabs) {

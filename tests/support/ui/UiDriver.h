@@ -24,6 +24,8 @@ void Click(QWidget* window, int id);
 void PressKey(QWidget* window, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // Chooses entry `index` of a combo box or list control.
 void ChooseEntry(QWidget* window, int id, int index);
+// Clicks the check box of row `row` of list control `id` (a list with LVS_EX_CHECKBOXES).
+void ClickCheckBox(QWidget* window, int id, int row);
 // Clicks the tab of page `index` of a sheet.
 void ClickTab(QWidget* window, int index);
 void PressOk(QWidget* window);
