@@ -14,6 +14,8 @@
 #include <pelorn/platform/RegistryText.h>
 #include <pelorn/platform/Text.h>
 
+#include "HiveCache.h"
+
 namespace pelorn {
 
 struct RegistryKeyState {
@@ -30,8 +32,6 @@ constexpr unsigned kWriteAccess = KEY_SET_VALUE | KEY_CREATE_SUB_KEY | 0x0020u /
                                   0x00010000u /* delete */ | 0x00040000u /* write DAC */ |
                                   0x00080000u /* write owner */;
 constexpr unsigned kRegExpandSz = 2;
-
-using HiveText = std::shared_ptr<const RegistryText>;
 
 std::u16string RootName(HKEY hive) {
   return hive == HKEY_LOCAL_MACHINE ? u"HKEY_LOCAL_MACHINE" : u"HKEY_CURRENT_USER";
@@ -85,12 +85,12 @@ HiveText ParseHive(const std::string& file, FileReadResult read, const std::stri
   return nullptr;
 }
 
-// The hive's content for reading: empty when missing or damaged. Read afresh on every call:
-// hives are small, and another process may have changed the file since.
+// The hive's content for reading: empty when missing or damaged. Another process may change
+// the file at any time, so a parse is reused only while the file is provably unchanged.
 HiveText LoadHive(const std::string& file) {
-  std::string bytes;
-  FileReadResult read = ReadFileBytes(file, bytes);
-  HiveText text = ParseHive(file, read, bytes);
+  HiveText text = CachedHive(file, [&](FileReadResult read, const std::string& bytes) {
+    return ParseHive(file, read, bytes);
+  });
   return text ? text : std::make_shared<RegistryText>();
 }
 
@@ -139,6 +139,7 @@ int UpdateHive(const std::string& file, Change change) {
   EnsureFolderExistRecursive(FromUtf8(file.substr(0, file.rfind('/'))));
   FileLock lock(file);
   if (!lock.Locked()) return 0;
+  ForgetHive(file);
   std::string bytes;
   FileReadResult read = ReadFileBytes(file, bytes);
   HiveText parsed = ParseHive(file, read, bytes);

@@ -3,6 +3,7 @@
 #include <QPalette>
 #include <QWidget>
 
+#include <pelorn/platform/ui/ListCtrl.h>
 #include <pelorn/platform/ui/Wnd.h>
 #include <pelorn/shared_ui/ThemeColours.h>
 
@@ -19,9 +20,14 @@ COLORREF CZrVisualManagerWindows::GetThemeColor(const std::u16string& section,
 }
 
 namespace {
-QColor Dark(const char16_t* section, const char16_t* key) {
+COLORREF DarkColour(const char16_t* section, const char16_t* key) {
   unsigned c = 0;
   if (!pelorn::FindThemeColour(true, section, key, c)) c = pelorn::ThemeFallbackColour(true);
+  return c;
+}
+
+QColor Dark(const char16_t* section, const char16_t* key) {
+  const COLORREF c = DarkColour(section, key);
   return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
 }
 }  // namespace
@@ -44,4 +50,10 @@ void ZrSetDarkTheme(HWND hWnd) {
   widget->setPalette(p);
   widget->setAutoFillBackground(true);
   widget->setProperty("pelornDarkTheme", true);
+  // A list keeps its own row colours (SetBkColor, set by the themed list from the theme it
+  // was attached in); they take the dark ones too, or light text would land on white rows.
+  if (auto* list = dynamic_cast<CListCtrl*>(wnd)) {
+    list->SetBkColor(DarkColour(u"List", u"BackgroundColor"));
+    list->SetTextColor(DarkColour(u"List", u"TextColor"));
+  }
 }

@@ -49,13 +49,6 @@ class PELORN_API CWebSearchEngineManager {
   CWebSearchEngineManager();
   virtual ~CWebSearchEngineManager();
 
-  struct DefaultEngine {
-    const char16_t* name;
-    const char16_t* query;
-    int percentEncoding;
-  };
-  int WriteDefaultList(const DefaultEngine (&engines)[2]);
-
   std::u16string m_strConfigPath;
   CWebSearchEngine m_DefaultWSE;
   std::vector<CWebSearchEngine*> m_EngineList;

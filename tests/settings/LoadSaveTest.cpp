@@ -182,23 +182,29 @@ TEST(LoadSave, AutoSaveFwdRuleDefaultsToAutoSaveSession) {
 
 TEST(LoadSave, AutoStartListIsAbsoluteInMemoryAndRelativeInTheFile) {
   const std::string sessions = SessionFolder();
-  WriteOptionsFile("[AutoStart]\nCount=3\n0=a.pln\n1=/elsewhere/b.pln\n2=group/c.pln\n");
-  CGlobalOption& o = Record();
-  o.Load(0x01);
-  ASSERT_EQ(o.m_AutoStartList.size(), 3u);
-  EXPECT_EQ(ToUtf8(o.m_AutoStartList[0]), sessions + "/a.pln");
-  EXPECT_EQ(ToUtf8(o.m_AutoStartList[1]), "/elsewhere/b.pln");
-  EXPECT_EQ(ToUtf8(o.m_AutoStartList[2]), sessions + "/group/c.pln");
+  for (const bool changedOnDisk : {false, true}) {  // Save writes the content, or merges
+    WriteOptionsFile("[AutoStart]\nCount=3\n0=a.pln\n1=/elsewhere/b.pln\n2=group/c.pln\n");
+    CGlobalOption& o = Record();
+    o.Load(0x01);
+    ASSERT_EQ(o.m_AutoStartList.size(), 3u);
+    EXPECT_EQ(ToUtf8(o.m_AutoStartList[0]), sessions + "/a.pln");
+    EXPECT_EQ(ToUtf8(o.m_AutoStartList[1]), "/elsewhere/b.pln");
+    EXPECT_EQ(ToUtf8(o.m_AutoStartList[2]), sessions + "/group/c.pln");
 
-  o.m_AutoStartList.erase(o.m_AutoStartList.begin() + 1);  // the host removes one of three
-  o.Save(0x01);
-  const CIniFile file(pelorn::FromUtf8(OptionsFilePath()).c_str());
-  EXPECT_EQ(file.GetValue(u"AutoStart", u"Count", 0), 2);
-  EXPECT_EQ(file.GetValue(u"AutoStart", u"0", u""), u"a.pln");
-  EXPECT_EQ(file.GetValue(u"AutoStart", u"1", u""), u"group/c.pln");
-  EXPECT_EQ(file.GetValue(u"AutoStart", u"2", u""), u"group/c.pln");  // left over, never read again
-  o.Load(0x01);
-  EXPECT_EQ(o.m_AutoStartList.size(), 2u);
+    if (changedOnDisk) {
+      ASSERT_EQ(o.SetValue(u"MaxRecentSessions", 5), 1);
+    }
+    o.m_AutoStartList.erase(o.m_AutoStartList.begin() + 1);  // the host removes one of three
+    o.Save(0x01);
+    const CIniFile file(pelorn::FromUtf8(OptionsFilePath()).c_str());
+    EXPECT_EQ(file.GetValue(u"AutoStart", u"Count", 0), 2) << changedOnDisk;
+    EXPECT_EQ(file.GetValue(u"AutoStart", u"0", u""), u"a.pln") << changedOnDisk;
+    EXPECT_EQ(file.GetValue(u"AutoStart", u"1", u""), u"group/c.pln") << changedOnDisk;
+    // Left over, never read again.
+    EXPECT_EQ(file.GetValue(u"AutoStart", u"2", u""), u"group/c.pln") << changedOnDisk;
+    o.Load(0x01);
+    EXPECT_EQ(o.m_AutoStartList.size(), 2u);
+  }
 }
 
 TEST(LoadSave, ADamagedAutoStartCountMakesNoMoreEntriesThanTheSectionHolds) {

@@ -2,12 +2,14 @@
 // empty edit box and the themed list.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QLineEdit>
 #include <QPalette>
 
 #include <pelorn/platform/ui/Dialog.h>
 #include <pelorn/platform/ui/DialogTemplate.h>
 #include <pelorn/platform/ui/TemplateBuilder.h>
+#include <pelorn/platform/ui/detail/ListWidget.h>
 #include <pelorn/shared_ui/ZrMsgWhenEmptyEdit.h>
 #include <pelorn/shared_ui/ZrThemeListCtrl.h>
 #include <pelorn/shared_ui/ZrVisualManagerWindows.h>
@@ -72,5 +74,11 @@ TEST(ThemedControls, HintEditThemedListAndDarkTheme) {
   ZrSetDarkTheme(list.GetSafeHwnd());
   ZrSetDarkTheme(nullptr);  // ignored
   EXPECT_EQ(list.GetSafeWidget()->palette().color(QPalette::Base), QColor(0x28, 0x28, 0x28));
+  // What the user sees: the rows' view in dark colours with light text, even though the
+  // list took the light background when it was attached.
+  const QWidget* rows = pelorn::ui::detail::AsListWidget(list.GetSafeWidget())->CurrentView();
+  EXPECT_EQ(rows->palette().color(QPalette::Base), QColor(0x28, 0x28, 0x28));
+  EXPECT_EQ(rows->palette().color(QPalette::Text), QColor(0xE6, 0xE6, 0xE6));
+  EXPECT_EQ(list.GetBkColor(), 0x00282828u);
 }
 }  // namespace

@@ -1,0 +1,27 @@
+#pragma once
+// Parsed hive files kept for reading while each file stays as it is on disk, so that the
+// many single-value reads of a Load do not read and parse the same file again and again.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <pelorn/platform/FileStore.h>
+#include <pelorn/platform/RegistryText.h>
+
+namespace pelorn {
+
+using HiveText = std::shared_ptr<const RegistryText>;
+// Turns the bytes of a hive file (and how reading it went) into its content; null for a
+// damaged file.
+using HiveParser = std::function<HiveText(FileReadResult, const std::string&)>;
+
+// The content of the hive file, parsed by `parse`, for reading. A content is handed out again
+// only while the file keeps its device, inode, size and time stamps, and is kept only when the
+// file was last changed long enough ago that any later change must move its time stamps. A
+// damaged or missing file is never kept. Safe to call from several threads.
+HiveText CachedHive(const std::string& file, const HiveParser& parse);
+
+// Drops the kept content of the file (this process is rewriting it).
+void ForgetHive(const std::string& file);
+
+}  // namespace pelorn

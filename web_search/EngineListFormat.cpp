@@ -1,0 +1,102 @@
+#include <pelorn/web_search/EngineListFormat.h>
+
+#include <algorithm>
+
+#include <pelorn/platform/FileStore.h>
+#include <pelorn/platform/Text.h>
+
+namespace pelorn::engine_list {
+
+namespace {
+
+constexpr char16_t kSection[] = u"SearchEngineList";
+constexpr char16_t kCount[] = u"Count";
+constexpr char16_t kDefaultIndex[] = u"DefaultSearchEngine";
+constexpr char16_t kGoogleName[] = u"Google";
+constexpr char16_t kGoogleQuery[] = u"https://www.google.com/search?q=%s";
+constexpr char16_t kBingQuery[] = u"https://www.bing.com/search?q=%s";
+// Plain http with the text as typed, as the stored default list has always had it.
+constexpr char16_t kBaiduQuery[] = u"http://www.baidu.com/s?wd=%s";
+
+struct DefaultEngine {
+  const char16_t* name;
+  const char16_t* query;
+  int percentEncoding;
+};
+constexpr DefaultEngine kGeneralList[2] = {{kGoogleName, kGoogleQuery, 1}, {u"Bing", kBingQuery, 1}};
+constexpr DefaultEngine kChinaList[2] = {{u"Baidu", kBaiduQuery, 0}, {u"Bing", kBingQuery, 1}};
+
+std::u16string EngineKey(int index, const char16_t* field) {
+  return csFmt(u"SearchEngine%d.%s", index, field);
+}
+
+void SetNameAndQuery(CIniFile& ini, int index, const std::u16string& name,
+                     const std::u16string& query) {
+  ini.SetValue(kSection, EngineKey(index, u"Name"), name);
+  ini.SetValue(kSection, EngineKey(index, u"Query"), query);
+}
+
+void SetPercentEncoding(CIniFile& ini, int index, int percentEncoding) {
+  ini.SetValue(kSection, EngineKey(index, u"PercentEncoding"), percentEncoding);
+}
+
+}  // namespace
+
+bool ReadEngines(const CIniFile& ini, EngineList& list) {
+  const int count = ini.GetValue(kSection, kCount, -1);
+  if (count < 0) return false;
+  EngineList read;
+  read.defaultIndex = ini.GetValue(kSection, kDefaultIndex, -1);
+  for (int i = 0; i < std::min(count, kMaxEngines); ++i) {
+    read.engines.push_back({ini.GetValue(kSection, EngineKey(i, u"Name"), kGoogleName),
+                            ini.GetValue(kSection, EngineKey(i, u"Query"), kGoogleQuery),
+                            ini.GetValue(kSection, EngineKey(i, u"PercentEncoding"), 1)});
+  }
+  list = std::move(read);
+  return true;
+}
+
+void SetEngines(CIniFile& ini, const std::vector<EngineListEntry>& engines, int defaultIndex) {
+  // The old section goes first, so engines of higher indices do not linger.
+  ini.DeleteSection(kSection);
+  ini.SetValue(kSection, kCount, static_cast<int>(engines.size()));
+  ini.SetValue(kSection, kDefaultIndex, defaultIndex);
+  for (size_t i = 0; i < engines.size(); ++i) {
+    const int index = static_cast<int>(i);
+    SetNameAndQuery(ini, index, engines[i].name, engines[i].query);
+    SetPercentEncoding(ini, index, engines[i].percentEncoding);
+  }
+}
+
+void SetDefaultEngines(CIniFile& ini, DefaultList list, FlagKeys flags) {
+  const DefaultEngine(&engines)[2] = list == DefaultList::China ? kChinaList : kGeneralList;
+  ini.SetValue(kSection, kCount, 2);
+  ini.SetValue(kSection, kDefaultIndex, 0);
+  for (int i = 0; i < 2; ++i) {
+    SetNameAndQuery(ini, i, engines[i].name, engines[i].query);
+    if (flags == FlagKeys::Write) SetPercentEncoding(ini, i, engines[i].percentEncoding);
+  }
+}
+
+bool UpdateIniFile(const std::u16string& path, MissingFile missing,
+                   const std::function<void(CIniFile&)>& change) {
+  const std::string file = ToUtf8(path);
+  if (file.empty()) return false;
+  FileLock lock(file);
+  if (!lock.Locked()) return false;
+  std::string bytes;
+  CIniFile ini;
+  switch (ReadFileBytes(file, bytes)) {
+    case FileReadResult::Failed: return false;
+    case FileReadResult::Missing:
+      if (missing == MissingFile::Refuse) return false;
+      break;
+    case FileReadResult::Ok:
+      if (!ini.Parse(bytes)) return false;
+      break;
+  }
+  change(ini);
+  return WriteFileAtomically(file, ini.Serialize());
+}
+
+}  // namespace pelorn::engine_list
