@@ -8,8 +8,10 @@
 
 namespace pelorn {
 
-// 1 when `name` can name a scheme file that stays inside the scheme folder: not empty,
-// not "." or "..", no "/" and no NUL, and short enough for a file name with ".scs".
+// 1 when `name` can name a scheme file that stays inside the scheme folder and is listed
+// by it: not empty, not beginning with "." (a hidden file, which the folder listing skips,
+// so the scheme would vanish at the next Refresh), no "/" and no NUL, and short enough for
+// a file name with ".scs".
 PELORN_API int IsSafeSchemeName(const std::u16string& name);
 
 }  // namespace pelorn

@@ -1,4 +1,6 @@
 // pelornctl schemes: lists, exports, imports and edits the terminal colour schemes.
+#include <sys/stat.h>
+
 #include <iostream>
 #include <map>
 #include <string>
@@ -9,6 +11,7 @@
 #include <pelorn/colour_schemes/SchemeImportPrompt.h>
 #include <pelorn/colour_schemes/TermColorList.h>
 #include <pelorn/platform/IniFile.h>
+#include <pelorn/platform/Text.h>
 
 #include "Command.h"
 
@@ -34,13 +37,40 @@ void List() {
   }
 }
 
+// Which file a path names and when it last changed; a file written anew (the ini service
+// replaces files by renaming a new one over them) never has the stamp of the one before.
+struct FileStamp {
+  bool exists = false;
+  dev_t device = 0;
+  ino_t inode = 0;
+  timespec changed{};
+
+  bool operator==(const FileStamp& other) const {
+    return exists == other.exists && device == other.device && inode == other.inode &&
+           changed.tv_sec == other.changed.tv_sec && changed.tv_nsec == other.changed.tv_nsec;
+  }
+};
+
+FileStamp StampOf(const std::u16string& path) {
+  struct stat info {};
+  if (::stat(CAnsiString(path), &info) != 0) return {};
+  return {true, info.st_dev, info.st_ino, info.st_mtim};
+}
+
 void Export(const std::string& file, const std::vector<std::string>& names) {
   CTermColorList list(1);
   std::vector<unsigned> indices;
   for (const std::string& name : names) indices.push_back(IndexOf(list, name));
-  list.Export(indices, Widen(file));
+  const std::u16string path = Widen(file);
+  const FileStamp before = StampOf(path);
+  list.Export(indices, path);
+  // The export does not report write failures: a file that is missing, unreadable or still
+  // the one that was there before was not written.
+  const FileStamp after = StampOf(path);
   CIniFile written;
-  if (!written.Read(Widen(file))) throw CommandFailure("cannot write \"" + file + "\"");
+  if (!after.exists || after == before || !written.Read(path)) {
+    throw CommandFailure("cannot write \"" + file + "\"");
+  }
   std::cout << "exported " << indices.size() << " scheme(s) to " << file << "\n";
 }
 

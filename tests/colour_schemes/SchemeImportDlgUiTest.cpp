@@ -92,7 +92,9 @@ TEST_F(SchemeImportDialog, PromptNamesTheSchemeAndTheNameBoxFollowsTheFirstChoic
     } steps[] = {{kSkip, false}, {kOverwrite, false}, {kNew, true}, {kOverwrite, false}};
     for (const auto& step : steps) {
       Click(window, step.click);
-      EXPECT_TRUE(Checked(window, step.click));
+      for (int radio : {kNew, kOverwrite, kSkip}) {
+        EXPECT_EQ(Checked(window, radio), radio == step.click) << step.click << " " << radio;
+      }
       EXPECT_EQ(Enabled(window, kName), step.nameEnabled) << step.click;
     }
     PressCancel(window);

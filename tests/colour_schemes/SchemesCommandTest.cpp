@@ -54,6 +54,7 @@ TEST(SchemesCommand, BadInputGivesOneLineAndStatusTwoAndChangesNothing) {
   WriteTextFile(TestRoot() + "/plain.txt", "[Names]\ncount=0\n");
   const char* cases[] = {
       "schemes export '%OUT%' XTerm Nope",
+      "schemes export /proc/version XTerm",  // a readable file that cannot be replaced
       "schemes import '%ROOT%/missing.pcs'",
       "schemes import '%ROOT%/plain.txt'",
       "schemes import '%ROOT%/x.pcs' --on-conflict bogus",

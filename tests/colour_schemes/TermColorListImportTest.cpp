@@ -120,7 +120,7 @@ TEST_F(TermColorListImport, HugeCountCostsOnlyWhatTheFileHolds) {
 TEST_F(TermColorListImport, NamesThatWouldLeaveTheSchemeFolderAreSkipped) {
   WriteTextFile(Outside("evil.pcs"),
                 ExportText({{"../Evil", "111111"}, {".", "222222"}, {"..", "333333"},
-                            {"a/b", "444444"}, {"Good", "555555"}}));
+                            {"a/b", "444444"}, {".Hidden", "666666"}, {"Good", "555555"}}));
   std::u16string name;
   EXPECT_EQ(list.Import(U(Outside("evil.pcs")), name), 1);
   EXPECT_EQ(name, u"Good");

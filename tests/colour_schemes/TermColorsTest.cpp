@@ -107,7 +107,7 @@ TEST(TermColors, UnreadableOrMissingFileLeavesTheObjectUnchanged) {
 
 TEST(TermColors, NamesThatWouldLeaveTheSchemeFolderAreRefused) {
   WriteTextFile(SchemeFolder() + "/../Outside.scs", "[Color Scheme]\ntext=ffffff\n");
-  for (const char16_t* name : {u"../Outside", u"", u".", u"..", u"a/b", u"/tmp/x"}) {
+  for (const char16_t* name : {u"../Outside", u"", u".", u"..", u"a/b", u"/tmp/x", u".Hidden"}) {
     SCOPED_TRACE(pelorn::ToUtf8(name));
     CTermColors c(0u);
     EXPECT_EQ(c.WriteColorFile(name), 0);
