@@ -29,24 +29,15 @@
 namespace {
 using namespace pelorn::test;
 
-// The registered sample of a page template, or the bare page.
-std::unique_ptr<CAdvPropertyPage> MakePage(unsigned id) {
+// The registered sample of template `id` when it is a `Window`, else a bare `Bare`.
+template <class Window, class Bare>
+std::unique_ptr<Window> SampleOrBare(unsigned id) {
   std::unique_ptr<CWnd> sample = pelorn::ui::MakeDialogSample(id);
-  if (auto* page = dynamic_cast<CAdvPropertyPage*>(sample.get())) {
+  if (auto* window = dynamic_cast<Window*>(sample.get())) {
     sample.release();
-    return std::unique_ptr<CAdvPropertyPage>(page);
+    return std::unique_ptr<Window>(window);
   }
-  return std::make_unique<CAdvPropertyPage>(id);
-}
-
-// The registered sample of a dialog template, or the bare dialog.
-std::unique_ptr<CDialog> MakeDialog(unsigned id) {
-  std::unique_ptr<CWnd> sample = pelorn::ui::MakeDialogSample(id);
-  if (auto* dialog = dynamic_cast<CDialog*>(sample.get())) {
-    sample.release();
-    return std::unique_ptr<CDialog>(dialog);
-  }
-  return std::make_unique<CAdvDialog>(id);
+  return std::make_unique<Bare>(id);
 }
 
 // The window's picture inside a plain frame with a title bar (caption and close box), as a
@@ -128,7 +119,7 @@ int main(int argc, char** argv) {
     CAdvPropertySheet window(pelorn::FromUtf8(caption));
     window.m_psh.dwFlags |= PSH_NOAPPLYNOW;
     for (unsigned id : sheet) {
-      pages.push_back(MakePage(id));
+      pages.push_back(SampleOrBare<CAdvPropertyPage, CAdvPropertyPage>(id));
       pages.back()->m_strHelpSection = pelorn::FromUtf8(helpSection);
       window.AddPage(pages.back().get());
     }
@@ -137,7 +128,7 @@ int main(int argc, char** argv) {
     window.DoModal();
   } else if (dialogId != 0) {
     if (!KnownTemplates({dialogId})) return 2;
-    std::unique_ptr<CDialog> window = MakeDialog(dialogId);
+    std::unique_ptr<CDialog> window = SampleOrBare<CDialog, CAdvDialog>(dialogId);
     if (auto* adv = dynamic_cast<CAdvDialog*>(window.get()); adv && !helpSection.empty())
       adv->m_strHelpSection = pelorn::FromUtf8(helpSection);
     CaptureWhenShown(output, saved);
