@@ -62,21 +62,42 @@ bool IsLoneSurrogate(std::u16string_view s, size_t i) {
   return false;
 }
 
-// The folded form of a name, for the lookup maps. ASCII names (nearly all) are folded in place
-// in a reused buffer; others go through the full Unicode folding.
-const std::u16string& Folded(std::u16string_view name) {
-  thread_local std::u16string buffer;
-  for (char16_t c : name) {
-    if (c >= 0x80) {
-      buffer = FoldCase(name);
-      return buffer;
-    }
-  }
-  buffer.assign(name);
-  for (char16_t& c : buffer)
-    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c + 32);
-  return buffer;
+// Names are matched by their case-folded form. ASCII names (nearly all) are hashed and compared
+// folding on the fly, with no string built; others go through the full Unicode folding.
+char16_t LowerAscii(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; }
+
+bool IsAscii(std::u16string_view s) {
+  for (char16_t c : s)
+    if (c >= 0x80) return false;
+  return true;
 }
+
+// Hashes folded text, or ASCII text folded as it is read (folded text has no A-Z left).
+size_t HashFolding(std::u16string_view s) {
+  uint64_t h = 0xCBF29CE484222325ull;
+  for (char16_t c : s) h = (h ^ LowerAscii(c)) * 0x100000001B3ull;
+  h ^= h >> 32;  // the low bits pick the slot of the table
+  h *= 0x9E3779B97F4A7C15ull;
+  return static_cast<size_t>(h ^ (h >> 29));
+}
+
+size_t FoldedHash(std::u16string_view name) {
+  return IsAscii(name) ? HashFolding(name) : HashFolding(FoldCase(name));
+}
+
+bool FoldedEqual(std::u16string_view a, std::u16string_view b) {
+  if (a.size() == b.size()) {
+    for (size_t i = 0; i < a.size(); ++i) {
+      if ((a[i] | b[i]) >= 0x80) return FoldCase(a) == FoldCase(b);
+      // Both ASCII so far: the folded forms are aligned up to here, and differ here.
+      if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
+    }
+    return true;
+  }
+  return !(IsAscii(a) && IsAscii(b)) && FoldCase(a) == FoldCase(b);
+}
+
+constexpr size_t kScannedItems = 8;  // up to this many names, a scan beats a table
 
 enum class TextRole { Value, Key, Section };
 
@@ -155,6 +176,48 @@ std::u16string ReadText(std::u16string_view s) {
 
 }  // namespace
 
+template <class Matches>
+size_t IniDocument::NameIndex::Find(size_t hash, Matches matches) const {
+  if (m_table.empty()) {
+    for (const Item& item : m_items)
+      if (item.hash == hash && matches(item.position)) return item.position;
+    return npos;
+  }
+  const size_t mask = m_table.size() - 1;
+  for (size_t slot = hash & mask; m_table[slot] != 0; slot = (slot + 1) & mask) {
+    const Item& item = m_items[m_table[slot] - 1];
+    if (item.hash == hash && matches(item.position)) return item.position;
+  }
+  return npos;
+}
+
+void IniDocument::NameIndex::Add(size_t hash, size_t position) {
+  if (m_items.empty()) m_items.reserve(kScannedItems);
+  m_items.push_back({hash, position});
+  if (m_items.size() <= kScannedItems) return;
+  if (m_table.size() < 2 * m_items.size()) Rehash();  // at most half full
+  else Place(m_items.size() - 1);
+}
+
+void IniDocument::NameIndex::Clear() {
+  m_items.clear();
+  m_table.clear();
+}
+
+void IniDocument::NameIndex::Place(size_t item) {
+  const size_t mask = m_table.size() - 1;
+  size_t slot = m_items[item].hash & mask;
+  while (m_table[slot] != 0) slot = (slot + 1) & mask;
+  m_table[slot] = static_cast<uint32_t>(item + 1);
+}
+
+void IniDocument::NameIndex::Rehash() {
+  size_t size = 32;
+  while (size < 4 * m_items.size()) size *= 2;
+  m_table.assign(size, 0);
+  for (size_t i = 0; i < m_items.size(); ++i) Place(i);
+}
+
 bool IniDocument::Parse(std::string_view bytes) {
   std::u16string text;
   if (!DecodeSettingsText(bytes, text)) {
@@ -211,8 +274,10 @@ void IniDocument::ParseText(std::u16string_view text) {
       continue;
     }
     if (!current) current = &AddSection(u"");
-    auto [slot, added] = current->keys.emplace(Folded(key), current->lines.size());
-    if (!added) continue;  // the first of duplicate keys wins
+    const size_t hash = FoldedHash(key);
+    auto sameKey = [&](size_t i) { return FoldedEqual(current->lines[i].key, key); };
+    if (current->keys.Find(hash, sameKey) != NameIndex::npos) continue;  // the first one wins
+    current->keys.Add(hash, current->lines.size());
     current->lines.push_back({std::move(key), ReadText(TrimBlanks(line.substr(eq + 1))), true});
   }
 }
@@ -258,41 +323,63 @@ std::string IniDocument::Format() const {
   return out;
 }
 
+size_t IniDocument::FindSectionIndex(std::u16string_view name) const {
+  return m_sectionIndex.Find(FoldedHash(name),
+                             [&](size_t i) { return FoldedEqual(m_sections[i].name, name); });
+}
+
 IniDocument::Section* IniDocument::FindSection(std::u16string_view name) {
-  auto it = m_sectionIndex.find(Folded(name));
-  return it == m_sectionIndex.end() ? nullptr : &m_sections[it->second];
+  size_t i = FindSectionIndex(name);
+  return i == NameIndex::npos ? nullptr : &m_sections[i];
 }
 
 const IniDocument::Section* IniDocument::FindSection(std::u16string_view name) const {
-  auto it = m_sectionIndex.find(Folded(name));
-  return it == m_sectionIndex.end() ? nullptr : &m_sections[it->second];
+  size_t i = FindSectionIndex(name);
+  return i == NameIndex::npos ? nullptr : &m_sections[i];
 }
 
 IniDocument::Section& IniDocument::AddSection(std::u16string_view name) {
-  auto [it, added] = m_sectionIndex.emplace(FoldCase(name), m_sections.size());
-  if (added) m_sections.push_back({std::u16string(name), {}, {}});
-  return m_sections[it->second];
+  const size_t hash = FoldedHash(name);
+  size_t i = m_sectionIndex.Find(hash, [&](size_t s) { return FoldedEqual(m_sections[s].name, name); });
+  if (i != NameIndex::npos) return m_sections[i];
+  m_sectionIndex.Add(hash, m_sections.size());
+  m_sections.push_back({std::u16string(name), {}, {}});
+  return m_sections.back();
+}
+
+size_t IniDocument::FindKey(const Section& section, std::u16string_view key) {
+  return section.keys.Find(FoldedHash(key),
+                           [&](size_t i) { return FoldedEqual(section.lines[i].key, key); });
 }
 
 void IniDocument::Reindex(Section& section) {
-  section.keys.clear();
+  section.keys.Clear();
   for (size_t i = 0; i < section.lines.size(); ++i)
-    if (section.lines[i].isEntry) section.keys.emplace(FoldCase(section.lines[i].key), i);
+    if (section.lines[i].isEntry) section.keys.Add(FoldedHash(section.lines[i].key), i);
+}
+
+void IniDocument::ReindexSections() {
+  m_sectionIndex.Clear();
+  for (size_t i = 0; i < m_sections.size(); ++i) m_sectionIndex.Add(FoldedHash(m_sections[i].name), i);
 }
 
 const std::u16string* IniDocument::Find(std::u16string_view section, std::u16string_view key) const {
   const Section* s = FindSection(section);
   if (!s) return nullptr;
-  auto it = s->keys.find(Folded(key));
-  return it == s->keys.end() ? nullptr : &s->lines[it->second].value;
+  size_t i = FindKey(*s, key);
+  return i == NameIndex::npos ? nullptr : &s->lines[i].value;
 }
 
 void IniDocument::Set(std::u16string_view section, std::u16string_view key,
                       std::u16string_view value) {
   Section& s = AddSection(section);
-  auto [it, added] = s.keys.emplace(FoldCase(key), s.lines.size());
-  if (added) s.lines.push_back({std::u16string(key), std::u16string(value), true});
-  else s.lines[it->second].value.assign(value);
+  size_t i = FindKey(s, key);
+  if (i != NameIndex::npos) {
+    s.lines[i].value.assign(value);
+    return;
+  }
+  s.keys.Add(FoldedHash(key), s.lines.size());
+  s.lines.push_back({std::u16string(key), std::u16string(value), true});
 }
 
 bool IniDocument::HasSection(std::u16string_view section) const {
@@ -302,19 +389,18 @@ bool IniDocument::HasSection(std::u16string_view section) const {
 bool IniDocument::EraseKey(std::u16string_view section, std::u16string_view key) {
   Section* s = FindSection(section);
   if (!s) return false;
-  auto it = s->keys.find(FoldCase(key));
-  if (it == s->keys.end()) return false;
-  s->lines.erase(s->lines.begin() + static_cast<std::ptrdiff_t>(it->second));
+  size_t i = FindKey(*s, key);
+  if (i == NameIndex::npos) return false;
+  s->lines.erase(s->lines.begin() + static_cast<std::ptrdiff_t>(i));
   Reindex(*s);
   return true;
 }
 
 bool IniDocument::EraseSection(std::u16string_view section) {
-  auto it = m_sectionIndex.find(FoldCase(section));
-  if (it == m_sectionIndex.end()) return false;
-  m_sections.erase(m_sections.begin() + static_cast<std::ptrdiff_t>(it->second));
-  m_sectionIndex.clear();
-  for (size_t i = 0; i < m_sections.size(); ++i) m_sectionIndex.emplace(FoldCase(m_sections[i].name), i);
+  size_t i = FindSectionIndex(section);
+  if (i == NameIndex::npos) return false;
+  m_sections.erase(m_sections.begin() + static_cast<std::ptrdiff_t>(i));
+  ReindexSections();
   return true;
 }
 
@@ -336,7 +422,7 @@ std::vector<std::u16string> IniDocument::KeyNames(std::u16string_view section) c
 void IniDocument::Clear() {
   m_preamble.clear();
   m_sections.clear();
-  m_sectionIndex.clear();
+  m_sectionIndex.Clear();
 }
 
 }  // namespace pelorn

@@ -15,9 +15,10 @@
 // written in double quotes with the escapes \\ \" \n \r \t \xHH \uHHHH. When reading, a
 // value (or name) that starts with a double quote and whose closing quote ends it is
 // unquoted; an unknown escape keeps its backslash. Any other text is taken as it stands.
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include <pelorn/platform/Export.h>
@@ -47,6 +48,31 @@ class PELORN_API IniDocument {
   bool Empty() const { return m_sections.empty() && m_preamble.empty(); }
 
  private:
+  // Positions of named items (the entries of a section, the sections of a document) by the
+  // hash of their case-folded name. A few items are scanned in order; more get an
+  // open-addressed table. The caller compares the names of the candidates.
+  class NameIndex {
+   public:
+    // The position of the first item with this hash that `matches` accepts, or npos.
+    template <class Matches>
+    size_t Find(size_t hash, Matches matches) const;
+    // Records an item; the caller has made sure its name is not there yet.
+    void Add(size_t hash, size_t position);
+    void Clear();
+
+    static constexpr size_t npos = static_cast<size_t>(-1);
+
+   private:
+    struct Item {
+      size_t hash;
+      size_t position;
+    };
+    void Place(size_t item);
+    void Rehash();
+
+    std::vector<Item> m_items;      // in the order added
+    std::vector<uint32_t> m_table;  // 1 + index into m_items, 0 for free; empty for few items
+  };
   struct Line {
     std::u16string key;    // the key, or the whole text of a line that is no entry
     std::u16string value;
@@ -55,17 +81,20 @@ class PELORN_API IniDocument {
   struct Section {
     std::u16string name;
     std::vector<Line> lines;
-    std::unordered_map<std::u16string, size_t> keys;  // folded key -> index in lines
+    NameIndex keys;  // entries -> index in lines
   };
 
   Section* FindSection(std::u16string_view name);
   const Section* FindSection(std::u16string_view name) const;
+  size_t FindSectionIndex(std::u16string_view name) const;
   Section& AddSection(std::u16string_view name);
+  static size_t FindKey(const Section& section, std::u16string_view key);
   static void Reindex(Section& section);
+  void ReindexSections();
 
   std::vector<std::u16string> m_preamble;  // lines before the first section or entry
   std::vector<Section> m_sections;
-  std::unordered_map<std::u16string, size_t> m_sectionIndex;  // folded name -> index
+  NameIndex m_sectionIndex;  // section name -> index in m_sections
 };
 
 }  // namespace pelorn

@@ -102,6 +102,43 @@ TEST(IniFile, NamesMatchWithoutCaseAndKeepFirstSpelling) {
   EXPECT_EQ(ini.HasSection(u"\u00c9t\u00e9"), 0);
 }
 
+TEST(IniFile, NamesMatchByFullUnicodeFoldingInSmallAndLargeSections) {
+  struct Row {
+    std::u16string first, other;
+    bool same;
+  };
+  const Row rows[] = {
+      {u"Stra\u00dfe", u"STRASSE", true},    // folds to a longer text
+      {u"\u212Aey", u"KEY", true},           // a non-ASCII name equal to an ASCII one
+      {u"\u017Fize", u"size", true},
+      {u"\u00c9T\u00c9", u"\u00e9t\u00e9", true},
+      {u"Stra\u00dfe", u"Strase", false},
+      {u"ab", u"abc", false},
+      {u"\u00e9", u"e", false},
+  };
+  for (int filler : {0, 20}) {  // a few names are scanned, many are indexed
+    for (const auto& row : rows) {
+      std::string bytes;
+      for (int i = 0; i < filler; ++i) bytes += "[F" + std::to_string(i) + "]\nk" + std::to_string(i) + "=f\n";
+      bytes += "[" + pelorn::ToUtf8(row.first) + "]\n";
+      for (int i = 0; i < filler; ++i) bytes += "k" + std::to_string(i) + "=f\n";
+      bytes += pelorn::ToUtf8(row.first) + "=1\n" + pelorn::ToUtf8(row.other) + "=2\n";
+      bytes += "[" + pelorn::ToUtf8(row.other) + "]\nlast=3\n";
+      CIniFile ini;
+      ASSERT_EQ(ini.Parse(bytes), 1);
+      const auto where = testing::Message() << pelorn::ToUtf8(row.first) << " / " << filler;
+      EXPECT_EQ(ini.GetSectionNames().size(), static_cast<size_t>(filler) + (row.same ? 1 : 2)) << where;
+      EXPECT_EQ(ini.GetValue(row.first, row.other, u""), row.same ? u"1" : u"2") << where;
+      EXPECT_EQ(ini.GetValue(row.other, u"last", u""), u"3") << where;
+      if (filler > 0) {
+        ASSERT_EQ(ini.DeleteKey(row.first, u"K0"), 1) << where;
+        EXPECT_EQ(ini.GetValue(row.first, row.first, u""), u"1") << where;
+        EXPECT_EQ(ini.GetValue(row.first, u"K19", u""), u"f") << where;
+      }
+    }
+  }
+}
+
 TEST(IniFile, ReadsHandWrittenFilesLeniently) {
   const std::string text =
       "; leading comment\n"
