@@ -4,6 +4,9 @@
 #include <pelorn/platform/Text.h>
 #include <pelorn/platform/TextDecoding.h>
 
+#include <bit>
+#include <cstring>
+
 namespace pelorn {
 namespace {
 
@@ -63,8 +66,65 @@ bool IsLoneSurrogate(std::u16string_view s, size_t i) {
 }
 
 // Names are matched by their case-folded form. ASCII names (nearly all) are hashed and compared
-// folding on the fly, with no string built; others go through the full Unicode folding.
-char16_t LowerAscii(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; }
+// folding on the fly, four UTF-16 units at a time, with no string built; others go through the
+// full Unicode folding.
+constexpr uint64_t kLanes = 0x0001000100010001ull;  // one in each 16-bit lane
+constexpr uint64_t kNonAsciiBits = 0xFF80 * kLanes;
+
+uint64_t LoadUnits(const char16_t* p) {
+  uint64_t w;
+  std::memcpy(&w, p, sizeof w);
+  return w;
+}
+
+// The last 0-3 units, packed as LoadUnits packs four on this machine (built in registers: a
+// narrow store read back wide would stall).
+uint64_t LoadTail(const char16_t* p, size_t count) {
+  uint64_t w = 0;
+  for (size_t k = 0; k < count; ++k) {
+    if constexpr (std::endian::native == std::endian::little) w |= uint64_t{p[k]} << (16 * k);
+    else w |= uint64_t{p[k]} << (48 - 16 * k);
+  }
+  return w;
+}
+
+// Four ASCII units with A-Z made lower case.
+uint64_t LowerAsciiUnits(uint64_t w) {
+  const uint64_t fromA = (w + 0x3F * kLanes) & ~(w + 0x25 * kLanes) & (0x80 * kLanes);
+  return w | fromA >> 2;
+}
+
+uint64_t MixWord(uint64_t h, uint64_t w) {
+  h = (h ^ w) * 0x9E3779B97F4A7C15ull;
+  return h ^ (h >> 31);
+}
+
+size_t FinishHash(uint64_t h) {
+  h *= 0xBF58476D1CE4E5B9ull;
+  return static_cast<size_t>(h ^ (h >> 29));  // the low bits pick the slot of a table
+}
+
+// The hash of folded text (no A-Z in it).
+size_t HashFoldedText(std::u16string_view s) {
+  uint64_t h = s.size();
+  size_t i = 0;
+  for (; i + 4 <= s.size(); i += 4) h = MixWord(h, LoadUnits(s.data() + i));
+  return FinishHash(MixWord(h, LoadTail(s.data() + i, s.size() - i)));
+}
+
+// The hash the case-folded form of the name has, by HashFoldedText.
+size_t FoldedHash(std::u16string_view name) {
+  uint64_t h = name.size();
+  size_t i = 0;
+  for (; i + 4 <= name.size(); i += 4) {
+    const uint64_t w = LoadUnits(name.data() + i);
+    if (w & kNonAsciiBits) return HashFoldedText(FoldCase(name));
+    h = MixWord(h, LowerAsciiUnits(w));
+  }
+  const uint64_t tail = LoadTail(name.data() + i, name.size() - i);
+  if (tail & kNonAsciiBits) return HashFoldedText(FoldCase(name));
+  return FinishHash(MixWord(h, LowerAsciiUnits(tail)));
+}
 
 bool IsAscii(std::u16string_view s) {
   for (char16_t c : s)
@@ -72,27 +132,18 @@ bool IsAscii(std::u16string_view s) {
   return true;
 }
 
-// Hashes folded text, or ASCII text folded as it is read (folded text has no A-Z left).
-size_t HashFolding(std::u16string_view s) {
-  uint64_t h = 0xCBF29CE484222325ull;
-  for (char16_t c : s) h = (h ^ LowerAscii(c)) * 0x100000001B3ull;
-  h ^= h >> 32;  // the low bits pick the slot of the table
-  h *= 0x9E3779B97F4A7C15ull;
-  return static_cast<size_t>(h ^ (h >> 29));
-}
-
-size_t FoldedHash(std::u16string_view name) {
-  return IsAscii(name) ? HashFolding(name) : HashFolding(FoldCase(name));
-}
-
 bool FoldedEqual(std::u16string_view a, std::u16string_view b) {
   if (a.size() == b.size()) {
-    for (size_t i = 0; i < a.size(); ++i) {
-      if ((a[i] | b[i]) >= 0x80) return FoldCase(a) == FoldCase(b);
-      // Both ASCII so far: the folded forms are aligned up to here, and differ here.
-      if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
+    size_t i = 0;
+    for (; i + 4 <= a.size(); i += 4) {
+      const uint64_t wa = LoadUnits(a.data() + i), wb = LoadUnits(b.data() + i);
+      if ((wa | wb) & kNonAsciiBits) return FoldCase(a) == FoldCase(b);
+      // All ASCII so far: the folded forms are aligned up to here, so they differ if these do.
+      if (LowerAsciiUnits(wa) != LowerAsciiUnits(wb)) return false;
     }
-    return true;
+    const uint64_t wa = LoadTail(a.data() + i, a.size() - i), wb = LoadTail(b.data() + i, b.size() - i);
+    if ((wa | wb) & kNonAsciiBits) return FoldCase(a) == FoldCase(b);
+    return LowerAsciiUnits(wa) == LowerAsciiUnits(wb);
   }
   return !(IsAscii(a) && IsAscii(b)) && FoldCase(a) == FoldCase(b);
 }
