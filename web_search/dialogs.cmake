@@ -6,6 +6,7 @@ pelorn_add(CORE
 # The two search engine dialogs, their templates and texts.
 pelorn_add(UI
   SOURCES WebSearchEngineManageDlg.cpp WebSearchEngineEditDlg.cpp WebSearchDialogTemplates.cpp
+          WebSearchDialogSamples.cpp
           ListHoverSelect.cpp ListHoverSelect.h
           EngineColumns.cpp EngineColumns.h
   HEADERS WebSearchEngineManageDlg.h WebSearchEngineEditDlg.h WebSearchDialogIds.h

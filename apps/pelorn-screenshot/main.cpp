@@ -1,5 +1,6 @@
 // pelorn-screenshot: opens a dialog template, or a sheet of page templates, on Qt's
-// offscreen platform (unless a display is given) and writes what it shows to a PNG.
+// offscreen platform (unless a display is given) and writes what it shows to a PNG. A
+// template with a registered sample (DialogSample.h) is shown with its sample content.
 //   pelorn-screenshot --sheet 9001,9002 --page 0 --help 9 -o sheet.png
 //   pelorn-screenshot --dialog 9003 -o dialog.png
 #include <CLI/CLI.hpp>
@@ -19,9 +20,8 @@
 #include <pelorn/options_dialog/AdvPropertyPage.h>
 #include <pelorn/options_dialog/AdvPropertySheet.h>
 #include <pelorn/platform/Text.h>
-#include <pelorn/platform/ui/ComboBox.h>
+#include <pelorn/platform/ui/DialogSample.h>
 #include <pelorn/platform/ui/DialogTemplate.h>
-#include <pelorn/shared_ui/ZrThemeListCtrl.h>
 #include <pelorn/shared_ui/ZrVisualManagerWindows.h>
 
 #include "support/ui/TestTemplates.h"
@@ -29,42 +29,16 @@
 namespace {
 using namespace pelorn::test;
 
-// A page of the built-in test templates with sample values, so the picture shows a page in
-// use; any other template is shown as it is built.
-class SamplePage : public CAdvPropertyPage {
- public:
-  explicit SamplePage(UINT id) : CAdvPropertyPage(id) {}
-  BOOL OnInitDialog() override {
-    CAdvPropertyPage::OnInitDialog();
-    if (m_nIDTemplate == kGeneralPageTemplate) FillGeneral();
-    if (m_nIDTemplate == kNetworkPageTemplate) FillNetwork();
-    return TRUE;
+// The registered sample of template `id` when it is a `Window`, else a bare `Bare`.
+template <class Window, class Bare>
+std::unique_ptr<Window> SampleOrBare(unsigned id) {
+  std::unique_ptr<CWnd> sample = pelorn::ui::MakeDialogSample(id);
+  if (auto* window = dynamic_cast<Window*>(sample.get())) {
+    sample.release();
+    return std::unique_ptr<Window>(window);
   }
-
- private:
-  void FillGeneral() {
-    SetDlgItemText(kIdBufferLines, u"5000");
-    CheckDlgButton(kIdConfirmExit, BST_CHECKED);
-    m_start.SubclassDlgItem(kIdStartMode, this);
-    for (const char16_t* text : {u"Nothing", u"Last sessions", u"A session group"}) m_start.AddString(text);
-    m_start.SetCurSel(1);
-    m_sessions.SubclassDlgItem(kIdSessions, this);
-    m_sessions.InsertColumn(0, u"Session", LVCFMT_LEFT, 150);
-    m_sessions.InsertColumn(1, u"Folder", LVCFMT_LEFT, 120);
-    const char16_t* rows[][2] = {{u"build-server.pln", u"Work"}, {u"router.pln", u"Home"}};
-    for (const auto& row : rows) {
-      const int i = m_sessions.InsertItem(m_sessions.GetItemCount(), row[0]);
-      m_sessions.SetItemText(i, 1, row[1]);
-    }
-    m_sessions.SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-  }
-  void FillNetwork() {
-    SetDlgItemText(kIdTimeout, u"30");
-    CheckRadioButton(kIdProtocolSsh, kIdProtocolTelnet, kIdProtocolSsh);
-  }
-  CComboBox m_start;
-  CZrThemeListCtrl m_sessions;
-};
+  return std::make_unique<Bare>(id);
+}
 
 // The window's picture inside a plain frame with a title bar (caption and close box), as a
 // window manager would draw it; the offscreen platform draws none.
@@ -145,7 +119,7 @@ int main(int argc, char** argv) {
     CAdvPropertySheet window(pelorn::FromUtf8(caption));
     window.m_psh.dwFlags |= PSH_NOAPPLYNOW;
     for (unsigned id : sheet) {
-      pages.push_back(std::make_unique<SamplePage>(id));
+      pages.push_back(SampleOrBare<CAdvPropertyPage, CAdvPropertyPage>(id));
       pages.back()->m_strHelpSection = pelorn::FromUtf8(helpSection);
       window.AddPage(pages.back().get());
     }
@@ -154,10 +128,11 @@ int main(int argc, char** argv) {
     window.DoModal();
   } else if (dialogId != 0) {
     if (!KnownTemplates({dialogId})) return 2;
-    CAdvDialog window(dialogId);
-    window.m_strHelpSection = pelorn::FromUtf8(helpSection);
+    std::unique_ptr<CDialog> window = SampleOrBare<CDialog, CAdvDialog>(dialogId);
+    if (auto* adv = dynamic_cast<CAdvDialog*>(window.get()); adv && !helpSection.empty())
+      adv->m_strHelpSection = pelorn::FromUtf8(helpSection);
     CaptureWhenShown(output, saved);
-    window.DoModal();
+    window->DoModal();
   } else {
     std::fprintf(stderr, "pelorn-screenshot: give --sheet or --dialog\n");
     return 2;

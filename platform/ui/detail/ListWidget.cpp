@@ -163,6 +163,17 @@ class LabelDelegate : public QStyledItemDelegate {
             });
   }
 
+  // A row with a check box is tall enough for the whole box and a margin.
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    if (index.flags() & Qt::ItemIsUserCheckable) {
+      const QStyle* style = option.widget ? option.widget->style() : QApplication::style();
+      const int box = style->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, option.widget);
+      size.setHeight(std::max(size.height(), box + 4));
+    }
+    return size;
+  }
+
   // How a cell of `view` is laid out for drawing (where its check box goes).
   QStyleOptionViewItem Option(const QAbstractItemView* view, const QModelIndex& index) const {
     QStyleOptionViewItem option;

@@ -56,5 +56,6 @@ static const ui::DialogTemplate kDetails{kDetailsDialogTemplate, u"Session Detai
   b.EndRow();
   b.OkCancel();
 }};
+  RegisterTestTemplateSamples();
 }
 }  // namespace pelorn::test

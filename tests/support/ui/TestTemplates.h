@@ -21,6 +21,8 @@ inline constexpr int kIdDetailsPort = 9302;   // edit: a port number
 
 inline constexpr unsigned kTestSheetCaption = 9010;  // string: the sheet's caption
 
-// Registers the templates above (once; later calls do nothing).
+// Registers the templates above (once; later calls do nothing) and the pages' samples.
 void RegisterTestTemplates();
+// Registers sample content of the two pages (RegisterTestTemplates does it).
+void RegisterTestTemplateSamples();
 }  // namespace pelorn::test

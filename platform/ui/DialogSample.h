@@ -1,0 +1,28 @@
+#pragma once
+// Dialogs and pages with sample content, by template number, for pictures of them (the
+// screenshot program). A folder registers a sample beside its template with one line:
+//   static const pelorn::ui::DialogSample s{1632, [] { return std::make_unique<...>(); }};
+// A sample owns everything it shows and never reads or writes the user's own files.
+#include <functional>
+#include <memory>
+
+#include <pelorn/platform/Export.h>
+#include <pelorn/platform/ui/WinTypes.h>
+
+class CWnd;
+
+namespace pelorn::ui {
+// Makes a window object (a CDialog for a dialog template, a CPropertyPage for a page
+// template) that fills its controls with sample content when it opens; the caller owns it.
+using DialogSampleMaker = std::function<std::unique_ptr<CWnd>()>;
+
+// Registers (or replaces) the sample of template `id`.
+PELORN_API void RegisterDialogSample(UINT id, DialogSampleMaker make);
+// A new sample of template `id`; null when none is registered.
+PELORN_API std::unique_ptr<CWnd> MakeDialogSample(UINT id);
+
+// Registration at library or program load.
+struct PELORN_API DialogSample {
+  DialogSample(UINT id, DialogSampleMaker make);
+};
+}  // namespace pelorn::ui
