@@ -9,6 +9,11 @@ function(pelorn_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
   if(PELORN_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
+    # GCC 12 reports -Wrestrict inside libstdc++'s string code at -O2/-O3 where no overlap
+    # can happen (a known false positive); keep it a warning so optimised builds still pass.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+      target_compile_options(${target} PRIVATE -Wno-error=restrict)
+    endif()
   endif()
 endfunction()
 

@@ -66,8 +66,10 @@ class PELORN_API CTermColorList {
   // Imports a scheme file (path ending in "scs") or an export file ("pcs"), asking the
   // installed import prompt (pelorn::SetSchemeImportPrompt) about names already taken.
   // The number of schemes imported; 0 for another extension, an unreadable file, a taken
-  // ".scs" name or an export file that names nothing importable. `name` receives the last
-  // scheme read (unchanged when nothing could be read).
+  // ".scs" name or an export file that names nothing importable. `name` receives the
+  // imported ".scs" scheme's name, or for an export file the last scheme read (its new name
+  // when it was imported under one; "New White" when the file names no scheme); it stays
+  // unchanged for another extension, an unreadable file or a refused ".scs" file.
   int Import(const std::u16string& path, std::u16string& name);
   // The same with the caller's prompt.
   int Import(const std::u16string& path, std::u16string& name, pelorn::SchemeImportPrompt& prompt);

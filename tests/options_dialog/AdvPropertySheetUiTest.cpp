@@ -258,6 +258,40 @@ TEST_F(AdvSheetTest, IdleProcessingRunsWithCountZeroWhileTheSheetIsModal) {
   for (LONG c : counts) EXPECT_EQ(c, 0);
 }
 
+// A dialog with a help section: the help button and F1 both open its topic; one without
+// has no help button.
+TEST_F(AdvSheetTest, DialogWithAHelpSectionOpensItsTopicByButtonAndF1) {
+  for (const std::u16string section : {u"12", u""}) {
+    helpOpened.clear();
+    DetailsDialog dialog(nullptr);
+    dialog.m_strHelpSection = section;
+    dialog.m_strHelpTopic = u"3";
+    bool hasButton = false;
+    WhenModal([&](QWidget* window) {
+      hasButton = HelpButton(window) != nullptr;
+      if (QWidget* button = HelpButton(window)) QTest::mouseClick(button, Qt::LeftButton);
+      PressKey(window, Qt::Key_F1);
+      PressCancel(window);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(hasButton, !section.empty());
+    const std::vector<std::u16string> expected =
+        section.empty() ? std::vector<std::u16string>{} : std::vector<std::u16string>{u"Pelorn/12/3", u"Pelorn/12/3"};
+    EXPECT_EQ(helpOpened, expected);
+  }
+}
+
+// A page made on its own is a child of the window it is given, without a frame.
+TEST_F(AdvSheetTest, PageCreatedAloneIsAFramelessChildOfItsParent) {
+  DetailsDialog host(nullptr);
+  ASSERT_TRUE(host.Create(kDetailsDialogTemplate));
+  NetworkPage page;
+  ASSERT_TRUE(page.Create(kNetworkPageTemplate, &host));
+  EXPECT_EQ(page.GetSafeWidget()->parentWidget(), host.GetSafeWidget());
+  EXPECT_FALSE(page.GetSafeWidget()->isWindow());
+  EXPECT_EQ(page.GetStyle() & WS_OVERLAPPEDWINDOW, 0u);
+}
+
 TEST_F(AdvSheetTest, PagesLoseTheirFrameStylesAndKeepTypedTextWhenRevisited) {
   std::u16string kept;
   WhenModal([&](QWidget* window) {
