@@ -43,6 +43,12 @@ int main(int argc, char** argv) {
   } catch (const CLI::CallForAllHelp& e) {
     return program.exit(e);
   } catch (const CLI::ParseError& e) {
+    // A first word that names no command reaches CLI11 as "a subcommand is required";
+    // say what was wrong instead.
+    if (argc > 1 && argv[1][0] != '-' && program.get_subcommands().empty()) {
+      std::cerr << "pelornctl: unknown command '" << argv[1] << "' (see --help)\n";
+      return 2;
+    }
     std::cerr << "pelornctl: " << e.what() << " (see --help)\n";
     return 2;
   } catch (const pelornctl::CommandFailure& e) {

@@ -100,6 +100,12 @@ TEST(PelornctlOptions, BadInputIsOneLineExitTwoAndChangesNothing) {
   EXPECT_EQ(pelorn::test::ReadTextFile(OptionsFile()), before);
 }
 
+TEST(PelornctlOptions, AnUnknownCommandIsNamedInTheMessage) {
+  const auto r = RunPelornctl({"no-such-command"});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("unknown command 'no-such-command'"), std::string::npos) << r.err;
+}
+
 TEST(PelornctlOptions, EveryCommandHasHelp) {
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"--help"}, {"paths", "--help"}, {"options", "--help"},
