@@ -126,10 +126,17 @@ TEST(PelornctlOptions, EveryCommandHasHelp) {
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"--help"}, {"paths", "--help"}, {"options", "--help"},
         {"options", "list", "--help"}, {"options", "get", "--help"}, {"options", "set", "--help"},
-        {"policy", "--help"}, {"import-reg", "--help"}, {"migrate", "--help"}}) {
+        {"policy", "--help"}, {"import-reg", "--help"}, {"migrate", "--help"},
+        {"quick", "list", "--help"}, {"quick", "show", "--help"}, {"keymap", "list", "--help"},
+        {"keymap", "set", "--help"}, {"keymap", "reset", "--help"}, {"keymap", "check", "--help"},
+        {"fonts", "--help"}, {"schemes", "list", "--help"}, {"schemes", "export", "--help"},
+        {"schemes", "import", "--help"}, {"schemes", "new", "--help"},
+        {"schemes", "copy", "--help"}, {"schemes", "rename", "--help"},
+        {"schemes", "delete", "--help"}, {"search", "--help"}, {"engines", "list", "--help"}}) {
     const auto r = RunPelornctl(args);
-    EXPECT_EQ(r.status, 0) << args[0];
-    EXPECT_NE(r.out.find("Usage"), std::string::npos) << args[0] << r.out;
+    const std::string shown = args.size() > 1 ? args[0] + " " + args[1] : args[0];
+    EXPECT_EQ(r.status, 0) << shown;
+    EXPECT_NE(r.out.find("Usage"), std::string::npos) << shown << r.out;
   }
 }
 
