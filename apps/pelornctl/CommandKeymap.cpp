@@ -17,6 +17,7 @@
 #include <pelorn/keymap/KeymapItemList.h>
 #include <pelorn/keymap/KeymapRules.h>
 #include <pelorn/platform/FileStore.h>
+#include <pelorn/platform/IniFile.h>
 #include <pelorn/platform/Text.h>
 #include <pelorn/settings/DataFolder.h>
 
@@ -215,6 +216,12 @@ void Check(const std::string& fileArgument) {
   if (!pelorn::ReadKeymapFileText(bytes, text))
     throw CommandFailure(path + " is not a text file");
   int problems = 0;
+  // Text without a key map section (another program's file, or one cut short) binds nothing.
+  CIniFile whole;
+  if (whole.Parse(bytes) && !whole.IsEmpty() && !whole.HasSection(pelorn::kKeyMapSection)) {
+    ++problems;
+    std::cout << path << ": no [KeyMap] section: the file binds no key\n";
+  }
   for (const auto& finding : pelorn::CheckKeymapEntries(text.entries)) {
     if (finding.problem) ++problems;
     std::cout << path << ":" << finding.line << ": " << Narrow(finding.key) << ": "
