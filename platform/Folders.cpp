@@ -83,6 +83,13 @@ int CreateEmptyFile(const std::u16string& path) {
 int CopyFolder(const std::u16string& source, const std::u16string& target) {
   if (!DoesFolderExist(source) || !DoesFolderExist(target)) return 0;
   std::error_code ec;
+  // A target inside the source (or the source itself) would be copied into itself again and
+  // again until the paths grow too long.
+  const fs::path from = fs::canonical(Native(source), ec);
+  const fs::path to = ec ? fs::path() : fs::canonical(Native(target), ec);
+  if (ec) return 0;
+  const auto mismatch = std::mismatch(from.begin(), from.end(), to.begin(), to.end());
+  if (mismatch.first == from.end()) return 0;
   fs::copy(Native(source), Native(target),
            fs::copy_options::recursive | fs::copy_options::overwrite_existing |
                fs::copy_options::copy_symlinks,

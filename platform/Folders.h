@@ -13,7 +13,8 @@ PELORN_API int DoesFolderExist(const std::u16string& path);  // a directory
 // Creates an empty file (truncating nothing that exists); 1 when it exists afterwards.
 PELORN_API int CreateEmptyFile(const std::u16string& path);
 // Copies the files (and sub-folders) of `source` into `target`, which must exist;
-// files already in `target` are replaced. 1 when everything was copied.
+// files already in `target` are replaced. 1 when everything was copied; 0 (nothing copied)
+// when `target` is `source` or lies inside it.
 PELORN_API int CopyFolder(const std::u16string& source, const std::u16string& target);
 
 // Called with each file's bare name (with extension) and the caller's context; returning 0

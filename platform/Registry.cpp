@@ -42,7 +42,9 @@ bool IsPrefixKey(std::u16string_view path, std::u16string_view prefix) {
          EqualsNoCase(path.substr(0, prefix.size()), prefix);
 }
 
-// Splits a subkey text into its names; false when a name is empty or holds control characters.
+// Splits a subkey text into its names; false when a name is empty, holds control characters
+// or ends in a blank (the hive's key lines drop blanks at their end, so such a key could be
+// written but never found again).
 bool SubkeyNames(const std::u16string& subkey, std::vector<std::u16string>& names) {
   names.clear();
   if (subkey.empty()) return true;
@@ -52,7 +54,7 @@ bool SubkeyNames(const std::u16string& subkey, std::vector<std::u16string>& name
   while (start < trimmed.size() && trimmed[start] == u'\\') ++start;
   if (start == trimmed.size()) return true;  // the root
   for (auto& name : Split(std::u16string_view(trimmed).substr(start), u'\\')) {
-    if (name.empty()) return false;
+    if (name.empty() || name.back() == u' ' || name.back() == u'\t') return false;
     for (char16_t c : name)
       if (c < 0x20 || c == 0x7F) return false;
     names.push_back(std::move(name));
@@ -309,7 +311,7 @@ int CRegistry::DeleteValue(const std::u16string& name) {
     pelorn::RegistryTextKey* key = pelorn::FindKey(text, m_state->path);
     if (!key) return false;
     auto it = std::find_if(key->values.begin(), key->values.end(),
-                           [&](const auto& v) { return pelorn::EqualsNoCase(v.name, name); });
+                           [&](const auto& v) { return !v.deleted && pelorn::EqualsNoCase(v.name, name); });
     if (it == key->values.end()) return false;
     key->values.erase(it);
     found = true;

@@ -155,6 +155,9 @@ bool ParseInt(std::u16string_view text, long long& value) {
     base = 16;
     i += 2;
   }
+  // Accumulated up to one past the largest magnitude, where it stays (out-of-range numbers
+  // saturate instead of wrapping).
+  const unsigned long long limit = static_cast<unsigned long long>(INT64_MAX) + 1;
   unsigned long long acc = 0;
   bool any = false;
   for (; i < text.size(); ++i) {
@@ -165,12 +168,12 @@ bool ParseInt(std::u16string_view text, long long& value) {
     else if (base == 16 && c >= u'A' && c <= u'F') digit = c - u'A' + 10;
     else break;
     any = true;
-    if (acc < (1ULL << 60)) acc = acc * static_cast<unsigned>(base) + static_cast<unsigned>(digit);
+    const auto b = static_cast<unsigned>(base), d = static_cast<unsigned>(digit);
+    acc = acc > (limit - d) / b ? limit : acc * b + d;
   }
   if (!any) return false;
-  long long v = acc > static_cast<unsigned long long>(INT64_MAX) ? INT64_MAX
-                                                                 : static_cast<long long>(acc);
-  value = negative ? -v : v;
+  if (negative) value = acc >= limit ? INT64_MIN : -static_cast<long long>(acc);
+  else value = acc >= limit ? INT64_MAX : static_cast<long long>(acc);
   return true;
 }
 
@@ -199,17 +202,29 @@ size_t ParseSpec(std::u16string_view f, size_t i, ConversionSpec& spec) {
   return i;
 }
 
+// The whole output of one snprintf conversion, however long (a wide field or a large "%f");
+// empty when the conversion fails.
+template <class T>
+std::string Printed(const char* fmt, T v) {
+  char buf[128];
+  int n = std::snprintf(buf, sizeof buf, fmt, v);
+  if (n < 0) return {};
+  if (static_cast<size_t>(n) < sizeof buf) return std::string(buf, static_cast<size_t>(n));
+  std::string out(static_cast<size_t>(n) + 1, '\0');
+  std::snprintf(out.data(), out.size(), fmt, v);
+  out.resize(static_cast<size_t>(n));
+  return out;
+}
+
 std::string PrintNumber(const ConversionSpec& spec, const FmtArg& arg) {
   std::string fmt = "%" + spec.flags + spec.width + spec.precision;
-  char buf[128];
   char letter = static_cast<char>(spec.letter);
   switch (letter) {
     case 'd': case 'i': {
       long long v = std::holds_alternative<long long>(arg) ? std::get<long long>(arg)
                    : std::holds_alternative<unsigned long long>(arg)
                        ? static_cast<long long>(std::get<unsigned long long>(arg)) : 0;
-      std::snprintf(buf, sizeof buf, (fmt + "lld").c_str(), v);
-      return buf;
+      return Printed((fmt + "lld").c_str(), v);
     }
     case 'u': case 'x': case 'X': case 'o': {
       unsigned long long v = std::holds_alternative<unsigned long long>(arg)
@@ -220,15 +235,13 @@ std::string PrintNumber(const ConversionSpec& spec, const FmtArg& arg) {
                                  : 0;
       if (std::holds_alternative<long long>(arg) && std::get<long long>(arg) > UINT32_MAX)
         v = static_cast<unsigned long long>(std::get<long long>(arg));
-      std::snprintf(buf, sizeof buf, (fmt + "ll" + letter).c_str(), v);
-      return buf;
+      return Printed((fmt + "ll" + letter).c_str(), v);
     }
     default: {
       double v = std::holds_alternative<double>(arg) ? std::get<double>(arg)
                  : std::holds_alternative<long long>(arg)
                      ? static_cast<double>(std::get<long long>(arg)) : 0.0;
-      std::snprintf(buf, sizeof buf, (fmt + letter).c_str(), v);
-      return buf;
+      return Printed((fmt + letter).c_str(), v);
     }
   }
 }

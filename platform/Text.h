@@ -37,7 +37,8 @@ PELORN_API int ReplaceAll(std::u16string& text, std::u16string_view from, std::u
 PELORN_API std::vector<std::u16string> Split(std::u16string_view text, char16_t separator);
 
 // Decimal integer parse in the manner of the platform's ini reader: optional white space,
-// optional sign, digits; "0x" prefix for hexadecimal. False when no digit was found.
+// optional sign, digits; "0x" prefix for hexadecimal. A number beyond the 64-bit range gives
+// the nearest end of it. False when no digit was found.
 PELORN_API bool ParseInt(std::u16string_view text, long long& value);
 
 // One argument of csFmt.

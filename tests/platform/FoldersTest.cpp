@@ -120,6 +120,19 @@ TEST(Folders, CopyFolderCopiesTreesAndReplacesFiles) {
   EXPECT_EQ(CopyFolder(U(Root() + "/src"), U(Root() + "/missing")), 0);
 }
 
+TEST(Folders, CopyFolderRefusesToCopyIntoItself) {
+  WriteTextFile(Root() + "/src/a.txt", "a");
+  WriteTextFile(Root() + "/src/sub/b.txt", "b");
+  WriteTextFile(Root() + "/srcx/c.txt", "c");  // a name that only starts like the source
+  std::filesystem::create_directory_symlink(Root() + "/src/sub", Root() + "/link");
+  for (const char* target : {"/src", "/src/sub", "/src/./sub/", "/link"})
+    EXPECT_EQ(CopyFolder(U(Root() + "/src"), U(Root() + target)), 0) << target;
+  EXPECT_FALSE(std::filesystem::exists(Root() + "/src/sub/sub"));
+  EXPECT_FALSE(std::filesystem::exists(Root() + "/src/sub/a.txt"));
+  EXPECT_EQ(CopyFolder(U(Root() + "/src"), U(Root() + "/srcx")), 1);
+  EXPECT_EQ(ReadTextFile(Root() + "/srcx/sub/b.txt"), "b");
+}
+
 TEST(Folders, EnumFileGivesMatchingFilesInNameOrder) {
   for (const char* n : {"b.qbl", "a.qbl", "c.QBL", "d.txt", "noext", ".a.qbl.lock", ".hidden.qbl"})
     WriteTextFile(Root() + "/e/" + n, "");

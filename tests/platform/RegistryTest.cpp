@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <pelorn/platform/AppLog.h>
 #include <pelorn/platform/Registry.h>
 #include <pelorn/platform/Text.h>
@@ -86,6 +88,35 @@ TEST(Registry, EnumerationDeletionAndMissingKeys) {
   CRegistry deep;
   EXPECT_EQ(deep.Open(HKEY_CURRENT_USER, kKey + u"\\Zeta\\Deep", 0), 0);
   EXPECT_EQ(deep.Open(HKEY_CURRENT_USER, kKey + u"\\Bad\\\\Name", 1), 0);
+}
+
+TEST(Registry, SubkeyNamesTheHiveCannotKeepAreRefused) {
+  const std::u16string refused[] = {u"Bad\\\\Name", u"Trailing ", u"Tab\t", u"Inner \\Name",
+                                    u"Control\x01"};
+  for (const auto& sub : refused) {
+    CRegistry reg;
+    EXPECT_EQ(reg.Open(HKEY_CURRENT_USER, kKey + u"\\" + sub, 1), 0) << pelorn::ToUtf8(sub);
+  }
+  EXPECT_FALSE(std::filesystem::exists(UserHive()));  // nothing was written for them
+  // A leading blank is kept by the hive, so such a name works.
+  CRegistry leading;
+  ASSERT_EQ(leading.Open(HKEY_CURRENT_USER, kKey + u"\\ Leading", 1), 1);
+  ASSERT_EQ(leading.SetValue(u"n", 5), 1);
+  CRegistry again;
+  ASSERT_EQ(again.Open(HKEY_CURRENT_USER, kKey + u"\\ Leading", 0, KEY_READ), 1);
+  EXPECT_EQ(again.GetValue(u"n", 0), 5);
+}
+
+TEST(Registry, DeletingAValueMarkedDeletedReportsItMissing) {
+  const std::string hive =
+      "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Quintaro\\Pelorn\\8]\n"
+      "\"Gone\"=-\n\"Kept\"=dword:00000001\n";
+  WriteTextFile(UserHive(), hive);
+  CRegistry reg;
+  ASSERT_EQ(reg.Open(HKEY_CURRENT_USER, kKey, 0), 1);
+  EXPECT_EQ(reg.DeleteValue(u"Gone"), 0);
+  EXPECT_EQ(ReadTextFile(UserHive()), hive);
+  EXPECT_EQ(reg.DeleteValue(u"Kept"), 1);
 }
 
 TEST(Registry, MachineHiveIsReadOnly) {

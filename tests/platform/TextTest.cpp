@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include <pelorn/platform/Text.h>
 
 using namespace pelorn;
@@ -46,7 +48,13 @@ TEST(Text, ReplaceAllDoesNotRescanReplacement) {
 TEST(Text, ParseIntAcceptsWhatTheIniReaderAccepts) {
   struct Case { std::u16string text; bool ok; long long value; };
   const Case cases[] = {{u"42", true, 42}, {u" -7", true, -7}, {u"+3x", true, 3},
-                        {u"0x1F", true, 31}, {u"", false, 0}, {u"abc", false, 0}};
+                        {u"0x1F", true, 31}, {u"", false, 0}, {u"abc", false, 0},
+                        // beyond the 64-bit range: the nearest end, never a wrapped value
+                        {u"9223372036854775807", true, INT64_MAX},
+                        {u"-9223372036854775808", true, INT64_MIN},
+                        {u"18446744073709551616", true, INT64_MAX},
+                        {u"-99999999999999999999999", true, INT64_MIN},
+                        {u"0x1ffffffffffffffff", true, INT64_MAX}};
   for (const auto& c : cases) {
     long long v = 0;
     EXPECT_EQ(ParseInt(c.text, v), c.ok) << ToUtf8(c.text);
@@ -63,6 +71,14 @@ TEST(Text, CsFmtFormatsTextAndNumbers) {
   EXPECT_EQ(csFmt(u"%5s|%-3d|", u"ab", 1), u"   ab|1  |");
   EXPECT_EQ(csFmt(u"100%%"), u"100%");
   EXPECT_EQ(csFmt(u"%u", 4294967295u), u"4294967295");
+}
+
+TEST(Text, CsFmtKeepsLongConversionsWhole) {
+  const std::u16string big = csFmt(u"%.0f", 1e300);
+  EXPECT_EQ(big.size(), 301u);
+  EXPECT_EQ(big.substr(0, 4), u"1000");
+  EXPECT_EQ(csFmt(u"%-200d|", 5), u"5" + std::u16string(199, u' ') + u"|");
+  EXPECT_EQ(csFmt(u"%0150X", 255u), std::u16string(148, u'0') + u"FF");
 }
 
 TEST(Text, CsFmtNeverCrashesOnMissingOrMismatchedArguments) {
