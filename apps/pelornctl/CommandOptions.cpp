@@ -12,6 +12,7 @@
 #include "Command.h"
 #include "OptionReport.h"
 #include "OptionText.h"
+#include "SettingsFileCheck.h"
 
 namespace {
 
@@ -90,6 +91,7 @@ std::string Column(const std::string& text, size_t width) {
 }
 
 void ListOptions() {
+  pelornctl::RequireTextFileOrNone(Narrow(CGlobalOption::GetInstance().m_strPath));
   CGlobalOption& record = LoadedRecord();
   const CIniFile file(record.m_strPath.c_str());
   std::cout << Column("key", 31) << Column("type", 7) << Column("load/save", 10)
@@ -107,6 +109,7 @@ void ListOptions() {
 }
 
 void GetOption(const std::string& name) {
+  pelornctl::RequireTextFileOrNone(Narrow(CGlobalOption::GetInstance().m_strPath));
   CGlobalOption& record = LoadedRecord();
   for (const PolicyLine& line : PolicyLines(record)) {
     if (pelorn::EqualsNoCase(pelornctl::Widen(name), pelornctl::Widen(line.name))) {
@@ -124,6 +127,7 @@ void GetOption(const std::string& name) {
 void SetOption(const std::string& name, const std::string& value) {
   const OptionKey& row = RequireKey(name);
   CGlobalOption& record = CGlobalOption::GetInstance();
+  pelornctl::RequireTextFileOrNone(Narrow(record.m_strPath));
   int written = 0;
   if (row.type == OptionType::Int) {
     const auto number = pelornctl::ParseIntArgument(value);

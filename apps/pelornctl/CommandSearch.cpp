@@ -12,6 +12,7 @@
 #include <pelorn/web_search/WebSearchEngineManager.h>
 
 #include "Command.h"
+#include "SettingsFileCheck.h"
 
 namespace pelornctl {
 namespace {
@@ -19,6 +20,7 @@ namespace {
 CWebSearchEngineManager& LoadedEngines() {
   auto& manager = CWebSearchEngineManager::GetInstance();
   const std::u16string& path = CGlobalOption::GetInstance().m_strPath;
+  RequireTextFileOrNone(Narrow(path));
   if (!manager.Load(path))
     throw CommandFailure("cannot read or write the search engine list of " + Narrow(path), 1);
   return manager;

@@ -103,6 +103,20 @@ TEST(PelornctlOptions, BadInputIsOneLineExitTwoAndChangesNothing) {
   EXPECT_EQ(pelorn::test::ReadTextFile(OptionsFile()), before);
 }
 
+TEST(PelornctlOptions, AnOptionsFileThatIsNotTextIsRefusedAndKept) {
+  const std::string damaged = std::string("[PelornOptions]\nPasteMode=3\n") + '\0' + "\xff";
+  pelorn::test::WriteTextFile(OptionsFile(), damaged);
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"options", "list"}, {"options", "get", "PasteMode"},
+        {"options", "set", "PasteMode", "1"}, {"search", "x"}, {"engines", "list"}}) {
+    const auto r = RunPelornctl(args);
+    EXPECT_EQ(r.status, 2) << args[1];
+    EXPECT_EQ(r.out, "") << args[1];
+    EXPECT_EQ(r.err, "pelornctl: " + OptionsFile() + " is not a text file; nothing was read or changed\n");
+  }
+  EXPECT_EQ(pelorn::test::ReadTextFile(OptionsFile()), damaged);
+}
+
 TEST(PelornctlOptions, AMisspelledWordIsNamedInTheMessage) {
   const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
       {{"no-such-command"}, "pelornctl: unknown command 'no-such-command' (see --help)\n"},

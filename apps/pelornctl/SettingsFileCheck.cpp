@@ -1,0 +1,21 @@
+#include "SettingsFileCheck.h"
+
+#include <pelorn/platform/FileStore.h>
+#include <pelorn/platform/IniFile.h>
+
+#include "Command.h"
+
+namespace pelornctl {
+
+void RequireTextFileOrNone(const std::string& path) {
+  std::string bytes;
+  switch (pelorn::ReadFileBytes(path, bytes)) {
+    case pelorn::FileReadResult::Missing: return;
+    case pelorn::FileReadResult::Failed: throw CommandFailure("cannot read " + path);
+    case pelorn::FileReadResult::Ok: break;
+  }
+  if (!CIniFile().Parse(bytes))
+    throw CommandFailure(path + " is not a text file; nothing was read or changed");
+}
+
+}  // namespace pelornctl
