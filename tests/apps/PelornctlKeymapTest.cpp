@@ -1,14 +1,12 @@
 // pelornctl keymap, run as a person runs it, in this test's private HOME.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <string>
 
 #include <pelorn/platform/Text.h>
 #include <pelorn/settings/DataFolder.h>
 
+#include "support/RunPelornctl.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -21,12 +19,9 @@ std::string KeymapFile() {
 
 // Runs pelornctl with `args`; its exit status, and stdout and stderr together in `output`.
 int RunKeymapCommand(const std::string& args, std::string& output) {
-  const std::string outFile = pelorn::test::TestRoot() + "/keymap-output.txt";
-  const int raw = std::system((std::string(PELORN_BINARY_DIR) + "/apps/pelornctl keymap " +
-                               args + " >" + outFile + " 2>&1")
-                                  .c_str());
-  output = pelorn::test::ReadTextFile(outFile);
-  return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  const auto run = pelorn::test::RunPelornctlLine("keymap " + args + " 2>&1");
+  output = run.out;
+  return run.status;
 }
 
 }  // namespace

@@ -1,38 +1,18 @@
 // pelornctl quick, run as a person runs it, in this test's private HOME.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include <pelorn/platform/Text.h>
 #include <pelorn/settings/DataFolder.h>
 
+#include "support/RunPelornctl.h"
 #include "support/TestEnvironment.h"
 
 namespace {
 
-struct ProgramRun {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-ProgramRun Pelornctl(const std::string& args) {
-  const std::string errFile = pelorn::test::TestRoot() + "/stderr.txt";
-  const std::string command =
-      std::string(PELORN_BINARY_DIR) + "/apps/pelornctl " + args + " 2>" + errFile;
-  ProgramRun run{};
-  FILE* pipe = popen(command.c_str(), "r");
-  char buffer[4096];
-  for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
-  int raw = pclose(pipe);
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  run.err = pelorn::test::ReadTextFile(errFile);
-  return run;
-}
+using pelorn::test::RunPelornctlLine;
 
 std::string QuickFolder() {
   std::u16string folder;
@@ -50,14 +30,14 @@ void InstallFixture(const std::string& fixture, const std::string& setName) {
 TEST(PelornctlQuick, ListsEverySetWithItsButtonCount) {
   InstallFixture("v82.qbl", "main");
   InstallFixture("v59.qbl", "old one");
-  ProgramRun run = Pelornctl("quick list");
+  const auto run = RunPelornctlLine("quick list");
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "main: 3\nold one: 4\n");
 }
 
 TEST(PelornctlQuick, ShowsTheButtonsAndUpgradesALegacySet) {
   InstallFixture("v75.qbl", "deploy");
-  ProgramRun run = Pelornctl("quick show deploy");
+  const auto run = RunPelornctlLine("quick show deploy");
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.out.find("0\tDeploy\tLaunch application\tC:\\tools\\run.exe\t-v\t2\t0\tRuns it\n"),
             std::string::npos)
@@ -70,7 +50,7 @@ TEST(PelornctlQuick, ShowsTheButtonsAndUpgradesALegacySet) {
 TEST(PelornctlQuick, BadSetNamesFailWithOneLine) {
   for (const char* args : {"quick show ../../etc/passwd", "quick show missing", "quick show",
                            "quick"}) {
-    ProgramRun run = Pelornctl(args);
+    const auto run = RunPelornctlLine(args);
     EXPECT_EQ(run.status, 2) << args;
     EXPECT_TRUE(run.out.empty()) << args;
     EXPECT_FALSE(run.err.empty()) << args;

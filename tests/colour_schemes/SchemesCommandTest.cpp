@@ -1,41 +1,22 @@
 // pelornctl schemes, run as a person runs it: output, exit status and what changed on disk.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "SchemeTestSupport.h"
+#include "support/RunPelornctl.h"
 
 using namespace pelorn::test;
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Result {
-  int status;
-  std::string out;
-  std::string err;
-};
+using Result = ProgramResult;
 
 // Runs pelornctl with arguments already quoted for the shell.
-Result Pelornctl(const std::string& args) {
-  const std::string errFile = TestRoot() + "/stderr.txt";
-  const std::string command =
-      std::string("'") + PELORN_BINARY_DIR + "/apps/pelornctl' " + args + " 2>'" + errFile + "'";
-  Result result{-1, "", ""};
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return result;
-  char buffer[4096];
-  for (size_t got; (got = fread(buffer, 1, sizeof buffer, pipe)) > 0;) result.out.append(buffer, got);
-  const int status = pclose(pipe);
-  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  result.err = ReadTextFile(errFile);
-  return result;
-}
+Result Pelornctl(const std::string& args) { return RunPelornctlLine(args); }
 
 }  // namespace
 

@@ -10,7 +10,7 @@
 #include <pelorn/platform/Text.h>
 #include <pelorn/settings/OptionTable.h>
 
-#include "RunPelornctl.h"
+#include "support/RunPelornctl.h"
 #include "support/TestEnvironment.h"
 
 using pelorn::test::RunPelornctl;

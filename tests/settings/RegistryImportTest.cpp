@@ -7,7 +7,7 @@
 #include <pelorn/platform/Text.h>
 #include <pelorn/settings/RegistryImport.h>
 
-#include "RunPelornctl.h"
+#include "support/RunPelornctl.h"
 #include "support/TestEnvironment.h"
 
 using pelorn::RegistryText;

@@ -7,13 +7,13 @@
 #include "support/TestEnvironment.h"
 
 namespace pelorn::test {
+namespace {
 
-ProgramResult RunPelornctl(const std::vector<std::string>& args) {
+// Runs argv[0] with its stdout and stderr caught in files of the test's root.
+ProgramResult Run(std::vector<std::string> argv) {
   static int run = 0;
   const std::string stem = TestRoot() + "/pelornctl-" + std::to_string(++run);
   const std::string outFile = stem + ".out", errFile = stem + ".err";
-  std::vector<std::string> argv = {PELORNCTL_PATH};
-  argv.insert(argv.end(), args.begin(), args.end());
   std::vector<char*> cargv;
   for (auto& a : argv) cargv.push_back(a.data());
   cargv.push_back(nullptr);
@@ -34,6 +34,18 @@ ProgramResult RunPelornctl(const std::vector<std::string>& args) {
   result.out = ReadTextFile(outFile);
   result.err = ReadTextFile(errFile);
   return result;
+}
+
+}  // namespace
+
+ProgramResult RunPelornctl(const std::vector<std::string>& args) {
+  std::vector<std::string> argv = {PELORNCTL_PATH};
+  argv.insert(argv.end(), args.begin(), args.end());
+  return Run(std::move(argv));
+}
+
+ProgramResult RunPelornctlLine(const std::string& shellArgs) {
+  return Run({"/bin/sh", "-c", "exec \"$0\" " + shellArgs, PELORNCTL_PATH});
 }
 
 }  // namespace pelorn::test

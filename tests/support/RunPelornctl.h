@@ -11,6 +11,10 @@ struct ProgramResult {
   std::string err;
 };
 
+// Runs pelornctl with `args`, one argument each, as they stand.
 ProgramResult RunPelornctl(const std::vector<std::string>& args);
+
+// Runs pelornctl with `shellArgs`, the rest of a command line quoted for /bin/sh.
+ProgramResult RunPelornctlLine(const std::string& shellArgs);
 
 }  // namespace pelorn::test
