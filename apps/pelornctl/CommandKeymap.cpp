@@ -17,6 +17,7 @@
 #include <pelorn/keymap/KeymapItemList.h>
 #include <pelorn/keymap/KeymapRules.h>
 #include <pelorn/platform/FileStore.h>
+#include <pelorn/platform/IniFile.h>
 #include <pelorn/platform/Text.h>
 #include <pelorn/settings/DataFolder.h>
 
@@ -215,6 +216,12 @@ void Check(const std::string& fileArgument) {
   if (!pelorn::ReadKeymapFileText(bytes, text))
     throw CommandFailure(path + " is not a text file");
   int problems = 0;
+  // Text without a key map section (another program's file, or one cut short) binds nothing.
+  CIniFile whole;
+  if (whole.Parse(bytes) && !whole.IsEmpty() && !whole.HasSection(pelorn::kKeyMapSection)) {
+    ++problems;
+    std::cout << path << ": no [KeyMap] section: the file binds no key\n";
+  }
   for (const auto& finding : pelorn::CheckKeymapEntries(text.entries)) {
     if (finding.problem) ++problems;
     std::cout << path << ":" << finding.line << ": " << Narrow(finding.key) << ": "
@@ -226,14 +233,14 @@ void Check(const std::string& fileArgument) {
 }
 
 void Setup(CLI::App& program) {
-  auto* keymap = program.add_subcommand("keymap", "the custom key map file");
+  auto* keymap = program.add_subcommand("keymap", "The custom key map file");
   keymap->require_subcommand(1);
 
-  keymap->add_subcommand("list", "every binding as the key map editor shows it (tab-separated)")
+  keymap->add_subcommand("list", "Every binding as the key map editor shows it (tab-separated)")
       ->callback(List);
 
   auto request = std::make_shared<SetRequest>();
-  auto* set = keymap->add_subcommand("set", "bind KEY to ACTION and write the key map file");
+  auto* set = keymap->add_subcommand("set", "Bind KEY to ACTION and write the key map file");
   set->add_option("KEY", request->key, "key combination, e.g. Ctrl+Shift+C")->required();
   set->add_option("ACTION", request->words,
                   "command name, text to send, or path (scripts and programs: then parameters)")
@@ -243,12 +250,12 @@ void Setup(CLI::App& program) {
   set->add_option("-d,--description", request->description, "a note shown in the editor");
   set->callback([request] { Set(*request); });
 
-  keymap->add_subcommand("reset", "remove the key map file and seed the default bindings")
+  keymap->add_subcommand("reset", "Remove the key map file and seed the default bindings")
       ->callback(Reset);
 
   auto file = std::make_shared<std::string>();
   auto* check = keymap->add_subcommand(
-      "check", "report what the file gets wrong (exit 1 when there is a problem)");
+      "check", "Report what the file gets wrong (exit 1 when there is a problem)");
   check->add_option("--file", *file, "check this file instead of the key map file");
   check->callback([file] { Check(*file); });
 }

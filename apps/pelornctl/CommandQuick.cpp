@@ -71,9 +71,9 @@ void Show(const std::string& name) {
 const CommandRegistrar reg{"quick", [](CLI::App& program) {
   auto* quick = program.add_subcommand("quick", "Quick button sets of the quick button folder");
   quick->require_subcommand(1);
-  quick->add_subcommand("list", "every set with its number of buttons, one \"name: count\" a line")
+  quick->add_subcommand("list", "Every set with its number of buttons, one \"name: count\" a line")
       ->callback(List);
-  auto* show = quick->add_subcommand("show", "the buttons of one set, tab-separated");
+  auto* show = quick->add_subcommand("show", "The buttons of one set, tab-separated");
   static std::string setName;
   show->add_option("SET", setName, "the set name (the file name without .qbl)")->required();
   show->callback([] { Show(setName); });

@@ -8,6 +8,7 @@
 
 #include <pelorn/colour_schemes/ColorKeys.h>
 #include <pelorn/colour_schemes/ColorText.h>
+#include <pelorn/colour_schemes/SchemeExportFile.h>
 #include <pelorn/colour_schemes/SchemeImportPrompt.h>
 #include <pelorn/colour_schemes/TermColorList.h>
 #include <pelorn/platform/IniFile.h>
@@ -88,7 +89,14 @@ void Import(const std::string& file, const std::string& onConflict) {
   if (!single && !file.ends_with("pcs")) {
     throw CommandFailure("\"" + file + "\" is neither a scheme file (.scs) nor an export file (.pcs)");
   }
-  if (!CIniFile().Read(path)) throw CommandFailure("cannot read \"" + file + "\"");
+  CIniFile content;
+  if (!content.Read(path)) throw CommandFailure("cannot read \"" + file + "\"");
+  // Another program's ini file would import as black schemes (or as nothing, said as success).
+  if (single ? !content.HasSection(u"Color Scheme") : pelorn::ReadExportNames(content).empty()) {
+    throw CommandFailure("\"" + file + "\" is not a " +
+                         (single ? "scheme file: it has no [Color Scheme] section"
+                                 : "scheme export file: it names no scheme"));
+  }
   CTermColorList list(1);
   pelorn::FixedSchemeImportAnswer answer(ConflictAction(onConflict));
   std::u16string last;

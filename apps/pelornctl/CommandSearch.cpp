@@ -84,7 +84,7 @@ const CommandRegistrar kSearch{"search", [](CLI::App& program) {
       "search", "Print the address the host opens to search the web for TEXT");
   auto words = std::make_shared<std::vector<std::string>>();
   auto engine = std::make_shared<std::string>();
-  command->add_option("text", *words, "the text to search for (words are joined by spaces)")
+  command->add_option("TEXT", *words, "the text to search for (words are joined by spaces)")
       ->required();
   CLI::Option* named =
       command->add_option("--engine", *engine, "the engine's name (default: the default engine)");

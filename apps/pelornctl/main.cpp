@@ -1,6 +1,9 @@
 // pelornctl: reads and edits Pelorn's settings files from the command line.
+#include <cctype>
 #include <iostream>
 #include <map>
+#include <string>
+#include <vector>
 
 #include <pelorn/platform/Text.h>
 
@@ -28,6 +31,34 @@ int ExitStatus() { return g_exitStatus; }
 std::string Narrow(const std::u16string& text) { return pelorn::ToUtf8(text); }
 std::u16string Widen(const std::string& text) { return pelorn::FromUtf8(text); }
 
+namespace {
+
+// The one line for an argument CLI11 refused. A word where a command was expected reaches
+// CLI11 as "a subcommand is required"; name the word (and the commands before it) instead.
+std::string ParseErrorLine(const CLI::App& program, const CLI::ParseError& error) {
+  std::string chain;
+  const CLI::App* deepest = &program;
+  for (auto subs = program.get_subcommands(); !subs.empty(); subs = subs.front()->get_subcommands()) {
+    deepest = subs.front();
+    chain += deepest->get_name() + " ";
+  }
+  const std::string help = chain.empty() ? "--help" : "'pelornctl " + chain + "--help'";
+  const std::vector<std::string> left = deepest->remaining();
+  if (deepest->get_require_subcommand_min() > 0 && deepest->get_subcommands().empty() &&
+      !left.empty()) {
+    const std::string& word = left.front();
+    if (word.size() > 1 && word[0] == '-')
+      return "unknown option '" + word + "' (see " + help + ")";
+    return "unknown command '" + chain + word + "' (see " + help + ")";
+  }
+  // CLI11 starts its sentences with a capital; ours do not (an argument name like KEY stays).
+  std::string text = error.what();
+  if (text.size() > 1 && std::islower(static_cast<unsigned char>(text[1])))
+    text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+  return text + " (see " + help + ")";
+}
+
+}  // namespace
 }  // namespace pelornctl
 
 int main(int argc, char** argv) {
@@ -43,13 +74,7 @@ int main(int argc, char** argv) {
   } catch (const CLI::CallForAllHelp& e) {
     return program.exit(e);
   } catch (const CLI::ParseError& e) {
-    // A first word that names no command reaches CLI11 as "a subcommand is required";
-    // say what was wrong instead.
-    if (argc > 1 && argv[1][0] != '-' && program.get_subcommands().empty()) {
-      std::cerr << "pelornctl: unknown command '" << argv[1] << "' (see --help)\n";
-      return 2;
-    }
-    std::cerr << "pelornctl: " << e.what() << " (see --help)\n";
+    std::cerr << "pelornctl: " << pelornctl::ParseErrorLine(program, e) << "\n";
     return 2;
   } catch (const pelornctl::CommandFailure& e) {
     std::cerr << "pelornctl: " << e.what() << "\n";

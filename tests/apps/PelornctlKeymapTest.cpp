@@ -77,6 +77,10 @@ TEST(PelornctlKeymap, CheckExitsWithOneWhenTheFileHasProblems) {
   EXPECT_NE(output.find(":4: Delete: note:"), std::string::npos) << output;
   EXPECT_NE(output.find("3 bindings, 1 problem\n"), std::string::npos) << output;
 
+  pelorn::test::WriteTextFile(KeymapFile(), "root:x:0:0:root:/root:/bin/sh\n[Info]\nVersion=5.9\n");
+  EXPECT_EQ(RunKeymapCommand("check", output), 1);
+  EXPECT_NE(output.find(": no [KeyMap] section"), std::string::npos) << output;
+
   pelorn::test::WriteTextFile(KeymapFile(), std::string("[KeyMap]\n") + '\0');
   EXPECT_EQ(RunKeymapCommand("list", output), 2);
   EXPECT_NE(output.find("cannot be read"), std::string::npos) << output;

@@ -52,11 +52,15 @@ TEST(SchemesCommand, ListShowsEveryBuiltinWithItsNineteenColours) {
 TEST(SchemesCommand, BadInputGivesOneLineAndStatusTwoAndChangesNothing) {
   const std::string out = TestRoot() + "/x.pcs";
   WriteTextFile(TestRoot() + "/plain.txt", "[Names]\ncount=0\n");
+  WriteTextFile(TestRoot() + "/foreign.pcs", "[Settings]\nname0=XTerm\n");
+  WriteTextFile(TestRoot() + "/foreign.scs", "root:x:0:0:root:/root:/bin/sh\n");
   const char* cases[] = {
       "schemes export '%OUT%' XTerm Nope",
       "schemes export /proc/version XTerm",  // a readable file that cannot be replaced
       "schemes import '%ROOT%/missing.pcs'",
       "schemes import '%ROOT%/plain.txt'",
+      "schemes import '%ROOT%/foreign.pcs'",
+      "schemes import '%ROOT%/foreign.scs'",
       "schemes import '%ROOT%/x.pcs' --on-conflict bogus",
       "schemes copy Nope",
       "schemes rename Nope Other",
@@ -74,7 +78,8 @@ TEST(SchemesCommand, BadInputGivesOneLineAndStatusTwoAndChangesNothing) {
     SCOPED_TRACE(args);
     const Result r = Pelornctl(args);
     EXPECT_EQ(r.status, 2);
-    EXPECT_FALSE(r.err.empty());
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
   }
   EXPECT_FALSE(fs::exists(out));
   EXPECT_EQ(Pelornctl("schemes list").out, before);

@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include <pelorn/platform/IniFile.h>
 #include <pelorn/platform/Text.h>
@@ -87,6 +89,7 @@ TEST(PelornctlOptions, BadInputIsOneLineExitTwoAndChangesNothing) {
       {"options", "get"},
       {"options", "get", "NoSuchKey"},
       {"options"},
+      {"options", "frob"},
       {"no-such-command"},
   };
   for (const auto& args : cases) {
@@ -100,20 +103,40 @@ TEST(PelornctlOptions, BadInputIsOneLineExitTwoAndChangesNothing) {
   EXPECT_EQ(pelorn::test::ReadTextFile(OptionsFile()), before);
 }
 
-TEST(PelornctlOptions, AnUnknownCommandIsNamedInTheMessage) {
-  const auto r = RunPelornctl({"no-such-command"});
-  EXPECT_EQ(r.status, 2);
-  EXPECT_NE(r.err.find("unknown command 'no-such-command'"), std::string::npos) << r.err;
+TEST(PelornctlOptions, AMisspelledWordIsNamedInTheMessage) {
+  const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+      {{"no-such-command"}, "pelornctl: unknown command 'no-such-command' (see --help)\n"},
+      {{"--no-such-option"}, "pelornctl: unknown option '--no-such-option' (see --help)\n"},
+      {{"options", "frob"},
+       "pelornctl: unknown command 'options frob' (see 'pelornctl options --help')\n"},
+      {{"options", "--frob"},
+       "pelornctl: unknown option '--frob' (see 'pelornctl options --help')\n"},
+      {{"paths", "extra"},
+       "pelornctl: the following argument was not expected: extra (see 'pelornctl paths --help')\n"},
+      {{"options", "get"}, "pelornctl: KEY is required (see 'pelornctl options get --help')\n"},
+  };
+  for (const auto& [args, message] : cases) {
+    const auto r = RunPelornctl(args);
+    EXPECT_EQ(r.status, 2) << args[0];
+    EXPECT_EQ(r.err, message);
+  }
 }
 
 TEST(PelornctlOptions, EveryCommandHasHelp) {
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"--help"}, {"paths", "--help"}, {"options", "--help"},
         {"options", "list", "--help"}, {"options", "get", "--help"}, {"options", "set", "--help"},
-        {"policy", "--help"}, {"import-reg", "--help"}, {"migrate", "--help"}}) {
+        {"policy", "--help"}, {"import-reg", "--help"}, {"migrate", "--help"},
+        {"quick", "list", "--help"}, {"quick", "show", "--help"}, {"keymap", "list", "--help"},
+        {"keymap", "set", "--help"}, {"keymap", "reset", "--help"}, {"keymap", "check", "--help"},
+        {"fonts", "--help"}, {"schemes", "list", "--help"}, {"schemes", "export", "--help"},
+        {"schemes", "import", "--help"}, {"schemes", "new", "--help"},
+        {"schemes", "copy", "--help"}, {"schemes", "rename", "--help"},
+        {"schemes", "delete", "--help"}, {"search", "--help"}, {"engines", "list", "--help"}}) {
     const auto r = RunPelornctl(args);
-    EXPECT_EQ(r.status, 0) << args[0];
-    EXPECT_NE(r.out.find("Usage"), std::string::npos) << args[0] << r.out;
+    const std::string shown = args.size() > 1 ? args[0] + " " + args[1] : args[0];
+    EXPECT_EQ(r.status, 0) << shown;
+    EXPECT_NE(r.out.find("Usage"), std::string::npos) << shown << r.out;
   }
 }
 
