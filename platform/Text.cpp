@@ -199,6 +199,10 @@ size_t ParseSpec(std::u16string_view f, size_t i, ConversionSpec& spec) {
   }
   while (i < f.size() && std::u16string_view(u"hlLqjzt").find(f[i]) != std::u16string_view::npos) ++i;
   if (i < f.size()) spec.letter = f[i++];
+  // A format text may come from a host's resource module: bound absurd widths and
+  // precisions instead of failing on them.
+  if (spec.width.size() > 4) spec.width = "9999";
+  if (spec.precision.size() > 5) spec.precision = ".9999";
   return i;
 }
 

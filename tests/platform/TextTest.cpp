@@ -87,3 +87,9 @@ TEST(Text, CsFmtNeverCrashesOnMissingOrMismatchedArguments) {
   EXPECT_EQ(csFmt(u"%s", 3), u"");
   EXPECT_EQ(csFmt(u"trailing %"), u"trailing ");
 }
+
+TEST(Text, CsFmtBoundsAbsurdWidthsAndPrecisions) {
+  EXPECT_EQ(csFmt(u"%99999999999999999999d", 1).size(), 9999u);
+  EXPECT_EQ(csFmt(u"%.99999999999999999999s", u"abc"), u"abc");
+  EXPECT_EQ(csFmt(u"%-99999999999999999999s|", u"x").size(), 10000u);
+}
