@@ -36,8 +36,8 @@ const OptionKey* FindRow(const std::string& name) {
 const OptionKey& RequireKey(const std::string& name) {
   const OptionKey* row = FindRow(name);
   if (!row) {
-    throw pelornctl::CommandFailure("unknown option key '" + name +
-                                    "' (see 'pelornctl options list')");
+    throw pelornctl::CommandFailure("unknown option key \"" + name +
+                                    "\" (see 'pelornctl options list')");
   }
   return *row;
 }
@@ -132,7 +132,7 @@ void SetOption(const std::string& name, const std::string& value) {
   if (row.type == OptionType::Int) {
     const auto number = pelornctl::ParseIntArgument(value);
     if (!number)
-      throw pelornctl::CommandFailure(Narrow(row.key) + " takes a whole number, not '" + value + "'");
+      throw pelornctl::CommandFailure(Narrow(row.key) + " takes a whole number, not \"" + value + "\"");
     written = record.SetValue(row.key, *number);
   } else if (row.type == OptionType::Text) {
     const auto text = pelornctl::ParseTextArgument(value);

@@ -7,21 +7,28 @@
 
 namespace pelornctl {
 
-std::string QuoteText(const std::u16string& text) {
-  std::string out = "\"";
-  for (char c : pelorn::ToUtf8(text)) {
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
-      char buffer[8];
-      std::snprintf(buffer, sizeof buffer, "\\x%02x", static_cast<unsigned char>(c));
-      out += buffer;
+std::string OneLine(const std::string& text) {
+  std::string line;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7f) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+      line += escaped;
     } else {
-      out += c;
+      line += c;
     }
   }
-  return out + "\"";
+  return line;
+}
+
+std::string QuoteText(const std::u16string& text) {
+  std::string out;
+  for (char c : pelorn::ToUtf8(text)) {
+    if (c == '"' || c == '\\') out += '\\';
+    out += c;
+  }
+  return "\"" + OneLine(out) + "\"";
 }
 
 std::optional<int> ParseIntArgument(const std::string& text) {

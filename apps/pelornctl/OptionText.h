@@ -1,9 +1,13 @@
 #pragma once
-// How pelornctl shows option values and reads them from the command line.
+// How pelornctl shows values and messages, and reads values from the command line.
 #include <optional>
 #include <string>
 
 namespace pelornctl {
+
+// `text` as one line: each control character (a line break, an escape sequence) as \xNN, so
+// a hostile name in a message or listing can neither split nor rewrite the line.
+std::string OneLine(const std::string& text);
 
 // A text value as shown in listings: in double quotes, with \\, \" and control characters
 // escaped, so that spaces at either end and empty texts stay visible.

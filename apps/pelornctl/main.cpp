@@ -8,6 +8,7 @@
 #include <pelorn/platform/Text.h>
 
 #include "Command.h"
+#include "OptionText.h"
 
 namespace pelornctl {
 namespace {
@@ -74,10 +75,10 @@ int main(int argc, char** argv) {
   } catch (const CLI::CallForAllHelp& e) {
     return program.exit(e);
   } catch (const CLI::ParseError& e) {
-    std::cerr << "pelornctl: " << pelornctl::ParseErrorLine(program, e) << "\n";
+    std::cerr << "pelornctl: " << pelornctl::OneLine(pelornctl::ParseErrorLine(program, e)) << "\n";
     return 2;
   } catch (const pelornctl::CommandFailure& e) {
-    std::cerr << "pelornctl: " << e.what() << "\n";
+    std::cerr << "pelornctl: " << pelornctl::OneLine(e.what()) << "\n";
     return e.status();
   }
   return pelornctl::ExitStatus();

@@ -128,6 +128,14 @@ TEST(PelornctlOptions, AMisspelledWordIsNamedInTheMessage) {
       {{"paths", "extra"},
        "pelornctl: the following argument was not expected: extra (see 'pelornctl paths --help')\n"},
       {{"options", "get"}, "pelornctl: KEY is required (see 'pelornctl options get --help')\n"},
+      {{"options", "get", "Nope"},
+       "pelornctl: unknown option key \"Nope\" (see 'pelornctl options list')\n"},
+      {{"options", "set", "PasteMode", "three"},
+       "pelornctl: PasteMode takes a whole number, not \"three\"\n"},
+      {{"options", "set", "PasteMode", "1\n2"},
+       "pelornctl: PasteMode takes a whole number, not \"1\\x0a2\"\n"},
+      {{"schemes", "copy", "a\x1b[2Jb"}, "pelornctl: no colour scheme named \"a\\x1b[2Jb\"\n"},
+      {{"bo\ngus"}, "pelornctl: unknown command 'bo\\x0agus' (see --help)\n"},
   };
   for (const auto& [args, message] : cases) {
     const auto r = RunPelornctl(args);
