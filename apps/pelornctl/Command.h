@@ -35,4 +35,10 @@ int ExitStatus();
 std::string Narrow(const std::u16string& text);
 std::u16string Widen(const std::string& text);
 
+// `text` as one line: each control character (a line break, a tab, an escape sequence) as
+// \xNN, so a hostile name in a message or a listing can neither split nor rewrite the line.
+std::string OneLine(const std::string& text);
+// A stored text (a name, label or action) as a field of a listing: UTF-8, on one line.
+std::string Shown(const std::u16string& text);
+
 }  // namespace pelornctl

@@ -30,7 +30,7 @@ void ListFonts(int charset, bool variable) {
   fonts.Enumerate(static_cast<unsigned char>(charset));
   fonts.SortByName();
   for (const CFixedFontInfo* info : fonts) {
-    std::cout << pelornctl::Narrow(info->m_strName) << ":";
+    std::cout << pelornctl::Shown(info->m_strName) << ":";
     for (int i = 0; i < pelorn::kMaxFontSizes && info->m_nSizes[i] != 0; ++i)
       std::cout << ' ' << info->m_nSizes[i];
     std::cout << '\n';

@@ -26,7 +26,7 @@ void ImportReg(const std::string& file) {
   if (!pelorn::ImportIntoUserHive(exportText, report, error))
     throw pelornctl::CommandFailure(error, 1);
   for (const std::u16string& key : report.skipped)
-    std::cout << "skipped: " << pelornctl::Narrow(key) << '\n';
+    std::cout << "skipped: " << pelornctl::Shown(key) << '\n';
   std::cout << "imported " << report.keys << " keys and " << report.values << " values";
   if (report.deletions) std::cout << " (" << report.deletions << " deletions)";
   std::cout << " into " << pelornctl::Narrow(pelorn::UserHivePath()) << '\n';

@@ -60,9 +60,9 @@ void PrintItems(const CKeymapItemList& list,
     const auto found = descriptions.find(item->m_strKey);
     std::u16string description = found == descriptions.end() ? u"" : found->second;
     pelorn::ReplaceAll(description, u"\r\n", u"\\n");
-    std::cout << Narrow(item->m_strKey) << '\t' << Narrow(item->m_strFunction) << '\t'
-              << Narrow(item->m_strAction) << '\t' << Narrow(item->m_strParameter) << '\t'
-              << Narrow(description) << '\n';
+    std::cout << Shown(item->m_strKey) << '\t' << Shown(item->m_strFunction) << '\t'
+              << Shown(item->m_strAction) << '\t' << Shown(item->m_strParameter) << '\t'
+              << Shown(description) << '\n';
   }
 }
 
@@ -224,7 +224,7 @@ void Check(const std::string& fileArgument) {
   }
   for (const auto& finding : pelorn::CheckKeymapEntries(text.entries)) {
     if (finding.problem) ++problems;
-    std::cout << path << ":" << finding.line << ": " << Narrow(finding.key) << ": "
+    std::cout << path << ":" << finding.line << ": " << Shown(finding.key) << ": "
               << Describe(finding) << "\n";
   }
   std::cout << text.entries.size() << " bindings, " << problems

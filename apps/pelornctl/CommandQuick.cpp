@@ -40,11 +40,11 @@ void List() {
     if (!pelorn::QuickButtonSetFilePath(folder, name, path)) continue;
     CQuickCommandList set;
     if (!set.Load(path)) {
-      std::cout << Narrow(name) << ": unreadable\n";
+      std::cout << Shown(name) << ": unreadable\n";
       SetExitStatus(1);
       continue;
     }
-    std::cout << Narrow(name) << ": " << set.GetCount() << "\n";
+    std::cout << Shown(name) << ": " << set.GetCount() << "\n";
   }
 }
 
@@ -60,11 +60,11 @@ void Show(const std::string& name) {
   int index = 0;
   for (auto pos = set.GetHeadPosition(); pos; ++index) {
     const CQuickCommand& c = *set.GetNext(pos);
-    std::cout << index << "\t" << Narrow(c.m_strLabel) << "\t"
+    std::cout << index << "\t" << Shown(c.m_strLabel) << "\t"
               << Narrow(pelorn::ActionKindName(c.m_nType)) << "\t"
-              << Narrow(pelorn::StoredActionText(c)) << "\t"
-              << Narrow(pelorn::StoredParameter(c)) << "\t" << c.m_nIcon << "\t" << c.m_nExecDest
-              << "\t" << Narrow(pelorn::EscapeLineBreaks(c.m_strDescription)) << "\n";
+              << Shown(pelorn::StoredActionText(c)) << "\t"
+              << Shown(pelorn::StoredParameter(c)) << "\t" << c.m_nIcon << "\t" << c.m_nExecDest
+              << "\t" << Shown(pelorn::EscapeLineBreaks(c.m_strDescription)) << "\n";
   }
 }
 

@@ -29,7 +29,7 @@ void List() {
   CTermColorList list(1);
   for (unsigned i = 0; i < list.GetCount(); ++i) {
     const CTermColors& scheme = list.GetColors(i);
-    std::string line = Narrow(scheme.Name()) + "\t";
+    std::string line = Shown(scheme.Name()) + "\t";
     const pelorn::ColorSlots slots = scheme.GetSlots();
     for (int slot = 0; slot < pelorn::kColorSlotCount; ++slot) {
       line += (slot ? " " : "") + Narrow(pelorn::ColorToText(slots[slot]));
@@ -106,7 +106,7 @@ void Import(const std::string& file, const std::string& onConflict) {
                          "\": a scheme of that name exists or the name cannot be a file name");
   }
   std::cout << "imported " << imported << " scheme(s)";
-  if (imported > 0) std::cout << ", the last \"" << Narrow(last) << "\"";
+  if (imported > 0) std::cout << ", the last \"" << Shown(last) << "\"";
   std::cout << "\n";
 }
 
@@ -114,14 +114,14 @@ void New() {
   CTermColorList list(1);
   const unsigned index = list.New();
   if (index >= list.GetCount()) throw CommandFailure("cannot make a new scheme");
-  std::cout << Narrow(list.GetName(index)) << "\n";
+  std::cout << Shown(list.GetName(index)) << "\n";
 }
 
 void Copy(const std::string& name) {
   CTermColorList list(1);
   const int index = list.Copy(IndexOf(list, name));
   if (index < 0) throw CommandFailure("cannot copy the scheme file of \"" + name + "\"");
-  std::cout << Narrow(list.GetName(static_cast<unsigned>(index))) << "\n";
+  std::cout << Shown(list.GetName(static_cast<unsigned>(index))) << "\n";
 }
 
 void Rename(const std::string& from, const std::string& to) {

@@ -46,7 +46,7 @@ std::u16string ArgumentText(const std::string& argument, const char* what) {
 void ListEngines() {
   auto& manager = LoadedEngines();
   for (CWebSearchEngine* engine : AllEngines(manager)) {
-    std::cout << Narrow(engine->GetName()) << ": " << Narrow(engine->GetQueryFormat());
+    std::cout << Shown(engine->GetName()) << ": " << Shown(engine->GetQueryFormat());
     if (engine == manager.GetDefaultWSE()) std::cout << " (default)";
     if (!engine->UsePercentEncoding()) std::cout << " (text not encoded)";
     std::cout << "\n";

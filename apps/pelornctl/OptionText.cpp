@@ -5,22 +5,9 @@
 
 #include <pelorn/platform/Text.h>
 
-namespace pelornctl {
+#include "Command.h"
 
-std::string OneLine(const std::string& text) {
-  std::string line;
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7f) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
-      line += escaped;
-    } else {
-      line += c;
-    }
-  }
-  return line;
-}
+namespace pelornctl {
 
 std::string QuoteText(const std::u16string& text) {
   std::string out;

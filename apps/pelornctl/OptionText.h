@@ -5,10 +5,6 @@
 
 namespace pelornctl {
 
-// `text` as one line: each control character (a line break, an escape sequence) as \xNN, so
-// a hostile name in a message or listing can neither split nor rewrite the line.
-std::string OneLine(const std::string& text);
-
 // A text value as shown in listings: in double quotes, with \\, \" and control characters
 // escaped, so that spaces at either end and empty texts stay visible.
 std::string QuoteText(const std::u16string& text);

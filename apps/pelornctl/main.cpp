@@ -1,5 +1,6 @@
 // pelornctl: reads and edits Pelorn's settings files from the command line.
 #include <cctype>
+#include <cstdio>
 #include <iostream>
 #include <map>
 #include <string>
@@ -8,7 +9,6 @@
 #include <pelorn/platform/Text.h>
 
 #include "Command.h"
-#include "OptionText.h"
 
 namespace pelornctl {
 namespace {
@@ -31,6 +31,23 @@ int ExitStatus() { return g_exitStatus; }
 
 std::string Narrow(const std::u16string& text) { return pelorn::ToUtf8(text); }
 std::u16string Widen(const std::string& text) { return pelorn::FromUtf8(text); }
+
+std::string OneLine(const std::string& text) {
+  std::string line;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7f) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+      line += escaped;
+    } else {
+      line += c;
+    }
+  }
+  return line;
+}
+
+std::string Shown(const std::u16string& text) { return OneLine(Narrow(text)); }
 
 namespace {
 

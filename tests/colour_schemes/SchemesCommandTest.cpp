@@ -28,6 +28,12 @@ TEST(SchemesCommand, ListShowsEveryBuiltinWithItsNineteenColours) {
             std::string::npos)
       << r.out;
   EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 9);
+
+  // A file name with a line break or a tab still gives one line with one tab.
+  fs::copy_file(SchemeFile("XTerm"), SchemeFile("two\nlines\tand tab"));
+  const Result odd = Pelornctl("schemes list");
+  EXPECT_EQ(std::count(odd.out.begin(), odd.out.end(), '\n'), 10) << odd.out;
+  EXPECT_NE(odd.out.find("\ntwo\\x0alines\\x09and tab\te5e5e5 "), std::string::npos) << odd.out;
 }
 
 TEST(SchemesCommand, BadInputGivesOneLineAndStatusTwoAndChangesNothing) {
