@@ -243,7 +243,8 @@ void Setup(CLI::App& program) {
   auto* set = keymap->add_subcommand("set", "Bind KEY to ACTION and write the key map file");
   set->add_option("KEY", request->key, "key combination, e.g. Ctrl+Shift+C")->required();
   set->add_option("ACTION", request->words,
-                  "command name, text to send, or path (scripts and programs: then parameters)")
+                  "command name, text to send, or path (scripts and programs: then parameters; "
+                  "put -- before the path when a parameter starts with -)")
       ->required();
   set->add_option("-f,--function", request->function,
                   "menu (default), text, script, app, file, or 0..4");
