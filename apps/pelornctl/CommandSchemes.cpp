@@ -1,6 +1,7 @@
 // pelornctl schemes: lists, exports, imports and edits the terminal colour schemes.
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <iostream>
 #include <map>
 #include <string>
@@ -61,7 +62,11 @@ FileStamp StampOf(const std::u16string& path) {
 void Export(const std::string& file, const std::vector<std::string>& names) {
   CTermColorList list(1);
   std::vector<unsigned> indices;
-  for (const std::string& name : names) indices.push_back(IndexOf(list, name));
+  for (const std::string& name : names) {
+    const unsigned index = IndexOf(list, name);
+    // A name given twice is written once: the file would otherwise name it twice.
+    if (std::find(indices.begin(), indices.end(), index) == indices.end()) indices.push_back(index);
+  }
   const std::u16string path = Widen(file);
   const FileStamp before = StampOf(path);
   list.Export(indices, path);

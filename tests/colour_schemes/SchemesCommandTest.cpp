@@ -74,7 +74,9 @@ TEST(SchemesCommand, BadInputGivesOneLineAndStatusTwoAndChangesNothing) {
 
 TEST(SchemesCommand, ExportImportAndEditsOfTheSchemeFiles) {
   const std::string file = "'" + TestRoot() + "/two.pcs'";
-  ASSERT_EQ(Pelornctl("schemes export " + file + " XTerm 'New Black'").status, 0);
+  const Result exported = Pelornctl("schemes export " + file + " XTerm 'New Black' XTerm");
+  ASSERT_EQ(exported.status, 0) << exported.err;
+  EXPECT_EQ(exported.out, "exported 2 scheme(s) to " + TestRoot() + "/two.pcs\n");
   const Result skip = Pelornctl("schemes import " + file);
   EXPECT_EQ(skip.status, 0);
   EXPECT_NE(skip.out.find("imported 0"), std::string::npos) << skip.out;
