@@ -69,6 +69,12 @@ std::string ParseErrorLine(const CLI::App& program, const CLI::ParseError& error
       return "unknown option '" + word + "' (see " + help + ")";
     return "unknown command '" + chain + word + "' (see " + help + ")";
   }
+  // "--foo" where a value was due: CLI11 takes it for an option and misses the value.
+  if (dynamic_cast<const CLI::RequiredError*>(&error) && !left.empty() && left.front().size() > 1 &&
+      left.front()[0] == '-') {
+    return "unknown option '" + left.front() + "' (a value that starts with - goes after --; see " +
+           help + ")";
+  }
   // CLI11 starts its sentences with a capital; ours do not (an argument name like KEY stays).
   std::string text = error.what();
   if (text.size() > 1 && std::islower(static_cast<unsigned char>(text[1])))

@@ -90,6 +90,7 @@ TEST(PelornctlOptions, BadInputIsOneLineExitTwoAndChangesNothing) {
       {"options", "get", "NoSuchKey"},
       {"options"},
       {"options", "frob"},
+      {"options", "set", "StartCmd", "--now"},
       {"no-such-command"},
   };
   for (const auto& args : cases) {
@@ -128,6 +129,9 @@ TEST(PelornctlOptions, AMisspelledWordIsNamedInTheMessage) {
       {{"paths", "extra"},
        "pelornctl: the following argument was not expected: extra (see 'pelornctl paths --help')\n"},
       {{"options", "get"}, "pelornctl: KEY is required (see 'pelornctl options get --help')\n"},
+      {{"options", "set", "StartCmd", "--now"},
+       "pelornctl: unknown option '--now' (a value that starts with - goes after --; see "
+       "'pelornctl options set --help')\n"},
       {{"options", "get", "Nope"},
        "pelornctl: unknown option key \"Nope\" (see 'pelornctl options list')\n"},
       {{"options", "set", "PasteMode", "three"},
