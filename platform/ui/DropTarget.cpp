@@ -33,6 +33,15 @@ Qt::DropAction ToAction(DROPEFFECT effect) {
   return Qt::IgnoreAction;
 }
 POINT ToPoint(const QPointF& p) { return POINT{static_cast<LONG>(p.x()), static_cast<LONG>(p.y())}; }
+// Tells the drag source whether, and how, the window takes the files.
+void Answer(QDropEvent* e, DROPEFFECT effect) {
+  if (effect == DROPEFFECT_NONE) {
+    e->ignore();
+  } else {
+    e->setDropAction(ToAction(effect));
+    e->accept();
+  }
+}
 }  // namespace
 
 CFileDropTarget::CFileDropTarget() = default;
@@ -79,24 +88,14 @@ bool CFileDropTarget::eventFilter(QObject* watched, QEvent* event) {
       m_files = pelorn::ui::LocalFilesOf(e->mimeData());
       m_effect = m_files.empty() ? DROPEFFECT_NONE
                                  : OnDragEnter(m_pWnd, m_files, KeyState(e->modifiers()), ToPoint(e->position()));
-      if (m_effect == DROPEFFECT_NONE) {
-        e->ignore();
-      } else {
-        e->setDropAction(ToAction(m_effect));
-        e->accept();
-      }
+      Answer(e, m_effect);
       return true;
     }
     case QEvent::DragMove: {
       auto* e = static_cast<QDragMoveEvent*>(event);
       if (m_files.empty()) return true;
       m_effect = OnDragOver(m_pWnd, m_files, KeyState(e->modifiers()), ToPoint(e->position()));
-      if (m_effect == DROPEFFECT_NONE) {
-        e->ignore();
-      } else {
-        e->setDropAction(ToAction(m_effect));
-        e->accept();
-      }
+      Answer(e, m_effect);
       return true;
     }
     case QEvent::DragLeave:
@@ -106,13 +105,9 @@ bool CFileDropTarget::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Drop: {
       auto* e = static_cast<QDropEvent*>(event);
       std::vector<std::u16string> files = pelorn::ui::LocalFilesOf(e->mimeData());
-      if (!files.empty() && m_effect != DROPEFFECT_NONE &&
-          OnDrop(m_pWnd, files, m_effect, ToPoint(e->position()))) {
-        e->setDropAction(ToAction(m_effect));
-        e->accept();
-      } else {
-        e->ignore();
-      }
+      const bool taken = !files.empty() && m_effect != DROPEFFECT_NONE &&
+                         OnDrop(m_pWnd, files, m_effect, ToPoint(e->position()));
+      Answer(e, taken ? m_effect : DROPEFFECT_NONE);
       m_files.clear();
       return true;
     }
