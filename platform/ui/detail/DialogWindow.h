@@ -11,12 +11,18 @@ class QDialogButtonBox;
 
 namespace pelorn::ui::detail {
 // A dialog window whose Escape key, close box and default-button handling become the
-// IDCANCEL / IDOK commands of its wrapper, so that OnOK and OnCancel decide.
+// IDCANCEL / IDOK commands of its wrapper, so that OnOK and OnCancel decide. Enter presses
+// the focused push button, and the default button (OK) only when the focus is on no push
+// button. In a sheet, Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PgDn and Ctrl+PgUp switch pages
+// wherever the focus is.
 class DialogWindow : public QDialog {
  public:
   explicit DialogWindow(QWidget* parent);
   void accept() override;
   void reject() override;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 };
 
 // The first button box of a dialog or sheet (not inside a page), or null.
