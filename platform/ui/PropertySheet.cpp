@@ -99,6 +99,8 @@ bool CPropertySheet::ActivateAt(int index) {
   if (!page->GetSafeWidget()) {
     if (!page->CreatePage(container)) return false;
     container->layout()->addWidget(page->GetSafeWidget());
+    // Shown now, not when the layout gets round to it, so that its controls can take the focus.
+    page->GetSafeWidget()->show();
     // Tab order: the tab bar, the page's controls, then the sheet's buttons.
     MoveButtonRowLast(GetSafeWidget());
   }

@@ -14,6 +14,7 @@
 #include <pelorn/platform/ui/FrameworkStrings.h>
 #include <pelorn/platform/ui/QtText.h>
 #include <pelorn/platform/ui/Wnd.h>
+#include <pelorn/platform/ui/detail/DialogFocus.h>
 #include <pelorn/platform/ui/detail/WidgetBridge.h>
 
 namespace pelorn::ui::detail {
@@ -71,6 +72,19 @@ void DialogWindow::keyPressEvent(QKeyEvent* event) {
     }
   }
   QDialog::keyPressEvent(event);
+}
+
+bool DialogWindow::focusNextPrevChild(bool next) {
+  QWidget* from = focusWidget();
+  if (!from) return QDialog::focusNextPrevChild(next);
+  for (QWidget* w = next ? from->nextInFocusChain() : from->previousInFocusChain(); w && w != from;
+       w = next ? w->nextInFocusChain() : w->previousInFocusChain()) {
+    if (w->window() == this && TakesTabFocus(w)) {
+      w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+      return true;
+    }
+  }
+  return QDialog::focusNextPrevChild(next);
 }
 
 namespace {

@@ -23,6 +23,9 @@ class DialogWindow : public QDialog {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  // Tab and Shift+Tab follow the window's tab order to the next control that can take the
+  // focus (Qt's own walk skips a sheet's page when leaving its tab bar).
+  bool focusNextPrevChild(bool next) override;
 };
 
 // The first button box of a dialog or sheet (not inside a page), or null.
