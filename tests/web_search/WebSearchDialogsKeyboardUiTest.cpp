@@ -42,18 +42,6 @@ INT_PTR RunManageDialog(std::function<void(QWidget*)> steps) {
   return dlg.DoModal();
 }
 
-// The control identifier of what has the focus in `window` (a list's view counts as the list).
-int FocusedId(QWidget* window) {
-  for (QWidget* w = window->focusWidget(); w && w != window; w = w->parentWidget())
-    if (const int id = pelorn::ui::detail::ControlId(w)) return id;
-  return 0;
-}
-
-void FocusOn(QWidget* window, int id) {
-  QApplication::setActiveWindow(window);
-  Control(window, id)->setFocus(Qt::TabFocusReason);
-}
-
 CListCtrl& Rows(QWidget* window) {
   return *dynamic_cast<CListCtrl*>(CWnd::FromWidget(Control(window, IDC_WSE_LIST)));
 }
@@ -67,19 +55,19 @@ std::string Names(QWidget* window) {
 TEST(WebSearchDialogsKeyboard, EnterPressesTheFocusedButtonAndOkOnlyElsewhere) {
   // Enter on Cancel cancels (nothing saved); Enter in the list presses OK.
   EXPECT_EQ(RunManageDialog([](QWidget* window) {
-              FocusOn(window, IDCANCEL);
+              FocusControl(window, IDCANCEL);
               PressKey(window, Qt::Key_Return);
             }),
             IDCANCEL);
   EXPECT_EQ(RunManageDialog([](QWidget* window) {
-              FocusOn(window, IDC_WSE_LIST);
+              FocusControl(window, IDC_WSE_LIST);
               PressKey(window, Qt::Key_Return);
             }),
             IDOK);
   // Enter on Remove removes the selected row and leaves the dialog open.
   RunManageDialog([](QWidget* window) {
     ChooseEntry(window, IDC_WSE_LIST, 2);
-    FocusOn(window, IDC_WSE_REMOVE);
+    FocusControl(window, IDC_WSE_REMOVE);
     PressKey(window, Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(Names(window), "Google Bing ");
     EXPECT_TRUE(window->isVisible());
@@ -92,19 +80,19 @@ TEST(WebSearchDialogsKeyboard, FocusStaysWhereTheUserWorksAfterAButtonsAction) {
     // Move Down from the first row: the button stays usable and keeps the focus, although
     // the selection is rebuilt on the way.
     ChooseEntry(window, IDC_WSE_LIST, 0);
-    FocusOn(window, IDC_WSE_MOVE_DOWN);
+    FocusControl(window, IDC_WSE_MOVE_DOWN);
     PressKey(window, Qt::Key_Space);
     EXPECT_EQ(Names(window), "Bing Google Mine ");
-    EXPECT_EQ(FocusedId(window), IDC_WSE_MOVE_DOWN);
+    EXPECT_EQ(FocusedControlId(window), IDC_WSE_MOVE_DOWN);
     // Move Up to the top disables Move Up: the focus goes to the list, not to OK.
-    FocusOn(window, IDC_WSE_MOVE_UP);
+    FocusControl(window, IDC_WSE_MOVE_UP);
     PressKey(window, Qt::Key_Space);
     EXPECT_EQ(Names(window), "Google Bing Mine ");
-    EXPECT_EQ(FocusedId(window), IDC_WSE_LIST);
+    EXPECT_EQ(FocusedControlId(window), IDC_WSE_LIST);
     // Remove leaves no selection and disables itself: the focus goes to the list as well.
-    FocusOn(window, IDC_WSE_REMOVE);
+    FocusControl(window, IDC_WSE_REMOVE);
     PressKey(window, Qt::Key_Space);
-    EXPECT_EQ(FocusedId(window), IDC_WSE_LIST);
+    EXPECT_EQ(FocusedControlId(window), IDC_WSE_LIST);
     PressCancel(window);
   });
 }
@@ -112,11 +100,11 @@ TEST(WebSearchDialogsKeyboard, FocusStaysWhereTheUserWorksAfterAButtonsAction) {
 TEST(WebSearchDialogsKeyboard, FocusReturnsToTheOpenerWhenANestedDialogCloses) {
   RunManageDialog([](QWidget* window) {
     ChooseEntry(window, IDC_WSE_LIST, 1);
-    FocusOn(window, IDC_WSE_EDIT);
+    FocusControl(window, IDC_WSE_EDIT);
     WhenModal([window](QWidget* edit) {
       PressCancel(edit);
       QTimer::singleShot(0, window, [window] {
-        EXPECT_EQ(FocusedId(window), IDC_WSE_EDIT);
+        EXPECT_EQ(FocusedControlId(window), IDC_WSE_EDIT);
         PressCancel(window);
       });
     });

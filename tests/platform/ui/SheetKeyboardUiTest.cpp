@@ -34,17 +34,6 @@ const pelorn::ui::DialogTemplate kTall{kTallPage, u"Tall", [](CTemplateBuilder& 
   for (int i = 0; i < 40; ++i) b.Check(kFirstOfForty + i, u"Option");
 }};
 
-int FocusedId(QWidget* window) {
-  for (QWidget* w = window->focusWidget(); w && w != window; w = w->parentWidget())
-    if (const int id = pelorn::ui::detail::ControlId(w)) return id;
-  return 0;
-}
-
-void FocusOn(QWidget* window, int id) {
-  QApplication::setActiveWindow(window);
-  Control(window, id)->setFocus(Qt::TabFocusReason);
-}
-
 bool TabBarHasFocus(QWidget* window) {
   return qobject_cast<QTabBar*>(window->focusWidget()) != nullptr;
 }
@@ -67,7 +56,7 @@ TEST(SheetKeyboard, EnterPressesTheFocusedButtonAndOkFromAnyOtherControl) {
   } cases[] = {{IDCANCEL, IDCANCEL}, {IDOK, IDOK}, {kIdBufferLines, IDOK}, {kIdConfirmExit, IDOK}};
   for (const auto& c : cases) {
     EXPECT_EQ(RunTestSheet([&](QWidget* window) {
-                FocusOn(window, c.focus);
+                FocusControl(window, c.focus);
                 PressKey(window, Qt::Key_Return);
                 if (window->isVisible()) PressCancel(window);
               }),
@@ -78,7 +67,7 @@ TEST(SheetKeyboard, EnterPressesTheFocusedButtonAndOkFromAnyOtherControl) {
   for (const auto& c : {cases[0], cases[1]}) {
     CDialog dialog(kDetailsDialogTemplate);
     WhenModal([&](QWidget* window) {
-      FocusOn(window, c.focus == IDCANCEL ? IDCANCEL : kIdDetailsPort);
+      FocusControl(window, c.focus == IDCANCEL ? IDCANCEL : kIdDetailsPort);
       PressKey(window, Qt::Key_Return);
     });
     EXPECT_EQ(dialog.DoModal(), c.result);
@@ -87,12 +76,12 @@ TEST(SheetKeyboard, EnterPressesTheFocusedButtonAndOkFromAnyOtherControl) {
 
 TEST(SheetKeyboard, TabRunsThroughTheTabsThePageAndTheButtonsAndThePageOpensOnItsFirstControl) {
   RunTestSheet([](QWidget* window) {
-    EXPECT_EQ(FocusedId(window), kIdBufferLines);
+    EXPECT_EQ(FocusedControlId(window), kIdBufferLines);
     window->findChild<QTabWidget*>()->tabBar()->setFocus(Qt::TabFocusReason);
     std::vector<int> order;
     for (int i = 0; i < 8; ++i) {
       PressKey(window, Qt::Key_Tab);
-      order.push_back(TabBarHasFocus(window) ? -1 : FocusedId(window));
+      order.push_back(TabBarHasFocus(window) ? -1 : FocusedControlId(window));
     }
     // The page in template order, then the sheet's buttons, then round to the tabs.
     const std::vector<int> page(order.begin(), order.begin() + 5);
@@ -121,10 +110,10 @@ TEST(SheetKeyboard, PageKeysSwitchPagesFromAnywhereAndLandOnTheNewPage) {
         {IDCANCEL, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 0, kIdBufferLines},
     };
     for (const auto& s : steps) {
-      FocusOn(window, s.from);
+      FocusControl(window, s.from);
       PressKey(window, s.key, s.modifiers);
       EXPECT_EQ(tabs->currentIndex(), s.page) << "from control " << s.from;
-      EXPECT_EQ(FocusedId(window), s.lands) << "from control " << s.from;
+      EXPECT_EQ(FocusedControlId(window), s.lands) << "from control " << s.from;
     }
     PressCancel(window);
   });
@@ -142,9 +131,9 @@ TEST(SheetKeyboard, FocusReturnsToItsControlAfterAMessage) {
   prompts.AnswerMessage(IDOK);
   NoticeDialog dialog;
   WhenModal([](QWidget* window) {
-    FocusOn(window, kIdDetailsPort);
+    FocusControl(window, kIdDetailsPort);
     PressKey(window, Qt::Key_Return);
-    EXPECT_EQ(FocusedId(window), kIdDetailsPort);
+    EXPECT_EQ(FocusedControlId(window), kIdDetailsPort);
     PressCancel(window);
   });
   dialog.DoModal();
@@ -160,7 +149,7 @@ TEST(SheetKeyboard, ASheetTallerThanTheScreenFitsAndScrollsToTheFocusedControl) 
     EXPECT_LE(window->height(), room.height());
     QWidget* last = Control(window, kFirstOfForty + 39);
     EXPECT_TRUE(last->visibleRegion().isEmpty()) << "the page is taller than the screen";
-    FocusOn(window, kFirstOfForty + 39);
+    FocusControl(window, kFirstOfForty + 39);
     ProcessEvents();
     EXPECT_FALSE(last->visibleRegion().isEmpty()) << "the focused control is scrolled into view";
     EXPECT_FALSE(Control(window, IDOK)->visibleRegion().isEmpty());
