@@ -173,6 +173,17 @@ void CTemplateBuilder::EndRow() {
   m_pendingLabel = nullptr;
 }
 
+void CTemplateBuilder::BeginColumn() {
+  auto* column = new QVBoxLayout();
+  column->setContentsMargins(0, 0, 0, 0);
+  m_layouts.back()->addLayout(column);
+  m_layouts.push_back(column);
+}
+
+void CTemplateBuilder::EndColumn() {
+  if (m_layouts.size() > 1) m_layouts.pop_back();
+}
+
 void CTemplateBuilder::BeginGroup(const std::u16string& title, int id) {
   auto* group = new QGroupBox(ToQString(title), Parent());
   if (id != IDC_STATIC) SetControlId(group, id);
