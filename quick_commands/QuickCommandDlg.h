@@ -3,6 +3,7 @@
 // button mode. Fill m_command (reset by the constructor), run DoModal; after 1 (OK) the
 // record holds what was chosen.
 #include <pelorn/platform/Export.h>
+#include <pelorn/platform/MessageBox.h>  // IDOK, IDCANCEL: the results of DoModal
 #include <pelorn/quick_commands/QuickCommand.h>
 
 class CQuickCommandList;
