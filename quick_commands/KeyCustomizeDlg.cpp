@@ -55,8 +55,8 @@ int FindExact(const CComboBox& combo, const std::u16string& text) {
 
 CKeyCustomizeDlg::CKeyCustomizeDlg(const std::u16string& label, const std::u16string& function,
                                    const std::u16string& action, const std::u16string& parameter,
-                                   int quickButtonMode, int icon, CWnd* pParent,
-                                   CQuickCommandList* set, int editFlag, int execDest)
+                                   int quickButtonMode, int icon, CWnd* pParent, CQuickCommandList* set,
+                                   int editFlag, int execDest)
     : CResizingDialog(IDD_KEY_CUSTOMIZE, pParent),
       m_strLabel(label),
       m_strInitialLabel(label),
@@ -79,10 +79,14 @@ CKeyCustomizeDlg::~CKeyCustomizeDlg() = default;
 
 std::u16string CKeyCustomizeDlg::GetFunctionString(int function) {
   switch (function) {
-    case pelorn::kFunctionSsh: return u"SSH";
-    case pelorn::kFunctionVt: return u"VT";
-    case pelorn::kFunctionTelnet: return u"TELNET";
-    default: return pelorn::ActionKindName(function);
+    case pelorn::kFunctionSsh:
+      return u"SSH";
+    case pelorn::kFunctionVt:
+      return u"VT";
+    case pelorn::kFunctionTelnet:
+      return u"TELNET";
+    default:
+      return pelorn::ActionKindName(function);
   }
 }
 
@@ -109,16 +113,19 @@ BOOL CKeyCustomizeDlg::OnInitDialog() {
     warning->hide();
   }
   const bool quick = m_bQuickButtonMode != 0;
-  SetWindowText(AfxLoadString(!quick ? IDS_KC_TITLE_KEY : m_bEdit ? IDS_KC_TITLE_EDIT_BUTTON : IDS_KC_TITLE_ADD_BUTTON));
-  for (int id : {IDC_KC_LABEL, IDC_KC_ICON_CAPTION, IDC_KC_ICON, IDC_KC_ICON_PREVIEW,
-                 IDC_KC_DEST_CAPTION, IDC_KC_DEST}) {
+  SetWindowText(AfxLoadString(!quick    ? IDS_KC_TITLE_KEY
+                              : m_bEdit ? IDS_KC_TITLE_EDIT_BUTTON
+                                        : IDS_KC_TITLE_ADD_BUTTON));
+  for (int id : {IDC_KC_LABEL, IDC_KC_ICON_CAPTION, IDC_KC_ICON, IDC_KC_ICON_PREVIEW, IDC_KC_DEST_CAPTION,
+                 IDC_KC_DEST}) {
     if (CWnd* control = GetDlgItem(id)) control->ShowWindow(quick ? SW_SHOW : SW_HIDE);
   }
   if (CWnd* key = GetDlgItem(IDC_KC_KEY)) key->ShowWindow(quick ? SW_HIDE : SW_SHOW);
   if (quick) {
     SetDlgItemText(IDC_KC_LABEL_CAPTION, AfxLoadString(IDS_KC_LABEL_CAPTION));
     m_editLabel.SetWindowText(m_strLabel);
-    for (int i = 0; i < kQuickButtonIconCount; ++i) m_comboIcon.AddString(AfxLoadString(IDS_KC_FIRST_ICON + i));
+    for (int i = 0; i < kQuickButtonIconCount; ++i)
+      m_comboIcon.AddString(AfxLoadString(IDS_KC_FIRST_ICON + i));
     for (int i = 0; i < kExecDestCount; ++i) m_comboDest.AddString(AfxLoadString(IDS_KC_FIRST_DEST + i));
     // A number outside the lists selects nothing; OK then keeps it.
     m_comboIcon.SetCurSel(m_nIcon >= 0 && m_nIcon < kQuickButtonIconCount ? m_nIcon : CB_ERR);
@@ -207,7 +214,8 @@ void CKeyCustomizeDlg::SelectCommand(const std::u16string& name) {
   int entry = FindExact(m_comboCommand, name);
   // A command named by its identifier (as the key map file stores it) selects its entry too.
   if (entry == CB_ERR) {
-    if (const unsigned id = GetCommandID(name); id != 0) entry = FindExact(m_comboCommand, GetCommandString(id));
+    if (const unsigned id = GetCommandID(name); id != 0)
+      entry = FindExact(m_comboCommand, GetCommandString(id));
   }
   m_comboCommand.SetCurSel(entry);
   ShowCommandId();

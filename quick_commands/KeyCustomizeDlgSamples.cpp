@@ -40,7 +40,8 @@ class KeySample : public CKeyCustomizeDlg {
   }
 };
 
-const pelorn::ui::DialogSample kQuickButton{IDD_KEY_CUSTOMIZE, [] { return std::make_unique<QuickButtonSample>(); }};
+const pelorn::ui::DialogSample kQuickButton{IDD_KEY_CUSTOMIZE,
+                                            [] { return std::make_unique<QuickButtonSample>(); }};
 const pelorn::ui::DialogSample kKey{IDD_KEY_CUSTOMIZE, "key", [] { return std::make_unique<KeySample>(); }};
 
 }  // namespace

@@ -17,7 +17,9 @@ namespace {
 // Every image is drawn on a 20 by 20 grid, scaled to the strip's height.
 using Drawer = std::function<void(QPainter&)>;
 
-QPen Outline(const QColor& colour) { return QPen(colour.darker(150), 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
+QPen Outline(const QColor& colour) {
+  return QPen(colour.darker(150), 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
 
 void Page(QPainter& p) {
   QPainterPath page;
@@ -153,7 +155,8 @@ QPainterPath Lightning() {
 
 QPainterPath Diamond() {
   QPainterPath path;
-  path.addPolygon(QPolygonF({QPointF(10, 2), QPointF(17, 10), QPointF(10, 18), QPointF(3, 10), QPointF(10, 2)}));
+  path.addPolygon(
+      QPolygonF({QPointF(10, 2), QPointF(17, 10), QPointF(10, 18), QPointF(3, 10), QPointF(10, 2)}));
   return path;
 }
 

@@ -13,9 +13,9 @@ CQuickCommandDlg::~CQuickCommandDlg() = default;
 
 int CQuickCommandDlg::DoModal() {
   const pelorn::QuickCommandAction shown = pelorn::ActionOfQuickCommand(m_command);
-  CKeyCustomizeDlg dialog(m_command.m_strLabel, CKeyCustomizeDlg::GetFunctionString(shown.kind),
-                          shown.action, shown.parameter, 1, m_command.m_nIcon, m_pParent,
-                          m_pQuickCommandList, m_bEdit, m_command.m_nExecDest);
+  CKeyCustomizeDlg dialog(m_command.m_strLabel, CKeyCustomizeDlg::GetFunctionString(shown.kind), shown.action,
+                          shown.parameter, 1, m_command.m_nIcon, m_pParent, m_pQuickCommandList, m_bEdit,
+                          m_command.m_nExecDest);
   dialog.m_strDescription = m_command.m_strDescription;
   if (dialog.DoModal() != IDOK) return IDCANCEL;
   const int kind = GetFunctionType(dialog.m_strFunction);

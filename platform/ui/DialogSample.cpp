@@ -39,8 +39,8 @@ std::vector<std::string> DialogSampleVariants(UINT id) {
   Samples& samples = AllSamples();
   std::lock_guard guard(samples.lock);
   std::vector<std::string> names;
-  for (auto it = samples.makers.lower_bound({id, std::string()}); it != samples.makers.end() && it->first.first == id;
-       ++it)
+  for (auto it = samples.makers.lower_bound({id, std::string()});
+       it != samples.makers.end() && it->first.first == id; ++it)
     names.push_back(it->first.second);
   return names;
 }

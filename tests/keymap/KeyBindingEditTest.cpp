@@ -78,7 +78,8 @@ TEST(KeyBindingEdit, StoresEachKindUnderTheCanonicalKeyAndReadsBackAsGiven) {
 }
 
 TEST(KeyBindingEdit, ReplacesOtherSpellingsOfTheSameKeyAndKeepsOtherKeys) {
-  WriteKeymap("[KeyMap]\nShift+Ctrl+F5=[0]ID_FILE_NEW\nctrl+shift+f5=[0]ID_FILE_OPEN\nAlt+X=[0]ID_EDIT_PASTE\n");
+  WriteKeymap(
+      "[KeyMap]\nShift+Ctrl+F5=[0]ID_FILE_NEW\nctrl+shift+f5=[0]ID_FILE_OPEN\nAlt+X=[0]ID_EDIT_PASTE\n");
   std::u16string key = u"Ctrl+Shift+F5";
   CKeymapFile file(kNoDefaults, nullptr);
   ASSERT_EQ(pelorn::SetKeyBinding(file, key, 1, u"uptime", u"", u""), KeyBindingFault::kNone);

@@ -44,9 +44,9 @@ std::u16string StoredValue(const std::u16string& key) {
 pelorn::KeyBindingFault Store(const CKeyCustomizeDlg& dialog) {
   CKeymapFile file(kNoDefaults, nullptr);
   std::u16string key = dialog.m_strLabel;
-  const pelorn::KeyBindingFault fault = pelorn::SetKeyBinding(
-      file, key, GetFunctionType(dialog.m_strFunction), dialog.m_strAction, dialog.m_strParameter,
-      dialog.m_strDescription);
+  const pelorn::KeyBindingFault fault =
+      pelorn::SetKeyBinding(file, key, GetFunctionType(dialog.m_strFunction), dialog.m_strAction,
+                            dialog.m_strParameter, dialog.m_strDescription);
   EXPECT_EQ(file.Write(), 1);
   return fault;
 }
@@ -54,7 +54,8 @@ pelorn::KeyBindingFault Store(const CKeyCustomizeDlg& dialog) {
 }  // namespace
 
 TEST(KeyCustomizeDlg, KeyModeShowsTheKeyAndStoresTheActionUnderItsCanonicalText) {
-  CKeyCustomizeDlg dialog(u"shift+ctrl+f5", CKeyCustomizeDlg::GetFunctionString(0), u"ID_EDIT_COPY", u"", 0, 0);
+  CKeyCustomizeDlg dialog(u"shift+ctrl+f5", CKeyCustomizeDlg::GetFunctionString(0), u"ID_EDIT_COPY", u"", 0,
+                          0);
   WhenModal([](QWidget* w) {
     EXPECT_EQ(w->windowTitle().toStdU16String(), u"Customize Key");
     EXPECT_EQ(TextOf(w, IDC_KC_KEY), u"shift+ctrl+f5");
@@ -148,7 +149,8 @@ TEST(KeyCustomizeDlg, ThePreviewFollowsTheKindAndTheIcon) {
 }
 
 TEST(KeyCustomizeDlg, FunctionNamesCoverTheKindsAndTheKeySets) {
-  for (int kind = 0; kind <= 4; ++kind) EXPECT_EQ(CKeyCustomizeDlg::GetFunctionString(kind), pelorn::ActionKindName(kind));
+  for (int kind = 0; kind <= 4; ++kind)
+    EXPECT_EQ(CKeyCustomizeDlg::GetFunctionString(kind), pelorn::ActionKindName(kind));
   EXPECT_EQ(CKeyCustomizeDlg::GetFunctionString(5), u"SSH");
   EXPECT_EQ(CKeyCustomizeDlg::GetFunctionString(6), u"VT");
   EXPECT_EQ(CKeyCustomizeDlg::GetFunctionString(7), u"TELNET");

@@ -176,7 +176,8 @@ TEST(QuickCommandDlg, AddingRefusesALabelOfTheSetInExactCaseWithTheWarning) {
     EXPECT_TRUE(Shown(w, IDC_KC_LABEL_IN_USE));
     EXPECT_EQ(QApplication::focusWidget(), Control(w, IDC_KC_LABEL));
     EXPECT_EQ(Control(w, IDC_KC_LABEL)->property("selectedText").toString(), QStringLiteral("Deploy"));
-    const QColor red = qobject_cast<QLabel*>(Control(w, IDC_KC_LABEL_IN_USE))->palette().color(QPalette::WindowText);
+    const QColor red =
+        qobject_cast<QLabel*>(Control(w, IDC_KC_LABEL_IN_USE))->palette().color(QPalette::WindowText);
     EXPECT_EQ(red, QColor(255, 0, 0));
     TypeInto(w, IDC_KC_LABEL, u"deploy");  // differs in case only
     EXPECT_FALSE(Shown(w, IDC_KC_LABEL_IN_USE));

@@ -17,11 +17,12 @@ TEST(QuickCommandEdit, ALabelLosesItsLineBreaksThenItsEdgeBlanks) {
       {u"Dep\\nloy", u"Deploy"},
       {u"\\n Deploy \\n", u"Deploy"},  // blanks inside the breaks do not stay at the edges
       {u"Two\r\nlines", u"Twolines"},
-      {u"a\\rb", u"a\\rb"},             // only "\n" is taken out
+      {u"a\\rb", u"a\\rb"},  // only "\n" is taken out
       {u"\\n", u""},
       {u"   ", u""},
   };
-  for (const Case& c : cases) EXPECT_EQ(pelorn::CleanQuickButtonLabel(c.typed), c.kept) << pelorn::ToUtf8(c.typed);
+  for (const Case& c : cases)
+    EXPECT_EQ(pelorn::CleanQuickButtonLabel(c.typed), c.kept) << pelorn::ToUtf8(c.typed);
 }
 
 TEST(QuickCommandEdit, TheLabelCheckIsExactCaseAndLetsAnEditedButtonKeepItsLabel) {
@@ -54,9 +55,10 @@ TEST(QuickCommandEdit, EachKindShowsAndStoresItsOwnFields) {
     const char16_t* action;
     const char16_t* parameter;
   } cases[] = {
-      {0, 0, u"text", u""}, {1, 1, u"text", u""},         {2, 2, u"/s.py", u"-d 5"},
-      {3, 3, u"/usr/bin/htop", u"-d 5"},                  {4, 4, u"/notes.txt", u""},
-      {-1, 1, u"", u""},    {7, 1, u"", u""},
+      {0, 0, u"text", u""},       {1, 1, u"text", u""},
+      {2, 2, u"/s.py", u"-d 5"},  {3, 3, u"/usr/bin/htop", u"-d 5"},
+      {4, 4, u"/notes.txt", u""}, {-1, 1, u"", u""},
+      {7, 1, u"", u""},
   };
   for (const Case& c : cases) {
     record.m_nType = c.type;
