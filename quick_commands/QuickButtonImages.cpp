@@ -42,11 +42,16 @@ void NoAction(QPainter& p) {
   p.drawRoundedRect(QRectF(3.5, 3.5, 13, 13), 2.5, 2.5);
 }
 
-void MenuCommand(QPainter& p) {
+// A light window with a dark frame.
+void Window(QPainter& p) {
   p.setPen(QPen(QColor(80, 88, 100), 1.1));
   p.setBrush(QColor(248, 248, 248));
   p.drawRoundedRect(QRectF(2.5, 3.5, 15, 13), 1.5, 1.5);
   p.setPen(Qt::NoPen);
+}
+
+void MenuCommand(QPainter& p) {
+  Window(p);
   p.setBrush(QColor(47, 127, 214));
   p.drawRect(QRectF(3.5, 8.5, 13, 3.5));
   p.setPen(QPen(QColor(80, 88, 100), 1.3, Qt::SolidLine, Qt::RoundCap));
@@ -80,10 +85,7 @@ void RunScript(QPainter& p) {
 }
 
 void LaunchApplication(QPainter& p) {
-  p.setPen(QPen(QColor(80, 88, 100), 1.1));
-  p.setBrush(QColor(248, 248, 248));
-  p.drawRoundedRect(QRectF(2.5, 3.5, 15, 13), 1.5, 1.5);
-  p.setPen(Qt::NoPen);
+  Window(p);
   p.setBrush(QColor(80, 88, 100));
   p.drawRect(QRectF(3, 4, 14, 3));
   const QColor green(46, 157, 74);
