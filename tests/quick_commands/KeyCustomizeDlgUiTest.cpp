@@ -122,6 +122,18 @@ TEST(KeyCustomizeDlg, KeyModeRefusesWhatTheKeyMapFileCouldNotGiveBack) {
   EXPECT_EQ(StoredValue(u"Alt+F3"), u"[2]/opt/b.py|-v;one, two");
 }
 
+TEST(KeyCustomizeDlg, KeyModeCancelKeepsTheValuesGiven) {
+  CKeyCustomizeDlg dialog(u"Alt+F6", CKeyCustomizeDlg::GetFunctionString(4), u"/home/sam/notes.txt", u"", 0, 0);
+  WhenModal([](QWidget* w) {
+    ChooseEntry(w, IDC_KC_KIND, 1);
+    TypeInto(w, IDC_KC_TEXT, u"other");
+    PressCancel(w);
+  });
+  EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+  EXPECT_EQ(dialog.m_strFunction, pelorn::ActionKindName(4));
+  EXPECT_EQ(dialog.m_strAction, u"/home/sam/notes.txt");
+}
+
 TEST(KeyCustomizeDlg, ThePreviewFollowsTheKindAndTheIcon) {
   CKeyCustomizeDlg dialog(u"Top", CKeyCustomizeDlg::GetFunctionString(3), u"/usr/bin/htop", u"", 1, 0);
   WhenModal([&dialog](QWidget* w) {
