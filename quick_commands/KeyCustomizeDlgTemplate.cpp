@@ -64,6 +64,11 @@ QString NameOf(unsigned caption) {
   return name;
 }
 
+// The action fields share one caption, which names only the first of them.
+void Name(QWidget* control, const QString& name) {
+  for (QWidget* w = control; w; w = w->focusProxy()) w->setAccessibleName(name);
+}
+
 QPlainTextEdit* Lines(QPlainTextEdit* edit, int lines) {
   const QFontMetrics metrics(edit->font());
   edit->setMinimumHeight(metrics.lineSpacing() * lines + 2 * (edit->frameWidth() + 4));
@@ -77,7 +82,7 @@ const pelorn::ui::DialogTemplate kTemplate{
       // The label of a quick button, or the key being customised.
       b.BeginRow();
       b.Static(IDC_KC_LABEL_CAPTION, u"Key:");
-      b.Edit(IDC_KC_LABEL, 255);
+      b.Edit(IDC_KC_LABEL);
       b.Static(IDC_KC_KEY, u"")->setTextInteractionFlags(Qt::TextSelectableByMouse);
       b.EndRow();
       b.BeginRow();
@@ -96,12 +101,13 @@ const pelorn::ui::DialogTemplate kTemplate{
       commandId->setTextInteractionFlags(Qt::TextSelectableByMouse);
       commandId->setMinimumWidth(GetAppScaleSize(150));
       b.EndRow();
+      // The path before the text, so that the text's hint line comes right after the text.
+      QWidget* path = b.BrowseEdit(IDC_KC_PATH);
+      Name(path, NameOf(IDS_KC_CAPTION_PATH));
       QPlainTextEdit* text = Lines(b.MultiLineEdit(IDC_KC_TEXT), 4);
-      text->setAccessibleName(NameOf(IDS_KC_CAPTION_TEXT));
+      Name(text, NameOf(IDS_KC_CAPTION_TEXT));
       QLabel* hint = b.Static(IDC_KC_TEXT_HINT, u"%HOSTNAME in the text is sent as the session's host name.");
       hint->setEnabled(false);
-      QWidget* path = b.BrowseEdit(IDC_KC_PATH);
-      path->setAccessibleName(NameOf(IDS_KC_CAPTION_PATH));
       b.EndColumn();
       b.EndRow();
       AlignWithFirstLine(action);
@@ -120,7 +126,7 @@ const pelorn::ui::DialogTemplate kTemplate{
       const int side = QLineEdit().sizeHint().height();
       preview->setFixedSize(side + GetAppScaleSize(6), side);
       preview->setFocusPolicy(Qt::NoFocus);
-      preview->setAccessibleName(NameOf(IDS_KC_ICON_PREVIEW));
+      Name(preview, NameOf(IDS_KC_ICON_PREVIEW));
       b.Space(GetAppScaleSize(12));
       b.Static(IDC_KC_DEST_CAPTION, u"&Destination:");
       QComboBox* destinations = b.Combo(IDC_KC_DEST);
