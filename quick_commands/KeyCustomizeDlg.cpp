@@ -105,6 +105,10 @@ void CKeyCustomizeDlg::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CKeyCustomizeDlg::OnInitDialog() {
   CResizingDialog::OnInitDialog();
+  const bool quick = m_bQuickButtonMode != 0;
+  SetWindowText(AfxLoadString(!quick    ? IDS_KC_TITLE_KEY
+                              : m_bEdit ? IDS_KC_TITLE_EDIT_BUTTON
+                                        : IDS_KC_TITLE_ADD_BUTTON));
   if (auto* warning = qobject_cast<QLabel*>(GetDlgItemWidget(IDC_KC_LABEL_IN_USE))) {
     QPalette palette = warning->palette();
     palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
@@ -112,10 +116,6 @@ BOOL CKeyCustomizeDlg::OnInitDialog() {
     warning->setAutoFillBackground(false);
     warning->hide();
   }
-  const bool quick = m_bQuickButtonMode != 0;
-  SetWindowText(AfxLoadString(!quick    ? IDS_KC_TITLE_KEY
-                              : m_bEdit ? IDS_KC_TITLE_EDIT_BUTTON
-                                        : IDS_KC_TITLE_ADD_BUTTON));
   for (int id : {IDC_KC_LABEL, IDC_KC_ICON_CAPTION, IDC_KC_ICON, IDC_KC_ICON_PREVIEW, IDC_KC_DEST_CAPTION,
                  IDC_KC_DEST}) {
     if (CWnd* control = GetDlgItem(id)) control->ShowWindow(quick ? SW_SHOW : SW_HIDE);
@@ -124,22 +124,36 @@ BOOL CKeyCustomizeDlg::OnInitDialog() {
   if (quick) {
     SetDlgItemText(IDC_KC_LABEL_CAPTION, AfxLoadString(IDS_KC_LABEL_CAPTION));
     m_editLabel.SetWindowText(m_strLabel);
-    for (int i = 0; i < kQuickButtonIconCount; ++i)
-      m_comboIcon.AddString(AfxLoadString(IDS_KC_FIRST_ICON + i));
-    for (int i = 0; i < kExecDestCount; ++i) m_comboDest.AddString(AfxLoadString(IDS_KC_FIRST_DEST + i));
-    // A number outside the lists selects nothing; OK then keeps it.
-    m_comboIcon.SetCurSel(m_nIcon >= 0 && m_nIcon < kQuickButtonIconCount ? m_nIcon : CB_ERR);
-    m_comboDest.SetCurSel(m_nExecDest >= 0 && m_nExecDest < kExecDestCount ? m_nExecDest : CB_ERR);
-    // The icon list shows each icon beside its name.
-    ZrLoadPngImage(m_iconListImages, IDB_QUICK_BUTTON_ICONS, GetAppScaleSize(16));
-    if (auto* icons = qobject_cast<QComboBox*>(m_comboIcon.GetSafeWidget())) {
-      for (int i = 1; i < icons->count(); ++i)
-        icons->setItemIcon(i, m_iconListImages.GetIcon(pelorn::QuickButtonImageIndex(-1, i)));
-    }
+    FillIconAndDestinationLists();
   } else {
     SetDlgItemText(IDC_KC_KEY, m_strLabel);
   }
+  ShowGivenAction();
+  m_editDescription.SetWindowText(BoxLineBreaks(m_strDescription));
+  UpdatePreview();
+  UpdateOkButton();
 
+  SetControlInfo(IDC_KC_TEXT, ANCHOR_ALL);
+  SetControlInfo(IDC_KC_DESCRIPTION, ANCHOR_ALL);
+  FitToContents();
+  return TRUE;
+}
+
+void CKeyCustomizeDlg::FillIconAndDestinationLists() {
+  for (int i = 0; i < kQuickButtonIconCount; ++i) m_comboIcon.AddString(AfxLoadString(IDS_KC_FIRST_ICON + i));
+  for (int i = 0; i < kExecDestCount; ++i) m_comboDest.AddString(AfxLoadString(IDS_KC_FIRST_DEST + i));
+  // A number outside the lists selects nothing; OK then keeps it.
+  m_comboIcon.SetCurSel(m_nIcon >= 0 && m_nIcon < kQuickButtonIconCount ? m_nIcon : CB_ERR);
+  m_comboDest.SetCurSel(m_nExecDest >= 0 && m_nExecDest < kExecDestCount ? m_nExecDest : CB_ERR);
+  // The icon list shows each icon beside its name.
+  ZrLoadPngImage(m_iconListImages, IDB_QUICK_BUTTON_ICONS, GetAppScaleSize(16));
+  if (auto* icons = qobject_cast<QComboBox*>(m_comboIcon.GetSafeWidget())) {
+    for (int i = 1; i < icons->count(); ++i)
+      icons->setItemIcon(i, m_iconListImages.GetIcon(pelorn::QuickButtonImageIndex(-1, i)));
+  }
+}
+
+void CKeyCustomizeDlg::ShowGivenAction() {
   for (int kind = 0; kind < kKindCount; ++kind) m_comboKind.AddString(GetFunctionString(kind));
   const int kind = FindExact(m_comboKind, m_strFunction);
   m_comboKind.SetCurSel(kind);
@@ -153,14 +167,6 @@ BOOL CKeyCustomizeDlg::OnInitDialog() {
     m_editPath.SetWindowText(m_strAction);
   }
   SetDlgItemText(IDC_KC_PARAMETER, m_strParameter);
-  m_editDescription.SetWindowText(BoxLineBreaks(m_strDescription));
-  UpdatePreview();
-  UpdateOkButton();
-
-  SetControlInfo(IDC_KC_TEXT, ANCHOR_ALL);
-  SetControlInfo(IDC_KC_DESCRIPTION, ANCHOR_ALL);
-  FitToContents();
-  return TRUE;
 }
 
 int CKeyCustomizeDlg::SelectedKind() const { return m_comboKind.GetCurSel(); }

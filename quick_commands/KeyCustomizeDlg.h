@@ -57,6 +57,9 @@ class PELORN_API CKeyCustomizeDlg : public CResizingDialog {
   CQuickCommandList* m_pQuickCommandList;
 
  private:
+  void FillIconAndDestinationLists();
+  // Selects the kind given and shows its action and parameters.
+  void ShowGivenAction();
   int SelectedKind() const;
   void ShowKindControls(int kind);
   void FillCommandList();
