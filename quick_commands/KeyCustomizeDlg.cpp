@@ -14,6 +14,7 @@
 #include <pelorn/platform/Text.h>
 #include <pelorn/platform/ui/AppScale.h>
 #include <pelorn/platform/ui/PngImage.h>
+#include <pelorn/platform/ui/detail/ControlNames.h>
 #include <pelorn/quick_commands/KeyCustomizeDialogIds.h>
 #include <pelorn/quick_commands/QuickCommandEdit.h>
 #include <pelorn/quick_commands/QuickCommandList.h>
@@ -193,9 +194,11 @@ void CKeyCustomizeDlg::ShowKindControls(int kind) {
     caption = IDS_KC_CAPTION_TEXT;
     field = GetDlgItemWidget(IDC_KC_TEXT);
   }
+  // The caption's mnemonic and name go to the field it names now; the text follows, so that
+  // only that field takes it as its name.
+  if (auto* label = qobject_cast<QLabel*>(GetDlgItemWidget(IDC_KC_ACTION_CAPTION)); label && field)
+    pelorn::ui::detail::LinkLabel(label, field, true);
   SetDlgItemText(IDC_KC_ACTION_CAPTION, AfxLoadString(caption));
-  // The caption's mnemonic goes to the field it names now.
-  if (auto* label = qobject_cast<QLabel*>(GetDlgItemWidget(IDC_KC_ACTION_CAPTION))) label->setBuddy(field);
 
   if (kind == pelorn::kFunctionRunScript) {
     m_editPath.SetFilter(AfxLoadString(IDS_KC_SCRIPT_FILTER));

@@ -5,6 +5,8 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QKeySequence>
+#include <QLabel>
 #include <string>
 
 #include <pelorn/keymap/ActionText.h>
@@ -20,6 +22,7 @@
 
 #include "support/ui/ScriptedPrompts.h"
 #include "support/ui/UiDriver.h"
+#include "support/ui/WindowAudit.h"
 
 using namespace pelorn::test;
 
@@ -158,6 +161,26 @@ TEST(KeyCustomizeDlg, ThePreviewFollowsTheKindAndTheIcon) {
     PressCancel(w);
   });
   EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
+TEST(KeyCustomizeDlg, EveryKindInBothModesKeepsMnemonicsNamesAndTabOrder) {
+  for (int quick : {1, 0}) {
+    CKeyCustomizeDlg dialog(u"Ctrl+F9", CKeyCustomizeDlg::GetFunctionString(0), u"", u"", quick, 0);
+    WhenModal([quick](QWidget* w) {
+      for (int kind = 0; kind <= 4; ++kind) {
+        ChooseEntry(w, IDC_KC_KIND, kind);
+        const std::string where = (quick ? "quick button mode, kind " : "key mode, kind ") + std::to_string(kind);
+        for (const std::string& fault : AuditWindow(w, where)) ADD_FAILURE() << fault;
+        // The caption's mnemonic reaches the field shown.
+        PressKey(w, QKeySequence::mnemonic(qobject_cast<QLabel*>(Control(w, IDC_KC_ACTION_CAPTION))->text())[0].key(),
+                 Qt::AltModifier);
+        const int field = kind == 0 ? IDC_KC_COMMAND : kind == 1 ? IDC_KC_TEXT : IDC_KC_PATH;
+        EXPECT_EQ(FocusedControlId(w), field) << where;
+      }
+      PressCancel(w);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+  }
 }
 
 TEST(KeyCustomizeDlg, FunctionNamesCoverTheKindsAndTheKeySets) {

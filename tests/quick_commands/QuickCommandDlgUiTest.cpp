@@ -265,6 +265,7 @@ TEST(QuickCommandDlg, OpensEachKindWithItsFieldsAndSwitchingClearsThem) {
     EXPECT_EQ(TextOf(w, IDC_KC_COMMAND_ID), u"ID_FILE_NEW");
     EXPECT_EQ(TextOf(w, IDC_KC_ACTION_CAPTION), u"Co&mmand:");
     EXPECT_EQ(qobject_cast<QLabel*>(Control(w, IDC_KC_ACTION_CAPTION))->buddy(), Control(w, IDC_KC_COMMAND));
+    EXPECT_EQ(Control(w, IDC_KC_COMMAND)->accessibleName(), QStringLiteral("Command"));
 
     // To send text: only the text box and its hint, empty.
     ChooseEntry(w, IDC_KC_KIND, 1);
@@ -272,6 +273,8 @@ TEST(QuickCommandDlg, OpensEachKindWithItsFieldsAndSwitchingClearsThem) {
     EXPECT_TRUE(Shown(w, IDC_KC_TEXT_HINT));
     EXPECT_FALSE(Shown(w, IDC_KC_PARAMETER));
     EXPECT_EQ(qobject_cast<QLabel*>(Control(w, IDC_KC_ACTION_CAPTION))->buddy(), Control(w, IDC_KC_TEXT));
+    EXPECT_EQ(Control(w, IDC_KC_TEXT)->accessibleName(), QStringLiteral("Text to send"));
+    EXPECT_EQ(Control(w, IDC_KC_COMMAND)->accessibleName(), QStringLiteral("Command"));  // hidden, unchanged
 
     // To a script and on to a text file: path and parameters cleared, parameters for scripts only.
     ChooseEntry(w, IDC_KC_KIND, 2);
