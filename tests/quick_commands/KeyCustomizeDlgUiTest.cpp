@@ -126,7 +126,8 @@ TEST(KeyCustomizeDlg, KeyModeRefusesWhatTheKeyMapFileCouldNotGiveBack) {
 }
 
 TEST(KeyCustomizeDlg, KeyModeCancelKeepsTheValuesGiven) {
-  CKeyCustomizeDlg dialog(u"Alt+F6", CKeyCustomizeDlg::GetFunctionString(4), u"/home/sam/notes.txt", u"", 0, 0);
+  CKeyCustomizeDlg dialog(u"Alt+F6", CKeyCustomizeDlg::GetFunctionString(4), u"/home/sam/notes.txt", u"", 0,
+                          0);
   WhenModal([](QWidget* w) {
     ChooseEntry(w, IDC_KC_KIND, 1);
     TypeInto(w, IDC_KC_TEXT, u"other");
@@ -169,11 +170,14 @@ TEST(KeyCustomizeDlg, EveryKindInBothModesKeepsMnemonicsNamesAndTabOrder) {
     WhenModal([quick](QWidget* w) {
       for (int kind = 0; kind <= 4; ++kind) {
         ChooseEntry(w, IDC_KC_KIND, kind);
-        const std::string where = (quick ? "quick button mode, kind " : "key mode, kind ") + std::to_string(kind);
+        const std::string where =
+            (quick ? "quick button mode, kind " : "key mode, kind ") + std::to_string(kind);
         for (const std::string& fault : AuditWindow(w, where)) ADD_FAILURE() << fault;
         // The caption's mnemonic reaches the field shown.
-        PressKey(w, QKeySequence::mnemonic(qobject_cast<QLabel*>(Control(w, IDC_KC_ACTION_CAPTION))->text())[0].key(),
-                 Qt::AltModifier);
+        PressKey(
+            w,
+            QKeySequence::mnemonic(qobject_cast<QLabel*>(Control(w, IDC_KC_ACTION_CAPTION))->text())[0].key(),
+            Qt::AltModifier);
         const int field = kind == 0 ? IDC_KC_COMMAND : kind == 1 ? IDC_KC_TEXT : IDC_KC_PATH;
         EXPECT_EQ(FocusedControlId(w), field) << where;
       }
