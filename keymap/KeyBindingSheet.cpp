@@ -1,7 +1,6 @@
 #include <pelorn/keymap/KeyBindingSheet.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <map>
 
 #include <pelorn/keymap/ActionText.h>
@@ -12,8 +11,6 @@ namespace pelorn {
 namespace {
 
 constexpr int kFunctionCount = 5;
-constexpr char kKeptOutMark[] = "kept out of the table: the host handles this key";
-constexpr char kBoundTwiceMark[] = "bound twice";
 
 KeyBindingRow RowOf(CKeyMapManager& manager, const ACCEL& entry, bool keptOut) {
   CKeymapItem item;
@@ -25,22 +22,6 @@ KeyBindingRow RowOf(CKeyMapManager& manager, const ACCEL& entry, bool keptOut) {
   row.parameter = item.m_strParameter;
   row.keptOut = keptOut;
   return row;
-}
-
-// UTF-8 with each control character as \xNN, so that a stored text cannot split a line.
-std::string OneLine(const std::u16string& text) {
-  std::string line;
-  for (const char c : ToUtf8(text)) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7f) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
-      line += escaped;
-    } else {
-      line += c;
-    }
-  }
-  return line;
 }
 
 std::string Html(const std::string& text) {
@@ -56,16 +37,6 @@ std::string Html(const std::string& text) {
     }
   }
   return out;
-}
-
-std::string ActionText(const KeyBindingRow& row) {
-  std::string text = OneLine(row.action);
-  if (!row.parameter.empty()) text += " " + OneLine(row.parameter);
-  return text;
-}
-
-std::string Padded(const std::string& text, size_t width) {
-  return text.size() >= width ? text + " " : text + std::string(width - text.size(), ' ');
 }
 
 }  // namespace
@@ -84,34 +55,6 @@ std::vector<KeyBindingRow> BuildKeyBindingSheet(CKeyMapManager& manager, HACCEL 
   return rows;
 }
 
-std::string FormatKeyBindingSheetText(const std::vector<KeyBindingRow>& rows) {
-  std::string text;
-  size_t keyWidth = 0, actionWidth = 0;
-  for (const KeyBindingRow& row : rows) {
-    keyWidth = std::max(keyWidth, OneLine(row.key).size());
-    actionWidth = std::max(actionWidth, ActionText(row).size());
-  }
-  int keptOut = 0, twice = 0;
-  for (int function = 0; function < kFunctionCount; ++function) {
-    bool heading = false;
-    for (const KeyBindingRow& row : rows) {
-      if (row.function != function) continue;
-      if (!heading) text += OneLine(ActionKindName(function)) + "\n";
-      heading = true;
-      std::string line = "  " + Padded(OneLine(row.key), keyWidth + 2) + ActionText(row);
-      if (row.keptOut || row.boundTwice) line = Padded(line, keyWidth + actionWidth + 6);
-      if (row.keptOut) line += std::string("[") + kKeptOutMark + "]";
-      if (row.boundTwice) line += std::string(row.keptOut ? " " : "") + "[" + kBoundTwiceMark + "]";
-      text += line + "\n";
-      keptOut += row.keptOut;
-      twice += row.boundTwice;
-    }
-  }
-  text += std::to_string(rows.size()) + " bindings, " + std::to_string(keptOut) +
-          " kept out of the table, " + std::to_string(twice) + " on a key bound twice\n";
-  return text;
-}
-
 std::string FormatKeyBindingSheetHtml(const std::vector<KeyBindingRow>& rows) {
   std::string page =
       "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
@@ -127,8 +70,8 @@ std::string FormatKeyBindingSheetHtml(const std::vector<KeyBindingRow>& rows) {
     for (const KeyBindingRow& row : rows) {
       if (row.function != function) continue;
       std::string marks;
-      if (row.keptOut) marks += kKeptOutMark;
-      if (row.boundTwice) marks += std::string(marks.empty() ? "" : "; ") + kBoundTwiceMark;
+      if (row.keptOut) marks += kKeptOutNote;
+      if (row.boundTwice) marks += std::string(marks.empty() ? "" : "; ") + kBoundTwiceNote;
       body += "<tr><td class=\"key\">" + Html(ToUtf8(row.key)) + "</td><td>" +
               Html(ToUtf8(row.action)) + "</td><td>" + Html(ToUtf8(row.parameter)) +
               "</td><td class=\"mark\">" + Html(marks) + "</td></tr>\n";

@@ -1,7 +1,7 @@
 #pragma once
 // The sheet of every key binding in effect after a load of the key map: grouped by function,
 // with the commands' display names, the keys kept out of the accelerator table marked and a
-// key bound more than once flagged; as plain text or as a self-contained HTML page.
+// key bound more than once flagged; and that sheet as a self-contained HTML page.
 #include <string>
 #include <vector>
 
@@ -25,9 +25,9 @@ struct KeyBindingRow {
 // grouped by function in the order 0..4, each group in table order.
 PELORN_API std::vector<KeyBindingRow> BuildKeyBindingSheet(CKeyMapManager& manager, HACCEL table);
 
-// One heading line per function with bindings, one indented line per binding, and a closing
-// count; control characters in the texts show as \xNN.
-PELORN_API std::string FormatKeyBindingSheetText(const std::vector<KeyBindingRow>& rows);
+// The notes of the two marks.
+inline constexpr char kKeptOutNote[] = "kept out of the table: the host handles this key";
+inline constexpr char kBoundTwiceNote[] = "bound twice";
 // A whole HTML page (UTF-8, no outside resources) with a search box that filters the rows;
 // every text is escaped.
 PELORN_API std::string FormatKeyBindingSheetHtml(const std::vector<KeyBindingRow>& rows);

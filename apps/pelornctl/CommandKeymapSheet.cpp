@@ -1,9 +1,12 @@
 // pelornctl keymap sheet: every key binding in effect after the host's load, as text or as
 // an HTML page.
+#include <algorithm>
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include <pelorn/keymap/ActionText.h>
 #include <pelorn/keymap/DefaultAcceleratorTable.h>
 #include <pelorn/keymap/KeyBindingSheet.h>
 #include <pelorn/keymap/KeyMapManager.h>
@@ -16,6 +19,45 @@ namespace pelornctl {
 namespace {
 
 constexpr unsigned kResource = pelorn::kDefaultAcceleratorTableId;
+constexpr int kFunctionCount = 5;
+
+std::string ActionText(const pelorn::KeyBindingRow& row) {
+  std::string text = Shown(row.action);
+  if (!row.parameter.empty()) text += " " + Shown(row.parameter);
+  return text;
+}
+
+std::string Padded(const std::string& text, size_t width) {
+  return text.size() >= width ? text + " " : text + std::string(width - text.size(), ' ');
+}
+
+// One heading per function with bindings, one indented line per binding in columns, the marks
+// after them, and a closing count.
+void PrintSheet(const std::vector<pelorn::KeyBindingRow>& rows) {
+  size_t keyWidth = 0, actionWidth = 0;
+  for (const auto& row : rows) {
+    keyWidth = std::max(keyWidth, Shown(row.key).size());
+    actionWidth = std::max(actionWidth, ActionText(row).size());
+  }
+  int keptOut = 0, twice = 0;
+  for (int function = 0; function < kFunctionCount; ++function) {
+    bool heading = false;
+    for (const auto& row : rows) {
+      if (row.function != function) continue;
+      if (!heading) std::cout << Shown(pelorn::ActionKindName(function)) << "\n";
+      heading = true;
+      std::string line = "  " + Padded(Shown(row.key), keyWidth + 2) + ActionText(row);
+      if (row.keptOut || row.boundTwice) line = Padded(line, keyWidth + actionWidth + 6);
+      if (row.keptOut) line += std::string("[") + pelorn::kKeptOutNote + "]";
+      if (row.boundTwice) line += std::string(row.keptOut ? " [" : "[") + pelorn::kBoundTwiceNote + "]";
+      std::cout << line << "\n";
+      keptOut += row.keptOut;
+      twice += row.boundTwice;
+    }
+  }
+  std::cout << rows.size() << " bindings, " << keptOut << " kept out of the table, " << twice
+            << " on a key bound twice\n";
+}
 
 void Sheet(const std::string& htmlFile) {
   // As the host loads it: the default accelerators seed the key map, which then replaces them.
@@ -31,7 +73,7 @@ void Sheet(const std::string& htmlFile) {
   const auto rows = pelorn::BuildKeyBindingSheet(manager, table);
   DestroyAcceleratorTable(table);
   if (htmlFile.empty()) {
-    std::cout << pelorn::FormatKeyBindingSheetText(rows);
+    PrintSheet(rows);
     return;
   }
   // A page to open in a browser: nothing secret in it.
