@@ -13,9 +13,7 @@ using namespace pelorn::test;
 namespace fs = std::filesystem;
 
 namespace {
-std::u16string Fixture(const std::string& name) {
-  return pelorn::FromUtf8(std::string(PELORN_TEST_DATA_DIR) + "/colour_schemes/" + name);
-}
+std::u16string Fixture(const std::string& name) { return pelorn::FromUtf8(SchemeFixture(name)); }
 }  // namespace
 
 TEST(ForeignSchemeImport, SchemesAreWrittenToTheFolderAndTakenNamesAskThePrompt) {

@@ -11,15 +11,13 @@
 #include <pelorn/colour_schemes/TermColors.h>
 #include <pelorn/platform/Text.h>
 
-#include "support/TestEnvironment.h"
+#include "SchemeTestSupport.h"
 
 using pelorn::SchemeFormat;
 
 namespace {
 
-std::string Fixture(const std::string& name) {
-  return std::string(PELORN_TEST_DATA_DIR) + "/colour_schemes/" + name;
-}
+std::string Fixture(const std::string& name) { return pelorn::test::SchemeFixture(name); }
 
 // The 19 colours as "rrggbb" texts separated by blanks: text, bold, background, palette.
 std::string ColourLine(const CTermColors& scheme) {

@@ -16,9 +16,7 @@
 using namespace pelorn::test;
 
 namespace {
-std::u16string Fixture(const std::string& name) {
-  return pelorn::FromUtf8(std::string(PELORN_TEST_DATA_DIR) + "/colour_schemes/" + name);
-}
+std::u16string Fixture(const std::string& name) { return pelorn::FromUtf8(SchemeFixture(name)); }
 }  // namespace
 
 TEST(SchemeFileImport, FileDialogOffersTheForeignFormatsAndEachChosenFileIsImported) {

@@ -14,9 +14,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Fixture(const std::string& name) {
-  return "'" + std::string(PELORN_TEST_DATA_DIR) + "/colour_schemes/" + name + "'";
-}
+std::string Fixture(const std::string& name) { return "'" + SchemeFixture(name) + "'"; }
 
 // The line of `schemes list` for one scheme (without its line end), or "".
 std::string ListLine(const std::string& name) {
@@ -33,7 +31,7 @@ const std::string kHarbour = "c8d0d8 ffffff 101820 000000 cc3333 33aa44 ccaa22 3
 
 TEST(SchemesForeignCommand, ImportTellsTheFormatFromTheContent) {
   // The X resources fixture under a name that says nothing about its format.
-  fs::copy_file(std::string(PELORN_TEST_DATA_DIR) + "/colour_schemes/harbour.Xresources",
+  fs::copy_file(SchemeFixture("harbour.Xresources"),
                 TestRoot() + "/harbour.txt");
   const ProgramResult r = RunPelornctlLine("schemes import '" + TestRoot() + "/harbour.txt'");
   ASSERT_EQ(r.status, 0) << r.err;
@@ -68,11 +66,9 @@ TEST(SchemesForeignCommand, RefusedFilesGiveOneLineAndChangeNothing) {
   };
   RunPelornctlLine("schemes list");  // the first run fills the folder
   const std::string before = RunPelornctlLine("schemes list").out;
-  for (std::string args : cases) {
-    for (auto [key, value] : {std::pair<std::string, std::string>{"%ROOT%", TestRoot()},
-                              {"%DATA%", "'" + std::string(PELORN_TEST_DATA_DIR) + "/colour_schemes/"}}) {
-      for (size_t at; (at = args.find(key)) != std::string::npos;) args.replace(at, key.size(), value);
-    }
+  for (const char* line : cases) {
+    const std::string args =
+        Substituted(line, {{"%ROOT%", TestRoot()}, {"%DATA%", "'" + SchemeFixture("")}});
     SCOPED_TRACE(args);
     const ProgramResult r = RunPelornctlLine(args);
     EXPECT_EQ(r.status, 2);
