@@ -32,6 +32,35 @@ int CompareFileRecords(const _RemoteFileData& a, const _RemoteFileData& b, int m
   return 0;
 }
 
+std::vector<std::size_t> SortedFileOrder(const std::vector<const _RemoteFileData*>& records, int mode) {
+  struct Key {
+    std::u16string_view name;
+    std::uint32_t index;
+    bool folder;
+  };
+  std::vector<Key> keys;
+  keys.reserve(records.size());
+  for (std::size_t i = 0; i < records.size(); ++i)
+    keys.push_back({records[i]->m_strName, static_cast<std::uint32_t>(i), records[i]->m_bFolder != 0});
+  // The group that goes first: folders, except in a descending sort of any column but Type.
+  const bool foldersFirst = !((mode & 1) && mode != 5);
+  const auto split = std::stable_partition(keys.begin(), keys.end(),
+                                           [foldersFirst](const Key& k) { return k.folder == foldersFirst; });
+  if (mode == 0 || mode == 1) {
+    const bool reversed = mode == 1;
+    const auto byName = [reversed](const Key& a, const Key& b) {
+      const int order = CompareNatural(a.name, b.name);
+      return reversed ? order > 0 : order < 0;
+    };
+    std::stable_sort(keys.begin(), split, byName);
+    std::stable_sort(split, keys.end(), byName);
+  }
+  std::vector<std::size_t> order;
+  order.reserve(keys.size());
+  for (const Key& key : keys) order.push_back(key.index);
+  return order;
+}
+
 bool IsListableName(std::u16string_view name) {
   if (name == u"." || name == u"..") return false;
   return name.find_first_of(std::u16string_view(u"/\0", 2)) == std::u16string_view::npos;
@@ -163,9 +192,14 @@ std::u16string FileListModel::Text(int row, int column) const {
 }
 
 void FileListModel::Sort(int mode) {
-  std::stable_sort(m_rows.begin(), m_rows.end(), [mode](const auto& a, const auto& b) {
-    return CompareFileRecords(a->data, b->data, mode) < 0;
-  });
+  std::vector<const _RemoteFileData*> records;
+  records.reserve(m_rows.size());
+  for (const auto& row : m_rows) records.push_back(&row->data);
+  const std::vector<std::size_t> order = SortedFileOrder(records, mode);
+  std::vector<std::unique_ptr<FileListRow>> sorted;
+  sorted.reserve(m_rows.size());
+  for (const std::size_t i : order) sorted.push_back(std::move(m_rows[i]));
+  m_rows = std::move(sorted);
 }
 
 int FileListModel::FindExact(std::u16string_view name) const {

@@ -41,6 +41,10 @@ constexpr int FileListSortMode(int column, bool descending) { return column * 2 
 // column), then, in the Name column only, the natural order of the names. -1, 0 or +1.
 PELORN_API int CompareFileRecords(const _RemoteFileData& a, const _RemoteFileData& b, int mode);
 
+// The order of `records` by the mode, as indexes into it; stable (records that compare equal
+// keep their order). The comparisons read a compact key per record, not the records.
+PELORN_API std::vector<std::size_t> SortedFileOrder(const std::vector<const _RemoteFileData*>& records, int mode);
+
 // Whether a server's name may be listed: never one that holds "/" or NUL, nor "." or "..",
 // which would make the host's later requests reach another folder.
 PELORN_API bool IsListableName(std::u16string_view name);

@@ -6,6 +6,7 @@
 #include <unicode/unistr.h>
 
 #include <cstdio>
+#include <unordered_map>
 
 #include <pelorn/platform/Text.h>
 
@@ -47,10 +48,24 @@ std::u16string OctalPermissionText(std::string_view text) {
   return out;
 }
 
+// A listing formats many times; the date text depends only on the local day and the time
+// text only on the local minute, so each is formatted once and reused.
 struct ListingDateFormatter::Impl {
   std::unique_ptr<icu::DateFormat> date;
   std::unique_ptr<icu::DateFormat> time;
+  std::unordered_map<long long, std::u16string> dayTexts;
+  std::unordered_map<int, std::u16string> minuteTexts;
 };
+
+namespace {
+
+std::u16string Formatted(const icu::DateFormat& format, UDate when) {
+  icu::UnicodeString text;
+  format.format(when, text);
+  return std::u16string(reinterpret_cast<const char16_t*>(text.getBuffer()), static_cast<std::size_t>(text.length()));
+}
+
+}  // namespace
 
 ListingDateFormatter::ListingDateFormatter(const std::string& locale, const std::u16string& timeZone)
     : m_impl(std::make_unique<Impl>()) {
@@ -70,12 +85,24 @@ ListingDateFormatter::~ListingDateFormatter() = default;
 std::u16string ListingDateFormatter::Format(std::uint32_t seconds) const {
   if (seconds == 0 || !m_impl->date || !m_impl->time) return {};
   const UDate when = static_cast<UDate>(seconds) * 1000.0;
-  icu::UnicodeString text;
-  m_impl->date->format(when, text);
-  text.append(u", ");
-  m_impl->time->format(when, text);
-  std::u16string out(reinterpret_cast<const char16_t*>(text.getBuffer()),
-                     static_cast<std::size_t>(text.length()));
+  int32_t raw = 0, dst = 0;
+  UErrorCode status = U_ZERO_ERROR;
+  m_impl->date->getTimeZone().getOffset(when, false, raw, dst, status);
+  const long long offsetMs = static_cast<long long>(raw) + dst;
+  std::u16string out;
+  if (U_SUCCESS(status) && offsetMs % 60000 == 0) {
+    const long long local = static_cast<long long>(seconds) + offsetMs / 1000;
+    const long long day = local >= 0 ? local / 86400 : (local - 86399) / 86400;
+    const int minute = static_cast<int>((local - day * 86400) / 60);
+    auto dayText = m_impl->dayTexts.find(day);
+    if (dayText == m_impl->dayTexts.end()) dayText = m_impl->dayTexts.emplace(day, Formatted(*m_impl->date, when)).first;
+    auto minuteText = m_impl->minuteTexts.find(minute);
+    if (minuteText == m_impl->minuteTexts.end())
+      minuteText = m_impl->minuteTexts.emplace(minute, Formatted(*m_impl->time, when)).first;
+    out = dayText->second + u", " + minuteText->second;
+  } else {
+    out = Formatted(*m_impl->date, when) + u", " + Formatted(*m_impl->time, when);
+  }
   if (out.size() > 99) out.resize(99);
   return out;
 }

@@ -18,7 +18,7 @@ namespace {
 
 // Backtracking bounds of one search: generous for names of at most a few hundred units,
 // small enough that a catastrophic pattern gives up within microseconds.
-constexpr uint32_t kMatchLimit = 20000;
+constexpr uint32_t kMatchLimit = 10000;
 constexpr uint32_t kDepthLimit = 500;
 
 const std::u16string kNamePrefix = u"IgnoreName_";

@@ -65,6 +65,14 @@ int CompareNatural(std::u16string_view a, std::u16string_view b) {
   std::size_t i = common;
   while (i > 0 && IsDigit(a[i - 1])) --i;
   std::size_t j = i;
+  // The usual case: two letters that differ other than by case decide at once.
+  if (i == common && i < a.size() && i < b.size()) {
+    const char16_t ca = a[i], cb = b[i];
+    if (!IsDigit(ca) && !IsDigit(cb) && !IsSpace(ca) && !IsSpace(cb)) {
+      const char16_t ua = Upper(ca), ub = Upper(cb);
+      if (ua != ub) return ua < ub ? -1 : 1;
+    }
+  }
 
   for (;;) {
     while (IsSpace(At(a, i))) ++i;
