@@ -1,6 +1,10 @@
 #include "FileManagerListCtrl.h"
 
+#include <QApplication>
 #include <QFontMetrics>
+#include <QStyle>
+#include <QPainter>
+#include <QPixmap>
 #include <QWidget>
 
 #include <algorithm>
@@ -34,12 +38,29 @@ const pelorn::DefaultStrings kStrings{
 const char16_t kStyleValue[] = u"FileManagerStyle";
 const char16_t kHiddenValue[] = u"FileManagerShowHiddenFile";
 
-// The theme icon of a type, or the generic one, or a standard file icon.
+// The theme icon of a type, or the generic one, or the style's file or folder icon.
 QIcon IconOf(const pelorn::FileTypeInfo& type, bool folder) {
   QIcon icon = QIcon::fromTheme(QString::fromStdString(type.iconName));
   if (icon.isNull()) icon = QIcon::fromTheme(QString::fromStdString(type.genericIconName));
   if (icon.isNull()) icon = QIcon::fromTheme(folder ? QStringLiteral("folder") : QStringLiteral("text-x-generic"));
+  if (icon.isNull() && QApplication::style())
+    icon = QApplication::style()->standardIcon(folder ? QStyle::SP_DirIcon : QStyle::SP_FileIcon);
   return icon;
+}
+
+// The theme's link emblem, or a small arrow in the corner where the theme has none.
+QIcon LinkEmblem() {
+  QIcon icon = QIcon::fromTheme(QStringLiteral("emblem-symbolic-link"));
+  if (!icon.isNull()) return icon;
+  QPixmap pixmap(16, 16);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  painter.setPen(QPen(Qt::black, 1.5));
+  painter.drawLine(QPointF(2, 14), QPointF(8, 8));
+  painter.drawLine(QPointF(8, 8), QPointF(5, 8));
+  painter.drawLine(QPointF(8, 8), QPointF(8, 11));
+  painter.end();
+  return QIcon(pixmap);
 }
 
 }  // namespace
@@ -91,8 +112,23 @@ BOOL CFileManagerListCtrl::InitHeaders() {
 }
 
 BOOL CFileManagerListCtrl::InitImageLists() {
-  if (!m_smallImages.IsCreated()) m_smallImages.Create(16, 16, ILC_COLOR32 | ILC_MASK, 16, 16);
-  if (!m_largeImages.IsCreated()) m_largeImages.Create(32, 32, ILC_COLOR32 | ILC_MASK, 16, 16);
+  if (!m_smallImages.IsCreated()) {
+    m_smallImages.Create(16, 16, ILC_COLOR32 | ILC_MASK, 16, 16);
+    m_largeImages.Create(32, 32, ILC_COLOR32 | ILC_MASK, 16, 16);
+    // Images 0 and 1 are fixed: a folder, and the link emblem that overlay 2 draws over a
+    // link's icon; the icons of types follow.
+    QIcon folder = IconOf(pelorn::SharedFileTypes().ForFolder(), true);
+    if (folder.isNull()) {  // an empty image keeps the fixed places without any icons
+      QPixmap empty(16, 16);
+      empty.fill(Qt::transparent);
+      folder = QIcon(empty);
+    }
+    const QIcon link = LinkEmblem();
+    for (CImageList* images : {&m_smallImages, &m_largeImages}) {
+      images->Add(folder);
+      images->Add(link);
+    }
+  }
   SetImageList(&m_smallImages, LVSIL_SMALL);
   SetImageList(&m_largeImages, LVSIL_NORMAL);
   return TRUE;
@@ -102,7 +138,9 @@ int CFileManagerListCtrl::ImageOf(const pelorn::FileTypeInfo& type) {
   const std::string key = type.iconName + '\n' + type.genericIconName;
   const auto it = m_imageOfIcon.find(key);
   if (it != m_imageOfIcon.end()) return it->second;
-  const QIcon icon = IconOf(type, type.iconName == "inode-directory");
+  const bool folder = &type == &pelorn::SharedFileTypes().ForFolder();
+  if (folder) return 0;
+  const QIcon icon = IconOf(type, false);
   const int index = m_smallImages.Add(icon);
   m_largeImages.Add(icon);
   m_imageOfIcon.emplace(key, index);

@@ -121,4 +121,22 @@ TEST_F(FileList, RenameAndDeleteKeepRowsAndModelTogether) {
   EXPECT_EQ(m_list.QueryNewFolderName(), u"New Folder");
 }
 
+TEST_F(FileList, LinksCarryTheOverlayAndHiddenNamesAreDimmed) {
+  Make();
+  m_list.ClearList();
+  m_list.AddFileItem(u"current", Entry(0120777));
+  m_list.AddFileItem(u".config", Entry(040700));
+  m_list.AddFileItem(u"plain", Entry(0100600));
+  EXPECT_EQ(m_list.GetItemState(0, LVIS_OVERLAYMASK), INDEXTOOVERLAYMASK(2));
+  EXPECT_EQ(m_list.GetItemState(1, LVIS_CUT), LVIS_CUT);
+  EXPECT_EQ(m_list.GetItemState(2, LVIS_OVERLAYMASK | LVIS_CUT), 0u);
+  EXPECT_EQ(m_list.GetItemImage(1), 0);  // the folder image
+  EXPECT_GE(m_list.GetItemImage(2), 2);  // after the two fixed images
+  int files = 0, folders = 0, links = 0;
+  m_list.GetFolderInfo(files, folders, links);
+  EXPECT_EQ(links, 1);
+  EXPECT_EQ(folders, 1);
+  EXPECT_EQ(files, 1);
+}
+
 }  // namespace
