@@ -240,6 +240,12 @@ TEST(ForeignSchemes, XResourcesExportReadsBackWithAllNineteenColours) {
   const pelorn::ForeignSchemes back = pelorn::ParseForeignSchemes(text, SchemeFormat::Detect, u"xterm");
   ASSERT_EQ(back.error, "");
   EXPECT_EQ(back.format, SchemeFormat::XResources);
-  EXPECT_EQ(back.schemes.at(0).Name(), u"xterm");
+  // The name comes back from the heading, not from the file name.
+  EXPECT_EQ(back.schemes.at(0).Name(), u"X Term");
   EXPECT_EQ(back.schemes.at(0).GetSlots(), scheme.GetSlots());
+
+  scheme.SetName(u"Say \"hi\"");
+  EXPECT_EQ(pelorn::ParseForeignSchemes(pelorn::FormatXResources(scheme), SchemeFormat::Detect, u"f")
+                .schemes.at(0).Name(),
+            u"Say \"hi\"");
 }
