@@ -48,20 +48,13 @@ Resource ReadResource(std::string_view line) {
   return resource;
 }
 
-int Hex(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 // 1 to 4 hexadecimal digits scaled to 0..255 (X scales "f" and "ffff" alike to full).
 bool ScaledComponent(std::string_view digits, unsigned& value) {
   if (digits.empty() || digits.size() > 4) return false;
   unsigned number = 0;
   for (char c : digits) {
-    if (Hex(c) < 0) return false;
-    number = number * 16 + static_cast<unsigned>(Hex(c));
+    if (HexDigit(c) < 0) return false;
+    number = number * 16 + static_cast<unsigned>(HexDigit(c));
   }
   const unsigned full = (1u << (4 * digits.size())) - 1;
   value = (number * 255 + full / 2) / full;
