@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QComboBox>
+#include <QHeaderView>
 
 #include <pelorn/options_dialog/OptionExchange.h>
 #include <pelorn/options_dialog/OptionsPathRules.h>
@@ -70,6 +71,18 @@ BOOL COptsGeneralPage::FolderDiffersFromDefault() const {
   return text != m_strDefaultSessionFolder ? TRUE : FALSE;
 }
 
+std::u16string COptsGeneralPage::DefaultSessionFolder() const {
+  std::u16string folder;
+  AfxGetDefaultSessionPath(folder, kProduct);
+  return folder;
+}
+
+void COptsGeneralPage::EnumerateSessionGroups(std::vector<std::u16string>& groups) const {
+  CSessGroupList list;
+  list.Enumerate();
+  groups = list;
+}
+
 void COptsGeneralPage::UpdateRestorePathButton(int nUpdate) {
   if (nUpdate != 0 || m_strDefaultSessionFolder.empty()) return;
   if (CWnd* button = GetDlgItem(IDC_GEN_RESTORE_FOLDER)) button->EnableWindow(FolderDiffersFromDefault());
@@ -104,7 +117,7 @@ void COptsGeneralPage::DoDataExchange(CDataExchange* pDX) {
 }
 
 BOOL COptsGeneralPage::OnInitDialog() {
-  AfxGetDefaultSessionPath(m_strDefaultSessionFolder, kProduct);
+  m_strDefaultSessionFolder = DefaultSessionFolder();
   // The boxes are filled first, so that the exchange selects the members' entries.
   if (CComboBox protocols; protocols.SubclassDlgItem(IDC_GEN_DEFAULT_PROTOCOL, this)) {
     for (const AddrBarProtocol& row : AddrBarProtocols())
@@ -114,8 +127,8 @@ BOOL COptsGeneralPage::OnInitDialog() {
   if (m_cbAuthUi.GetSafeWidget() || m_cbAuthUi.SubclassDlgItem(IDC_GEN_AUTH_UI, this)) {
     for (UINT id = IDS_AUTH_UI_FIRST; id < IDS_AUTH_UI_FIRST + 3; ++id) m_cbAuthUi.AddString(AfxLoadString(id));
   }
-  CSessGroupList groups;
-  groups.Enumerate();
+  std::vector<std::u16string> groups;
+  EnumerateSessionGroups(groups);
   if (m_cbSessionGroup.GetSafeWidget() || m_cbSessionGroup.SubclassDlgItem(IDC_GEN_SESSION_GROUP, this)) {
     for (const std::u16string& name : groups) m_cbSessionGroup.AddString(name);
   }
@@ -143,11 +156,13 @@ void COptsGeneralPage::InitializeAutoStartSession() {
   m_imageList.Add(pelorn::ui::LoadIconResource(IDI_SESSION_FILE_MISSING));
   m_listAutoStart.SetExtendedStyle(m_listAutoStart.GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_INFOTIP);
   m_listAutoStart.SetImageList(&m_imageList, LVSIL_SMALL);
+  QWidget* list = m_listAutoStart.GetSafeWidget();
   if (m_listAutoStart.GetColumnCount() == 0) {
-    const QWidget* list = m_listAutoStart.GetSafeWidget();
     const int width = std::max(60, (list ? list->width() : 0) - GetAppScaleSize(16));
     m_listAutoStart.InsertColumn(0, AfxLoadString(IDS_AUTOSTART_COLUMN), LVCFMT_LEFT, width);
   }
+  // The one column fills the list as it is laid out and resized.
+  if (auto* header = list ? list->findChild<QHeaderView*>() : nullptr) header->setStretchLastSection(true);
   for (const std::u16string& path : m_AutoStartList) AddAutoStartSession(path);
 }
 

@@ -90,6 +90,11 @@ class PELORN_API COptsGeneralPage : public CAdvPropertyPage {
   void OnEnChangeEditSessionPath();
   void OnLvnItemchangedStartSessionList(NMHDR* pNMHDR, LRESULT* pResult);
 
+  // Where the page reads the default session folder and the session groups (a sample
+  // page gives its own, so that a picture reads nothing of the user's).
+  virtual std::u16string DefaultSessionFolder() const;
+  virtual void EnumerateSessionGroups(std::vector<std::u16string>& groups) const;
+
  private:
   // Whether the folder text differs from the default session folder.
   BOOL FolderDiffersFromDefault() const;

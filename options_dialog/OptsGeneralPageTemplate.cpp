@@ -12,7 +12,7 @@ namespace {
 const pelorn::DefaultStrings kStrings{
     {63500, u"Dialog box"},
     {63501, u"Terminal window"},
-    {63502, u"Dialog box for passwords, terminal for the rest"},
+    {63502, u"Dialog box and terminal"},
     {63535, u"Session files"},
     {63934, u"Session Files (*.pln)|*.pln|All Files (*)|*||"},
     {173, u"%s is already in the list."},

@@ -48,6 +48,8 @@ COptsLogPage::COptsLogPage() : CAdvPropertyPage(IDD_OPTS_LOG) {
   OnControl(IDC_LOG_FILE, BROWSE_EDIT_NOTIFICATION, [this] { OnBrowseLogFile(); });
 }
 
+std::u16string COptsLogPage::DefaultLogFolder() const { return AfxGetDefaultLogFolderPath(); }
+
 void COptsLogPage::UpdateRestorePathButton(int nUpdate) {
   if (nUpdate != 1 || m_strDefaultLogFolder.empty()) return;
   std::u16string text;
@@ -61,7 +63,7 @@ void COptsLogPage::EnableLogFile() {
 }
 
 BOOL COptsLogPage::OnInitDialog() {
-  m_strDefaultLogFolder = AfxGetDefaultLogFolderPath();
+  m_strDefaultLogFolder = DefaultLogFolder();
   CAdvPropertyPage::OnInitDialog();
   UpdateRestorePathButton(1);
   return TRUE;

@@ -47,6 +47,9 @@ class PELORN_API COptsLogPage : public CAdvPropertyPage {
   void OnBnClickedOpenLog();
   void OnBrowseLogFile();
 
+  // The default log folder (created if missing); a sample page gives its own.
+  virtual std::u16string DefaultLogFolder() const;
+
  private:
   // The folder box's text, expanded and made absolute (the base of a relative log file).
   std::u16string TypedFolder() const;
