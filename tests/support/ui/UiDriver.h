@@ -22,8 +22,9 @@ void ClearText(QWidget* window, int id);
 void Click(QWidget* window, int id);
 // Presses a key at the widget that has the focus (the window when none has).
 void PressKey(QWidget* window, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-// Chooses entry `index` of a combo box or list control.
-void ChooseEntry(QWidget* window, int id, int index);
+// Chooses entry `index` of a combo box or list control (a list row is clicked with
+// `modifiers`, so Qt::ControlModifier adds it to the selection).
+void ChooseEntry(QWidget* window, int id, int index, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // Clicks the check box of row `row` of list control `id` (a list with LVS_EX_CHECKBOXES).
 void ClickCheckBox(QWidget* window, int id, int row);
 // Clicks the tab of page `index` of a sheet.
