@@ -17,7 +17,7 @@ const pelorn::DefaultStrings kStrings{
     {63934, u"Session Files (*.pln)|*.pln|All Files (*)|*||"},
     {173, u"%s is already in the list."},
     {174, u"Put the default session folder back into the box?"},
-    {64401, u"The folder \"%s\" does not exist. Please enter an existing folder."},
+    {64401, u"\"%s\" does not exist or cannot be used. Please enter another path."},
 };
 
 // The auto-start list's icons: a session file that exists, and one that is missing.

@@ -181,8 +181,8 @@ TEST_F(GeneralPageTest, OkRefusesAFolderThatDoesNotExistAndCreatesNothing) {
             }),
             IDOK);
   EXPECT_EQ(prompts.Messages(),
-            std::vector<std::u16string>{u"The folder \"" + missing +
-                                        u"\" does not exist. Please enter an existing folder."});
+            std::vector<std::u16string>{u"\"" + missing +
+                                        u"\" does not exist or cannot be used. Please enter another path."});
   EXPECT_TRUE(focusInFolder);
   EXPECT_FALSE(DoesFolderExist(missing));
   EXPECT_EQ(page.m_strSessionFolder, u"  " + folder + u"/  ") << "the sheet trims what the page keeps";
