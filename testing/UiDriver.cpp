@@ -1,4 +1,4 @@
-#include "support/ui/UiDriver.h"
+#include <pelorn/testing/UiDriver.h>
 
 #include <gtest/gtest.h>
 
