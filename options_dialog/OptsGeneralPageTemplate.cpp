@@ -43,8 +43,8 @@ const pelorn::ui::DialogTemplate kTemplate{IDD_OPTS_GENERAL, u"General", [](CTem
   b.EndRow();
   b.List(IDC_GEN_AUTOSTART_LIST, LVS_REPORT | LVS_SHOWSELALWAYS, 110);
   b.BeginRow();
-  b.Button(IDC_GEN_AUTOSTART_ADD, u"&Add...");
-  b.Button(IDC_GEN_AUTOSTART_DELETE, u"&Delete");
+  b.Button(IDC_GEN_AUTOSTART_ADD, u"Ad&d...");
+  b.Button(IDC_GEN_AUTOSTART_DELETE, u"D&elete");
   b.Stretch();
   b.Button(IDC_GEN_AUTOSTART_UP, u"Move &Up");
   b.Button(IDC_GEN_AUTOSTART_DOWN, u"Move Do&wn");

@@ -55,12 +55,12 @@ const pelorn::ui::DialogTemplate kTemplate{
       b.EndGroup();
 
       b.BeginGroup(u"Copy and paste");
-      b.Check(IDC_KM_SOFT_TAB, u"Copy t&abs as spaces");
-      b.Check(IDC_KM_INCLUDE_NEWLINE, u"Include the line &break of the last line");
+      b.Check(IDC_KM_SOFT_TAB, u"Copy ta&bs as spaces");
+      b.Check(IDC_KM_INCLUDE_NEWLINE, u"Include the line brea&k of the last line");
       b.Check(IDC_KM_REMOVE_WHITESPACE, u"Rem&ove white space at the ends of lines");
       b.Check(IDC_KM_SHOW_CHARACTER_SELECT, u"Show the character selectio&n");
       b.BeginRow();
-      b.Static(IDC_STATIC, u"Pasting several l&ines:");
+      b.Static(IDC_STATIC, u"Pasting se&veral lines:");
       b.Combo(IDC_KM_PASTE_MULTILINE);
       b.Stretch();
       b.EndRow();

@@ -19,7 +19,7 @@ const pelorn::ui::DialogTemplate kTemplate{IDD_OPTS_VIEW, u"View", [](CTemplateB
   b.BeginGroup(u"Transparency");
   b.Check(IDC_VIEW_TRANSPARENT, u"Make the window &transparent");
   b.BeginRow();
-  b.Static(IDC_VIEW_PERCENT_CAPTION, u"&Amount:");
+  b.Static(IDC_VIEW_PERCENT_CAPTION, u"A&mount:");
   b.Slider(IDC_VIEW_PERCENT)->setMinimumWidth(220);
   QLabel* percent = b.Static(IDC_VIEW_PERCENT_LABEL, u"60%");
   percent->setMinimumWidth(percent->fontMetrics().horizontalAdvance(QStringLiteral("100%")));
