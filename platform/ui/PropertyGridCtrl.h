@@ -33,6 +33,9 @@ class PELORN_API CPropertyGridCtrl : public CWnd {
   CPropertyGridProperty* FindItemByName(const std::u16string& name) const;
   void ExpandAll(BOOL bExpand = TRUE);
   void AdjustLayout();
+  // Gives the value column a fixed width and the rest to the names (0 hides the value column,
+  // for a grid whose items show no value). By default the two columns share the width.
+  void SetValueColumnWidth(int width);
   void SetFont(const QFont& font);
   // The images items may draw with (not owned).
   void SetImageList(CImageList* pImageList) { m_pImages = pImageList; }
