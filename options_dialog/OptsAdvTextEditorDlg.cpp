@@ -1,5 +1,6 @@
 #include <pelorn/options_dialog/OptsAdvTextEditorDlg.h>
 
+#include <pelorn/options_dialog/OptionExchange.h>
 #include <pelorn/options_dialog/OptionsDialogIds.h>
 #include <pelorn/options_dialog/OptionsPageRules.h>
 #include <pelorn/platform/ProgramDisplayName.h>
@@ -19,7 +20,7 @@ BOOL COptsAdvTextEditorDlg::OnInitDialog() {
 
 void COptsAdvTextEditorDlg::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
-  DDX_Check(pDX, IDC_EDITOR_BUILT_IN, m_bUseNotepad);
+  DDX_Option(pDX, IDC_EDITOR_BUILT_IN, u"UseNotepad", m_bUseNotepad);
   DDX_Text(pDX, IDC_EDITOR_PATH, m_strEditorPath);
   DDV_MaxChars(pDX, m_strEditorPath, kEditorTextMaxChars);
   DDX_Text(pDX, IDC_EDITOR_NAME, m_strEditorName);

@@ -2,6 +2,7 @@
 
 #include <pelorn/options_dialog/MasterPasswordDlg.h>
 #include <pelorn/options_dialog/OptionsDialogIds.h>
+#include <pelorn/options_dialog/OptionExchange.h>
 #include <pelorn/options_dialog/OptionsPageRules.h>
 #include <pelorn/options_dialog/OptsHistoryClearDlg.h>
 #include <pelorn/options_dialog/OptsSecSecreenLockDlg.h>
@@ -44,10 +45,10 @@ BOOL COptsSecurityPage::OnKillActive() {
 
 void COptsSecurityPage::DoDataExchange(CDataExchange* pDX) {
   CAdvPropertyPage::DoDataExchange(pDX);
-  DDX_Check(pDX, IDC_SEC_AUTO_LOCK, m_bAutoLock);
-  DDX_Text(pDX, IDC_SEC_LOCK_TIME, m_strLockTime);
+  DDX_Option(pDX, IDC_SEC_AUTO_LOCK, u"LockPasswd", m_bAutoLock);
+  DDX_Option(pDX, IDC_SEC_LOCK_TIME, u"LockTime", m_strLockTime);
   DDV_MaxChars(pDX, m_strLockTime, kLockTimeMaxChars);
-  DDX_Check(pDX, IDC_SEC_CLEAR_ON_EXIT, m_bClearHistoryOnExit);
+  DDX_Option(pDX, IDC_SEC_CLEAR_ON_EXIT, u"ClearHistoryOnExit", m_bClearHistoryOnExit);
   if (pDX->Failed()) return;
   const int minutes = pelorn::LeadingNumber(m_strLockTime);
   if (!m_strLockTime.empty() && minutes >= 1) {

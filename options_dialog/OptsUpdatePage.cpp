@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <pelorn/options_dialog/OptionExchange.h>
 #include <pelorn/options_dialog/OptionsDialogIds.h>
 #include <pelorn/platform/ui/StandardMessages.h>
 
@@ -36,5 +37,5 @@ void COptsUpdatePage::DoDataExchange(CDataExchange* pDX) {
                                static_cast<int>(kMaxInterval));
   }
   DDX_Check(pDX, IDC_UPDATE_CHECK, m_bCheckUpdate);
-  DDX_Check(pDX, IDC_UPDATE_NOTIFY, m_bNotifyActionCenter);
+  DDX_Option(pDX, IDC_UPDATE_NOTIFY, u"NotifyActionCenter", m_bNotifyActionCenter);
 }
