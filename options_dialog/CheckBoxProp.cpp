@@ -13,9 +13,13 @@ bool CCheckBoxProp::IsChecked() const {
   return value && *value != 0;
 }
 
+RECT CCheckBoxProp::BoxOf(const RECT& nameCell) {
+  return RECT{nameCell.left, nameCell.top, nameCell.left + (nameCell.bottom - nameCell.top), nameCell.bottom};
+}
+
 void CCheckBoxProp::OnDrawName(QPainter* painter, const RECT& rect) {
   const int side = rect.bottom - rect.top;
-  m_rectCheck = RECT{rect.left, rect.top, rect.left + side, rect.bottom};
+  m_rectCheck = BoxOf(rect);
   if (CPropertyGridCtrl* grid = GetGrid(); grid && grid->GetImageList()) {
     const QIcon icon = grid->GetImageList()->GetIcon(IsChecked() ? kImageOn : kImageOff);
     icon.paint(painter, QRect(rect.left, rect.top, side, side), Qt::AlignCenter,
@@ -38,6 +42,8 @@ void CCheckBoxProp::OnClickName(POINT) {
 
 BOOL CCheckBoxProp::OnDblClk(POINT point) {
   if (!IsEnabled()) return TRUE;
+  // Where the box is now: the grid may have scrolled since it was drawn.
+  if (CPropertyGridCtrl* grid = GetGrid()) m_rectCheck = BoxOf(grid->GetNameRect(this));
   const bool inBox = point.x >= m_rectCheck.left && point.x < m_rectCheck.right && point.y >= m_rectCheck.top &&
                      point.y < m_rectCheck.bottom;
   if (!inBox) Flip();

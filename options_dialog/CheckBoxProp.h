@@ -31,5 +31,7 @@ class PELORN_API CCheckBoxProp : public COptsPropertyGridProperty {
 
  private:
   void Flip();
-  RECT m_rectCheck{};  // where the box was last drawn, in the grid's coordinates
+  // The square at the left of the name cell, where the box is drawn.
+  static RECT BoxOf(const RECT& nameCell);
+  RECT m_rectCheck{};  // where the box is, in the grid's coordinates
 };

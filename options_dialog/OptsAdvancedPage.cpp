@@ -139,6 +139,8 @@ void COptsAdvancedPage::DoDataExchange(CDataExchange* pDX) {
 }
 
 void COptsAdvancedPage::OnBnClickedButtonResetAdvopt() {
+  // Clicks so far count first, so the items that Reset keeps keep what the user chose.
+  Save();
   for (const AdvancedItem& item : kItems) {
     if (!item.keptByReset) this->*item.value = CGlobalOption::GetDefaultValue(item.key);
   }

@@ -244,6 +244,13 @@ void CPropertyGridCtrl::SetCurSel(CPropertyGridProperty* pProp) {
   if (tree && pProp && pProp->m_item) tree->setCurrentItem(static_cast<QTreeWidgetItem*>(pProp->m_item));
 }
 
+RECT CPropertyGridCtrl::GetNameRect(const CPropertyGridProperty* pProp) const {
+  auto* tree = static_cast<QTreeWidget*>(GetSafeWidget());
+  if (!tree || !pProp || !pProp->m_item) return RECT{};
+  auto* row = static_cast<QTreeWidgetItem*>(pProp->m_item);
+  return ToRect(tree->visualRect(tree->indexFromItem(row, 0)));
+}
+
 void CPropertyGridCtrl::RedrawProperty(CPropertyGridProperty* prop) {
   auto* tree = static_cast<QTreeWidget*>(GetSafeWidget());
   if (!tree || !prop->m_item) return;

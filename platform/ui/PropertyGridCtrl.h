@@ -41,6 +41,8 @@ class PELORN_API CPropertyGridCtrl : public CWnd {
   void SetImageList(CImageList* pImageList) { m_pImages = pImageList; }
   CImageList* GetImageList() const { return m_pImages; }
   CPropertyGridProperty* GetCurSel() const;
+  // Where an entry's name cell is now, in the grid's coordinates (empty when not shown).
+  RECT GetNameRect(const CPropertyGridProperty* pProp) const;
   void SetCurSel(CPropertyGridProperty* pProp);
 
   // Called by an item whose value the user changed.
