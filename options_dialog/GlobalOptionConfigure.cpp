@@ -8,8 +8,12 @@
 #include <pelorn/options_dialog/OptionsDialogIds.h>
 #include <pelorn/options_dialog/OptionsPageRules.h>
 #include <pelorn/options_dialog/OptsAdvancedPage.h>
+#include <pelorn/options_dialog/OptsGeneralPage.h>
+#include <pelorn/options_dialog/OptsKeyboardMousePage.h>
+#include <pelorn/options_dialog/OptsLogPage.h>
 #include <pelorn/options_dialog/OptsSecurityPage.h>
 #include <pelorn/options_dialog/OptsUpdatePage.h>
+#include <pelorn/options_dialog/OptsViewPage.h>
 #include <pelorn/platform/AppLog.h>
 #include <pelorn/platform/AutostartEntry.h>
 #include <pelorn/platform/ProductPlaces.h>
@@ -29,11 +33,58 @@ int& LastOptionsPage() {
   return page;
 }
 
-// The on/off values of the Advanced page, record member and page member.
-using IntPair = std::pair<int CGlobalOption::*, int COptsAdvancedPage::*>;
+// A value a page edits: the record's member and the page's own.
+template <class Page, class T>
+using Pair = std::pair<T CGlobalOption::*, T Page::*>;
+
+template <class Page, class T, size_t N>
+void CopyIn(const CGlobalOption& o, Page& page, const std::array<Pair<Page, T>, N>& pairs) {
+  for (const auto& [record, value] : pairs) page.*value = o.*record;
+}
+template <class Page, class T, size_t N>
+void CopyBack(const Page& page, CGlobalOption& o, const std::array<Pair<Page, T>, N>& pairs) {
+  for (const auto& [record, value] : pairs) o.*record = page.*value;
+}
+
 using G = CGlobalOption;
 using A = COptsAdvancedPage;
-constexpr std::array<IntPair, 33> kAdvancedInts{{
+using K = COptsKeyboardMousePage;
+using L = COptsLogPage;
+using V = COptsViewPage;
+using N = COptsGeneralPage;
+
+constexpr std::array<Pair<N, int>, 3> kGeneralInts{{
+    {&G::AddrBarDefProtocol, &N::m_nAddrBarDefProtocol},
+    {&G::SshAuthUiType, &N::m_nSshAuthUiType},
+    {&G::StartTabType, &N::m_nStartTabType},
+}};
+constexpr std::array<Pair<K, int>, 12> kKeyboardInts{{
+    {&G::ShiftDblDelimiter, &K::m_bShiftDblDelimiter},
+    {&G::CopyOnSelect, &K::m_bCopyOnSelect},
+    {&G::MouseMiddleButton, &K::m_nMouseMiddleButton},
+    {&G::MouseRightButton, &K::m_nMouseRightButton},
+    {&G::LeftClickMoveCursor, &K::m_bLeftClickMoveCursor},
+    {&G::UseHyperlink, &K::m_bUseHyperlink},
+    {&G::CtrlHyperlink, &K::m_bCtrlHyperlink},
+    {&G::SoftTab, &K::m_bSoftTab},
+    {&G::IncludeNewLineChar, &K::m_bIncludeNewLineChar},
+    {&G::RemoveWhiteSpace, &K::m_bRemoveWhiteSpace},
+    {&G::ShowCharacterSelect, &K::m_bShowCharacterSelect},
+    {&G::PasteMultiLineCode, &K::m_nPasteMultiLineCode},
+}};
+constexpr std::array<Pair<L, std::u16string>, 2> kLogTexts{{
+    {&G::LogFolderPath, &L::m_strLogFolder},
+    {&G::LogFilePath, &L::m_strLogFile},
+}};
+constexpr std::array<Pair<V, int>, 6> kViewInts{{
+    {&G::TransPercent, &V::m_nTransPercent},
+    {&G::Transparent, &V::m_bTransparent},
+    {&G::TransTopMost, &V::m_bTransTopMost},
+    {&G::TransOpaqueOnMouseOver, &V::m_bTransOpaqueOnMouseOver},
+    {&G::TabDefaultColor, &V::m_nTabDefaultColor},
+    {&G::TabMaxWidth, &V::m_nTabMaxWidth},
+}};
+constexpr std::array<Pair<A, int>, 33> kAdvancedInts{{
     {&G::EnglishOnEsc, &A::EnglishOnEsc},
     {&G::SmartSelButton, &A::SmartSelButton},
     {&G::TrueColorTerminal, &A::TrueColorTerminal},
@@ -68,6 +119,11 @@ constexpr std::array<IntPair, 33> kAdvancedInts{{
     {&G::InstallationPython, &A::InstallationPython},
     {&G::UseNotepad, &A::UseNotepad},
 }};
+constexpr std::array<Pair<A, std::u16string>, 3> kAdvancedTexts{{
+    {&G::TextEditorPath, &A::TextEditorPath},
+    {&G::TextEditorName, &A::TextEditorName},
+    {&G::TextEditorCmdOpts, &A::TextEditorCmdOpts},
+}};
 
 // The host's main window as a window of ours, when it is one (the sheet is placed over it).
 CWnd* OwnerWnd(HWND owner) { return dynamic_cast<CWnd*>(owner); }
@@ -78,6 +134,11 @@ void TellUser(HWND owner, unsigned message) {
 
 // The seven pages, in sheet order, living for one Configure call.
 struct OptionsPages {
+  explicit OptionsPages(CGlobalOptionListener* listener) : view(listener) {}
+  COptsGeneralPage general;
+  COptsKeyboardMousePage keyboardMouse;
+  COptsLogPage log;
+  COptsViewPage view;
   COptsSecurityPage security;
   COptsUpdatePage update;
   COptsAdvancedPage advanced;
@@ -132,18 +193,24 @@ void CopyBack(const COptsUpdatePage& page, CGlobalOption& o) {
   o.NotifyActionCenter = page.m_bNotifyActionCenter;
 }
 
-void CopyIn(const CGlobalOption& o, COptsAdvancedPage& page) {
-  for (const auto& [record, value] : kAdvancedInts) page.*value = o.*record;
-  page.TextEditorPath = o.TextEditorPath;
-  page.TextEditorName = o.TextEditorName;
-  page.TextEditorCmdOpts = o.TextEditorCmdOpts;
+void CopyIn(const CGlobalOption& o, COptsGeneralPage& page) {
+  CopyIn(o, page, kGeneralInts);
+  page.m_strStartSessionGroup = o.StartSessionGroup;
+  page.ReadAutoStartList(o.m_AutoStartList);
+  AfxGetSessionPath(page.m_strSessionFolder, kProduct);
 }
 
-void CopyBack(const COptsAdvancedPage& page, CGlobalOption& o) {
-  for (const auto& [record, value] : kAdvancedInts) o.*record = page.*value;
-  o.TextEditorPath = page.TextEditorPath;
-  o.TextEditorName = page.TextEditorName;
-  o.TextEditorCmdOpts = page.TextEditorCmdOpts;
+void CopyBack(const COptsGeneralPage& page, CGlobalOption& o) {
+  CopyBack(page, o, kGeneralInts);
+  o.StartSessionGroup = page.m_strStartSessionGroup;
+  o.m_AutoStartList.clear();
+  page.GetAutoStartList(o.m_AutoStartList);
+}
+
+void CopyIn(const CGlobalOption& o, COptsKeyboardMousePage& page) {
+  CopyIn(o, page, kKeyboardInts);
+  page.m_strWordDelimiters = o.WordDelimiters;
+  page.m_strUrlLinkType = o.UrlLinkType;
 }
 
 // Start with the system follows RunOnWindowsStartup: the autostart entry of the running
@@ -155,7 +222,7 @@ void ApplyStartWithSystem(int on) {
 }
 
 // Moves the session folder to the typed one when it differs; 1 when moved.
-[[maybe_unused]] int MoveSessionFolder(const std::u16string& typed, CGlobalOptionListener* listener, HWND owner) {
+int MoveSessionFolder(const std::u16string& typed, CGlobalOptionListener* listener, HWND owner) {
   const std::u16string folder = pelorn::CleanSessionFolder(typed);
   std::u16string current;
   AfxGetSessionPath(current, kProduct);
@@ -172,19 +239,23 @@ void ApplyStartWithSystem(int on) {
 int CGlobalOption::Configure(CGlobalOptionListener* pListener) {
   const HWND owner = pListener ? static_cast<HWND>(static_cast<IHostWindow*>(pListener->GetOwnerWindow())) : nullptr;
   CAdvPropertySheet sheet(IDS_OPTIONS_CAPTION, OwnerWnd(owner), static_cast<UINT>(LastOptionsPage()));
-  auto pages = std::make_unique<OptionsPages>();
+  auto pages = std::make_unique<OptionsPages>(pListener);
   pages->security.m_hTargetWnd = owner;
-  sheet.AddPage(&pages->security);
-  sheet.AddPage(&pages->update);
-  sheet.AddPage(&pages->advanced);
+  for (CAdvPropertyPage* page : std::initializer_list<CAdvPropertyPage*>{
+           &pages->general, &pages->keyboardMouse, &pages->log, &pages->view, &pages->security, &pages->update,
+           &pages->advanced})
+    sheet.AddPage(page);
   sheet.m_psh.dwFlags |= PSH_NOAPPLYNOW;
 
+  CopyIn(*this, pages->general);
+  CopyIn(*this, pages->keyboardMouse);
+  CopyIn(*this, pages->log, kLogTexts);
+  pages->log.m_bLogConnection = LogConnection;
+  CopyIn(*this, pages->view, kViewInts);
   CopyIn(*this, pages->security);
   CopyIn(*this, pages->update);
-  CopyIn(*this, pages->advanced);
-  // What a cancel restores, also when the View page is never opened.
-  m_nSavedTransPercent = TransPercent;
-  m_nSavedTransparent = Transparent;
+  CopyIn(*this, pages->advanced, kAdvancedInts);
+  CopyIn(*this, pages->advanced, kAdvancedTexts);
 
   m_pSheet = &sheet;
   const INT_PTR result = sheet.DoModal();
@@ -195,9 +266,19 @@ int CGlobalOption::Configure(CGlobalOptionListener* pListener) {
     return 0;
   }
   LastOptionsPage() = sheet.m_nActivePage;
-  CopyBack(pages->advanced, *this);
+  CopyBack(pages->keyboardMouse, *this, kKeyboardInts);
+  WordDelimiters = pages->keyboardMouse.m_strWordDelimiters;
+  UrlLinkType = pages->keyboardMouse.m_strUrlLinkType;
+  ExtractUrlPrefix();
+  CopyBack(pages->log, *this, kLogTexts);
+  LogConnection = pages->log.m_bLogConnection;
+  CopyBack(pages->view, *this, kViewInts);
+  CopyBack(pages->advanced, *this, kAdvancedInts);
+  CopyBack(pages->advanced, *this, kAdvancedTexts);
   CopyBack(pages->security, *this, owner);
   ApplyStartWithSystem(RunOnWindowsStartup);
+  CopyBack(pages->general, *this);
+  MoveSessionFolder(pages->general.m_strSessionFolder, pListener, owner);
   if (pListener) {
     pListener->OnTabDefaultColorChanged(TabDefaultColor);
     pListener->OnTabMaxWidthChanged(TabMaxWidth);

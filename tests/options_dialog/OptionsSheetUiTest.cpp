@@ -17,7 +17,11 @@
 #include <vector>
 
 #include <pelorn/options_dialog/OptionsDialogIds.h>
+#include <pelorn/options_dialog/OptsGeneralPage.h>
+#include <pelorn/options_dialog/OptsKeyboardMousePage.h>
 #include <pelorn/platform/AutostartEntry.h>
+#include <pelorn/platform/Folders.h>
+#include <pelorn/platform/ProductPlaces.h>
 #include <pelorn/platform/MessageBox.h>
 #include <pelorn/platform/ResourceModule.h>
 #include <pelorn/platform/SshUtil.h>
@@ -122,6 +126,10 @@ class OptionsSheet : public ::testing::Test {
   void SetUp() override {
     CGlobalOption& o = Record();
     o.Load(pelorn::kOptionGroupAll);
+    // The General page refuses a session folder that does not exist.
+    std::u16string sessions;
+    AfxGetSessionPath(sessions, u"Pelorn");
+    EnsureFolderExistRecursive(sessions);
     o.TransPercent = 40;
     o.Transparent = 1;
     o.TabDefaultColor = 0x123456;
@@ -528,5 +536,70 @@ TEST_F(OptionsSheet, MasterPasswordIsSetThenChangedOnlyWithTheCurrentOne) {
   const std::string verifier = ReadTextFile(pelorn::ToUtf8(AfxGetDataFolderPath()) + "/MasterPassword.verifier");
   EXPECT_EQ(verifier.rfind("$argon2id$", 0), 0u);
   EXPECT_EQ(verifier.find("first master"), std::string::npos);
+}
+}  // namespace
+
+namespace {
+std::u16string SessionFolder() {
+  std::u16string folder;
+  AfxGetSessionPath(folder, u"Pelorn");
+  return folder;
+}
+
+TEST_F(OptionsSheet, SessionFolderTypedAsTheCurrentOneWithSlashesAndBlanksIsNotMoved) {
+  const std::u16string before = SessionFolder();
+  WhenModal([&](QWidget* sheet) {
+    OpenPage(sheet, "General");
+    TypeInto(sheet, IDC_GEN_SESSION_FOLDER, u"  " + before + u"//  ");
+    PressOk(sheet);
+  });
+  ASSERT_EQ(Record().Configure(&host), 1);
+  EXPECT_EQ(SessionFolder(), before);
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"OnTabDefaultColorChanged 1193046", "OnTabMaxWidthChanged 2"}));
+}
+
+TEST_F(OptionsSheet, NewSessionFolderIsMovedBeforeTheTabSettingsAreTold) {
+  const std::u16string before = SessionFolder();
+  WriteTextFile(pelorn::ToUtf8(before) + "/router.pelorn", "[SessionInfo]\n");
+  const std::u16string moved = pelorn::FromUtf8(TestRoot()) + u"/elsewhere/Sessions";
+  EnsureFolderExistRecursive(moved);  // the page takes only a folder that exists
+  WhenModal([&](QWidget* sheet) {
+    OpenPage(sheet, "General");
+    TypeInto(sheet, IDC_GEN_SESSION_FOLDER, moved + u"/");
+    OpenPage(sheet, "Keyboard and Mouse");
+    PressOk(sheet);
+  });
+  ASSERT_EQ(Record().Configure(&host), 1);
+  EXPECT_EQ(SessionFolder(), moved);
+  EXPECT_EQ(ReadTextFile(pelorn::ToUtf8(moved) + "/router.pelorn"), "[SessionInfo]\n");
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"OnSessionFolderChanged", "OnTabDefaultColorChanged 1193046",
+                                                  "OnTabMaxWidthChanged 2"}));
+}
+
+TEST_F(OptionsSheet, FailedMoveTellsTheUserAndKeepsTheOldFolder) {
+  const std::u16string before = SessionFolder();
+  WhenModal([&](QWidget* sheet) {
+    OpenPage(sheet, "General");
+    // A folder inside the current one cannot take its sessions.
+    TypeInto(sheet, IDC_GEN_SESSION_FOLDER, before + u"/inner");
+    EnsureFolderExistRecursive(before + u"/inner");
+    prompts.AnswerMessage(IDOK);
+    PressOk(sheet);
+  });
+  ASSERT_EQ(Record().Configure(nullptr), 1);
+  EXPECT_EQ(SessionFolder(), before);
+  EXPECT_EQ(prompts.Messages(), (std::vector<std::u16string>{Str(IDS_SESSION_FOLDER_NOT_MOVED)}));
+}
+
+TEST_F(OptionsSheet, AcceptedHyperlinkPrefixesAreParsedAgain) {
+  Record().UseHyperlink = 1;
+  WhenModal([&](QWidget* sheet) {
+    OpenPage(sheet, "Keyboard and Mouse");
+    TypeInto(sheet, IDC_KM_URL_PREFIXES, u"HTTPS:// | gopher://");
+    PressOk(sheet);
+  });
+  ASSERT_EQ(Record().Configure(&host), 1);
+  EXPECT_EQ(Record().UrlLinkType, u"HTTPS:// | gopher://");
+  EXPECT_EQ(Record().m_UrlPrefixes, (std::vector<std::u16string>{u"https://", u"gopher://"}));
 }
 }  // namespace
