@@ -43,6 +43,9 @@ MasterPasswordCheck MasterPasswordStore::Check(const std::u16string& password) c
   if (!IsSet()) return MasterPasswordCheck::NotSet;
   std::string verifier;
   if (!SodiumReady() || !ReadVerifier(m_path, verifier)) return MasterPasswordCheck::Damaged;
+  // Only a verifier made with our own limits is checked: other limits in a damaged or foreign
+  // file could ask for any amount of memory and time.
+  if (crypto_pwhash_str_needs_rehash(verifier.c_str(), kOpsLimit, kMemLimit) != 0) return MasterPasswordCheck::Damaged;
   std::string clear = ToUtf8(password);
   const int result = crypto_pwhash_str_verify(verifier.c_str(), clear.data(), clear.size());
   WipeText(clear);
