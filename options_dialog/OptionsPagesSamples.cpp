@@ -107,7 +107,8 @@ class SampleListener : public CGlobalOptionListener {
 
 class ViewSample : public COptsViewPage {
  public:
-  ViewSample() : COptsViewPage(&m_listener) {
+  // No record: the sample previews nothing and reads no settings.
+  ViewSample() : COptsViewPage(&m_listener, nullptr) {
     m_bTransparent = 1;
     m_nTransPercent = 75;
     m_bTransOpaqueOnMouseOver = 1;

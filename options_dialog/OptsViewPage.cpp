@@ -22,12 +22,16 @@ QColor ToQColor(COLORREF c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16)
 }  // namespace
 
 COptsViewPage::COptsViewPage(CGlobalOptionListener* pListener)
-    : CAdvPropertyPage(IDD_OPTS_VIEW), m_pListener(pListener) {
+    : COptsViewPage(pListener, &CGlobalOption::GetInstance()) {}
+
+COptsViewPage::COptsViewPage(CGlobalOptionListener* pListener, CGlobalOption* record)
+    : CAdvPropertyPage(IDD_OPTS_VIEW), m_pListener(pListener), m_pRecord(record) {
   m_strHelpSection = u"9";
   m_strHelpTopic = u"5";
-  CGlobalOption& record = CGlobalOption::GetInstance();
-  record.m_nSavedTransparent = record.Transparent;
-  record.m_nSavedTransPercent = record.TransPercent;
+  if (m_pRecord) {
+    m_pRecord->m_nSavedTransparent = m_pRecord->Transparent;
+    m_pRecord->m_nSavedTransPercent = m_pRecord->TransPercent;
+  }
   OnControl(IDC_VIEW_TRANSPARENT, BN_CLICKED, [this] { OnBnClickedTransparent(); });
   OnControl(IDC_VIEW_TAB_COLOR_CHOOSE, BN_CLICKED, [this] { OnBnClickedChooseColor(); });
   OnControl(IDC_VIEW_TAB_COLOR_DEFAULT, BN_CLICKED, [this] { OnBnClickedDefaultColor(); });
@@ -78,9 +82,9 @@ void COptsViewPage::ShowPercent(int percent) { SetDlgItemText(IDC_VIEW_PERCENT_L
 void COptsViewPage::OnBnClickedTransparent() {
   const int on = IsDlgButtonChecked(IDC_VIEW_TRANSPARENT) == BST_CHECKED ? 1 : 0;
   EnableTransparencyControls(on);
-  CGlobalOption& record = CGlobalOption::GetInstance();
-  if (on && m_sliderPercent.GetPos() != record.TransPercent) record.TransPercent = m_sliderPercent.GetPos();
-  if (m_pListener) m_pListener->OnTransparencyChanged(record.TransPercent, on);
+  if (!m_pRecord) return;
+  if (on && m_sliderPercent.GetPos() != m_pRecord->TransPercent) m_pRecord->TransPercent = m_sliderPercent.GetPos();
+  if (m_pListener) m_pListener->OnTransparencyChanged(m_pRecord->TransPercent, on);
 }
 
 void COptsViewPage::OnHScroll(UINT nSBCode, UINT nPos, CWnd* pScrollBar) {
@@ -89,12 +93,11 @@ void COptsViewPage::OnHScroll(UINT nSBCode, UINT nPos, CWnd* pScrollBar) {
 }
 
 void COptsViewPage::OnSliderRedraw() {
-  if (m_bFilling || !m_sliderPercent.GetSafeWidget()) return;
-  CGlobalOption& record = CGlobalOption::GetInstance();
+  if (m_bFilling || !m_pRecord || !m_sliderPercent.GetSafeWidget()) return;
   const int position = m_sliderPercent.GetPos();
-  if (position == record.TransPercent) return;
-  record.TransPercent = position;
-  if (m_pListener) m_pListener->OnTransparencyPercentChanged(record.TransPercent);
+  if (position == m_pRecord->TransPercent) return;
+  m_pRecord->TransPercent = position;
+  if (m_pListener) m_pListener->OnTransparencyPercentChanged(m_pRecord->TransPercent);
 }
 
 COLORREF COptsViewPage::ShownTabColor() const {

@@ -11,6 +11,7 @@
 #include <pelorn/platform/ui/ComboBox.h>
 #include <pelorn/platform/ui/SliderCtrl.h>
 
+class CGlobalOption;
 class CGlobalOptionListener;
 
 inline constexpr UINT IDD_OPTS_VIEW = 1610;
@@ -46,6 +47,10 @@ class PELORN_API COptsViewPage : public CAdvPropertyPage {
   CGlobalOptionListener* m_pListener;
 
  protected:
+  // A page on `record` (null: a page that previews nothing into any record, as a sample
+  // for pictures is).
+  COptsViewPage(CGlobalOptionListener* pListener, CGlobalOption* record);
+
   void DoDataExchange(CDataExchange* pDX) override;
   BOOL OnInitDialog() override;
   void OnHScroll(UINT nSBCode, UINT nPos, CWnd* pScrollBar) override;
@@ -65,4 +70,5 @@ class PELORN_API COptsViewPage : public CAdvPropertyPage {
   CSliderCtrl m_sliderPercent;
   CComboBox m_cbTabWidth;
   bool m_bFilling = false;  // the page is filling its controls: no preview is sent
+  CGlobalOption* m_pRecord;  // the record the preview writes
 };

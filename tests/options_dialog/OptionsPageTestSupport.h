@@ -10,11 +10,11 @@
 
 #include <pelorn/options_dialog/AdvPropertyPage.h>
 #include <pelorn/options_dialog/AdvPropertySheet.h>
-#include <pelorn/platform/Launcher.h>
 #include <pelorn/platform/Text.h>
 #include <pelorn/settings/GlobalOption.h>
 #include <pelorn/settings/GlobalOptionListener.h>
 
+#include "support/RecordingLauncher.h"
 #include "support/TestEnvironment.h"
 #include "support/ui/TestTemplates.h"
 #include "support/ui/UiDriver.h"
@@ -44,19 +44,6 @@ class RecordingListener : public CGlobalOptionListener {
   unsigned int GetDefaultTabColor() override { return defaultTabColor; }
   void OnTabMaxWidthChanged(int width) override { calls.push_back("width " + std::to_string(width)); }
   void* GetOwnerWindow() override { return nullptr; }
-};
-
-// Records the programs that would start instead of starting them.
-class RecordingLauncher {
- public:
-  std::vector<std::vector<std::u16string>> started;
-  RecordingLauncher() {
-    pelorn::SetLaunchHandler([this](const std::vector<std::u16string>& argv, const std::u16string&) {
-      started.push_back(argv);
-      return 1;
-    });
-  }
-  ~RecordingLauncher() { pelorn::SetLaunchHandler({}); }
 };
 
 inline CGlobalOption& Record() { return CGlobalOption::GetInstance(); }

@@ -6,7 +6,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QHeaderView>
+#include <QHelpEvent>
 #include <QRadioButton>
+#include <QToolTip>
+#include <QTreeView>
 
 #include <pelorn/options_dialog/OptsGeneralPage.h>
 #include <pelorn/platform/Folders.h>
@@ -257,5 +261,36 @@ TEST_F(GeneralPageTest, ProtocolBoxListsTheTableAndShowsSshForAnUnsetProtocol) {
   });
   EXPECT_EQ(names, (std::vector<std::u16string>{u"TELNET", u"RLOGIN", u"SSH", u"SFTP", u"SERIAL", u"FTP"}));
   EXPECT_EQ(selected, 2);
+}
+}  // namespace
+
+namespace {
+using namespace pelorn::test;
+
+// The tip the list answers at the middle of row `row`.
+QString TipAt(QWidget* window, int row) {
+  auto* view = Control(window, IDC_GEN_AUTOSTART_LIST)->findChild<QTreeView*>();
+  const QRect rect = view->visualRect(view->model()->index(row, 0));
+  QToolTip::hideText();
+  QHelpEvent event(QEvent::ToolTip, rect.center(), view->viewport()->mapToGlobal(rect.center()));
+  QApplication::sendEvent(view->viewport(), &event);
+  return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+TEST_F(GeneralPageTest, AnEntryShowsItsTextAsATipOnlyWhereItsColumnCutsIt) {
+  const std::u16string longName = u"a-session-file-with-a-rather-long-name-for-its-column.pln";
+  CreateEmptyFile(folder + u"/" + longName);
+  Record().m_AutoStartList = {Path("a.pln"), folder + u"/" + longName};
+  QString shortTip = QStringLiteral("unset"), longTip;
+  Run([&](QWidget* window) {
+    auto* view = Control(window, IDC_GEN_AUTOSTART_LIST)->findChild<QTreeView*>();
+    view->header()->setStretchLastSection(false);
+    view->header()->resizeSection(0, 120);
+    shortTip = TipAt(window, 0);
+    longTip = TipAt(window, 1);
+    PressCancel(window);
+  });
+  EXPECT_EQ(shortTip, QString());
+  EXPECT_EQ(longTip.toStdU16String(), longName);
 }
 }  // namespace

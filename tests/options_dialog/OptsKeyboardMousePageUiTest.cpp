@@ -14,26 +14,27 @@
 namespace {
 using namespace pelorn::test;
 
-// The sheet's part: the record into the page, and back after OK (then the prefixes parse).
-void CopyIn(COptsKeyboardMousePage& p) {
-  const CGlobalOption& r = Record();
-  p.m_strWordDelimiters = r.WordDelimiters, p.m_bShiftDblDelimiter = r.ShiftDblDelimiter;
-  p.m_bCopyOnSelect = r.CopyOnSelect, p.m_nMouseMiddleButton = r.MouseMiddleButton;
-  p.m_nMouseRightButton = r.MouseRightButton, p.m_bLeftClickMoveCursor = r.LeftClickMoveCursor;
-  p.m_bUseHyperlink = r.UseHyperlink, p.m_strUrlLinkType = r.UrlLinkType;
-  p.m_bCtrlHyperlink = r.CtrlHyperlink, p.m_bSoftTab = r.SoftTab;
-  p.m_bIncludeNewLineChar = r.IncludeNewLineChar, p.m_bRemoveWhiteSpace = r.RemoveWhiteSpace;
-  p.m_bShowCharacterSelect = r.ShowCharacterSelect, p.m_nPasteMultiLineCode = r.PasteMultiLineCode;
+// The sheet's part: the fourteen values of the record into the page, and back after OK.
+using P = COptsKeyboardMousePage;
+using G = CGlobalOption;
+const std::pair<int P::*, int G::*> kNumbers[] = {
+    {&P::m_bShiftDblDelimiter, &G::ShiftDblDelimiter}, {&P::m_bCopyOnSelect, &G::CopyOnSelect},
+    {&P::m_nMouseMiddleButton, &G::MouseMiddleButton}, {&P::m_nMouseRightButton, &G::MouseRightButton},
+    {&P::m_bLeftClickMoveCursor, &G::LeftClickMoveCursor}, {&P::m_bUseHyperlink, &G::UseHyperlink},
+    {&P::m_bCtrlHyperlink, &G::CtrlHyperlink}, {&P::m_bSoftTab, &G::SoftTab},
+    {&P::m_bIncludeNewLineChar, &G::IncludeNewLineChar}, {&P::m_bRemoveWhiteSpace, &G::RemoveWhiteSpace},
+    {&P::m_bShowCharacterSelect, &G::ShowCharacterSelect}, {&P::m_nPasteMultiLineCode, &G::PasteMultiLineCode},
+};
+const std::pair<std::u16string P::*, std::u16string G::*> kTexts[] = {
+    {&P::m_strWordDelimiters, &G::WordDelimiters}, {&P::m_strUrlLinkType, &G::UrlLinkType}};
+
+void CopyIn(P& page) {
+  for (const auto& [member, option] : kNumbers) page.*member = Record().*option;
+  for (const auto& [member, option] : kTexts) page.*member = Record().*option;
 }
-void CopyBack(const COptsKeyboardMousePage& p) {
-  CGlobalOption& r = Record();
-  r.WordDelimiters = p.m_strWordDelimiters, r.ShiftDblDelimiter = p.m_bShiftDblDelimiter;
-  r.CopyOnSelect = p.m_bCopyOnSelect, r.MouseMiddleButton = p.m_nMouseMiddleButton;
-  r.MouseRightButton = p.m_nMouseRightButton, r.LeftClickMoveCursor = p.m_bLeftClickMoveCursor;
-  r.UseHyperlink = p.m_bUseHyperlink, r.UrlLinkType = p.m_strUrlLinkType;
-  r.CtrlHyperlink = p.m_bCtrlHyperlink, r.SoftTab = p.m_bSoftTab;
-  r.IncludeNewLineChar = p.m_bIncludeNewLineChar, r.RemoveWhiteSpace = p.m_bRemoveWhiteSpace;
-  r.ShowCharacterSelect = p.m_bShowCharacterSelect, r.PasteMultiLineCode = p.m_nPasteMultiLineCode;
+void CopyBack(const P& page) {
+  for (const auto& [member, option] : kNumbers) Record().*option = page.*member;
+  for (const auto& [member, option] : kTexts) Record().*option = page.*member;
 }
 
 class KeyboardMousePageTest : public testing::Test {

@@ -2,6 +2,8 @@
 // log's box and its browse dialog, and OK's checks of the folder and the file name.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <QAbstractButton>
 #include <QLineEdit>
 
@@ -207,5 +209,28 @@ TEST_F(LogPageTest, BrowseWithAnInvalidNameShowsTheMessageAndNoDialog) {
   });
   ASSERT_EQ(prompts.Asked().size(), 1u);
   EXPECT_EQ(prompts.Asked()[0].kind, AskedPrompt::Message);
+}
+}  // namespace
+
+namespace {
+using namespace pelorn::test;
+
+TEST_F(LogPageTest, AcceptedValuesReachTheRecordAndTheOptionsFile) {
+  const std::u16string dataLogs = pelorn::FromUtf8(std::getenv("XDG_CONFIG_HOME")) + u"/Pelorn/Logs/ssh";
+  ASSERT_EQ(Run([&](QWidget* window) {
+              TypeInto(window, IDC_LOG_FOLDER, dataLogs);
+              TypeInto(window, IDC_LOG_FILE, u"daily/conn.log");
+              Click(window, IDC_LOG_CONNECTION);
+              PressOk(window);
+            }),
+            IDOK);
+  Record().LogFolderPath = page.m_strLogFolder;
+  Record().LogFilePath = page.m_strLogFile;
+  Record().LogConnection = page.m_bLogConnection;
+  Record().Save(pelorn::kOptionGroupConnectionLog);
+  const std::string file = OptionsFileText();
+  for (const char* line : {"LogFolderPath=Logs/ssh\n", "LogFilePath=daily/conn.log\n", "LogConnection=0\n"})
+    EXPECT_NE(file.find(line), std::string::npos) << line << file;
+  EXPECT_TRUE(DoesFolderExist(dataLogs)) << "made once the sheet was accepted";
 }
 }  // namespace
