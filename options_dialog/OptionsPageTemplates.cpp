@@ -173,6 +173,7 @@ const pelorn::ui::DialogTemplate kUpdate{IDD_OPTS_UPDATE, u"Update", [](CTemplat
 
 const pelorn::ui::DialogTemplate kAdvanced{IDD_OPTS_ADVANCED, u"Advanced", [](CTemplateBuilder& b) {
   QLabel* placeholder = b.Static(IDC_ADV_GRID_PLACEHOLDER, u"");
+  placeholder->setAccessibleName(QStringLiteral("Options"));  // the grid's name
   placeholder->setMinimumSize(440, 320);
   placeholder->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   b.BeginRow();

@@ -156,6 +156,14 @@ BOOL CPropertyGridCtrl::CreateInPlaceOf(UINT nPlaceholderID, CWnd* pParentWnd, U
   }
   grid->setMinimumSize(placeholder->minimumSize());
   grid->setSizePolicy(placeholder->sizePolicy());
+  // The grid takes the placeholder's name for screen readers and its place in the tab order.
+  grid->setAccessibleName(placeholder->accessibleName());
+  for (QWidget* w = placeholder->previousInFocusChain(); w && w != placeholder; w = w->previousInFocusChain()) {
+    if (w != grid && (w->focusPolicy() & Qt::TabFocus)) {
+      QWidget::setTabOrder(w, grid);
+      break;
+    }
+  }
   placeholder->hide();
   grid->show();
   return TRUE;

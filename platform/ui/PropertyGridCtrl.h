@@ -21,7 +21,8 @@ class PELORN_API CPropertyGridCtrl : public CWnd {
   // Creates the grid as a child of `pParentWnd` in `rect` (client coordinates of the
   // parent; an empty rect: in the parent's layout). FALSE without a parent window.
   BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
-  // Creates it in place of control `nPlaceholderID` of `pParentWnd` (which is hidden).
+  // Creates it in place of control `nPlaceholderID` of `pParentWnd` (which is hidden), with
+  // the placeholder's size, accessible name and place in the tab order.
   BOOL CreateInPlaceOf(UINT nPlaceholderID, CWnd* pParentWnd, UINT nID);
 
   // Adds a top-level entry (owned); returns its index.
