@@ -25,13 +25,11 @@ const pelorn::ui::IconResource kFileIcon{249, "text-x-generic", QStyle::SP_FileI
 const pelorn::ui::IconResource kMissingIcon{250, "dialog-warning", QStyle::SP_MessageBoxWarning};
 
 const pelorn::ui::DialogTemplate kTemplate{IDD_OPTS_GENERAL, u"General", [](CTemplateBuilder& b) {
-  b.BeginGroup(u"Session folder");
   b.BeginRow();
-  b.Static(IDC_STATIC, u"&Folder:");
+  b.Static(IDC_STATIC, u"Session &folder:");
   b.BrowseEdit(IDC_GEN_SESSION_FOLDER)->setMinimumWidth(300);
   b.Button(IDC_GEN_RESTORE_FOLDER, u"&Restore Default");
   b.EndRow();
-  b.EndGroup();
 
   b.BeginGroup(u"At start, open");
   b.Radio(IDC_GEN_START_TYPE, u"&Nothing", true);
@@ -41,7 +39,8 @@ const pelorn::ui::DialogTemplate kTemplate{IDD_OPTS_GENERAL, u"General", [](CTem
   b.Combo(IDC_GEN_SESSION_GROUP, true)->setMinimumWidth(200);
   b.Stretch();
   b.EndRow();
-  b.List(IDC_GEN_AUTOSTART_LIST, LVS_REPORT | LVS_SHOWSELALWAYS, 110);
+  b.Static(IDC_STATIC, u"Session files opened at &start:");
+  b.List(IDC_GEN_AUTOSTART_LIST, LVS_REPORT | LVS_SHOWSELALWAYS, 90);
   b.BeginRow();
   b.Button(IDC_GEN_AUTOSTART_ADD, u"Ad&d...");
   b.Button(IDC_GEN_AUTOSTART_DELETE, u"D&elete");

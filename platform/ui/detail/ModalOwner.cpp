@@ -45,13 +45,15 @@ void PlaceOver(QWidget* dialog, QWidget* owner) {
     dialog->winId();
     if (dialog->windowHandle()) dialog->windowHandle()->setTransientParent(owner->windowHandle());
     const QPoint center = owner->geometry().center();
-    dialog->adjustSize();
+    // Its whole size hint: Qt's own adjustment caps a window at two thirds of the screen,
+    // which would make a tall sheet scroll on a screen with room for it.
+    dialog->resize(dialog->sizeHint());
     dialog->move(center - QPoint(dialog->width() / 2, dialog->height() / 2));
     KeepOnScreen(dialog, room);
   } else if (room.isValid()) {
     const QSize wanted = dialog->sizeHint();
+    dialog->resize(wanted);  // not Qt's two-thirds-of-the-screen size
     if (wanted.width() > room.width() || wanted.height() > room.height()) {
-      dialog->resize(wanted);
       dialog->move(room.topLeft());
       KeepOnScreen(dialog, room);
     }
