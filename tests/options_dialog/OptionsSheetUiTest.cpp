@@ -32,6 +32,7 @@
 #include <pelorn/settings/DataFolder.h>
 #include <pelorn/settings/GlobalOption.h>
 
+#include "OptionsPageTestSupport.h"
 #include "support/TestEnvironment.h"
 #include "support/ui/ScriptedPrompts.h"
 #include "support/ui/UiDriver.h"
@@ -39,31 +40,17 @@
 namespace {
 using namespace pelorn::test;
 
-// The host: records every listener call and every message posted to its main window.
-class RecordingHost : public CGlobalOptionListener, public IHostWindow {
+// The host: its listener records every call (RecordingListener), its main window every
+// message posted to it.
+class RecordingHost : public RecordingListener, public IHostWindow {
  public:
-  std::vector<std::string> calls;
   std::vector<std::pair<UINT, WPARAM>> posted;
-
-  void OnTransparencyChanged(int percent, int enabled) override {
-    calls.push_back("OnTransparencyChanged " + std::to_string(percent) + " " + std::to_string(enabled));
-  }
-  void OnTransparencyPercentChanged(int percent) override {
-    calls.push_back("OnTransparencyPercentChanged " + std::to_string(percent));
-  }
-  void OnSessionFolderChanged() override { calls.push_back("OnSessionFolderChanged"); }
-  void OnTabDefaultColorChanged(int colour) override { calls.push_back("OnTabDefaultColorChanged " + std::to_string(colour)); }
-  void OnReserved() override { calls.push_back("OnReserved"); }
-  unsigned int GetDefaultTabColor() override { return 0x00FF8040; }
-  void OnTabMaxWidthChanged(int width) override { calls.push_back("OnTabMaxWidthChanged " + std::to_string(width)); }
   void* GetOwnerWindow() override { return static_cast<IHostWindow*>(this); }
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM) override {
     posted.emplace_back(message, wParam);
     return 0;
   }
 };
-
-CGlobalOption& Record() { return CGlobalOption::GetInstance(); }
 
 // The tab of the page with this title.
 int PageIndex(QWidget* sheet, const QString& title) {
@@ -152,7 +139,7 @@ TEST_F(OptionsSheet, CancelUndoesThePreviewAndChangesNothing) {
   });
   EXPECT_EQ(Record().Configure(&host), 0);
   EXPECT_EQ(Record().m_pSheet, nullptr);
-  EXPECT_EQ(host.calls, (std::vector<std::string>{"OnTransparencyChanged 40 1"}));
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"changed 40 1"}));
   EXPECT_EQ(Record().TransPercent, 40);
   EXPECT_EQ(Record().LockTime, u"9");
   EXPECT_EQ(Record().EnglishOnEsc, 1);
@@ -167,7 +154,7 @@ TEST_F(OptionsSheet, OkTellsTheHostTabColourThenWidthAndReopensOnTheLastPage) {
   });
   EXPECT_EQ(Record().Configure(&host), 1);
   EXPECT_EQ(Record().m_pSheet, nullptr);
-  EXPECT_EQ(host.calls, (std::vector<std::string>{"OnTabDefaultColorChanged 1193046", "OnTabMaxWidthChanged 2"}));
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"colour 1193046", "width 2"}));
 
   // Opens on Update; a cancelled run does not move where it opens next.
   int shown = -1;
@@ -555,7 +542,7 @@ TEST_F(OptionsSheet, SessionFolderTypedAsTheCurrentOneWithSlashesAndBlanksIsNotM
   });
   ASSERT_EQ(Record().Configure(&host), 1);
   EXPECT_EQ(SessionFolder(), before);
-  EXPECT_EQ(host.calls, (std::vector<std::string>{"OnTabDefaultColorChanged 1193046", "OnTabMaxWidthChanged 2"}));
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"colour 1193046", "width 2"}));
 }
 
 TEST_F(OptionsSheet, NewSessionFolderIsMovedBeforeTheTabSettingsAreTold) {
@@ -572,8 +559,8 @@ TEST_F(OptionsSheet, NewSessionFolderIsMovedBeforeTheTabSettingsAreTold) {
   ASSERT_EQ(Record().Configure(&host), 1);
   EXPECT_EQ(SessionFolder(), moved);
   EXPECT_EQ(ReadTextFile(pelorn::ToUtf8(moved) + "/router.pelorn"), "[SessionInfo]\n");
-  EXPECT_EQ(host.calls, (std::vector<std::string>{"OnSessionFolderChanged", "OnTabDefaultColorChanged 1193046",
-                                                  "OnTabMaxWidthChanged 2"}));
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"folder", "colour 1193046",
+                                                  "width 2"}));
 }
 
 TEST_F(OptionsSheet, FailedMoveTellsTheUserAndKeepsTheOldFolder) {
