@@ -19,6 +19,7 @@
 #include <pelorn/shared_ui/SessGroupList.h>
 
 #include "PathCharFilter.h"
+#include "StringList.h"
 
 namespace {
 constexpr UINT IDS_AUTH_UI_FIRST = 63500;  // 63500..63502: the authentication UI entries
@@ -124,9 +125,7 @@ BOOL COptsGeneralPage::OnInitDialog() {
       if (row.protocol != -1) protocols.AddString(row.name);
     protocols.Detach();
   }
-  if (m_cbAuthUi.GetSafeWidget() || m_cbAuthUi.SubclassDlgItem(IDC_GEN_AUTH_UI, this)) {
-    for (UINT id = IDS_AUTH_UI_FIRST; id < IDS_AUTH_UI_FIRST + 3; ++id) m_cbAuthUi.AddString(AfxLoadString(id));
-  }
+  pelorn::ui::FillWithStrings(*this, IDC_GEN_AUTH_UI, IDS_AUTH_UI_FIRST, 3);
   std::vector<std::u16string> groups;
   EnumerateSessionGroups(groups);
   if (m_cbSessionGroup.GetSafeWidget() || m_cbSessionGroup.SubclassDlgItem(IDC_GEN_SESSION_GROUP, this)) {

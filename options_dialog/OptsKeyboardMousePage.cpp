@@ -1,9 +1,9 @@
 #include <pelorn/options_dialog/OptsKeyboardMousePage.h>
 
 #include <pelorn/options_dialog/OptionExchange.h>
-#include <pelorn/platform/ResourceModule.h>
-#include <pelorn/platform/ui/ComboBox.h>
 #include <pelorn/settings/OptionTable.h>
+
+#include "StringList.h"
 
 namespace {
 constexpr UINT IDS_MOUSE_ACTION_FIRST = 63505;  // 63505..63510: the mouse-button actions
@@ -12,13 +12,6 @@ constexpr UINT IDS_PASTE_FIRST = 64090;  // 64090..64092: multi-line paste
 constexpr int kPasteEntries = 3;
 constexpr char16_t kUrlHint[] = u"example> http:// | ssh:// | ftp://";
 
-void Fill(CWnd& page, int id, UINT first, int count) {
-  CComboBox box;
-  if (!box.SubclassDlgItem(static_cast<UINT>(id), &page)) return;  // a layout without it
-  if (box.GetCount() == 0)
-    for (UINT s = first; s < first + static_cast<UINT>(count); ++s) box.AddString(AfxLoadString(s));
-  box.Detach();
-}
 }  // namespace
 
 COptsKeyboardMousePage::COptsKeyboardMousePage()
@@ -33,9 +26,9 @@ BOOL COptsKeyboardMousePage::OnInitDialog() {
   // The hint of an emptied prefix box is the list the page opened with.
   if (!m_strUrlLinkType.empty()) m_editUrlLinkType.SetMessage(m_strUrlLinkType);
   // The lists are filled first, so that the exchange selects the members' entries.
-  Fill(*this, IDC_KM_MOUSE_MIDDLE, IDS_MOUSE_ACTION_FIRST, kMouseActions);
-  Fill(*this, IDC_KM_MOUSE_RIGHT, IDS_MOUSE_ACTION_FIRST, kMouseActions);
-  Fill(*this, IDC_KM_PASTE_MULTILINE, IDS_PASTE_FIRST, kPasteEntries);
+  pelorn::ui::FillWithStrings(*this, IDC_KM_MOUSE_MIDDLE, IDS_MOUSE_ACTION_FIRST, kMouseActions);
+  pelorn::ui::FillWithStrings(*this, IDC_KM_MOUSE_RIGHT, IDS_MOUSE_ACTION_FIRST, kMouseActions);
+  pelorn::ui::FillWithStrings(*this, IDC_KM_PASTE_MULTILINE, IDS_PASTE_FIRST, kPasteEntries);
   return CAdvPropertyPage::OnInitDialog();
 }
 

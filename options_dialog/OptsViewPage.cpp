@@ -14,6 +14,8 @@
 #include <pelorn/settings/GlobalOption.h>
 #include <pelorn/settings/GlobalOptionListener.h>
 
+#include "StringList.h"
+
 namespace {
 constexpr UINT IDS_TAB_WIDTH_FIRST = 1310;  // 1310..1313: the tab-width entries
 constexpr UINT IDS_INVALID_PATH = 64401;
@@ -62,9 +64,7 @@ void COptsViewPage::DoDataExchange(CDataExchange* pDX) {
 
 BOOL COptsViewPage::OnInitDialog() {
   m_bFilling = true;
-  if (m_cbTabWidth.GetSafeWidget() || m_cbTabWidth.SubclassDlgItem(IDC_VIEW_TAB_WIDTH, this)) {
-    for (UINT id = IDS_TAB_WIDTH_FIRST; id < IDS_TAB_WIDTH_FIRST + 4; ++id) m_cbTabWidth.AddString(AfxLoadString(id));
-  }
+  pelorn::ui::FillWithStrings(*this, IDC_VIEW_TAB_WIDTH, IDS_TAB_WIDTH_FIRST, 4);
   CAdvPropertyPage::OnInitDialog();
   ShowPercent(m_sliderPercent.GetPos());
   EnableTransparencyControls(m_bTransparent ? TRUE : FALSE);
