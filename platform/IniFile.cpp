@@ -191,6 +191,13 @@ std::u16string COptionFile::ReadValue(const std::u16string& path, const std::u16
   return file.GetValue(m_strSection, key, def);
 }
 
+bool pelorn::ParseIniBytes(const std::string& bytes, CIniFile& ini, std::string& why) {
+  if (ini.Parse(bytes)) return true;
+  std::u16string text;
+  if (!DecodeSettingsText(bytes, text, &why) || why.empty()) why = "not a text file";
+  return false;
+}
+
 int COptionFile::WriteValue(const std::u16string& path, const std::u16string& key,
                             int value) const {
   return WriteValue(path, key, IntText(value));

@@ -13,6 +13,7 @@
 #include <pelorn/platform/ProductPlaces.h>
 #include <pelorn/platform/RegistryText.h>
 #include <pelorn/platform/Text.h>
+#include <pelorn/platform/UpdateFile.h>
 
 #include "HiveCache.h"
 
@@ -135,21 +136,25 @@ RegistryTextKey& CreateKey(RegistryText& text, const std::u16string& path) {
 }
 
 // One locked read-modify-write of a hive file. `change` returns false to leave the file
-// unchanged. 0 when the file is damaged, cannot be locked or cannot be written.
+// unchanged. 0 when the file is damaged, cannot be locked or cannot be written: a hive is
+// rewritten only when every line of it was understood.
 template <class Change>
 int UpdateHive(const std::string& file, Change change) {
   EnsureFolderExistRecursive(FromUtf8(file.substr(0, file.rfind('/'))));
-  FileLock lock(file);
-  if (!lock.Locked()) return 0;
   ForgetHive(file);
-  std::string bytes;
-  FileReadResult read = ReadFileBytes(file, bytes);
-  HiveText parsed = ParseHive(file, read, bytes);
-  if (!parsed) return 0;
-  RegistryText text = *parsed;
   bool ok = true;
-  if (!change(text, ok)) return ok ? 1 : 0;
-  return WriteFileAtomically(file, FormatRegistryText(text), 0600) ? 1 : 0;
+  const auto result = UpdateFile<RegistryText>(
+      file,
+      [&](const std::string& bytes, RegistryText& text, std::string& why) {
+        if (ParseRegistryText(bytes, text, why)) return true;
+        ReportDamagedOnce(file, why);
+        return false;
+      },
+      [&](RegistryText& text) { return change(text, ok); },
+      [](const RegistryText& text) { return FormatRegistryText(text); }, OnMissing::Create,
+      OnDamaged::Refuse);
+  ForgetHive(file);
+  return result && ok ? 1 : 0;
 }
 
 std::u16string HivePathFor(HKEY hive) {

@@ -9,6 +9,7 @@
 #include <pelorn/platform/Registry.h>
 #include <pelorn/platform/Text.h>
 #include <pelorn/platform/TextDecoding.h>
+#include <pelorn/platform/UpdateFile.h>
 
 namespace pelorn {
 namespace {
@@ -149,30 +150,29 @@ bool ImportIntoUserHive(const RegistryText& exportText, RegistryImportReport& re
   }
   EnsureFolderExistRecursive(path.substr(0, path.rfind(u'/')));
   const std::string file = ToUtf8(path);
-  FileLock lock(file);
-  if (!lock.Locked()) {
-    error = "cannot lock " + file;
-    return false;
+  // The hive is rewritten only when every line of it was understood.
+  const auto result = UpdateFile<RegistryText>(
+      file,
+      [&](const std::string& bytes, RegistryText& hive, std::string& why) {
+        return ParseRegistryText(bytes, hive, why);
+      },
+      [&](RegistryText& hive) {
+        report = ApplyRegistryImport(exportText, hive);
+        return report.keys != 0;
+      },
+      [](const RegistryText& hive) { return FormatRegistryText(hive); }, OnMissing::Create,
+      OnDamaged::Refuse);
+  switch (result.status) {
+    case FileUpdateStatus::Written:
+    case FileUpdateStatus::Unchanged: return true;
+    case FileUpdateStatus::Damaged:
+      error = file + " is damaged (" + result.reason + "); it was not changed";
+      return false;
+    case FileUpdateStatus::Unreadable:
+      error = "cannot read " + file + ": " + result.reason;
+      return false;
+    default: error = "cannot write " + file + ": " + result.reason; return false;
   }
-  RegistryText hive;
-  std::string bytes;
-  switch (ReadFileBytes(file, bytes)) {
-    case FileReadResult::Missing: break;
-    case FileReadResult::Failed: error = "cannot read " + file; return false;
-    case FileReadResult::Ok:
-      if (!ParseRegistryText(bytes, hive, error)) {
-        error = file + " is damaged (" + error + "); it was not changed";
-        return false;
-      }
-      break;
-  }
-  report = ApplyRegistryImport(exportText, hive);
-  if (report.keys == 0) return true;
-  if (!WriteFileAtomically(file, FormatRegistryText(hive), 0600)) {
-    error = "cannot write " + file + ": " + ToUtf8(GetLastErrorString());
-    return false;
-  }
-  return true;
 }
 
 }  // namespace pelorn
