@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <pelorn/platform/Folders.h>
@@ -62,8 +63,10 @@ std::u16string SchemeInfoPath() {
 }
 
 int CopyFileNoReplace(const std::u16string& source, const std::u16string& target) {
-  FileDescriptor in{::open(CAnsiString(source), O_RDONLY | O_CLOEXEC)};
-  if (in.fd < 0) return 0;
+  // A FIFO or a device of that name is refused at once, never waited on.
+  FileDescriptor in{::open(CAnsiString(source), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY)};
+  struct stat st;
+  if (in.fd < 0 || ::fstat(in.fd, &st) != 0 || !S_ISREG(st.st_mode)) return 0;
   CAnsiString targetPath(target);
   FileDescriptor out{::open(targetPath, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600)};
   if (out.fd < 0) return 0;

@@ -9,11 +9,13 @@
 #include <pelorn/settings/OptionTable.h>
 
 #include "Command.h"
+#include "HiveCheck.h"
 #include "OptionText.h"
 
 namespace {
 
 void Migrate() {
+  pelornctl::ReportUnreadableHives();
   CRegistry legacy;
   if (!legacy.Open(HKEY_CURRENT_USER, pelorn::kLegacyRegistryKey, 0, KEY_READ)) {
     std::cout << "no older settings: HKEY_CURRENT_USER\\" << pelornctl::Narrow(pelorn::kLegacyRegistryKey)
