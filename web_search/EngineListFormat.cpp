@@ -1,6 +1,9 @@
 #include <pelorn/web_search/EngineListFormat.h>
 
 #include <algorithm>
+#include <climits>
+#include <optional>
+#include <string_view>
 
 #include <pelorn/platform/FileStore.h>
 #include <pelorn/platform/Text.h>
@@ -40,14 +43,58 @@ void SetPercentEncoding(CIniFile& ini, int index, int percentEncoding) {
   ini.SetValue(kSection, EngineKey(index, u"PercentEncoding"), percentEncoding);
 }
 
+// "Count" as stored: a plain decimal number (digits only, within int), else nothing.
+std::optional<int> StoredCount(const CIniFile& ini) {
+  if (!ini.HasKey(kSection, kCount)) return std::nullopt;
+  const std::u16string text = ini.GetValue(kSection, kCount, u"");
+  if (text.empty() || text.size() > 10) return std::nullopt;
+  long long value = 0;
+  for (char16_t c : text) {
+    if (c < u'0' || c > u'9') return std::nullopt;
+    value = value * 10 + (c - u'0');
+  }
+  if (value > INT_MAX) return std::nullopt;
+  return static_cast<int>(value);
+}
+
+// One past the highest engine number that a key of the section carries ("SearchEngine7.Name"
+// gives 8); 0 when no engine is stored.
+int StoredEngineEnd(const CIniFile& ini) {
+  constexpr std::u16string_view kPrefix = u"SearchEngine";
+  int end = 0;
+  for (const std::u16string& key : ini.GetKeyNames(kSection)) {
+    const std::u16string_view name(key);
+    if (name.size() <= kPrefix.size() || !EqualsNoCase(name.substr(0, kPrefix.size()), kPrefix))
+      continue;
+    size_t i = kPrefix.size();
+    long long index = 0;
+    while (i < name.size() && name[i] >= u'0' && name[i] <= u'9' && index <= INT_MAX)
+      index = index * 10 + (name[i++] - u'0');
+    if (i == kPrefix.size() || i >= name.size() || name[i] != u'.' || index >= INT_MAX) continue;
+    end = std::max(end, static_cast<int>(index) + 1);
+  }
+  return end;
+}
+
 }  // namespace
 
+int EnginesToRead(const CIniFile& ini) {
+  const int stored = StoredEngineEnd(ini);
+  const std::optional<int> count = StoredCount(ini);
+  // A damaged or missing "Count" reads the engines that are there: the list is never taken
+  // for absent (and so replaced by a default list) while it holds engines.
+  if (!count) return stored > 0 ? stored : -1;
+  // Engines below "Count" that are absent read with the defaults, but a damaged "Count" must
+  // not build records without end; the bound never cuts off an engine that is stored.
+  return std::min(*count, std::max(stored, kMaxEngines));
+}
+
 bool ReadEngines(const CIniFile& ini, EngineList& list) {
-  const int count = ini.GetValue(kSection, kCount, -1);
+  const int count = EnginesToRead(ini);
   if (count < 0) return false;
   EngineList read;
   read.defaultIndex = ini.GetValue(kSection, kDefaultIndex, -1);
-  for (int i = 0; i < std::min(count, kMaxEngines); ++i) {
+  for (int i = 0; i < count; ++i) {
     read.engines.push_back({ini.GetValue(kSection, EngineKey(i, u"Name"), kGoogleName),
                             ini.GetValue(kSection, EngineKey(i, u"Query"), kGoogleQuery),
                             ini.GetValue(kSection, EngineKey(i, u"PercentEncoding"), 1)});
