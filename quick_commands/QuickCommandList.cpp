@@ -23,6 +23,24 @@ constexpr int kLegacySlots = 12;
 
 bool IsActionType(int type) { return type >= 0 && type <= 4; }
 
+// Which reader a set file takes, from its "Info"/"Version" text.
+enum class SetLayout { Slots, OneValuePerButton, Current, Unreadable };
+
+// A version is one digit, ".", one digit, up to the current "8.2"; anything else ("10.0",
+// "8.10", "9.0") is a layout this reader does not know, and reading it as an older one would
+// lose it at the rewrite. A file without a version is the slot layout only when it holds a
+// "QuickButton" section; without one (a note, an empty file) it holds no set at all.
+SetLayout LayoutOf(const std::u16string& version, bool hasButtonSection) {
+  if (version.empty()) return hasButtonSection ? SetLayout::Slots : SetLayout::Unreadable;
+  const auto digit = [](char16_t c) { return c >= u'0' && c <= u'9'; };
+  if (version.size() != 3 || !digit(version[0]) || version[1] != u'.' || !digit(version[2]))
+    return SetLayout::Unreadable;
+  if (version.compare(u"6.0") < 0) return SetLayout::Slots;
+  if (version.compare(kCurrentVersion) < 0) return SetLayout::OneValuePerButton;
+  if (version == kCurrentVersion) return SetLayout::Current;
+  return SetLayout::Unreadable;
+}
+
 // "Button_%d_Name" and the like, built without a format parser (this runs per key read).
 std::u16string Key(std::u16string_view format, int i) {
   const std::size_t at = format.find(u"%d");
@@ -226,21 +244,29 @@ int CQuickCommandList::Load(const std::u16string& path) {
     return 0;
   }
   const std::u16string version = ini.GetValue(kInfo, u"Version", u"");
-  if (version.compare(u"6.0") < 0) {
-    LoadLessThen60(ini);
-    Save(path);
-    return 1;
+  switch (LayoutOf(version, ini.HasSection(kButtons) != 0)) {
+    case SetLayout::Unreadable:
+      __WriteInfoAppLog(1, u"QuickButton: %s holds no quick button set of a known version "
+                           u"(\"%s\"); the file is left as it is", path, version);
+      return 0;
+    case SetLayout::Slots:
+      LoadLessThen60(ini);
+      SaveUpgrade(path);
+      return 1;
+    case SetLayout::OneValuePerButton:
+      m_bExpanded = ini.GetValue(kInfo, u"Expanded", 1);
+      LoadLessThen82(ini);
+      SaveUpgrade(path);
+      return 1;
+    case SetLayout::Current:
+      break;
   }
   m_bExpanded = ini.GetValue(kInfo, u"Expanded", 1);
-  const int count = ini.GetValue(kInfo, u"Count", 0);
-  if (version.compare(kCurrentVersion) < 0) {
-    LoadLessThen82(ini);
-    Save(path);
-    return 1;
-  }
-  LoadCurrent(ini, count);
+  LoadCurrent(ini, ini.GetValue(kInfo, u"Count", 0));
   return 1;
 }
+
+int CQuickCommandList::SaveUpgrade(const std::u16string& path) const { return Save(path); }
 
 void CQuickCommandList::LoadCurrent(const CPelornIniFile& ini, int count) {
   for (int i : PresentIndices(ini, count)) {
