@@ -8,7 +8,7 @@
 
 #include <pelorn/platform/FileStore.h>
 #include <pelorn/platform/Folders.h>
-#include <pelorn/platform/IniFile.h>
+#include <pelorn/platform/IniFileUpdate.h>
 #include <pelorn/platform/Text.h>
 #include <pelorn/settings/DataFolder.h>
 
@@ -79,36 +79,26 @@ int MoveFileNoReplace(const std::u16string& source, const std::u16string& target
 
 int RemoveFile(const std::u16string& path) { return ::unlink(CAnsiString(path)) == 0 ? 1 : 0; }
 
-bool ReplaceSchemeFile(const std::u16string& path, const std::string& bytes) {
-  const std::string file = ToUtf8(path);
-  FileLock lock(file);
-  if (!lock.Locked()) return false;
-  std::string old;
-  switch (ReadFileBytes(file, old)) {
-    case FileReadResult::Failed: return false;
-    case FileReadResult::Ok:
-      if (!CIniFile().Parse(old)) return false;
-      break;
-    case FileReadResult::Missing: break;
-  }
-  return WriteFileAtomically(file, bytes);
+bool ReplaceSchemeFile(const std::u16string& path, const CIniFile& content) {
+  return UpdateIniFile(
+             path,
+             [&content](CIniFile& file) {
+               file = content;
+               return FileChange::Write;
+             },
+             OnMissing::Create, OnDamaged::Refuse)
+      .ok();
 }
 
 bool StampSchemeFolderVersion(const std::u16string& version) {
-  const std::string file = ToUtf8(SchemeInfoPath());
-  FileLock lock(file);
-  if (!lock.Locked()) return false;
-  std::string old;
-  CIniFile info;
-  switch (ReadFileBytes(file, old)) {
-    case FileReadResult::Failed: return false;
-    case FileReadResult::Ok:
-      if (!info.Parse(old)) return false;
-      break;
-    case FileReadResult::Missing: break;
-  }
-  info.SetValue(u"Info", u"Version", version);
-  return WriteFileAtomically(file, info.Serialize());
+  return UpdateIniFile(
+             SchemeInfoPath(),
+             [&version](CIniFile& info) {
+               info.SetValue(u"Info", u"Version", version);
+               return FileChange::Upgrade;
+             },
+             OnMissing::Create, OnDamaged::Refuse)
+      .ok();
 }
 
 int RemoveFileIfPresent(const std::u16string& path) {

@@ -6,6 +6,7 @@
 
 #include <pelorn/colour_schemes/SchemeName.h>
 
+class CIniFile;
 class CTermColors;
 
 namespace pelorn {
@@ -28,11 +29,11 @@ CreateResult CreateFileNoReplace(const std::u16string& target, std::string_view 
 int CopyFileNoReplace(const std::u16string& source, const std::u16string& target);
 // Renames a file; fails (0) when `target` exists already or the rename fails.
 int MoveFileNoReplace(const std::u16string& source, const std::u16string& target);
-// Replaces the scheme file at `path` with `bytes` atomically, under the file's lock; a file
+// Replaces the scheme file at `path` with `content` atomically, under the file's lock; a file
 // there that cannot be read as text is left as it is (false). False when the write fails.
-bool ReplaceSchemeFile(const std::u16string& path, const std::string& bytes);
-// The bytes of the scheme file of `colors` (section "Color Scheme", the 19 keys in order).
-std::string SchemeFileBytes(const CTermColors& colors);
+bool ReplaceSchemeFile(const std::u16string& path, const CIniFile& content);
+// The scheme file of `colors` (section "Color Scheme", the 19 keys in order).
+CIniFile SchemeFileContent(const CTermColors& colors);
 // Creates the scheme file of `name` with the colours of `colors`, never over an existing file
 // (Exists: the name is taken on disk, whether or not the list holds it).
 CreateResult CreateSchemeFile(const std::u16string& name, const CTermColors& colors);

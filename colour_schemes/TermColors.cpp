@@ -108,21 +108,21 @@ int CTermColors::ReadColorFile(const std::u16string& name) {
 int CTermColors::WriteColorFile(const std::u16string& name) const {
   std::u16string path;
   if (!pelorn::SchemeFilePath(name, path)) return 0;
-  return pelorn::ReplaceSchemeFile(path, pelorn::SchemeFileBytes(*this)) ? 1 : 0;
+  return pelorn::ReplaceSchemeFile(path, pelorn::SchemeFileContent(*this)) ? 1 : 0;
 }
 
 namespace pelorn {
 
-std::string SchemeFileBytes(const CTermColors& colors) {
+CIniFile SchemeFileContent(const CTermColors& colors) {
   CIniFile ini;
   WriteSection(ini, kSchemeSection, colors.GetSlots());
-  return ini.Serialize();
+  return ini;
 }
 
 CreateResult CreateSchemeFile(const std::u16string& name, const CTermColors& colors) {
   std::u16string path;
   if (!SchemeFilePath(name, path)) return CreateResult::Failed;
-  return CreateFileNoReplace(path, SchemeFileBytes(colors));
+  return CreateFileNoReplace(path, SchemeFileContent(colors).Serialize());
 }
 
 }  // namespace pelorn

@@ -9,6 +9,7 @@
 #include <pelorn/keymap/CommandNames.h>
 #include <pelorn/platform/AppLog.h>
 #include <pelorn/platform/Folders.h>
+#include <pelorn/platform/IniFileUpdate.h>
 #include <pelorn/platform/MessageBox.h>
 #include <pelorn/platform/Text.h>
 #include <pelorn/quick_commands/QuickButtonText.h>
@@ -210,6 +211,13 @@ int CQuickCommandList::ExistLabel(const std::u16string& label) const {
 
 int CQuickCommandList::Save(const std::u16string& path) const {
   CIniFile ini;
+  FormatSet(ini);
+  if (ini.Write(path, 1, 0)) return 1;
+  AfxMessageBox(GetLastErrorString() + path, MB_OK);
+  return 0;
+}
+
+void CQuickCommandList::FormatSet(CIniFile& ini) const {
   int n = 0;
   for (Node* node = m_pHead; node; node = node->next) {
     const CQuickCommand& c = *node->item;
@@ -228,9 +236,6 @@ int CQuickCommandList::Save(const std::u16string& path) const {
   ini.SetValue(kInfo, u"Version", kCurrentVersion);
   ini.SetValue(kInfo, u"Count", n);
   ini.SetValue(kInfo, u"Expanded", m_bExpanded);
-  if (ini.Write(path, 1, 0)) return 1;
-  AfxMessageBox(GetLastErrorString() + path, MB_OK);
-  return 0;
 }
 
 int CQuickCommandList::Load(const std::u16string& path) {
@@ -266,7 +271,21 @@ int CQuickCommandList::Load(const std::u16string& path) {
   return 1;
 }
 
-int CQuickCommandList::SaveUpgrade(const std::u16string& path) const { return Save(path); }
+int CQuickCommandList::SaveUpgrade(const std::u16string& path) const {
+  CIniFile content;
+  FormatSet(content);
+  // The file was just read in full; one that turned into something else since is left alone.
+  const pelorn::FileUpdateResult result = pelorn::UpdateIniFile(
+      path,
+      [&content](CIniFile& file) {
+        file = content;
+        return pelorn::FileChange::Upgrade;
+      },
+      pelorn::OnMissing::Create, pelorn::OnDamaged::Refuse);
+  if (result) return 1;
+  AfxMessageBox(pelorn::FromUtf8(result.reason) + u": " + path, MB_OK);
+  return 0;
+}
 
 void CQuickCommandList::LoadCurrent(const CPelornIniFile& ini, int count) {
   for (int i : PresentIndices(ini, count)) {

@@ -7,6 +7,8 @@
 #include <pelorn/platform/Export.h>
 #include <pelorn/quick_commands/QuickCommand.h>
 
+class CIniFile;
+
 class CPelornIniFile;
 
 namespace pelorn {
@@ -83,6 +85,8 @@ class PELORN_API CQuickCommandList {
   // The rewrite of a set read from an older layout: the original is kept once beside it as
   // "<name>.bak" (never replaced), then the set is saved. Save's result.
   int SaveUpgrade(const std::u16string& path) const;
+  // The set in the current layout, as Save writes it.
+  void FormatSet(CIniFile& ini) const;
   bool ParseLegacyButton(std::u16string value, const std::u16string& version,
                          CQuickCommand& command) const;
   Node* NodeAt(int index) const;

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include <pelorn/platform/FileStore.h>
+#include <pelorn/platform/IniFileUpdate.h>
 #include <pelorn/platform/Text.h>
 
 namespace pelorn::engine_list {
@@ -127,23 +127,16 @@ void SetDefaultEngines(CIniFile& ini, DefaultList list, FlagKeys flags) {
 
 bool UpdateIniFile(const std::u16string& path, MissingFile missing,
                    const std::function<void(CIniFile&)>& change) {
-  const std::string file = ToUtf8(path);
-  if (file.empty()) return false;
-  FileLock lock(file);
-  if (!lock.Locked()) return false;
-  std::string bytes;
-  CIniFile ini;
-  switch (ReadFileBytes(file, bytes)) {
-    case FileReadResult::Failed: return false;
-    case FileReadResult::Missing:
-      if (missing == MissingFile::Refuse) return false;
-      break;
-    case FileReadResult::Ok:
-      if (!ini.Parse(bytes)) return false;
-      break;
-  }
-  change(ini);
-  return WriteFileAtomically(file, ini.Serialize());
+  // A damaged options file is never lost to an engine list.
+  return pelorn::UpdateIniFile(
+             path,
+             [&change](CIniFile& ini) {
+               change(ini);
+               return FileChange::Write;
+             },
+             missing == MissingFile::Create ? OnMissing::Create : OnMissing::Refuse,
+             OnDamaged::Refuse)
+      .ok();
 }
 
 }  // namespace pelorn::engine_list
