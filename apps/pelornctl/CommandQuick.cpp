@@ -12,6 +12,7 @@
 #include <pelorn/settings/DataFolder.h>
 
 #include "Command.h"
+#include "SettingsFileCheck.h"
 
 namespace pelornctl {
 namespace {
@@ -56,6 +57,7 @@ std::string UpgradeFailure(const std::u16string& name, const std::string& failur
 void List() {
   const std::u16string folder = QuickButtonFolder();
   std::string firstFailure;
+  int unreadable = 0;
   for (const std::u16string& name : SetNames(folder)) {
     std::u16string path;
     if (!pelorn::QuickButtonSetFilePath(folder, name, path)) continue;
@@ -63,13 +65,23 @@ void List() {
     std::string failure;
     if (!LoadSet(set, path, failure)) {
       std::cout << Shown(name) << ": unreadable\n";
-      SetExitStatus(1);
+      ++unreadable;
       continue;
     }
     std::cout << Shown(name) << ": " << set.GetCount() << "\n";
     if (!failure.empty() && firstFailure.empty()) firstFailure = UpgradeFailure(name, failure);
   }
   if (!firstFailure.empty()) throw CommandFailure(firstFailure);
+  const std::vector<std::string> odd = NonRegularEntries(folder, "qbl");
+  if (!odd.empty())
+    throw CommandFailure(OneLine(odd.front()) + " in " + Narrow(folder) +
+                             " is not a regular file; it is not listed and is left as it is",
+                         1);
+  if (unreadable > 0)
+    throw CommandFailure(std::to_string(unreadable) +
+                             " set(s) listed as unreadable: not quick button sets of a known "
+                             "version; they are left as they are",
+                         1);
 }
 
 void Show(const std::string& name) {

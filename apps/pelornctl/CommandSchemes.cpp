@@ -14,11 +14,13 @@
 #include <pelorn/colour_schemes/TermColorList.h>
 #include <pelorn/colour_schemes/SchemeName.h>
 #include <pelorn/platform/FileStore.h>
+#include <pelorn/platform/Folders.h>
 #include <pelorn/platform/IniFile.h>
 #include <pelorn/settings/DataFolder.h>
 #include <pelorn/platform/Text.h>
 
 #include "Command.h"
+#include "SettingsFileCheck.h"
 
 namespace pelornctl {
 namespace {
@@ -35,6 +37,45 @@ unsigned IndexOf(const CTermColorList& list, const std::string& name) {
   return static_cast<unsigned>(index);
 }
 
+// The names of the ".scs" files of the scheme folder.
+std::vector<std::u16string> SchemeFileNames() {
+  std::vector<std::u16string> names;
+  EnumFile(SchemeFolder(), u"scs",
+           [](const std::u16string& file, void* context) {
+             static_cast<std::vector<std::u16string>*>(context)->push_back(
+                 file.substr(0, file.size() - 4));
+             return 1;
+           },
+           &names);
+  return names;
+}
+
+// The library leaves out what it cannot read without a word; the listing says so (exit 1).
+void ReportUnreadSchemeFiles(const CTermColorList& list) {
+  std::string problems;
+  const std::u16string info = SchemeFolder() + u"/ColorInfo.ini";
+  std::string bytes;
+  const pelorn::FileReadResult read = pelorn::ReadFileBytes(Narrow(info), bytes);
+  if (read == pelorn::FileReadResult::Failed ||
+      (read == pelorn::FileReadResult::Ok && !CIniFile().Parse(bytes)))
+    problems = Narrow(info) + " cannot be read, so the folder is not upgraded";
+  int unread = 0;
+  std::string first;
+  for (const std::u16string& name : SchemeFileNames()) {
+    if (list.Find(name) >= 0) continue;
+    if (unread++ == 0) first = Narrow(name) + ".scs";
+  }
+  for (const std::string& odd : NonRegularEntries(SchemeFolder(), "scs")) {
+    if (unread++ == 0) first = odd;
+  }
+  if (unread > 0) {
+    if (!problems.empty()) problems += "; ";
+    problems += std::to_string(unread) + " scheme file(s) cannot be read and are not listed (" +
+                OneLine(first) + (unread > 1 ? ", ..." : "") + ")";
+  }
+  if (!problems.empty()) throw CommandFailure(problems, 1);
+}
+
 void List() {
   CTermColorList list(1);
   for (unsigned i = 0; i < list.GetCount(); ++i) {
@@ -46,6 +87,7 @@ void List() {
     }
     std::cout << line << "\n";
   }
+  ReportUnreadSchemeFiles(list);
 }
 
 // Which file a path names and when it last changed; a file written anew (the ini service
