@@ -261,3 +261,42 @@ TEST(PelornctlDamagedFiles, TheSchemeFolder) {
        kExport, kExport, 2, false},
   });
 }
+
+TEST(PelornctlDamagedFiles, WritersInAFolderThatCannotBeWrittenFailWithOneLine) {
+  const std::string schemes = DataFolder() + "/ColorScheme Files";
+  const std::string quick = DataFolder() + "/QuickButton Files";
+  const std::vector<std::vector<std::string>> cases = {
+      {"schemes", "new"},
+      {"schemes", "copy", "Mine"},
+      {"schemes", "rename", "Mine", "Yours"},
+      {"schemes", "delete", "Mine"},
+      {"schemes", "import", TestRoot() + "/outside/in.scs"},
+      {"schemes", "import", TestRoot() + "/outside/in.pcs"},
+      {"schemes", "import", TestRoot() + "/outside/Mine.scs", "--on-conflict", "rename"},
+      {"quick", "show", "Legacy"},
+      {"quick", "list"},
+  };
+  const unsigned user = pelorn::test::UnprivilegedUser();
+  for (const auto& args : cases) {
+    std::string shown;
+    for (const auto& a : args) shown += a + " ";
+    SCOPED_TRACE(shown);
+    WriteSetup();
+    WriteTextFile(TestRoot() + "/outside/Mine.scs", kScheme);
+    // A set of an older layout: reading it rewrites it, which the folder does not allow.
+    WriteTextFile(quick + "/Legacy.qbl",
+                  "[Info]\nVersion=7.5\nCount=1\n[QuickButton]\nButton_0=Hi\\n[1]hello\n");
+    pelorn::test::GiveTestTreeTo(user);
+    fs::permissions(schemes, fs::perms::owner_read | fs::perms::owner_exec);
+    fs::permissions(quick, fs::perms::owner_read | fs::perms::owner_exec);
+    const auto before = Tree();
+    const ProgramResult r = pelorn::test::RunPelornctlAs(user, args);
+    EXPECT_EQ(r.status, 2) << r.out << r.err;
+    EXPECT_EQ(Lines(r.err), 1u) << r.err;
+    EXPECT_TRUE(r.err.starts_with("pelornctl: ")) << r.err;
+    EXPECT_EQ(Difference(before, Tree()), "");
+    fs::permissions(schemes, fs::perms::owner_all);
+    fs::permissions(quick, fs::perms::owner_all);
+    pelorn::test::GiveTestTreeTo(geteuid());
+  }
+}
