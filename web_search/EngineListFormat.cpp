@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <optional>
+#include <set>
 #include <string_view>
 
 #include <pelorn/platform/IniFileUpdate.h>
@@ -57,11 +58,14 @@ std::optional<int> StoredCount(const CIniFile& ini) {
   return static_cast<int>(value);
 }
 
-// One past the highest engine number that a key of the section carries ("SearchEngine7.Name"
-// gives 8); 0 when no engine is stored.
-int StoredEngineEnd(const CIniFile& ini) {
+struct StoredEngines {
+  int end = 0;    // one past the highest engine number a key carries ("SearchEngine7.Name": 8)
+  int count = 0;  // how many engine numbers keys carry
+};
+
+StoredEngines FindStoredEngines(const CIniFile& ini) {
   constexpr std::u16string_view kPrefix = u"SearchEngine";
-  int end = 0;
+  std::set<int> numbers;
   for (const std::u16string& key : ini.GetKeyNames(kSection)) {
     const std::u16string_view name(key);
     if (name.size() <= kPrefix.size() || !EqualsNoCase(name.substr(0, kPrefix.size()), kPrefix))
@@ -71,22 +75,25 @@ int StoredEngineEnd(const CIniFile& ini) {
     while (i < name.size() && name[i] >= u'0' && name[i] <= u'9' && index <= INT_MAX)
       index = index * 10 + (name[i++] - u'0');
     if (i == kPrefix.size() || i >= name.size() || name[i] != u'.' || index >= INT_MAX) continue;
-    end = std::max(end, static_cast<int>(index) + 1);
+    numbers.insert(static_cast<int>(index));
   }
-  return end;
+  if (numbers.empty()) return {};
+  return {*numbers.rbegin() + 1, static_cast<int>(numbers.size())};
 }
 
 }  // namespace
 
 int EnginesToRead(const CIniFile& ini) {
-  const int stored = StoredEngineEnd(ini);
+  const StoredEngines stored = FindStoredEngines(ini);
   const std::optional<int> count = StoredCount(ini);
   // A damaged or missing "Count" reads the engines that are there: the list is never taken
   // for absent (and so replaced by a default list) while it holds engines.
-  if (!count) return stored > 0 ? stored : -1;
-  // Engines below "Count" that are absent read with the defaults, but a damaged "Count" must
-  // not build records without end; the bound never cuts off an engine that is stored.
-  return std::min(*count, std::max(stored, kMaxEngines));
+  int read = count ? *count : (stored.end > 0 ? stored.end : -1);
+  // Engines below that which are absent read with the defaults, but damage must not build
+  // records without end: at most kMaxEngines of them beyond the stored ones (a long list of
+  // stored engines is read in full).
+  if (count) read = std::min(read, std::max(stored.end, kMaxEngines));
+  return std::min(read, stored.count + kMaxEngines);
 }
 
 bool ReadEngines(const CIniFile& ini, EngineList& list) {

@@ -27,7 +27,8 @@ enum class MissingFile { Create, Refuse };
 // How many engines the section holds for a reader: "Count" when it is a plain decimal number
 // (bounded by kMaxEngines, or by the stored engines when there are more); without a usable
 // "Count" (missing, negative, not plain decimal) one past the highest stored engine, or -1
-// (no list) when no engine is stored.
+// (no list) when no engine is stored. Never more than kMaxEngines beyond the number of
+// engines stored.
 int EnginesToRead(const CIniFile& ini);
 
 // Reads "DefaultSearchEngine" and engines 0 to EnginesToRead - 1 from `ini`. A missing "Name"

@@ -174,6 +174,10 @@ TEST(WebSearchEngineManager, ALongListKeepsItsDefaultEngineBeyondAThousand) {
   WriteTextFile(OptionsPath(), "[SearchEngineList]\nCount=2000000000\nSearchEngine0.Name=A\n");
   ASSERT_EQ(m.Load(FromUtf8(OptionsPath())), 1);
   EXPECT_EQ(m.GetList()->size(), 1000u);
+  // So does a far engine number without a usable count.
+  WriteTextFile(OptionsPath(), "[SearchEngineList]\nCount=x\nSearchEngine2000000000.Name=Far\n");
+  ASSERT_EQ(m.Load(FromUtf8(OptionsPath())), 1);
+  EXPECT_EQ(m.GetList()->size(), 1001u);
 }
 
 TEST(WebSearchEngineManager, ReLoadKeepsTheEnginesWhenTheFileIsGoneOrHasNoList) {
