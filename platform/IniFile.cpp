@@ -69,11 +69,18 @@ int CIniFile::Read(const std::u16string& path) {
 }
 
 int CIniFile::Write(const std::u16string& path, int /*replace*/, int /*flags*/) const {
-  // The caller's content replaces the file; a file there that is not text is kept aside first.
+  // The caller's content replaces the file, in the file's line-ending style; a file there that
+  // is not text is kept aside first.
+  bool parsed = false;
   return pelorn::UpdateFile<pelorn::IniDocument>(
-             pelorn::ToUtf8(path), ParseIni,
+             pelorn::ToUtf8(path),
+             [&](const std::string& bytes, pelorn::IniDocument& doc, std::string& why) {
+               return parsed = ParseIni(bytes, doc, why);
+             },
              [&](pelorn::IniDocument& doc) {
+               const pelorn::LineEnding style = parsed ? doc.GetLineEnding() : m_doc->GetLineEnding();
                doc = *m_doc;
+               doc.SetLineEnding(style);
                return true;
              },
              FormatIni, pelorn::OnMissing::Create, pelorn::OnDamaged::KeepCopyReplace,
@@ -189,6 +196,13 @@ std::u16string COptionFile::ReadValue(const std::u16string& path, const std::u16
   CIniFile file;
   file.Read(path);
   return file.GetValue(m_strSection, key, def);
+}
+
+bool pelorn::ParseIniBytes(const std::string& bytes, CIniFile& ini, std::string& why) {
+  if (ini.Parse(bytes)) return true;
+  std::u16string text;
+  if (!DecodeSettingsText(bytes, text, &why) || why.empty()) why = "not a text file";
+  return false;
 }
 
 int COptionFile::WriteValue(const std::u16string& path, const std::u16string& key,

@@ -21,56 +21,74 @@ bool StartsWithNoCase(std::u16string_view s, std::u16string_view prefix) {
   return s.size() >= prefix.size() && EqualsNoCase(s.substr(0, prefix.size()), prefix);
 }
 
-// The lines of the text, CR LF or LF, each with its 1-based number.
+// The lines of the text (CR LF, LF or a lone CR ends each), each with its 1-based number.
 class LineReader {
  public:
   explicit LineReader(std::u16string_view text) : m_text(text) {}
   bool Next(std::u16string_view& line) {
-    if (m_pos >= m_text.size()) return false;
-    size_t end = m_text.find(u'\n', m_pos);
-    if (end == std::u16string_view::npos) end = m_text.size();
-    line = m_text.substr(m_pos, end - m_pos);
-    if (!line.empty() && line.back() == u'\r') line.remove_suffix(1);
-    m_pos = end + 1;
+    if (!NextLine(m_text, m_pos, line)) return false;
     ++m_number;
+    m_last = line;
     return true;
   }
   int Number() const { return m_number; }
+  // The last line read ends in "\": a hex value continues on the next.
+  bool LastContinues() const { return !m_last.empty() && TrimBlanks(m_last).ends_with(u'\\'); }
 
  private:
   std::u16string_view m_text;
   size_t m_pos = 0;
   int m_number = 0;
+  std::u16string_view m_last;
 };
 
 class Parser {
  public:
-  Parser(std::u16string_view text, RegistryText& out) : m_lines(text), m_out(out) {}
+  Parser(std::u16string_view text, RegistryText& out, std::vector<std::string>* skipped)
+      : m_lines(text), m_out(out), m_skipped(skipped) {}
 
   bool Run(std::string& error) {
     std::u16string_view line;
     bool header = false;
     while (m_lines.Next(line)) {
       std::u16string_view t = TrimBlanks(line);
-      if (t.empty()) continue;
+      if (t.empty() || t.front() == u';' || t.front() == u'#') continue;
       if (!header) {
         if (t != kHeader5 && t != kHeader4) return Fail(error, "registry export header expected");
         header = true;
         continue;
       }
-      if (t.front() == u';') continue;
-      bool ok = t.front() == u'[' ? KeyLine(t) : ValueLine(t);
-      if (!ok) return Fail(error, m_fault);
+      const bool keyLine = t.front() == u'[';
+      if (!keyLine && m_current == kSkippedKey) continue;  // a value of a key line skipped
+      m_fault.clear();
+      if (keyLine ? KeyLine(t) : ValueLine(t)) continue;
+      if (!m_skipped) return Fail(error, m_fault);
+      Skip(keyLine);
     }
     if (!header) return Fail(error, "registry export header expected");
     return true;
   }
 
  private:
+  static constexpr size_t kSkippedKey = SIZE_MAX - 1;
+
   bool Fail(std::string& error, const std::string& fault) {
-    error = "line " + std::to_string(m_lines.Number() == 0 ? 1 : m_lines.Number()) + ": " + fault;
+    error = Located(fault);
     m_out.keys.clear();
     return false;
+  }
+  std::string Located(const std::string& fault) const {
+    return "line " + std::to_string(m_lines.Number() == 0 ? 1 : m_lines.Number()) + ": " + fault;
+  }
+  // Leaves out the malformed line (and the rest of a hex value continued below it, or the
+  // values of a key line) and notes where and why.
+  void Skip(bool keyLine) {
+    m_skipped->push_back(Located(m_fault) + (keyLine ? "; the key's values are skipped"
+                                                     : "; the value is skipped"));
+    if (keyLine) m_current = kSkippedKey;
+    std::u16string_view rest;
+    while (!keyLine && m_lines.LastContinues() && m_lines.Next(rest)) {
+    }
   }
   bool Fault(const char* text) {
     m_fault = text;
@@ -79,10 +97,11 @@ class Parser {
 
   bool KeyLine(std::u16string_view t) {
     if (t.back() != u']') return Fault("\"]\" expected at the end of the key line");
-    std::u16string_view path = t.substr(1, t.size() - 2);
+    // Blanks inside the brackets are dropped first, so "[ -x]" deletes like "[-x]" does and a
+    // key formats to the line it was read from.
+    std::u16string_view path = TrimBlanks(t.substr(1, t.size() - 2));
     bool deleted = !path.empty() && path.front() == u'-';
-    if (deleted) path.remove_prefix(1);
-    path = TrimBlanks(path);
+    if (deleted) path = TrimBlanks(path.substr(1));
     if (path.empty()) return Fault("empty key name");
     std::u16string folded = FoldCase(path);
     auto it = m_latest.find(folded);
@@ -93,6 +112,7 @@ class Parser {
     m_latest[folded] = m_out.keys.size();
     m_current = m_out.keys.size();
     m_out.keys.push_back({std::u16string(path), {}, deleted});
+    m_valueIndex.emplace_back();
     return true;
   }
 
@@ -124,13 +144,9 @@ class Parser {
     std::u16string_view data = TrimBlanks(t.substr(pos + 1));
     if (!ValueData(data, value)) return false;
     auto& values = m_out.keys[m_current].values;
-    for (auto& v : values) {
-      if (EqualsNoCase(v.name, value.name)) {
-        v = std::move(value);  // a later line for the same name wins
-        return true;
-      }
-    }
-    values.push_back(std::move(value));
+    auto [at, added] = m_valueIndex[m_current].try_emplace(FoldCase(value.name), values.size());
+    if (added) values.push_back(std::move(value));
+    else values[at->second] = std::move(value);  // a later line for the same name wins
     return true;
   }
 
@@ -223,7 +239,10 @@ class Parser {
 
   LineReader m_lines;
   RegistryText& m_out;
+  std::vector<std::string>* m_skipped;  // null: the first fault fails the parse
   std::unordered_map<std::u16string, size_t> m_latest;  // folded path -> latest entry
+  // Per entry of m_out.keys: folded value name -> index in its values.
+  std::vector<std::unordered_map<std::u16string, size_t>> m_valueIndex;
   size_t m_current = SIZE_MAX;
   std::string m_fault;
 };
@@ -290,15 +309,23 @@ void AppendValue(std::u16string& out, const RegistryTextValue& v) {
 }  // namespace
 
 bool ParseRegistryText(const std::string& bytes, RegistryText& out, std::string& error) {
+  return ParseRegistryText(bytes, out, error, nullptr);
+}
+
+bool ParseRegistryText(const std::string& bytes, RegistryText& out, std::string& error,
+                       std::vector<std::string>* skipped) {
   out.keys.clear();
+  out.lineEnding = LineEnding::Lf;
   error.clear();
+  if (skipped) skipped->clear();
   std::u16string text;
   std::string reason;
   if (!DecodeSettingsText(bytes, text, &reason)) {
     error = "not a text file: " + reason;
     return false;
   }
-  return Parser(text, out).Run(error);
+  out.lineEnding = DetectLineEnding(text);
+  return Parser(text, out, skipped).Run(error);
 }
 
 std::string FormatRegistryText(const RegistryText& text) {
@@ -310,7 +337,17 @@ std::string FormatRegistryText(const RegistryText& text) {
     out += u"]\n";
     for (const auto& v : key.values) AppendValue(out, v);
   }
-  return ToUtf8(out);
+  std::string utf8 = ToUtf8(out);
+  if (text.lineEnding == LineEnding::Lf) return utf8;
+  // The file's own line ends: every LF above ends a line (none is inside a value or a name).
+  const std::string_view eol = LineEndingChars(text.lineEnding);
+  std::string styled;
+  styled.reserve(utf8.size() + utf8.size() / 16);
+  for (char c : utf8) {
+    if (c == '\n') styled += eol;
+    else styled += c;
+  }
+  return styled;
 }
 
 std::vector<unsigned char> RegistryStringData(const std::u16string& text) {

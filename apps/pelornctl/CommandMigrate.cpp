@@ -19,6 +19,7 @@
 #include <pelorn/settings/OptionTable.h>
 
 #include "Command.h"
+#include "HiveCheck.h"
 #include "OptionText.h"
 #include "SettingsFileCheck.h"
 
@@ -81,6 +82,7 @@ int ShowReplacedValues(const CIniFile& before, const CIniFile& after) {
 }
 
 void Migrate(bool force) {
+  pelornctl::ReportUnreadableHives();
   CRegistry legacy;
   if (!legacy.Open(HKEY_CURRENT_USER, pelorn::kLegacyRegistryKey, 0, KEY_READ)) {
     std::cout << "no older settings: HKEY_CURRENT_USER\\" << pelornctl::Narrow(pelorn::kLegacyRegistryKey)
