@@ -58,6 +58,8 @@ const pelorn::ui::DialogTemplate kEdit{
       b.Edit(IDC_WSE_QUERY)->setMinimumWidth(340);
       b.Button(IDC_WSE_TEST, u"&Test");
       b.EndRow();
+      // The hint right after the query address: a screen reader gives it with that box.
+      b.Static(IDC_STATIC, u"Write %s where the search text goes.");
       // The two boxes start at the same place.
       const int labelWidth = std::max(name->sizeHint().width(), query->sizeHint().width());
       name->setMinimumWidth(labelWidth);
@@ -66,7 +68,6 @@ const pelorn::ui::DialogTemplate kEdit{
       b.Check(IDC_WSE_PERCENT_ENCODING, u"&Percent-encode the search text");
       b.Stretch();
       b.EndRow();
-      b.Static(IDC_STATIC, u"Write %s where the search text goes.");
       b.Stretch();
       b.OkCancel();
     }};

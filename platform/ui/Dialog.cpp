@@ -5,6 +5,7 @@
 #include <pelorn/platform/ui/DialogTemplate.h>
 #include <pelorn/platform/ui/QtText.h>
 #include <pelorn/platform/ui/TemplateBuilder.h>
+#include <pelorn/platform/ui/detail/DialogFocus.h>
 #include <pelorn/platform/ui/detail/DialogWindow.h>
 #include <pelorn/platform/ui/detail/ModalOwner.h>
 #include <pelorn/platform/ui/detail/WidgetBridge.h>
@@ -60,6 +61,8 @@ INT_PTR CDialog::DoModal() {
   m_bEnded = false;
   m_nModalResult = -1;
   OnInitDialog();
+  // Controls a dialog makes in OnInitDialog come before its button row.
+  if (GetSafeWidget()) MoveButtonRowLast(GetSafeWidget());
   if (!m_bEnded && GetSafeWidget()) {
     ModalIdleKicker idle(this, window);
     window->exec();
@@ -76,6 +79,7 @@ BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd) {
   if (!CreateFromTemplate(nIDTemplate, parent, style)) return FALSE;
   m_bModal = false;
   OnInitDialog();
+  if (GetSafeWidget()) MoveButtonRowLast(GetSafeWidget());
   if (GetSafeWidget() && (m_dwStyle & WS_VISIBLE || !(m_dwStyle & WS_CHILD)))
     GetSafeWidget()->show();
   return TRUE;

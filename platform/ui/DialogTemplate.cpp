@@ -19,6 +19,13 @@ const DialogTemplateInfo* FindDialogTemplate(UINT id) {
   return it == Templates().end() ? nullptr : &it->second;
 }
 
+std::vector<UINT> RegisteredDialogTemplateIds() {
+  std::vector<UINT> ids;
+  ids.reserve(Templates().size());
+  for (const auto& entry : Templates()) ids.push_back(entry.first);
+  return ids;
+}
+
 DialogTemplate::DialogTemplate(UINT id, const char16_t* caption, DialogBuilder build) {
   RegisterDialogTemplate(id, caption ? caption : u"", std::move(build));
 }

@@ -5,6 +5,7 @@
 //   static const pelorn::ui::DialogTemplate t{1414, u"Import", [](CTemplateBuilder& b) {...}};
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <pelorn/platform/Export.h>
 #include <pelorn/platform/ui/WinTypes.h>
@@ -23,6 +24,9 @@ struct DialogTemplateInfo {
 PELORN_API void RegisterDialogTemplate(UINT id, std::u16string caption, DialogBuilder build);
 // Template `id`, or null when none is registered. Valid until it is replaced.
 PELORN_API const DialogTemplateInfo* FindDialogTemplate(UINT id);
+// The numbers of every registered template, in increasing order (for checks that must
+// cover every dialog and page, also the ones added later).
+PELORN_API std::vector<UINT> RegisteredDialogTemplateIds();
 
 // Registration at library or program load.
 struct PELORN_API DialogTemplate {

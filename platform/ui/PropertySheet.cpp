@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -10,7 +11,9 @@
 #include <pelorn/platform/ResourceModule.h>
 #include <pelorn/platform/ui/FrameworkStrings.h>
 #include <pelorn/platform/ui/QtText.h>
+#include <pelorn/platform/ui/detail/DialogFocus.h>
 #include <pelorn/platform/ui/detail/DialogWindow.h>
+#include <pelorn/platform/ui/detail/PageScrollArea.h>
 #include <pelorn/platform/ui/detail/ModalOwner.h>
 #include <pelorn/platform/ui/detail/WidgetBridge.h>
 
@@ -34,11 +37,7 @@ void CPropertySheet::AddPage(CPropertyPage* pPage) {
   if (!pPage || GetPageIndex(pPage) >= 0) return;
   pPage->m_pSheet = this;
   m_pages.push_back(pPage);
-  if (m_tabs) {
-    auto* container = new QWidget();
-    new QVBoxLayout(container);
-    m_tabs->addTab(container, ToQString(pPage->GetTitle()));
-  }
+  if (m_tabs) m_tabs->addTab(NewPageHolder(), ToQString(pPage->GetTitle()));
 }
 
 void CPropertySheet::RemovePage(int nPage) {
@@ -47,9 +46,9 @@ void CPropertySheet::RemovePage(int nPage) {
   m_pages.erase(m_pages.begin() + nPage);
   if (m_tabs) {
     m_bSwitching = true;
-    QWidget* container = m_tabs->widget(nPage);
+    QWidget* holder = m_tabs->widget(nPage);
     m_tabs->removeTab(nPage);
-    delete container;
+    delete holder;
     m_bSwitching = false;
     m_activeIndex = m_tabs->currentIndex();
   }
@@ -96,16 +95,25 @@ bool CPropertySheet::ActivateAt(int index) {
   CPropertyPage* old = GetPage(m_activeIndex);
   if (old && old->GetSafeWidget() && !old->OnKillActive()) return false;
   CPropertyPage* page = GetPage(index);
-  QWidget* container = m_tabs->widget(index);
+  QWidget* container = PageContainer(m_tabs->widget(index));
   if (!page->GetSafeWidget()) {
     if (!page->CreatePage(container)) return false;
     container->layout()->addWidget(page->GetSafeWidget());
+    // Shown now, not when the layout gets round to it, so that its controls can take the focus.
+    page->GetSafeWidget()->show();
+    // Tab order: the tab bar, the page's controls, then the sheet's buttons.
+    MoveButtonRowLast(GetSafeWidget());
   }
   m_bSwitching = true;
   m_tabs->setCurrentIndex(index);
   m_bSwitching = false;
   m_activeIndex = index;
   page->OnSetActive();
+  // The user goes on working in the page, unless the tabs themselves have the focus.
+  QWidget* focus = GetSafeWidget()->focusWidget();
+  if (focus != m_tabs->tabBar() && page->GetSafeWidget() && !page->GetSafeWidget()->isAncestorOf(focus)) {
+    if (QWidget* first = FirstTabControl(page->GetSafeWidget())) first->setFocus(Qt::TabFocusReason);
+  }
   return true;
 }
 
@@ -135,11 +143,7 @@ void CPropertySheet::BuildWindow() {
   m_tabs = new QTabWidget(window);
   m_tabs->setDocumentMode(false);
   column->addWidget(m_tabs, 1);
-  for (CPropertyPage* page : m_pages) {
-    auto* container = new QWidget();
-    new QVBoxLayout(container);
-    m_tabs->addTab(container, ToQString(page->GetTitle()));
-  }
+  for (CPropertyPage* page : m_pages) m_tabs->addTab(NewPageHolder(), ToQString(page->GetTitle()));
   QObject::connect(m_tabs, &QTabWidget::currentChanged, window,
                    [this](int index) { OnTabChanged(index); });
 

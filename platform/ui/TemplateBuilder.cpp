@@ -19,6 +19,7 @@
 #include <pelorn/platform/ResourceModule.h>
 #include <pelorn/platform/ui/FrameworkStrings.h>
 #include <pelorn/platform/ui/QtText.h>
+#include <pelorn/platform/ui/detail/ControlNames.h>
 #include <pelorn/platform/ui/detail/ControlWidgets.h>
 #include <pelorn/platform/ui/detail/WidgetBridge.h>
 
@@ -32,6 +33,7 @@ CTemplateBuilder::CTemplateBuilder(QWidget* root) : m_root(root) {
 }
 
 CTemplateBuilder::~CTemplateBuilder() {
+  SettlePendingText();
   std::map<QBoxLayout*, int> widest;
   for (const auto& [column, label] : m_rowLabels)
     widest[column] = std::max(widest[column], label->sizeHint().width());
@@ -40,30 +42,63 @@ CTemplateBuilder::~CTemplateBuilder() {
 
 QWidget* CTemplateBuilder::Parent() const { return m_parents.back(); }
 
+bool CTemplateBuilder::InRow() const {
+  return m_layouts.size() > 1 && m_layouts.back()->direction() == QBoxLayout::LeftToRight;
+}
+
+namespace {
+// A control that carries no text of its own, so a label names it.
+bool HasOwnText(const QWidget* widget) {
+  return qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QGroupBox*>(widget);
+}
+}  // namespace
+
+void CTemplateBuilder::SettlePendingText() {
+  QLabel* text = m_pendingLabel;
+  m_pendingLabel = nullptr;
+  if (!text || text->buddy()) return;
+  if (m_lastControl)
+    DescribeWith(text, m_lastControl);
+  else
+    DescribeWith(text, m_root);
+}
+
 void CTemplateBuilder::Place(QWidget* widget, int id) {
   if (id != IDC_STATIC) SetControlId(widget, id);
+  SetTemplateOrder(widget, ++m_order);
   ConnectStandardNotifications(widget);
   m_layouts.back()->addWidget(widget);
-  if (m_pendingLabel && !qobject_cast<QLabel*>(widget)) {
-    m_pendingLabel->setBuddy(widget);
+  if (qobject_cast<QLabel*>(widget)) return;
+  const bool ownText = HasOwnText(widget);
+  if (m_pendingLabel && (m_pendingInRow || !ownText)) {
+    LinkLabel(m_pendingLabel, widget, !ownText);
     m_pendingLabel = nullptr;
+  } else if (!ownText && (qobject_cast<QRadioButton*>(m_lastPlaced) || qobject_cast<QCheckBox*>(m_lastPlaced))) {
+    NameControl(widget, SpokenText(static_cast<QAbstractButton*>(m_lastPlaced)->text()));
+  } else if (!ownText && m_unnamedGroup) {
+    // A group box holding one unlabelled control (a list) names it.
+    NameControl(widget, SpokenText(m_unnamedGroup->title()));
   }
+  m_unnamedGroup = nullptr;
+  SettlePendingText();
+  m_lastPlaced = widget;
+  if (!qobject_cast<QPushButton*>(widget)) m_lastControl = widget;
 }
 
 QLabel* CTemplateBuilder::Static(int id, const std::u16string& text) {
+  SettlePendingText();
   auto* label = new QLabel(ToQString(text), Parent());
-  const bool opensRow = m_layouts.size() > 1 && m_layouts.back()->direction() == QBoxLayout::LeftToRight &&
-                        m_layouts.back()->count() == 0;
+  const bool opensRow = InRow() && m_layouts.back()->count() == 0;
   Place(label, id);
   if (opensRow) {
     // The label keeps its width; the control after it takes the rest of the row.
     label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     m_rowLabels.emplace_back(m_layouts[m_layouts.size() - 2], label);
   }
-  // In a row, a text names the control that follows it.
-  m_pendingLabel = m_layouts.size() > 1 && m_layouts.back()->direction() == QBoxLayout::LeftToRight
-                       ? label
-                       : nullptr;
+  // The text waits for what follows: a control it labels, or nothing (a hint or prompt).
+  m_pendingLabel = label;
+  m_pendingInRow = InRow();
+  m_lastPlaced = label;
   return label;
 }
 
@@ -170,19 +205,23 @@ void CTemplateBuilder::BeginRow() {
 
 void CTemplateBuilder::EndRow() {
   if (m_layouts.size() > 1) m_layouts.pop_back();
-  m_pendingLabel = nullptr;
+  SettlePendingText();
 }
 
 void CTemplateBuilder::BeginGroup(const std::u16string& title, int id) {
+  SettlePendingText();
   auto* group = new QGroupBox(ToQString(title), Parent());
   if (id != IDC_STATIC) SetControlId(group, id);
+  SetTemplateOrder(group, ++m_order);
   m_layouts.back()->addWidget(group);
   auto* column = new QVBoxLayout(group);
   m_layouts.push_back(column);
   m_parents.push_back(group);
+  m_unnamedGroup = group;
 }
 
 void CTemplateBuilder::EndGroup() {
+  SettlePendingText();
   if (m_parents.size() > 1) {
     m_parents.pop_back();
     m_layouts.pop_back();
@@ -194,7 +233,9 @@ void CTemplateBuilder::Stretch() { m_layouts.back()->addStretch(1); }
 void CTemplateBuilder::Space(int pixels) { m_layouts.back()->addSpacing(pixels); }
 
 void CTemplateBuilder::OkCancel(const std::u16string& ok, const std::u16string& cancel) {
+  SettlePendingText();
   auto* box = new QDialogButtonBox(Parent());
+  SetTemplateOrder(box, ++m_order);
   QPushButton* okButton = box->addButton(
       ToQString(ok.empty() ? AfxLoadString(IDS_OK_BUTTON) : ok), QDialogButtonBox::AcceptRole);
   QPushButton* cancelButton = box->addButton(

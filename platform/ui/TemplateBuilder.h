@@ -1,8 +1,15 @@
 #pragma once
 // What a dialog template builder uses: each call creates one control with its identifier,
 // connects its notifications and places it in the current layout (a column by default;
-// rows and group boxes nest). A static text followed by a control in the same row becomes
-// that control's label (its mnemonic moves the focus there).
+// rows and group boxes nest). The tab order is the order of the calls. What a screen reader
+// says comes from the texts around a control:
+// - a static text followed by a control in the same row, or by a control without a text of
+//   its own (edit, combo, list, slider) anywhere, is that control's label: its mnemonic
+//   moves the focus there and its text is the control's accessible name;
+// - a box right after a radio button or check box is named by that button's text, an
+//   unlabelled control that opens a group box by the group's title;
+// - a static text after a control that labels nothing is that control's description (a
+//   hint line); before any control it is the dialog's description (its prompt).
 #include <QBoxLayout>
 #include <QWidget>
 #include <string>
@@ -82,11 +89,22 @@ class PELORN_API CTemplateBuilder {
  private:
   void Place(QWidget* widget, int id);
   QWidget* Parent() const;
+  bool InRow() const;
+  // A static text that labels nothing describes the control before it, or the dialog.
+  void SettlePendingText();
 
   QWidget* m_root;
   std::vector<QBoxLayout*> m_layouts;
   std::vector<QWidget*> m_parents;
   QLabel* m_pendingLabel = nullptr;
+  bool m_pendingInRow = false;
+  // The last control placed that is no push button (a hint line describes it), and the
+  // last widget placed (a radio button or check box names the box after it).
+  QWidget* m_lastControl = nullptr;
+  QWidget* m_lastPlaced = nullptr;
+  int m_order = 0;
+  // A group box whose first control is still to come.
+  QGroupBox* m_unnamedGroup = nullptr;
   // The label that opens each row, with the layout holding the row.
   std::vector<std::pair<QBoxLayout*, QLabel*>> m_rowLabels;
   class QButtonGroup* m_radioGroup = nullptr;

@@ -6,6 +6,7 @@
 
 #include <pelorn/platform/Text.h>
 #include <pelorn/platform/ui/QtText.h>
+#include <pelorn/platform/ui/detail/DialogFocus.h>
 #include <pelorn/platform/ui/detail/WidgetBridge.h>
 
 using namespace pelorn::ui::detail;
@@ -20,7 +21,7 @@ CWnd::CWnd() = default;
 CWnd::~CWnd() {
   m_tempWrappers.clear();
   if (QWidget* w = m_widget.data()) {
-    QObject::disconnect(w, &QObject::destroyed, nullptr, nullptr);
+    QObject::disconnect(m_destroyedConnection);
     if (Wrapper(w) == this) SetWrapper(w, nullptr);
     if (m_ownsWidget) delete w;
   }
@@ -32,7 +33,7 @@ BOOL CWnd::Attach(QWidget* widget) {
   m_ownsWidget = false;
   SetWrapper(widget, this);
   EnsureEventBridge();
-  QObject::connect(widget, &QObject::destroyed, [this] {
+  m_destroyedConnection = QObject::connect(widget, &QObject::destroyed, [this] {
     m_tempWrappers.clear();
     OnDestroy();
   });
@@ -47,7 +48,7 @@ void CWnd::AttachOwned(QWidget* widget) {
 QWidget* CWnd::Detach() {
   QWidget* w = m_widget.data();
   if (w) {
-    QObject::disconnect(w, &QObject::destroyed, nullptr, nullptr);
+    QObject::disconnect(m_destroyedConnection);
     SetWrapper(w, nullptr);
   }
   m_widget = nullptr;
@@ -126,7 +127,10 @@ CWnd* CWnd::GetTopLevelParent() const {
 BOOL CWnd::EnableWindow(BOOL enable) {
   if (!m_widget) return FALSE;
   const BOOL wasDisabled = m_widget->isEnabled() ? FALSE : TRUE;
+  // The focus stays where the user works, also when a control is disabled for a moment.
+  if (!enable) ParkFocusBeforeDisable(m_widget.data());
   m_widget->setEnabled(enable != FALSE);
+  if (enable) ReturnParkedFocus(m_widget.data());
   return wasDisabled;
 }
 

@@ -147,6 +147,9 @@ class PELORN_API CWnd : public IHostWindow {
 
  private:
   QPointer<QWidget> m_widget;
+  // Our own connection to the widget's destroyed signal: the only one we may cut (Qt's
+  // accessibility cache and others keep theirs).
+  QMetaObject::Connection m_destroyedConnection;
   bool m_ownsWidget = false;
   mutable std::map<const QWidget*, std::unique_ptr<CWnd>> m_tempWrappers;
   std::map<std::pair<UINT, UINT>, std::function<void()>> m_commandHandlers;

@@ -3,6 +3,8 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QKeyEvent>
+#include <QTabWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QThread>
@@ -12,6 +14,7 @@
 #include <pelorn/platform/ui/FrameworkStrings.h>
 #include <pelorn/platform/ui/QtText.h>
 #include <pelorn/platform/ui/Wnd.h>
+#include <pelorn/platform/ui/detail/DialogFocus.h>
 #include <pelorn/platform/ui/detail/WidgetBridge.h>
 
 namespace pelorn::ui::detail {
@@ -29,6 +32,59 @@ void DialogWindow::reject() {
     wnd->SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
   else
     QDialog::reject();
+}
+
+namespace {
+bool IsEnterKey(const QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  return enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+// The step of a page-switching key (+1 next page, -1 previous page), or 0.
+int PageStep(const QKeyEvent* event) {
+  const Qt::KeyboardModifiers mods = event->modifiers();
+  if (!(mods & Qt::ControlModifier) || (mods & Qt::AltModifier)) return 0;
+  switch (event->key()) {
+    case Qt::Key_Tab: return (mods & Qt::ShiftModifier) ? -1 : 1;
+    case Qt::Key_Backtab: return -1;
+    case Qt::Key_PageDown: return (mods & Qt::ShiftModifier) ? 0 : 1;
+    case Qt::Key_PageUp: return (mods & Qt::ShiftModifier) ? 0 : -1;
+    default: return 0;
+  }
+}
+}  // namespace
+
+void DialogWindow::keyPressEvent(QKeyEvent* event) {
+  QWidget* focus = focusWidget();
+  if (IsEnterKey(event)) {
+    auto* button = qobject_cast<QPushButton*>(focus);
+    if (button && button->isEnabled() && button->isVisible() && !button->menu()) {
+      button->click();
+      return;
+    }
+  }
+  if (const int step = PageStep(event)) {
+    // The sheet's own tabs, not a tab widget inside one of its pages.
+    if (auto* tabs = findChild<QTabWidget*>(QString(), Qt::FindDirectChildrenOnly); tabs && tabs->count() > 0) {
+      const int count = tabs->count();
+      tabs->setCurrentIndex((tabs->currentIndex() + step + count) % count);
+      return;
+    }
+  }
+  QDialog::keyPressEvent(event);
+}
+
+bool DialogWindow::focusNextPrevChild(bool next) {
+  QWidget* from = focusWidget();
+  if (!from) return QDialog::focusNextPrevChild(next);
+  for (QWidget* w = next ? from->nextInFocusChain() : from->previousInFocusChain(); w && w != from;
+       w = next ? w->nextInFocusChain() : w->previousInFocusChain()) {
+    if (w->window() == this && TakesTabFocus(w)) {
+      w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+      return true;
+    }
+  }
+  return QDialog::focusNextPrevChild(next);
 }
 
 namespace {

@@ -11,12 +11,21 @@ class QDialogButtonBox;
 
 namespace pelorn::ui::detail {
 // A dialog window whose Escape key, close box and default-button handling become the
-// IDCANCEL / IDOK commands of its wrapper, so that OnOK and OnCancel decide.
+// IDCANCEL / IDOK commands of its wrapper, so that OnOK and OnCancel decide. Enter presses
+// the focused push button, and the default button (OK) only when the focus is on no push
+// button. In a sheet, Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PgDn and Ctrl+PgUp switch pages
+// wherever the focus is.
 class DialogWindow : public QDialog {
  public:
   explicit DialogWindow(QWidget* parent);
   void accept() override;
   void reject() override;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  // Tab and Shift+Tab follow the window's tab order to the next control that can take the
+  // focus (Qt's own walk skips a sheet's page when leaving its tab bar).
+  bool focusNextPrevChild(bool next) override;
 };
 
 // The first button box of a dialog or sheet (not inside a page), or null.

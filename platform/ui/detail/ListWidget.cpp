@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QTreeView>
+#include <algorithm>
 
 #include <pelorn/platform/ui/KeyTranslation.h>
 #include <pelorn/platform/ui/ListCtrl.h>
@@ -45,6 +46,15 @@ QIcon RowIcon(const ListWidget* owner, const ListRow& row) {
   painter.end();
   return QIcon(base);
 }
+// The first text of a row, for a screen reader.
+QVariant RowName(const ListWidget* owner, int row) {
+  const int columns = std::max<int>(1, static_cast<int>(owner->columns.size()));
+  for (int c = 0; c < columns; ++c) {
+    std::u16string text = owner->rows.Text(row, c);
+    if (!text.empty()) return ToQString(text);
+  }
+  return {};
+}
 }  // namespace
 
 QVariant ListModel::data(const QModelIndex& index, int role) const {
@@ -52,6 +62,11 @@ QVariant ListModel::data(const QModelIndex& index, int role) const {
   if (!row) return {};
   const int column = index.column();
   switch (role) {
+    case Qt::AccessibleTextRole:
+      // A cell that shows only a check box reads with its row's name.
+      if (column == 0 && (m_owner->exStyle & LVS_EX_CHECKBOXES) && m_owner->rows.Text(index.row(), 0).empty())
+        return RowName(m_owner, index.row());
+      return {};
     case Qt::DisplayRole:
     case Qt::EditRole:
     case Qt::ToolTipRole:
@@ -370,6 +385,8 @@ void ListWidget::SetView(DWORD v) {
     m_list->setMovement(QListView::Static);
   }
   m_stack->setCurrentWidget(CurrentView());
+  // The view shown takes the focus for the list (a label's mnemonic, SetFocus).
+  setFocusProxy(CurrentView());
 }
 
 void ListWidget::ApplyExtendedStyle() {

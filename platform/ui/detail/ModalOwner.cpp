@@ -1,7 +1,10 @@
 #include <pelorn/platform/ui/detail/ModalOwner.h>
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWindow>
+#include <algorithm>
 
 #include <pelorn/platform/ui/Wnd.h>
 
@@ -18,26 +21,57 @@ QWidget* ModalOwnerWindow(HWND owner) {
   return ModalOwnerWindow(wnd ? wnd->GetSafeWidget() : nullptr);
 }
 
+namespace {
+// The window kept within `room`: no larger than it (a sheet then scrolls its pages), and
+// moved so that its title bar and buttons stay within reach.
+void KeepOnScreen(QWidget* dialog, const QRect& room) {
+  if (!room.isValid()) return;
+  const QSize size = dialog->size().boundedTo(room.size()).expandedTo(dialog->minimumSizeHint());
+  if (size != dialog->size()) dialog->resize(size);
+  QRect placed = dialog->geometry();
+  placed.moveRight(std::min(placed.right(), room.right()));
+  placed.moveBottom(std::min(placed.bottom(), room.bottom()));
+  placed.moveLeft(std::max(placed.left(), room.left()));
+  placed.moveTop(std::max(placed.top(), room.top()));
+  if (placed.topLeft() != dialog->pos()) dialog->move(placed.topLeft());
+}
+}  // namespace
+
 void PlaceOver(QWidget* dialog, QWidget* owner) {
   dialog->setWindowModality(Qt::ApplicationModal);
+  QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+  const QRect room = screen ? screen->availableGeometry() : QRect();
   if (owner && owner->windowHandle()) {
     dialog->winId();
     if (dialog->windowHandle()) dialog->windowHandle()->setTransientParent(owner->windowHandle());
     const QPoint center = owner->geometry().center();
     dialog->adjustSize();
     dialog->move(center - QPoint(dialog->width() / 2, dialog->height() / 2));
+    KeepOnScreen(dialog, room);
+  } else if (room.isValid()) {
+    const QSize wanted = dialog->sizeHint();
+    if (wanted.width() > room.width() || wanted.height() > room.height()) {
+      dialog->resize(wanted);
+      dialog->move(room.topLeft());
+      KeepOnScreen(dialog, room);
+    }
   }
 }
 
 ModalOwnerGuard::ModalOwnerGuard(QWidget* ownerWindow) : m_window(ownerWindow) {
   if (m_window && m_window->isEnabled()) {
+    // Disabling the window takes the focus from its control; it gets it back afterwards.
+    m_focus = m_window->focusWidget();
     m_window->setEnabled(false);
     m_disabled = true;
   }
 }
 
 ModalOwnerGuard::~ModalOwnerGuard() {
-  if (m_disabled && m_window) m_window->setEnabled(true);
+  if (!m_disabled || !m_window) return;
+  m_window->setEnabled(true);
+  if (m_focus && m_focus->window() == m_window && m_focus->isEnabled() && m_focus->isVisibleTo(m_window))
+    m_focus->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace pelorn::ui::detail

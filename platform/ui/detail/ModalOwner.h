@@ -1,7 +1,8 @@
 #pragma once
 // Internal: how a modal window sits over its owner. The modal window is a top-level window
 // of its own placed over the owner (transient parent); while it runs, only the owner's
-// window is disabled, and it is enabled again afterwards.
+// window is disabled, and it is enabled again afterwards with the focus back on the control
+// that had it (the one that opened the modal window).
 #include <QPointer>
 #include <QWidget>
 
@@ -24,6 +25,7 @@ class ModalOwnerGuard {
 
  private:
   QPointer<QWidget> m_window;
+  QPointer<QWidget> m_focus;
   bool m_disabled = false;
 };
 }  // namespace pelorn::ui::detail

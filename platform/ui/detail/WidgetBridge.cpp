@@ -17,6 +17,7 @@
 #include <vector>
 
 #include <pelorn/platform/ui/KeyTranslation.h>
+#include <pelorn/platform/ui/detail/ControlNames.h>
 #include <pelorn/platform/ui/detail/ControlWidgets.h>
 #include <pelorn/platform/ui/Wnd.h>
 
@@ -87,6 +88,7 @@ void SetControlText(QWidget* widget, const QString& text) {
     plain->setPlainText(text);
   } else if (auto* label = qobject_cast<QLabel*>(widget)) {
     label->setText(text);
+    RefreshLabelTargets(label);
   } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
     button->setText(text);
   } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {

@@ -16,7 +16,7 @@ void RegisterTestTemplates() {
   b.EndRow();
   b.Check(kIdConfirmExit, u"&Confirm before closing a connected session");
   b.BeginRow();
-  b.Static(IDC_STATIC, u"&At start:");
+  b.Static(IDC_STATIC, u"At &start:");
   b.Combo(kIdStartMode);
   b.EndRow();
   b.EndGroup();

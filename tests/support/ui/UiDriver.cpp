@@ -102,6 +102,19 @@ void ClearText(QWidget* window, int id) {
   QTest::keyClick(edit, Qt::Key_Delete);
 }
 
+void FocusControl(QWidget* window, int id) {
+  if (QWidget* control = Control(window, id)) {
+    QApplication::setActiveWindow(window->window());
+    control->setFocus(Qt::TabFocusReason);
+  }
+}
+
+int FocusedControlId(QWidget* window) {
+  for (QWidget* w = window->focusWidget(); w && w != window; w = w->parentWidget())
+    if (const int id = ControlId(w)) return id;
+  return 0;
+}
+
 void Click(QWidget* window, int id) {
   if (QWidget* control = Control(window, id)) {
     QApplication::setActiveWindow(window->window());

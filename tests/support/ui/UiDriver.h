@@ -18,6 +18,11 @@ QWidget* Control(QWidget* window, int id);
 void TypeInto(QWidget* window, int id, const std::u16string& text);
 // Clears control `id` the way a person does (select all, delete).
 void ClearText(QWidget* window, int id);
+// Moves the focus to control `id` as the Tab key would.
+void FocusControl(QWidget* window, int id);
+// The identifier of the control that has the focus in `window` (the control a focused inner
+// widget belongs to, such as a list's view); 0 when none.
+int FocusedControlId(QWidget* window);
 // Clicks a control with the left mouse button.
 void Click(QWidget* window, int id);
 // Presses a key at the widget that has the focus (the window when none has).

@@ -1,0 +1,59 @@
+#include <pelorn/platform/ui/detail/PageScrollArea.h>
+
+#include <QApplication>
+#include <QEvent>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace pelorn::ui::detail {
+namespace {
+class PageScrollArea : public QScrollArea {
+ public:
+  PageScrollArea() {
+    setWidgetResizable(true);
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::NoFocus);  // the page's controls take the focus, not their holder
+    // The tab page shows through: the page looks as it would without the holder.
+    viewport()->setAutoFillBackground(false);
+    auto* container = new QWidget();
+    container->setAutoFillBackground(false);
+    new QVBoxLayout(container);
+    container->layout()->setContentsMargins(0, 0, 0, 0);
+    setWidget(container);
+    container->installEventFilter(this);
+  }
+
+  // The page's whole size, not QScrollArea's capped guess, so that a sheet on a large
+  // screen never scrolls.
+  QSize sizeHint() const override {
+    const int frame = 2 * frameWidth();
+    return widget()->sizeHint() + QSize(frame, frame);
+  }
+  QSize minimumSizeHint() const override {
+    const int line = fontMetrics().height();
+    return QSize(12 * line, 6 * line);
+  }
+
+ protected:
+  // The page's size hint follows its layout.
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::ChildAdded || event->type() == QEvent::LayoutRequest) updateGeometry();
+    return QScrollArea::eventFilter(watched, event);
+  }
+};
+}  // namespace
+
+QWidget* NewPageHolder() {
+  auto* area = new PageScrollArea();
+  // A control of the page that takes the focus comes into view (Tab, mnemonics, code).
+  QObject::connect(qApp, &QApplication::focusChanged, area, [area](QWidget*, QWidget* now) {
+    if (now && area->widget()->isAncestorOf(now)) area->ensureWidgetVisible(now);
+  });
+  return area;
+}
+
+QWidget* PageContainer(QWidget* holder) {
+  auto* area = qobject_cast<QScrollArea*>(holder);
+  return area ? area->widget() : holder;
+}
+}  // namespace pelorn::ui::detail

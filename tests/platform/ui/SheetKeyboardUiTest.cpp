@@ -1,0 +1,160 @@
+// Dialogs and sheets of the framework used with the keyboard alone: Enter, Tab, page keys,
+// where the focus goes, and a sheet larger than the screen.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
+#include <functional>
+#include <set>
+#include <vector>
+
+#include <pelorn/platform/MessageBox.h>
+#include <pelorn/platform/ui/Dialog.h>
+#include <pelorn/platform/ui/DialogTemplate.h>
+#include <pelorn/platform/ui/PropertySheet.h>
+#include <pelorn/platform/ui/TemplateBuilder.h>
+#include <pelorn/platform/ui/detail/WidgetBridge.h>
+
+#include "support/ui/ScriptedPrompts.h"
+#include "support/ui/TestTemplates.h"
+#include "support/ui/UiDriver.h"
+
+namespace {
+using namespace pelorn::test;
+
+// A page taller than any small screen: forty check boxes in a column.
+constexpr UINT kTallPage = 9601;
+constexpr int kFirstOfForty = 9610;
+const pelorn::ui::DialogTemplate kTall{kTallPage, u"Tall", [](CTemplateBuilder& b) {
+  for (int i = 0; i < 40; ++i) b.Check(kFirstOfForty + i, u"Option");
+}};
+
+bool TabBarHasFocus(QWidget* window) {
+  return qobject_cast<QTabBar*>(window->focusWidget()) != nullptr;
+}
+
+INT_PTR RunTestSheet(std::function<void(QWidget*)> steps) {
+  CPropertyPage general(kGeneralPageTemplate);
+  CPropertyPage network(kNetworkPageTemplate);
+  CPropertySheet sheet(u"Options");
+  sheet.m_psh.dwFlags |= PSH_HASHELP;
+  sheet.AddPage(&general);
+  sheet.AddPage(&network);
+  WhenModal(std::move(steps));
+  return sheet.DoModal();
+}
+
+TEST(SheetKeyboard, EnterPressesTheFocusedButtonAndOkFromAnyOtherControl) {
+  const struct {
+    int focus;
+    INT_PTR result;
+  } cases[] = {{IDCANCEL, IDCANCEL}, {IDOK, IDOK}, {kIdBufferLines, IDOK}, {kIdConfirmExit, IDOK}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(RunTestSheet([&](QWidget* window) {
+                FocusControl(window, c.focus);
+                PressKey(window, Qt::Key_Return);
+                if (window->isVisible()) PressCancel(window);
+              }),
+              c.result)
+        << "Enter on control " << c.focus;
+  }
+  // In a dialog as well: Enter on Cancel cancels, Enter in a box presses OK.
+  for (const auto& c : {cases[0], cases[1]}) {
+    CDialog dialog(kDetailsDialogTemplate);
+    WhenModal([&](QWidget* window) {
+      FocusControl(window, c.focus == IDCANCEL ? IDCANCEL : kIdDetailsPort);
+      PressKey(window, Qt::Key_Return);
+    });
+    EXPECT_EQ(dialog.DoModal(), c.result);
+  }
+}
+
+TEST(SheetKeyboard, TabRunsThroughTheTabsThePageAndTheButtonsAndThePageOpensOnItsFirstControl) {
+  RunTestSheet([](QWidget* window) {
+    EXPECT_EQ(FocusedControlId(window), kIdBufferLines);
+    window->findChild<QTabWidget*>()->tabBar()->setFocus(Qt::TabFocusReason);
+    std::vector<int> order;
+    for (int i = 0; i < 8; ++i) {
+      PressKey(window, Qt::Key_Tab);
+      order.push_back(TabBarHasFocus(window) ? -1 : FocusedControlId(window));
+    }
+    // The page in template order, then the sheet's buttons, then round to the tabs.
+    const std::vector<int> page(order.begin(), order.begin() + 5);
+    EXPECT_EQ(page, (std::vector<int>{kIdBufferLines, kIdConfirmExit, kIdStartMode, kIdSessions, kIdDetails}));
+    const std::set<int> buttons(order.begin() + 5, order.begin() + 8);
+    EXPECT_EQ(buttons, (std::set<int>{IDOK, IDCANCEL, IDHELP}));
+    PressKey(window, Qt::Key_Tab);
+    EXPECT_TRUE(TabBarHasFocus(window));
+    PressCancel(window);
+  });
+}
+
+TEST(SheetKeyboard, PageKeysSwitchPagesFromAnywhereAndLandOnTheNewPage) {
+  RunTestSheet([](QWidget* window) {
+    auto* tabs = window->findChild<QTabWidget*>();
+    const struct {
+      int from;
+      int key;
+      Qt::KeyboardModifiers modifiers;
+      int page;
+      int lands;
+    } steps[] = {
+        {IDOK, Qt::Key_Tab, Qt::ControlModifier, 1, kIdTimeout},
+        {kIdTimeout, Qt::Key_PageUp, Qt::ControlModifier, 0, kIdBufferLines},
+        {kIdConfirmExit, Qt::Key_PageDown, Qt::ControlModifier, 1, kIdTimeout},
+        {IDCANCEL, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 0, kIdBufferLines},
+    };
+    for (const auto& s : steps) {
+      FocusControl(window, s.from);
+      PressKey(window, s.key, s.modifiers);
+      EXPECT_EQ(tabs->currentIndex(), s.page) << "from control " << s.from;
+      EXPECT_EQ(FocusedControlId(window), s.lands) << "from control " << s.from;
+    }
+    PressCancel(window);
+  });
+}
+
+// A dialog whose OK only says something, as a validation message does.
+class NoticeDialog : public CDialog {
+ public:
+  NoticeDialog() : CDialog(kDetailsDialogTemplate) {}
+  void OnOK() override { AfxMessageBox(u"Not yet.", MB_OK); }
+};
+
+TEST(SheetKeyboard, FocusReturnsToItsControlAfterAMessage) {
+  ScriptedPrompts prompts;
+  prompts.AnswerMessage(IDOK);
+  NoticeDialog dialog;
+  WhenModal([](QWidget* window) {
+    FocusControl(window, kIdDetailsPort);
+    PressKey(window, Qt::Key_Return);
+    EXPECT_EQ(FocusedControlId(window), kIdDetailsPort);
+    PressCancel(window);
+  });
+  dialog.DoModal();
+  EXPECT_EQ(prompts.Messages().size(), 1u);
+}
+
+TEST(SheetKeyboard, ASheetTallerThanTheScreenFitsAndScrollsToTheFocusedControl) {
+  CPropertyPage tall(kTallPage);
+  CPropertySheet sheet(u"Tall");
+  sheet.AddPage(&tall);
+  WhenModal([](QWidget* window) {
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_LE(window->height(), room.height());
+    QWidget* last = Control(window, kFirstOfForty + 39);
+    EXPECT_TRUE(last->visibleRegion().isEmpty()) << "the page is taller than the screen";
+    FocusControl(window, kFirstOfForty + 39);
+    ProcessEvents();
+    EXPECT_FALSE(last->visibleRegion().isEmpty()) << "the focused control is scrolled into view";
+    EXPECT_FALSE(Control(window, IDOK)->visibleRegion().isEmpty());
+    PressCancel(window);
+  });
+  sheet.DoModal();
+}
+}  // namespace

@@ -1,0 +1,21 @@
+#pragma once
+// Checks what a keyboard user and a screen reader meet in an open dialog or sheet, and opens
+// every registered template (with its sample when it has one) for such checks.
+#include <QWidget>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace pelorn::test {
+// The faults of the window as it shows now (the active page of a sheet), one readable line
+// each, naming `where` (the template) and the control: two controls with one mnemonic, a
+// focusable control without an accessible name, a label whose mnemonic is linked to
+// nothing, a tab order that leaves the template's order (in a sheet: tab bar, page, buttons).
+std::vector<std::string> AuditWindow(QWidget* window, const std::string& where);
+
+// Opens template `id` modally as a person would see it: a dialog as a dialog, a page (a
+// template without OK and Cancel) alone in a sheet with OK, Cancel, Apply and Help. Runs
+// `steps` with the open window and `where` ("template 1632 (Search Engines)"), then closes
+// it with Cancel.
+void OpenTemplate(unsigned id, const std::function<void(QWidget* window, const std::string& where)>& steps);
+}  // namespace pelorn::test

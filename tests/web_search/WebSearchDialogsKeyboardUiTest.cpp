@@ -1,0 +1,144 @@
+// The search engine dialogs used with the keyboard alone and through a screen reader.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <string>
+
+#include <pelorn/platform/Text.h>
+#include <pelorn/platform/ui/ListCtrl.h>
+#include <pelorn/platform/ui/detail/WidgetBridge.h>
+#include <pelorn/settings/GlobalOption.h>
+#include <pelorn/web_search/WebSearchDialogIds.h>
+#include <pelorn/web_search/WebSearchEngineEditDlg.h>
+#include <pelorn/web_search/WebSearchEngineManageDlg.h>
+
+#include "support/TestEnvironment.h"
+#include "support/ui/UiDriver.h"
+
+namespace {
+using namespace pelorn::test;
+
+constexpr const char* kThreeEngines =
+    "[SearchEngineList]\nCount=3\nDefaultSearchEngine=0\n"
+    "SearchEngine0.Name=Google\nSearchEngine0.Query=https://www.google.com/search?q=%s\n"
+    "SearchEngine0.PercentEncoding=1\n"
+    "SearchEngine1.Name=Bing\nSearchEngine1.Query=https://www.bing.com/search?q=%s\n"
+    "SearchEngine1.PercentEncoding=1\n"
+    "SearchEngine2.Name=Mine\nSearchEngine2.Query=http://find.example/?q=%s\n"
+    "SearchEngine2.PercentEncoding=0\n";
+
+INT_PTR RunManageDialog(std::function<void(QWidget*)> steps) {
+  WriteTextFile(pelorn::ToUtf8(CGlobalOption::GetInstance().m_strPath), kThreeEngines);
+  CWebSearchEngineManageDlg dlg;
+  WhenModal(std::move(steps));
+  return dlg.DoModal();
+}
+
+CListCtrl& Rows(QWidget* window) {
+  return *dynamic_cast<CListCtrl*>(CWnd::FromWidget(Control(window, IDC_WSE_LIST)));
+}
+
+std::string Names(QWidget* window) {
+  std::string names;
+  for (int i = 0; i < Rows(window).GetItemCount(); ++i) names += pelorn::ToUtf8(Rows(window).GetItemText(i, 1)) + " ";
+  return names;
+}
+
+TEST(WebSearchDialogsKeyboard, EnterPressesTheFocusedButtonAndOkOnlyElsewhere) {
+  // Enter on Cancel cancels (nothing saved); Enter in the list presses OK.
+  EXPECT_EQ(RunManageDialog([](QWidget* window) {
+              FocusControl(window, IDCANCEL);
+              PressKey(window, Qt::Key_Return);
+            }),
+            IDCANCEL);
+  EXPECT_EQ(RunManageDialog([](QWidget* window) {
+              FocusControl(window, IDC_WSE_LIST);
+              PressKey(window, Qt::Key_Return);
+            }),
+            IDOK);
+  // Enter on Remove removes the selected row and leaves the dialog open.
+  RunManageDialog([](QWidget* window) {
+    ChooseEntry(window, IDC_WSE_LIST, 2);
+    FocusControl(window, IDC_WSE_REMOVE);
+    PressKey(window, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(Names(window), "Google Bing ");
+    EXPECT_TRUE(window->isVisible());
+    PressCancel(window);
+  });
+}
+
+TEST(WebSearchDialogsKeyboard, FocusStaysWhereTheUserWorksAfterAButtonsAction) {
+  RunManageDialog([](QWidget* window) {
+    // Move Down from the first row: the button stays usable and keeps the focus, although
+    // the selection is rebuilt on the way.
+    ChooseEntry(window, IDC_WSE_LIST, 0);
+    FocusControl(window, IDC_WSE_MOVE_DOWN);
+    PressKey(window, Qt::Key_Space);
+    EXPECT_EQ(Names(window), "Bing Google Mine ");
+    EXPECT_EQ(FocusedControlId(window), IDC_WSE_MOVE_DOWN);
+    // Move Up to the top disables Move Up: the focus goes to the list, not to OK.
+    FocusControl(window, IDC_WSE_MOVE_UP);
+    PressKey(window, Qt::Key_Space);
+    EXPECT_EQ(Names(window), "Google Bing Mine ");
+    EXPECT_EQ(FocusedControlId(window), IDC_WSE_LIST);
+    // Remove leaves no selection and disables itself: the focus goes to the list as well.
+    FocusControl(window, IDC_WSE_REMOVE);
+    PressKey(window, Qt::Key_Space);
+    EXPECT_EQ(FocusedControlId(window), IDC_WSE_LIST);
+    PressCancel(window);
+  });
+}
+
+TEST(WebSearchDialogsKeyboard, FocusReturnsToTheOpenerWhenANestedDialogCloses) {
+  RunManageDialog([](QWidget* window) {
+    ChooseEntry(window, IDC_WSE_LIST, 1);
+    FocusControl(window, IDC_WSE_EDIT);
+    WhenModal([window](QWidget* edit) {
+      PressCancel(edit);
+      QTimer::singleShot(0, window, [window] {
+        EXPECT_EQ(FocusedControlId(window), IDC_WSE_EDIT);
+        PressCancel(window);
+      });
+    });
+    PressKey(window, Qt::Key_Space);
+  });
+}
+
+TEST(WebSearchDialogsKeyboard, ScreenReaderNamesComeFromTheTemplate) {
+  RunManageDialog([](QWidget* window) {
+    auto* list = dynamic_cast<CListCtrl*>(CWnd::FromWidget(Control(window, IDC_WSE_LIST)));
+    QWidget* view = list->GetSafeWidget()->focusProxy();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->accessibleName().toStdString(), "Check the engine that searches by default");
+    // The check box cell of a row reads with the row's name.
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(view);
+    ASSERT_NE(table, nullptr);
+    QAccessibleTableInterface* cells = table->tableInterface();
+    ASSERT_NE(cells, nullptr);
+    QAccessibleInterface* cell = cells->cellAt(1, 0);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->text(QAccessible::Name).toStdString(), "Bing");
+    PressCancel(window);
+  });
+  CWebSearchEngineEditDlg edit(nullptr);
+  WhenModal([](QWidget* window) {
+    auto name = [](QWidget* w) {
+      return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name).toStdString();
+    };
+    EXPECT_EQ(name(Control(window, IDC_WSE_NAME)), "Name");
+    EXPECT_EQ(name(Control(window, IDC_WSE_QUERY)), "Query address");
+    EXPECT_EQ(Control(window, IDC_WSE_QUERY)->accessibleDescription().toStdString(),
+              "Write %s where the search text goes.");
+    PressCancel(window);
+  });
+  edit.DoModal();
+}
+}  // namespace
