@@ -77,8 +77,6 @@ int MoveFileNoReplace(const std::u16string& source, const std::u16string& target
   return 1;
 }
 
-int RemoveFile(const std::u16string& path) { return ::unlink(CAnsiString(path)) == 0 ? 1 : 0; }
-
 bool ReplaceSchemeFile(const std::u16string& path, const CIniFile& content) {
   return UpdateIniFile(
              path,

@@ -43,8 +43,6 @@ CreateResult CreateSchemeFile(const std::u16string& name, const CTermColors& col
 // A file there that cannot be read as text is left as it is (false).
 bool StampSchemeFolderVersion(const std::u16string& version);
 
-// Removes a file; 0 when it could not be removed (or was not there).
-int RemoveFile(const std::u16string& path);
 // Removes a file; 1 when it is gone afterwards (removed now, or not there).
 int RemoveFileIfPresent(const std::u16string& path);
 

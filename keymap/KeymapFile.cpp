@@ -79,12 +79,18 @@ void ApplyChanges(const CIniFile& before, const CIniFile& after, CIniFile& targe
 int CKeymapFile::Write() {
   if (m_bUnreadable) return 0;
   // Only what this object changed since it read the file goes to the file as it is now, in
-  // one locked update: another process's change of other keys in between is kept.
+  // one locked update: another process's change of other keys in between is kept. A write
+  // that stamps an older file with the current version keeps the original once as ".bak".
+  const auto versionOf = [](const CIniFile& ini) {
+    return ini.GetValue(pelorn::kInfoSection, pelorn::kVersionKey, pelorn::kOldestFileVersion);
+  };
+  const bool upgrade = !m_onDisk.IsEmpty() && versionOf(m_onDisk) < pelorn::kCurrentFileVersion &&
+                       versionOf(*this) >= pelorn::kCurrentFileVersion;
   const pelorn::FileUpdateResult result = pelorn::UpdateIniFile(
       m_strPath,
       [&](CIniFile& file) {
         ApplyChanges(m_onDisk, *this, file);
-        return pelorn::FileChange::Write;
+        return upgrade ? pelorn::FileChange::Upgrade : pelorn::FileChange::Write;
       },
       pelorn::OnMissing::Create, pelorn::OnDamaged::Refuse);
   if (!result) return 0;

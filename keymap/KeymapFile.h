@@ -26,7 +26,8 @@ class PELORN_API CKeymapFile : public CIniFile {
   // (keys set, changed or removed) is applied to the file as it is now, under its lock, and
   // the file replaced atomically, so concurrent writers of other keys lose nothing. 1 on
   // success; 0 when it cannot be written or the file was unreadable when opened or is not
-  // text now (it is then kept as it is).
+  // text now (it is then kept as it is). A write that stamps a file of an older version with
+  // the current one keeps the original once as "<name>.bak".
   int Write();
   // Sets "KeyMap"/`key` in memory to "[function]" and the data: "action|parameter" for run
   // script and launch application (even with an empty parameter), else the action. Data that

@@ -153,6 +153,25 @@ TEST(KeymapFile, WriteSendsOnlyItsOwnChangesSoAnotherWritersKeysStay) {
   EXPECT_EQ(onDisk.HasKey(u"KeyMap", u"Alt+O"), 0);
 }
 
+TEST(KeymapFile, StampingAnOlderFileKeepsTheOriginalOnce) {
+  const std::string original = "[KeyMap]\nAlt+N=[1]one\\ntwo\n[Info]\nVersion=7.4\n";
+  WriteKeymap(original);
+  CKeyMapManager manager(pelorn::kDefaultAcceleratorTableId, 0);
+  HACCEL table = nullptr;
+  manager.LoadKeymapFile(table, 0);
+  EXPECT_EQ(ReadTextFile(KeymapPath() + ".bak"), original);
+  EXPECT_NE(ReadTextFile(KeymapPath()).find("Version=8.1"), std::string::npos);
+  // Another older file later: the first original stays.
+  WriteKeymap("[KeyMap]\nAlt+O=[0]ID_FILE_OPEN\n");
+  manager.LoadKeymapFile(table, 0);
+  EXPECT_EQ(ReadTextFile(KeymapPath() + ".bak"), original);
+  // A current file written again is no upgrade.
+  std::filesystem::remove(KeymapPath() + ".bak");
+  manager.LoadKeymapFile(table, 0);
+  EXPECT_FALSE(std::filesystem::exists(KeymapPath() + ".bak"));
+  DestroyAcceleratorTable(table);
+}
+
 TEST(KeymapFile, ClearAllOfAFileThatIsNotTextKeepsItBesideFirst) {
   const std::string damaged = std::string("[KeyMap]\nAlt+N=[0]ID_FILE_NEW\n") + '\0';
   for (int round = 1; round <= 2; ++round) {
