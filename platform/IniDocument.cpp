@@ -206,9 +206,24 @@ void AppendUtf8(std::string& out, std::u16string_view s) {
   for (char16_t c : s) out[at++] = static_cast<char>(c);
 }
 
+// True when the text holds what no ini line can carry as it stands.
+bool HasUnwritableCharacters(std::u16string_view s) {
+  for (size_t i = 0; i < s.size(); ++i)
+    if (s[i] < 0x20 || s[i] == 0x7F || IsLoneSurrogate(s, i)) return true;
+  return false;
+}
+
 void AppendText(std::string& out, std::u16string_view s, TextRole role) {
   if (!NeedsEscapes(s, role)) {
     AppendUtf8(out, s);
+    return;
+  }
+  // A value Windows can hold in quotes (blanks at its ends, quotes of its own) is written in
+  // quotes, which Windows' readers drop as this one does; the escaped form is for the rest.
+  if (role == TextRole::Value && !HasUnwritableCharacters(s)) {
+    out += '"';
+    AppendUtf8(out, s);
+    out += '"';
     return;
   }
   std::u16string quoted(kEscapeOpen);

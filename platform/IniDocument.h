@@ -12,10 +12,11 @@
 // one. Comment lines and other lines that are no entry are kept in place and written back;
 // blank lines are not kept.
 //
-// Escaped form: a name or value that plain text could not carry exactly (white space at
-// either end, a control character, an unpaired surrogate, a value in matching quotes, text
-// that would read as the escaped form; for keys also "=" anywhere or a leading "[", ";" or "#")
-// is written as \"...": a backslash and a double quote, the text with the escapes
+// Writing: a value that plain text could not carry exactly but Windows can hold in quotes
+// (white space at either end, a value in matching quotes, text that would read as the
+// escaped form) is written in double quotes. Escaped form, for the rest (a control character,
+// an unpaired surrogate; for names also white space at either end, "=" anywhere or a leading
+// "[", ";" or "#"): \"...", a backslash and a double quote, the text with the escapes
 // \\ \" \n \r \t \xHH \uHHHH, and a closing quote. It is decoded only when it spans the whole
 // name or value and every backslash in it starts one of those escapes, so a Windows-written
 // value is never taken for it by accident.

@@ -112,7 +112,14 @@ int CompareNoCase(std::u16string_view a, std::u16string_view b) {
 }
 
 bool EqualsNoCase(std::u16string_view a, std::u16string_view b) {
-  return CompareNoCase(a, b) == 0;
+  // ASCII fast path: names of settings nearly always are; folding keeps an ASCII text's length.
+  auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; };
+  size_t i = 0;
+  for (; i < a.size() && i < b.size() && a[i] < 0x80 && b[i] < 0x80; ++i)
+    if (lower(a[i]) != lower(b[i])) return false;
+  if (i == a.size() && i == b.size()) return true;
+  if ((i == a.size() || a[i] < 0x80) && (i == b.size() || b[i] < 0x80)) return false;
+  return CompareNoCase(a.substr(i), b.substr(i)) == 0;
 }
 
 bool EndsWithNoCase(std::u16string_view text, std::u16string_view suffix) {

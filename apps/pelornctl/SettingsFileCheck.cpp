@@ -11,10 +11,11 @@
 namespace pelornctl {
 
 void RequireTextFileOrNone(const std::string& path) {
-  std::string bytes;
-  switch (pelorn::ReadFileBytes(path, bytes)) {
+  std::string bytes, why;
+  switch (pelorn::ReadFileBytes(path, bytes, &why)) {
     case pelorn::FileReadResult::Missing: return;
-    case pelorn::FileReadResult::Failed: throw CommandFailure("cannot read " + path);
+    case pelorn::FileReadResult::Failed:
+      throw CommandFailure(path + ": " + why + "; nothing was read or changed");
     case pelorn::FileReadResult::Ok: break;
   }
   if (!CIniFile().Parse(bytes))

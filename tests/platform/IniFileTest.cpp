@@ -83,7 +83,7 @@ TEST(IniFile, PlainValuesStayPlainOnDisk) {
   ini.SetValue(u"PelornOptions", u"Text", u"one\\r\\ntwo");
   ini.SetValue(u"PelornOptions", u"Count", 42);
   EXPECT_EQ(ini.Serialize(),
-            "[PelornOptions]\nWordDelimiters=\\\" ,;\\\"'\"\nUrl=https://x/?a=b;c\n"
+            "[PelornOptions]\nWordDelimiters=\" ,;\"'\"\nUrl=https://x/?a=b;c\n"
             "Text=one\\r\\ntwo\nCount=42\n");
 }
 
@@ -228,7 +228,7 @@ TEST(IniFile, ValuesWrittenByWindowsReadAsWindowsReadsThem) {
   }
 }
 
-TEST(IniFile, ValuesWindowsCannotHoldAreWrittenEscapedAndPlainOnesAsTheyStand) {
+TEST(IniFile, ValuesAreWrittenPlainQuotedOrEscapedAsWindowsCanHoldThem) {
   struct Row {
     std::u16string value;
     const char* written;
@@ -236,10 +236,11 @@ TEST(IniFile, ValuesWindowsCannotHoldAreWrittenEscapedAndPlainOnesAsTheyStand) {
       {u"C:\\new folder\\tools", "C:\\new folder\\tools"},
       {u"\"half", "\"half"},
       {u"line\nbreak", "\\\"line\\nbreak\""},
-      {u" lead", "\\\" lead\""},
-      {u"\"quoted\"", "\\\"\\\"quoted\\\"\""},
-      {u"'single'", "\\\"'single'\""},
-      {u"\\\"x\"", "\\\"\\\\\\\"x\\\"\""},  // would read as the escaped form
+      {u" lead", "\" lead\""},           // in quotes, as Windows reads it back
+      {u"\"quoted\"", "\"\"quoted\"\""},
+      {u"'single'", "\"'single'\""},
+      {u"\\\"x\"", "\"\\\"x\"\""},      // would read as the escaped form
+      {u" line\nbreak ", "\\\" line\\nbreak \""},
       {u"tab\tin", "\\\"tab\\tin\""},
   };
   for (const auto& r : rows) {
@@ -319,7 +320,7 @@ TEST(OptionFile, ReadAndWriteValueActOnTheFileOnDisk) {
   EXPECT_EQ(opt.WriteValue(U(path), u"a", 5), 1);
   EXPECT_EQ(opt.WriteValue(U(path), u"New", u" spaced "), 1);
   EXPECT_EQ(opt.IsEmpty(), 1);  // the content held is not touched
-  EXPECT_EQ(ReadTextFile(path), "; keep me\n\n[PelornOptions]\nA=5\nNew=\\\" spaced \"\n\n[Other]\nB=2\n");
+  EXPECT_EQ(ReadTextFile(path), "; keep me\n\n[PelornOptions]\nA=5\nNew=\" spaced \"\n\n[Other]\nB=2\n");
   EXPECT_EQ(opt.ReadValue(U(path), u"NEW", u""), u" spaced ");
   EXPECT_EQ(opt.ReadValue(U(TempPath("absent.ini")), u"a", 9), 9);
   EXPECT_EQ(opt.WriteValue(U(TempPath("created.ini")), u"k", u"v"), 1);
