@@ -3,6 +3,7 @@
 // template with a registered sample (DialogSample.h) is shown with its sample content.
 //   pelorn-screenshot --sheet 9001,9002 --page 0 --help 9 -o sheet.png
 //   pelorn-screenshot --dialog 9003 -o dialog.png
+//   pelorn-screenshot --dialog 404 --sample key -o key.png   (a named sample of a template)
 #include <CLI/CLI.hpp>
 
 #include <QApplication>
@@ -31,8 +32,8 @@ using namespace pelorn::test;
 
 // The registered sample of template `id` when it is a `Window`, else a bare `Bare`.
 template <class Window, class Bare>
-std::unique_ptr<Window> SampleOrBare(unsigned id) {
-  std::unique_ptr<CWnd> sample = pelorn::ui::MakeDialogSample(id);
+std::unique_ptr<Window> SampleOrBare(unsigned id, const std::string& variant = {}) {
+  std::unique_ptr<CWnd> sample = pelorn::ui::MakeDialogSample(id, variant);
   if (auto* window = dynamic_cast<Window*>(sample.get())) {
     sample.release();
     return std::unique_ptr<Window>(window);
@@ -97,12 +98,14 @@ int main(int argc, char** argv) {
   std::string caption = "Options";
   std::string output;
   bool dark = false;
+  std::string variant;
   auto* sheetOption = cli.add_option("--sheet", sheet, "page templates of a sheet")->delimiter(',');
   cli.add_option("--dialog", dialogId, "a dialog template")->excludes(sheetOption);
   cli.add_option("--page", activePage, "the page shown first (0-based)");
   cli.add_option("--help-section", helpSection, "help section of the pages (shows the help button)");
   cli.add_option("--caption", caption, "caption of the sheet");
   cli.add_flag("--dark", dark, "the dark theme");
+  cli.add_option("--sample", variant, "the named sample of a dialog template shown in another mode");
   cli.add_option("-o,--output", output, "PNG file to write")->required();
   CLI11_PARSE(cli, argc, argv);
 
@@ -128,7 +131,12 @@ int main(int argc, char** argv) {
     window.DoModal();
   } else if (dialogId != 0) {
     if (!KnownTemplates({dialogId})) return 2;
-    std::unique_ptr<CDialog> window = SampleOrBare<CDialog, CAdvDialog>(dialogId);
+    if (!variant.empty() && !pelorn::ui::MakeDialogSample(dialogId, variant)) {
+      std::fprintf(stderr, "pelorn-screenshot: dialog template %u has no sample \"%s\"\n", dialogId,
+                   variant.c_str());
+      return 2;
+    }
+    std::unique_ptr<CDialog> window = SampleOrBare<CDialog, CAdvDialog>(dialogId, variant);
     if (auto* adv = dynamic_cast<CAdvDialog*>(window.get()); adv && !helpSection.empty())
       adv->m_strHelpSection = pelorn::FromUtf8(helpSection);
     CaptureWhenShown(output, saved);

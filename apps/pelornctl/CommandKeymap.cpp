@@ -10,6 +10,7 @@
 #include <pelorn/keymap/ActionText.h>
 #include <pelorn/keymap/CommandNames.h>
 #include <pelorn/keymap/DefaultAcceleratorTable.h>
+#include <pelorn/keymap/KeyBindingEdit.h>
 #include <pelorn/keymap/KeyCombination.h>
 #include <pelorn/keymap/KeyMapManager.h>
 #include <pelorn/keymap/KeymapCheck.h>
@@ -100,24 +101,6 @@ struct SetRequest {
   std::string description;
 };
 
-// Line breaks typed on the command line as the file stores them: the four characters "\r\n".
-std::u16string StoredLineBreaks(std::u16string text) {
-  pelorn::ReplaceAll(text, u"\r\n", u"\n");
-  pelorn::ReplaceAll(text, u"\n", u"\\r\\n");
-  return text;
-}
-
-// Removes the entries that spell `key` (canonical) differently, e.g. Shift+Ctrl+F2 for
-// Ctrl+Shift+F2: the earlier of two would otherwise keep the key.
-void RemoveOtherSpellings(CKeymapFile& file, const std::u16string& key) {
-  for (const auto& written : file.GetKeyNames(pelorn::kKeyMapSection)) {
-    std::u16string canonical = written;
-    ACCEL accel;
-    if (AccelFromKeyText(canonical, accel) && canonical == key && written != key)
-      file.DeleteKey(pelorn::kKeyMapSection, written);
-  }
-}
-
 void Set(const SetRequest& request) {
   std::u16string key = Widen(request.key);
   ACCEL accel;
@@ -136,33 +119,23 @@ void Set(const SetRequest& request) {
       parameter += Widen(request.words[i]);
     }
   }
-  // The stored form "path|parameters" is split at its first "|".
-  if (takesParameters && action.find(u'|') != std::u16string::npos)
-    throw CommandFailure("a script or program path cannot hold \"|\"");
-  if (function == pelorn::kFunctionSendText) action = StoredLineBreaks(action);
-  // The text after the last ";" of a value is its description: one more ";" would cut it.
-  if (request.description.find(';') != std::string::npos)
-    throw CommandFailure("a description cannot hold \";\"");
-  if (function == pelorn::kFunctionMenuCommand) {
-    const std::u16string name = GetCommandIDString(action);
-    if (name.empty()) throw CommandFailure("no command is named \"" + request.words.front() + "\"");
-    action = name;
+  const std::u16string description = Widen(request.description);
+  switch (pelorn::CheckKeyBindingTexts(function, action, description)) {
+    case pelorn::KeyBindingFault::kBarInPath:
+      throw CommandFailure("a script or program path cannot hold \"|\"");
+    case pelorn::KeyBindingFault::kSemicolonInDescription:
+      throw CommandFailure("a description cannot hold \";\"");
+    case pelorn::KeyBindingFault::kUnknownCommand:
+      throw CommandFailure("no command is named \"" + request.words.front() + "\"");
+    default:
+      break;
   }
 
   CKeymapFile file(kResource, nullptr);
   if (file.IsUnreadable())
     throw CommandFailure("the key map file " + KeymapPath() +
                          " cannot be read; nothing changed (keymap reset starts afresh)");
-  RemoveOtherSpellings(file, key);
-  file.SetAction(key, pelorn::ActionKindName(function), action, parameter);
-  if (!request.description.empty()) {
-    const std::u16string description = StoredLineBreaks(Widen(request.description));
-    std::u16string value = file.GetValue(pelorn::kKeyMapSection, key, u"");
-    // SetAction already ended data holding ";" with the separator.
-    const bool hasSeparator = (action + parameter).find(u';') != std::u16string::npos;
-    value += hasSeparator ? description : u';' + description;
-    file.SetValue(pelorn::kKeyMapSection, key, value);
-  }
+  pelorn::SetKeyBinding(file, key, function, action, parameter, description);
   if (!file.Write()) throw CommandFailure("cannot write the key map file " + KeymapPath());
   std::cout << Narrow(key) << "=" << Narrow(file.GetValue(pelorn::kKeyMapSection, key, u""))
             << "\n";

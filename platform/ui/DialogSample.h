@@ -5,6 +5,8 @@
 // A sample owns everything it shows and never reads or writes the user's own files.
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <pelorn/platform/Export.h>
 #include <pelorn/platform/ui/WinTypes.h>
@@ -16,13 +18,18 @@ namespace pelorn::ui {
 // template) that fills its controls with sample content when it opens; the caller owns it.
 using DialogSampleMaker = std::function<std::unique_ptr<CWnd>()>;
 
-// Registers (or replaces) the sample of template `id`.
-PELORN_API void RegisterDialogSample(UINT id, DialogSampleMaker make);
-// A new sample of template `id`; null when none is registered.
-PELORN_API std::unique_ptr<CWnd> MakeDialogSample(UINT id);
+// Registers (or replaces) the sample of template `id`. A template that shows different
+// content in different modes has more than one: the first one unnamed, the others named
+// by `variant`.
+PELORN_API void RegisterDialogSample(UINT id, DialogSampleMaker make, const std::string& variant = {});
+// A new sample of template `id` (the named variant of it); null when none is registered.
+PELORN_API std::unique_ptr<CWnd> MakeDialogSample(UINT id, const std::string& variant = {});
+// The names of the variants of template `id` ("" for the unnamed one), sorted.
+PELORN_API std::vector<std::string> DialogSampleVariants(UINT id);
 
 // Registration at library or program load.
 struct PELORN_API DialogSample {
   DialogSample(UINT id, DialogSampleMaker make);
+  DialogSample(UINT id, const char* variant, DialogSampleMaker make);
 };
 }  // namespace pelorn::ui

@@ -208,6 +208,20 @@ void CTemplateBuilder::EndRow() {
   SettlePendingText();
 }
 
+void CTemplateBuilder::BeginColumn() {
+  // A row label before the column stays pending: it names the column's first control.
+  auto* column = new QVBoxLayout();
+  column->setContentsMargins(0, 0, 0, 0);
+  m_layouts.back()->addLayout(column);
+  m_layouts.push_back(column);
+}
+
+void CTemplateBuilder::EndColumn() {
+  // A hint line that ends the column describes the column's last control.
+  SettlePendingText();
+  if (m_layouts.size() > 1) m_layouts.pop_back();
+}
+
 void CTemplateBuilder::BeginGroup(const std::u16string& title, int id) {
   SettlePendingText();
   auto* group = new QGroupBox(ToQString(title), Parent());

@@ -78,6 +78,11 @@ class PELORN_API CTemplateBuilder {
 
   void BeginRow();
   void EndRow();
+  // A column inside a row: the controls of one field stacked under each other (a field whose
+  // controls the dialog shows one at a time, with what belongs under them). A row label
+  // before it names the column's first control.
+  void BeginColumn();
+  void EndColumn();
   void BeginGroup(const std::u16string& title, int id = IDC_STATIC);
   void EndGroup();
   void Stretch();

@@ -50,7 +50,11 @@ void NameControl(QWidget* control, const QString& name) {
 }
 
 void LinkLabel(QLabel* label, QWidget* control, bool name) {
-  label->setBuddy(control);
+  // The mnemonic focuses the widget that takes the focus for the control (the edit of an edit
+  // with a browse button): a label gives no focus to a buddy that takes none itself.
+  QWidget* focusTarget = control;
+  while (focusTarget->focusProxy()) focusTarget = focusTarget->focusProxy();
+  label->setBuddy(focusTarget);
   if (!name) return;
   TargetsOf(label, true)->named = control;
   NameControl(control, SpokenText(label->text()));

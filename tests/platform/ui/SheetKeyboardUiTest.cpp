@@ -157,4 +157,27 @@ TEST(SheetKeyboard, ASheetTallerThanTheScreenFitsAndScrollsToTheFocusedControl) 
   });
   sheet.DoModal();
 }
+
+// A label before an edit with a browse button: its mnemonic goes into the edit.
+constexpr UINT kBrowseLabelDialog = 9602;
+constexpr int kIdLabelledBrowse = 9640;
+const pelorn::ui::DialogTemplate kBrowseLabel{kBrowseLabelDialog, u"Browse", [](CTemplateBuilder& b) {
+  b.BeginRow();
+  b.Static(IDC_STATIC, u"&Folder:");
+  b.BrowseEdit(kIdLabelledBrowse);
+  b.EndRow();
+  b.Check(kIdLabelledBrowse + 1, u"&Recursive");
+  b.OkCancel();
+}};
+
+TEST(DialogKeyboard, ALabelsMnemonicReachesTheEditOfABrowseEdit) {
+  CDialog dialog(kBrowseLabelDialog);
+  WhenModal([](QWidget* window) {
+    FocusControl(window, kIdLabelledBrowse + 1);
+    PressKey(window, Qt::Key_F, Qt::AltModifier);
+    EXPECT_EQ(FocusedControlId(window), kIdLabelledBrowse);
+    PressCancel(window);
+  });
+  dialog.DoModal();
+}
 }  // namespace
