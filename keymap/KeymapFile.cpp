@@ -1,6 +1,7 @@
 #include <pelorn/keymap/KeymapFile.h>
 
 #include <filesystem>
+#include <set>
 #include <system_error>
 
 #include <pelorn/keymap/ActionText.h>
@@ -56,19 +57,27 @@ void CKeymapFile::Seed() {
 namespace {
 
 // Applies to `target` what changed from `before` to `after`: keys added or given another
-// value are set, keys and sections that `after` no longer holds are removed. Keys `before`
-// and `after` agree on are left as `target` has them.
+// value are set, keys and sections that `after` no longer holds are removed. A key spelt
+// anew (a canonical key text replacing another spelling) counts as removed and added, so the
+// new spelling reaches the file. Keys `before` and `after` agree on are left as `target` has
+// them.
 void ApplyChanges(const CIniFile& before, const CIniFile& after, CIniFile& target) {
+  const auto spellings = [](const CIniFile& ini, const std::u16string& section) {
+    const std::vector<std::u16string> names = ini.GetKeyNames(section);
+    return std::set<std::u16string>(names.begin(), names.end());
+  };
   for (const std::u16string& section : before.GetSectionNames()) {
+    const std::set<std::u16string> kept = spellings(after, section);
     for (const std::u16string& key : before.GetKeyNames(section)) {
-      if (!after.HasKey(section, key)) target.DeleteKey(section, key);
+      if (!kept.count(key)) target.DeleteKey(section, key);
     }
     if (!after.HasSection(section)) target.DeleteSection(section);
   }
   for (const std::u16string& section : after.GetSectionNames()) {
+    const std::set<std::u16string> known = spellings(before, section);
     for (const std::u16string& key : after.GetKeyNames(section)) {
       const std::u16string value = after.GetValue(section, key, u"");
-      if (!before.HasKey(section, key) || before.GetValue(section, key, u"") != value)
+      if (!known.count(key) || before.GetValue(section, key, u"") != value)
         target.SetValue(section, key, value);
     }
   }
