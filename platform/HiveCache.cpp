@@ -1,47 +1,14 @@
 #include "HiveCache.h"
 
-#include <sys/stat.h>
+#include "FileStamp.h"
 
-#include <ctime>
 #include <map>
 #include <mutex>
 
 namespace pelorn {
 namespace {
 
-// A file changed within the last seconds may be changed again without its time stamps
-// moving (their granularity runs up to two seconds on some file systems), so it is not kept.
-constexpr time_t kSettleSeconds = 3;
 constexpr size_t kMaxFiles = 8;
-
-struct FileStamp {
-  dev_t device = 0;
-  ino_t inode = 0;
-  off_t size = 0;
-  timespec modified{};
-  timespec changed{};
-};
-
-bool SameTime(const timespec& a, const timespec& b) {
-  return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
-}
-
-bool SameStamp(const FileStamp& a, const FileStamp& b) {
-  return a.device == b.device && a.inode == b.inode && a.size == b.size &&
-         SameTime(a.modified, b.modified) && SameTime(a.changed, b.changed);
-}
-
-bool StampOf(const std::string& file, FileStamp& out) {
-  struct stat st {};
-  if (stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-  out = {st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
-  return true;
-}
-
-bool Settled(const FileStamp& stamp) {
-  const time_t now = std::time(nullptr);
-  return now - stamp.modified.tv_sec > kSettleSeconds && now - stamp.changed.tv_sec > kSettleSeconds;
-}
 
 struct KeptHive {
   FileStamp stamp;

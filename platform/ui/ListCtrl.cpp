@@ -1,11 +1,14 @@
 #include <pelorn/platform/ui/ListCtrl.h>
 
 #include <QHeaderView>
+#include <QLayout>
 #include <QListView>
 #include <QTreeView>
 
 #include <pelorn/platform/ui/QtText.h>
+#include <pelorn/platform/ui/detail/ControlWidgets.h>
 #include <pelorn/platform/ui/detail/ListWidget.h>
+#include <pelorn/platform/ui/detail/WidgetBridge.h>
 
 using namespace pelorn::ui;
 using namespace pelorn::ui::detail;
@@ -22,6 +25,37 @@ CListCtrl::CListCtrl() = default;
 CListCtrl::~CListCtrl() = default;
 
 QWidget* CListCtrl::List() const { return GetSafeWidget(); }
+
+BOOL CListCtrl::SetColumnHeading(int nCol, const std::u16string& heading) {
+  ListWidget* list = AsListWidget(List());
+  if (!list || nCol < 0 || nCol >= static_cast<int>(list->columns.size())) return FALSE;
+  list->columns[static_cast<std::size_t>(nCol)].title = ToQString(heading);
+  list->Model()->HeaderChanged();
+  return TRUE;
+}
+
+std::u16string CListCtrl::GetColumnHeading(int nCol) const {
+  ListWidget* list = AsListWidget(List());
+  if (!list || nCol < 0 || nCol >= static_cast<int>(list->columns.size())) return {};
+  return FromQString(list->columns[static_cast<std::size_t>(nCol)].title);
+}
+
+BOOL CListCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
+  QWidget* parent = pParentWnd ? pParentWnd->GetSafeWidget() : nullptr;
+  if (!parent || GetSafeWidget()) return FALSE;
+  QWidget* list = CreateListWidget(parent, dwStyle);
+  detail::SetControlId(list, static_cast<int>(nID));
+  AttachOwned(list);
+  m_dwStyle = dwStyle;
+  AsListWidget(list)->editLabels = (dwStyle & LVS_EDITLABELS) != 0;
+  if (rect.right > rect.left && rect.bottom > rect.top)
+    list->setGeometry(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+  else if (parent->layout())
+    parent->layout()->addWidget(list);
+  list->setVisible((dwStyle & WS_VISIBLE) != 0);
+  PreSubclassWindow();
+  return TRUE;
+}
 
 
 int CListCtrl::InsertColumn(int nCol, const std::u16string& heading, int nFormat, int nWidth, int) {

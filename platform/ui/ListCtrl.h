@@ -97,6 +97,11 @@ class PELORN_API CListCtrl : public CWnd {
   CListCtrl();
   ~CListCtrl() override;
 
+  // Creates the control as child `nID` of `pParentWnd` with LVS_* and WS_VISIBLE styles, at
+  // `rect` (an empty rectangle: in the parent's layout). FALSE without a parent window or
+  // when this object already has a window.
+  BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
+
   // Columns.
   int InsertColumn(int nCol, const std::u16string& heading, int nFormat = LVCFMT_LEFT,
                    int nWidth = -1, int nSubItem = -1);
@@ -104,6 +109,9 @@ class PELORN_API CListCtrl : public CWnd {
   int GetColumnCount() const;
   int GetColumnWidth(int nCol) const;
   BOOL SetColumnWidth(int nCol, int cx);
+  // The title of a column (the platform's SetColumn / GetColumn with LVCF_TEXT).
+  BOOL SetColumnHeading(int nCol, const std::u16string& heading);
+  std::u16string GetColumnHeading(int nCol) const;
   virtual CHeaderCtrl* GetHeaderCtrl();
 
   // Rows. Indexes are 0-based; -1 means failure.

@@ -80,6 +80,55 @@ BOOL CMenu::InsertMenu(UINT nPosition, UINT nFlags, UINT nIDNewItem, const std::
   return TRUE;
 }
 
+BOOL CMenu::GetMenuItemInfo(UINT nItem, BOOL bByPosition, MENUITEMINFO* pInfo) const {
+  const Item* item = Find(nItem, bByPosition ? MF_BYPOSITION : MF_BYCOMMAND);
+  if (!item || !pInfo) return FALSE;
+  if (pInfo->fMask & MIIM_FTYPE) pInfo->fType = item->flags & kMenuTypeMask;
+  if (pInfo->fMask & MIIM_STATE) pInfo->fState = item->flags & kMenuStateMask;
+  if (pInfo->fMask & MIIM_ID) pInfo->wID = item->id;
+  if (pInfo->fMask & MIIM_SUBMENU) pInfo->hSubMenu = item->submenu.get();
+  if (pInfo->fMask & MIIM_DATA) pInfo->dwItemData = item->data;
+  if (pInfo->fMask & MIIM_STRING) {
+    pInfo->text = item->text;
+    if (pInfo->cch > 0 && pInfo->text.size() > pInfo->cch) pInfo->text.resize(pInfo->cch);
+  }
+  return TRUE;
+}
+
+BOOL CMenu::InsertMenuItem(UINT nItem, BOOL bByPosition, MENUITEMINFO* pInfo) {
+  if (!pInfo) return FALSE;
+  UINT flags = bByPosition ? MF_BYPOSITION : MF_BYCOMMAND;
+  if (pInfo->fMask & MIIM_FTYPE) flags |= pInfo->fType & kMenuTypeMask;
+  if (pInfo->fMask & MIIM_STATE) flags |= pInfo->fState & kMenuStateMask;
+  const bool popup = (pInfo->fMask & MIIM_SUBMENU) && pInfo->hSubMenu;
+  if (popup) flags |= MF_POPUP;
+  const UINT id = (pInfo->fMask & MIIM_ID) ? pInfo->wID : 0;
+  const std::u16string text = (pInfo->fMask & MIIM_STRING) ? pInfo->text : std::u16string();
+  // Where it lands: the position asked for, or before the command's item.
+  size_t at = m_items.size();
+  if (bByPosition) at = std::min<size_t>(nItem, m_items.size());
+  else
+    for (size_t i = 0; i < m_items.size(); ++i)
+      if (m_items[i].id == nItem && !(m_items[i].flags & (MF_POPUP | MF_SEPARATOR))) {
+        at = i;
+        break;
+      }
+  if (!InsertMenu(static_cast<UINT>(at), (flags & ~MF_BYCOMMAND) | MF_BYPOSITION, id, text,
+                  popup ? pInfo->hSubMenu : nullptr))
+    return FALSE;
+  // A submenu item keeps its identifier too.
+  m_items[at].id = id;
+  if (pInfo->fMask & MIIM_DATA) m_items[at].data = pInfo->dwItemData;
+  return TRUE;
+}
+
+BOOL CMenu::SetMenuItemData(UINT nItem, BOOL bByPosition, ULONG_PTR data) {
+  Item* item = Find(nItem, bByPosition ? MF_BYPOSITION : MF_BYCOMMAND);
+  if (!item) return FALSE;
+  item->data = data;
+  return TRUE;
+}
+
 CMenu::Item* CMenu::Find(UINT nID, UINT nFlags, CMenu** owner) {
   if (nFlags & MF_BYPOSITION) {
     if (owner) *owner = this;

@@ -1,0 +1,199 @@
+// pelornctl ls and ignore: a local folder listed as the file manager pane lists a remote one
+// (its six column texts, the hidden-file setting and the ignore rules applied, in the pane's
+// order), and the ignore list of the data folder: list, add, remove and test names.
+#include <dirent.h>
+#include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <pelorn/file_manager/FileListModel.h>
+#include <pelorn/file_manager/IgnoreList.h>
+#include <pelorn/platform/Registry.h>
+#include <pelorn/platform/Text.h>
+
+#include "Command.h"
+#include "SettingsFileCheck.h"
+
+namespace pelornctl {
+namespace {
+
+const char* const kColumnNames[] = {"name", "size", "type", "modified", "attributes", "owner"};
+
+// "COLUMN" or "COLUMN:desc" (also ":asc") as a sort column and direction.
+std::pair<int, bool> ParseSort(const std::string& text) {
+  const std::size_t colon = text.find(':');
+  const std::string column = text.substr(0, colon);
+  const std::string direction = colon == std::string::npos ? "asc" : text.substr(colon + 1);
+  const auto it = std::find(std::begin(kColumnNames), std::end(kColumnNames), column);
+  if (it == std::end(kColumnNames) || (direction != "asc" && direction != "desc"))
+    throw CommandFailure("--sort takes COLUMN or COLUMN:desc with COLUMN one of name, size, type, "
+                         "modified, attributes, owner (not \"" + OneLine(text) + "\")");
+  return {static_cast<int>(it - std::begin(kColumnNames)), direction == "desc"};
+}
+
+void CopyField(char (&field)[260], const char* text) {
+  std::strncpy(field, text ? text : "", sizeof field - 1);
+  field[sizeof field - 1] = '\0';
+}
+
+// The attributes a server would send for a local entry (a link as itself, not its target).
+sfx_attrs AttributesOf(const struct stat& st) {
+  sfx_attrs attrs;
+  std::memset(&attrs, 0, sizeof attrs);
+  attrs.size = static_cast<std::uint64_t>(st.st_size);
+  attrs.uid = st.st_uid;
+  attrs.gid = st.st_gid;
+  attrs.permissions = st.st_mode;
+  attrs.atime = static_cast<std::uint32_t>(std::clamp<long long>(st.st_atime, 0, 0xFFFFFFFFll));
+  attrs.mtime = static_cast<std::uint32_t>(std::clamp<long long>(st.st_mtime, 0, 0xFFFFFFFFll));
+  const passwd* user = getpwuid(st.st_uid);
+  CopyField(attrs.owner, user ? user->pw_name : std::to_string(st.st_uid).c_str());
+  const group* grp = getgrgid(st.st_gid);
+  CopyField(attrs.group, grp ? grp->gr_name : std::to_string(st.st_gid).c_str());
+  return attrs;
+}
+
+// The hidden-file setting of the pane (read without creating the key).
+bool ShowHiddenSetting() {
+  CRegistry key;
+  if (!key.Open(HKEY_CURRENT_USER, pelorn::ProductRegistryKey(), 0, KEY_READ)) return true;
+  return key.GetValue(u"FileManagerShowHiddenFile", 1) != 0;
+}
+
+std::shared_ptr<const pelorn::IgnoreRules> IgnoreRulesOfFile() {
+  const std::u16string path = pelorn::IgnoreFilePath();
+  RequireTextFileOrNone(Narrow(path));
+  return pelorn::CachedIgnoreRules(path);
+}
+
+void ListFolder(const std::string& folder, bool all, const std::string& sort) {
+  const auto [column, descending] = ParseSort(sort);
+  pelorn::FileListModel model;
+  model.BeginListing({all || ShowHiddenSetting(), all ? nullptr : IgnoreRulesOfFile()});
+  DIR* dir = opendir(folder.c_str());
+  if (!dir)
+    throw CommandFailure("cannot list " + OneLine(folder) + ": " + std::strerror(errno));
+  model.SetCurrentFolder(Widen(folder));
+  while (const dirent* entry = readdir(dir)) {
+    struct stat st {};
+    if (fstatat(dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    model.AddEntry(Widen(entry->d_name), AttributesOf(st));
+  }
+  closedir(dir);
+  model.Sort(pelorn::FileListSortMode(column, descending));
+  for (int row = 0; row < model.Count(); ++row) {
+    for (int c = 0; c < pelorn::kFileListColumns; ++c)
+      std::cout << (c ? "\t" : "") << Shown(model.Text(row, c));
+    std::cout << "\n";
+  }
+}
+
+const char* Mark(bool set) { return set ? "Y" : "N"; }
+
+std::vector<pelorn::IgnoreEntry> LoadEntries() {
+  const std::u16string path = pelorn::IgnoreFilePath();
+  RequireTextFileOrNone(Narrow(path));
+  return pelorn::LoadIgnoreFile(path);
+}
+
+void SaveEntries(const std::vector<pelorn::IgnoreEntry>& entries) {
+  if (!pelorn::SaveIgnoreFile(pelorn::IgnoreFilePath(), entries))
+    throw CommandFailure("cannot write " + Narrow(pelorn::IgnoreFilePath()), 1);
+}
+
+void ListIgnore() {
+  const auto entries = LoadEntries();
+  const pelorn::IgnoreRules rules(entries);
+  for (int i = 0; i < rules.Count(); ++i) {
+    const pelorn::IgnoreEntry& entry = rules.Entry(i);
+    std::cout << i << "\t" << Shown(entry.text) << "\t" << Mark(entry.regular) << "\t" << Mark(entry.sensitive);
+    if (!rules.Error(i).empty()) std::cout << "\tdoes not compile: " << Shown(rules.Error(i));
+    std::cout << "\n";
+  }
+}
+
+void AddIgnore(const std::string& pattern, bool sensitive, bool regular) {
+  const std::u16string text = pelorn::Trim(Widen(pattern));
+  if (text.empty()) throw CommandFailure("the pattern is empty");
+  if (pelorn::ToUtf8(Widen(pattern)) != pattern) throw CommandFailure("the pattern is not valid UTF-8 text");
+  const pelorn::IgnoreRules check({{text, regular, sensitive}});
+  if (!check.Error(0).empty())
+    throw CommandFailure("the pattern \"" + Shown(text) + "\" does not compile: " + Shown(check.Error(0)));
+  auto entries = LoadEntries();
+  entries.push_back({text, regular, sensitive});
+  SaveEntries(entries);
+  std::cout << entries.size() - 1 << "\t" << Shown(text) << "\n";
+}
+
+void RemoveIgnore(const std::string& number) {
+  auto entries = LoadEntries();
+  long long index = -1;
+  const std::u16string digits = Widen(number);
+  if (digits.empty() || digits.find_first_not_of(u"0123456789") != std::u16string::npos ||
+      !pelorn::ParseInt(digits, index) || index < 0 || index >= static_cast<long long>(entries.size()))
+    throw CommandFailure("no ignore entry " + OneLine(number) + " (entries: " +
+                         (entries.empty() ? std::string("none") : "0 to " + std::to_string(entries.size() - 1)) + ")");
+  const std::u16string removed = entries[static_cast<std::size_t>(index)].text;
+  entries.erase(entries.begin() + index);
+  SaveEntries(entries);
+  std::cout << "removed " << index << "\t" << Shown(removed) << "\n";
+}
+
+void TestIgnore(const std::vector<std::string>& names) {
+  const auto entries = LoadEntries();
+  const pelorn::IgnoreRules rules(entries);
+  for (const std::string& name : names) {
+    const std::u16string text = Widen(name);
+    const int hit = rules.FirstMatch(text);
+    std::cout << Shown(text) << "\t";
+    if (hit >= 0) std::cout << "hidden by " << hit << ": " << Shown(rules.Entry(hit).text) << "\n";
+    else std::cout << "listed\n";
+  }
+}
+
+const CommandRegistrar kLs{"ls", [](CLI::App& program) {
+  auto* command = program.add_subcommand(
+      "ls", "List a local folder as the file manager pane lists a remote one");
+  auto folder = std::make_shared<std::string>();
+  auto all = std::make_shared<bool>(false);
+  auto sort = std::make_shared<std::string>("name");
+  command->add_option("FOLDER", *folder, "the folder to list")->required();
+  command->add_flag("--all", *all, "list hidden and ignored names too");
+  command->add_option("--sort", *sort, "COLUMN[:desc]: name (default), size, type, modified, attributes, owner");
+  command->callback([folder, all, sort] { ListFolder(*folder, *all, *sort); });
+}};
+
+const CommandRegistrar kIgnore{"ignore", [](CLI::App& program) {
+  auto* command = program.add_subcommand("ignore", "The file manager's ignore list");
+  command->require_subcommand(1);
+  command->add_subcommand("list", "Every entry: number, pattern, regular-expression and case-sensitive marks")
+      ->callback(ListIgnore);
+  auto* add = command->add_subcommand("add", "Add a pattern that hides the names it matches anywhere");
+  auto pattern = std::make_shared<std::string>();
+  auto sensitive = std::make_shared<bool>(false);
+  auto regular = std::make_shared<bool>(false);
+  add->add_option("PATTERN", *pattern, "a Perl-style pattern (^name$ for a whole name)")->required();
+  add->add_flag("--case-sensitive", *sensitive, "match letters with their case");
+  add->add_flag("--regex", *regular, "mark the entry as a regular expression");
+  add->callback([pattern, sensitive, regular] { AddIgnore(*pattern, *sensitive, *regular); });
+  auto* remove = command->add_subcommand("remove", "Remove entry N (as ignore list numbers it)");
+  auto number = std::make_shared<std::string>();
+  remove->add_option("N", *number, "the entry's number")->required();
+  remove->callback([number] { RemoveIgnore(*number); });
+  auto* test = command->add_subcommand("test", "Which entry hides each name");
+  auto names = std::make_shared<std::vector<std::string>>();
+  test->add_option("NAME", *names, "names to test")->required();
+  test->callback([names] { TestIgnore(*names); });
+}};
+
+}  // namespace
+}  // namespace pelornctl

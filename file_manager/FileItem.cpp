@@ -1,0 +1,110 @@
+#include "FileItem.h"
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+
+#include <pelorn/platform/MessageBox.h>
+#include <pelorn/platform/Text.h>
+
+CFMFileItem::CFMFileItem(const std::u16string& name, const sfx_attrs& attrs)
+    : m_strName(name), m_attrs(attrs) {}
+
+CFMFileItemArray::CFMFileItemArray() = default;
+
+CFMFileItemArray::CFMFileItemArray(const CFMFileItemArray& other) : CTypedPtrArray() {
+  *this = other;
+}
+
+CFMFileItemArray& CFMFileItemArray::operator=(const CFMFileItemArray& other) {
+  if (this == &other) return *this;
+  Reset();
+  m_items.reserve(other.m_items.size());
+  for (const CFMFileItem* item : other.m_items)
+    m_items.push_back(item ? new CFMFileItem(*item) : nullptr);
+  return *this;
+}
+
+CFMFileItemArray::~CFMFileItemArray() { Reset(); }
+
+int CFMFileItemArray::Add(const std::u16string& name, const sfx_attrs& attrs) {
+  m_items.push_back(new CFMFileItem(name, attrs));
+  return 1;
+}
+
+void CFMFileItemArray::Reset() {
+  for (CFMFileItem* item : m_items) delete item;
+  RemoveAll();
+}
+
+const CFMFileItem& CFMFileItemArray::operator[](int index) const {
+  if (!InRange(index) || !m_items[static_cast<std::size_t>(index)])
+    throw std::invalid_argument("CFMFileItemArray index out of range");
+  return *m_items[static_cast<std::size_t>(index)];
+}
+
+namespace pelorn {
+
+FMFileItem MakeFileItemBlock(const std::u16string& name, const sfx_attrs& attrs) {
+  FMFileItem block;
+  std::memset(&block, 0, sizeof block);
+  std::size_t units = std::min(name.size(), kFileItemNameUnits);
+  // A high surrogate as the last unit kept would lose its partner.
+  if (units < name.size() && units > 0 && name[units - 1] >= 0xD800 && name[units - 1] <= 0xDBFF)
+    --units;
+  std::memcpy(block.name, name.data(), units * sizeof(char16_t));
+  std::memcpy(&block.attrs, &attrs, sizeof attrs);
+  return block;
+}
+
+bool ReadFileItemBlock(const void* block, std::size_t size, FMFileItem& item) {
+  if (!block || size < sizeof(FMFileItem)) return false;
+  const auto* bytes = static_cast<const unsigned char*>(block);
+  std::memset(item.name, 0, sizeof item.name);
+  for (std::size_t i = 0; i < kFileItemNameUnits; ++i) {
+    char16_t unit;
+    std::memcpy(&unit, bytes + i * sizeof(char16_t), sizeof unit);
+    if (unit == 0) break;
+    item.name[i] = unit;
+  }
+  std::memcpy(&item.attrs, bytes + offsetof(FMFileItem, attrs), sizeof item.attrs);
+  return true;
+}
+
+}  // namespace pelorn
+
+HANDLE CopyFileItemToShMem(const std::u16string& name, sfx_attrs attrs,
+                           const std::u16string& mappingName) {
+  HANDLE handle = CreateFileMappingW(PAGE_READWRITE, sizeof(FMFileItem), mappingName);
+  if (!handle) {
+    AfxMessageBox(csFmt(u"CreateFileMapping error:%d", GetLastError()), MB_OK);
+    return nullptr;
+  }
+  void* view = MapViewOfFile(handle, FILE_MAP_ALL_ACCESS, sizeof(FMFileItem));
+  if (!view) {
+    const unsigned error = GetLastError();
+    CloseHandle(handle);
+    AfxMessageBox(csFmt(u"MapViewOfFile error:%d", error), MB_OK);
+    return nullptr;
+  }
+  const FMFileItem block = pelorn::MakeFileItemBlock(name, attrs);
+  std::memcpy(view, &block, sizeof block);
+  UnmapViewOfFile(view);
+  return handle;
+}
+
+int CopyFileItemFromShMem(FMFileItem& item, const std::u16string& mappingName) {
+  HANDLE handle = OpenFileMappingW(FILE_MAP_ALL_ACCESS, mappingName, sizeof(FMFileItem));
+  if (!handle) return 0;
+  const void* view = MapViewOfFile(handle, FILE_MAP_READ, sizeof(FMFileItem));
+  if (!view) {
+    const unsigned error = GetLastError();
+    CloseHandle(handle);
+    AfxMessageBox(csFmt(u"MapViewOfFile error:%d", error), MB_OK);
+    return 0;
+  }
+  pelorn::ReadFileItemBlock(view, sizeof(FMFileItem), item);
+  UnmapViewOfFile(view);
+  CloseHandle(handle);
+  return 1;
+}

@@ -1,0 +1,377 @@
+#include "FileManagerListCtrl.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QStyle>
+#include <QPainter>
+#include <QPixmap>
+#include <QWidget>
+
+#include <algorithm>
+
+#include <pelorn/platform/Registry.h>
+#include <pelorn/platform/ResourceModule.h>
+#include <pelorn/platform/ui/AppScale.h>
+#include <pelorn/platform/ui/QtText.h>
+
+namespace {
+
+struct ColumnInfo {
+  unsigned title;
+  int width;
+  int format;
+  const char16_t* widthValue;
+};
+const ColumnInfo kColumns[pelorn::kFileListColumns] = {
+    {5001, 150, LVCFMT_LEFT, u"FileManagerColumnNameWidth"},
+    {5002, 75, LVCFMT_RIGHT, u"FileManagerColumnSizeWidth"},
+    {5003, 80, LVCFMT_LEFT, u"FileManagerColumnTypeWidth"},
+    {5004, 150, LVCFMT_LEFT, u"FileManagerColumnModifiedWidth"},
+    {5005, 80, LVCFMT_LEFT, u"FileManagerColumnAttrWidth"},
+    {5006, 80, LVCFMT_LEFT, u"FileManagerColumnOwnerWidth"},
+};
+
+const pelorn::DefaultStrings kStrings{
+    {5001, u"Name"}, {5002, u"Size"}, {5003, u"Type"}, {5004, u"Modified"}, {5005, u"Attributes"}, {5006, u"Owner"},
+};
+
+const char16_t kStyleValue[] = u"FileManagerStyle";
+const char16_t kHiddenValue[] = u"FileManagerShowHiddenFile";
+
+// The theme icon of a type, or the generic one, or the style's file or folder icon.
+QIcon IconOf(const pelorn::FileTypeInfo& type, bool folder) {
+  QIcon icon = QIcon::fromTheme(QString::fromStdString(type.iconName));
+  if (icon.isNull()) icon = QIcon::fromTheme(QString::fromStdString(type.genericIconName));
+  if (icon.isNull()) icon = QIcon::fromTheme(folder ? QStringLiteral("folder") : QStringLiteral("text-x-generic"));
+  if (icon.isNull() && QApplication::style())
+    icon = QApplication::style()->standardIcon(folder ? QStyle::SP_DirIcon : QStyle::SP_FileIcon);
+  return icon;
+}
+
+// The theme's link emblem, or a small arrow in the corner where the theme has none.
+QIcon LinkEmblem() {
+  QIcon icon = QIcon::fromTheme(QStringLiteral("emblem-symbolic-link"));
+  if (!icon.isNull()) return icon;
+  QPixmap pixmap(16, 16);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  painter.setPen(QPen(Qt::black, 1.5));
+  painter.drawLine(QPointF(2, 14), QPointF(8, 8));
+  painter.drawLine(QPointF(8, 8), QPointF(5, 8));
+  painter.drawLine(QPointF(8, 8), QPointF(8, 11));
+  painter.end();
+  return QIcon(pixmap);
+}
+
+}  // namespace
+
+CFileManagerListCtrl::CFileManagerListCtrl() : m_szLocalFolder(u"/") {}
+
+CFileManagerListCtrl::~CFileManagerListCtrl() = default;
+
+int CFileManagerListCtrl::OpenSettingsKey(CRegistry& key, bool create) {
+  return key.Open(HKEY_CURRENT_USER, pelorn::ProductRegistryKey(), create ? 1 : 0,
+                  create ? KEY_ALL_ACCESS : KEY_READ);
+}
+
+void CFileManagerListCtrl::ReadSettings() {
+  CRegistry key;
+  if (!OpenSettingsKey(key, false)) return;
+  m_nViewStyle = key.GetValue(kStyleValue, 0);
+  if (m_nViewStyle < 0 || m_nViewStyle > 3) m_nViewStyle = 0;
+  m_bShowHiddenFile = key.GetValue(kHiddenValue, 1) ? 1 : 0;
+}
+
+BOOL CFileManagerListCtrl::PreCreateWindow(DWORD& style) {
+  ReadSettings();
+  style = (style & ~LVS_TYPEMASK) | LVS_EDITLABELS | LVS_SHOWSELALWAYS | static_cast<DWORD>(m_nViewStyle);
+  return TRUE;
+}
+
+BOOL CFileManagerListCtrl::Create(CWnd* pParentWnd, UINT nID, HWND hCoreFrameWnd) {
+  m_hCoreFrameWnd = hCoreFrameWnd;
+  DWORD style = WS_CHILD | WS_VISIBLE;
+  if (!PreCreateWindow(style)) return FALSE;
+  if (!CListCtrl::Create(style, RECT{}, pParentWnd, nID)) return FALSE;
+  if (!InitHeaders()) return FALSE;
+  InitImageLists();
+  SetView(static_cast<DWORD>(m_nViewStyle));
+  m_model.BeginListing({m_bShowHiddenFile != 0, pelorn::CachedIgnoreRules(pelorn::IgnoreFilePath())});
+  return TRUE;
+}
+
+BOOL CFileManagerListCtrl::InitHeaders() {
+  CRegistry layout;
+  const bool open = layout.Open(HKEY_CURRENT_USER, pelorn::ProductRegistryKey() + u"\\Layout", 0, KEY_READ) != 0;
+  for (int i = 0; i < pelorn::kFileListColumns; ++i) {
+    const ColumnInfo& c = kColumns[i];
+    const int width = open ? layout.GetValue(c.widthValue, c.width) : c.width;
+    if (InsertColumn(i, AfxLoadString(c.title), c.format, GetAppScaleSize(width)) < 0) return FALSE;
+  }
+  return TRUE;
+}
+
+BOOL CFileManagerListCtrl::InitImageLists() {
+  if (!m_smallImages.IsCreated()) {
+    m_smallImages.Create(16, 16, ILC_COLOR32 | ILC_MASK, 16, 16);
+    m_largeImages.Create(32, 32, ILC_COLOR32 | ILC_MASK, 16, 16);
+    // Images 0 and 1 are fixed: a folder, and the link emblem that overlay 2 draws over a
+    // link's icon; the icons of types follow.
+    QIcon folder = IconOf(pelorn::SharedFileTypes().ForFolder(), true);
+    if (folder.isNull()) {  // an empty image keeps the fixed places without any icons
+      QPixmap empty(16, 16);
+      empty.fill(Qt::transparent);
+      folder = QIcon(empty);
+    }
+    const QIcon link = LinkEmblem();
+    for (CImageList* images : {&m_smallImages, &m_largeImages}) {
+      images->Add(folder);
+      images->Add(link);
+    }
+  }
+  SetImageList(&m_smallImages, LVSIL_SMALL);
+  SetImageList(&m_largeImages, LVSIL_NORMAL);
+  return TRUE;
+}
+
+int CFileManagerListCtrl::ImageOf(const pelorn::FileTypeInfo& type) {
+  const std::string key = type.iconName + '\n' + type.genericIconName;
+  const auto it = m_imageOfIcon.find(key);
+  if (it != m_imageOfIcon.end()) return it->second;
+  const bool folder = &type == &pelorn::SharedFileTypes().ForFolder();
+  if (folder) return 0;
+  const QIcon icon = IconOf(type, false);
+  const int index = m_smallImages.Add(icon);
+  m_largeImages.Add(icon);
+  m_imageOfIcon.emplace(key, index);
+  return index;
+}
+
+void CFileManagerListCtrl::ClearList() {
+  DeleteAllItems();
+  m_model.Clear();
+  m_nItemCount = 0;
+  m_nLookupCursor = 0;
+  m_strCurrentFolder.clear();
+  SetColumnHeading(0, AfxLoadString(kColumns[0].title));
+  m_bFolderShown = 0;
+  // What the next listing applies, read once for all its entries.
+  m_model.BeginListing({IsShowHiddenFile() != 0, pelorn::CachedIgnoreRules(pelorn::IgnoreFilePath())});
+}
+
+void CFileManagerListCtrl::SetCurrentFolderTitle(const std::u16string& path) {
+  m_strCurrentFolder = path;
+  m_model.SetCurrentFolder(path);
+  SetColumnHeading(0, path);
+  m_bFolderShown = 1;
+}
+
+int CFileManagerListCtrl::InsertItemWithFileData(int nRow) {
+  const pelorn::FileListRow* row = m_model.Row(nRow);
+  if (!row) return -1;
+  const _RemoteFileData& data = row->data;
+  LVITEM item;
+  item.mask = LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM | LVIF_STATE;
+  item.iItem = nRow;
+  item.pszText = data.m_strName.c_str();
+  item.iImage = row->type ? ImageOf(*row->type) : -1;
+  item.lParam = reinterpret_cast<LPARAM>(&data);
+  item.state = INDEXTOSTATEIMAGEMASK(1) | (data.m_bLink ? INDEXTOOVERLAYMASK(2) : 0) | (data.m_bHidden ? LVIS_CUT : 0);
+  item.stateMask = LVIS_STATEIMAGEMASK | LVIS_OVERLAYMASK | LVIS_CUT;
+  const int at = InsertItem(&item);
+  if (at < 0) {
+    m_model.RemoveRow(nRow);
+    return -1;
+  }
+  for (int column = pelorn::kColumnSize; column < pelorn::kFileListColumns; ++column)
+    if (!row->texts[column].empty()) SetItemText(at, column, row->texts[column]);
+  ++m_nItemCount;
+  return at;
+}
+
+int CFileManagerListCtrl::AddFolderUpItem() { return InsertItemWithFileData(m_model.AddUpEntry()); }
+
+int CFileManagerListCtrl::AddFileItem(const std::u16string& name, sfx_attrs attrs) {
+  const int row = m_model.AddEntry(name, attrs);
+  return row < 0 ? -1 : InsertItemWithFileData(row);
+}
+
+int CFileManagerListCtrl::IsRegExMatched(std::u16string name) {
+  return pelorn::CachedIgnoreRules(pelorn::IgnoreFilePath())->Matches(name) ? 1 : 0;
+}
+
+const _RemoteFileData* CFileManagerListCtrl::RecordOf(int nItem) const {
+  if (nItem < 0 || nItem >= GetItemCount()) return nullptr;
+  return reinterpret_cast<const _RemoteFileData*>(GetItemData(nItem));
+}
+
+const char16_t* CFileManagerListCtrl::GetFileName(int nItem, int* pbFolder, int* pbLink) const {
+  const _RemoteFileData* data = RecordOf(nItem);
+  if (!data) return nullptr;
+  if (pbFolder) *pbFolder = data->m_bFolder;
+  if (pbLink) *pbLink = data->m_bLink;
+  return data->m_strName.c_str();
+}
+
+_RemoteFileData* CFileManagerListCtrl::GetFileItemDataByName(const std::u16string& name) {
+  return m_model.FindResuming(name);
+}
+
+int CFileManagerListCtrl::IsFolder(int nItem) const {
+  const _RemoteFileData* data = RecordOf(nItem);
+  return data ? data->m_bFolder : 0;
+}
+
+std::uint64_t CFileManagerListCtrl::GetSelectedFileSize() const {
+  std::uint64_t total = 0;
+  for (int i = GetNextItem(-1, LVNI_SELECTED); i >= 0; i = GetNextItem(i, LVNI_SELECTED))
+    if (const _RemoteFileData* data = RecordOf(i)) total += data->m_nSize;
+  return total;
+}
+
+BOOL CFileManagerListCtrl::GetFolderInfo(int& nFiles, int& nFolders, int& nLinks) const {
+  m_model.FolderInfo(nFiles, nFolders, nLinks);
+  return TRUE;
+}
+
+std::u16string CFileManagerListCtrl::GetFileCHMODAttribute(int nItem) const {
+  const _RemoteFileData* data = RecordOf(nItem);
+  return data ? pelorn::OctalPermissionText(data->m_szPermission) : u"000";
+}
+
+std::uint64_t CFileManagerListCtrl::GetFileSizeFromFullPath(const std::u16string& path) const {
+  return m_model.SizeFromFullPath(path);
+}
+
+int CFileManagerListCtrl::FindItemCaseSensitive(const std::u16string& name) const {
+  for (int i = 0; i < GetItemCount(); ++i)
+    if (const _RemoteFileData* data = RecordOf(i); data && data->m_strName == name) return i;
+  return -1;
+}
+
+int CFileManagerListCtrl::FindItemWideCaseSensitive(const std::u16string& name) const {
+  for (int i = 0; i < GetItemCount(); ++i)
+    if (GetSubItemWideText(i, 0) == name) return i;
+  return -1;
+}
+
+std::u16string CFileManagerListCtrl::GetSubItemWideText(int nItem, int nSubItem) const {
+  std::u16string text = GetItemText(nItem, nSubItem);
+  if (text.size() > 259) text.resize(259);
+  return text;
+}
+
+int CFileManagerListCtrl::GetFocusedItem() const {
+  for (int i = 0; i < m_nItemCount; ++i)
+    if (GetItemState(i, LVIS_FOCUSED) & LVIS_FOCUSED) return i;
+  return -1;
+}
+
+int CFileManagerListCtrl::IsShowHiddenFile() {
+  CRegistry key;
+  if (OpenSettingsKey(key, false)) m_bShowHiddenFile = key.GetValue(kHiddenValue, 1) ? 1 : 0;
+  return m_bShowHiddenFile;
+}
+
+UINT CFileManagerListCtrl::GetStyleID() const {
+  switch (m_nViewStyle) {
+    case 0: return ID_VIEW_LARGEICON;
+    case 2: return ID_VIEW_SMALLICON;
+    case 3: return ID_VIEW_LIST;
+    default: return ID_VIEW_DETAILS;
+  }
+}
+
+void CFileManagerListCtrl::ChangeFileName(int nItem, const std::u16string& name) {
+  const _RemoteFileData* data = RecordOf(nItem);
+  const int row = data ? m_model.RowOf(data) : -1;
+  if (row < 0 || !m_model.Rename(row, name)) return;
+  const pelorn::FileListRow* entry = m_model.Row(row);
+  SetItemText(nItem, 0, entry->texts[pelorn::kColumnName]);
+  if (entry->type) SetItemImage(nItem, ImageOf(*entry->type));
+  SetItemText(nItem, pelorn::kColumnType, entry->texts[pelorn::kColumnType]);
+}
+
+std::u16string CFileManagerListCtrl::QueryNewName(const std::u16string& base) const {
+  return m_model.QueryNewName(base);
+}
+
+void CFileManagerListCtrl::UnselectAllItems() { SetItemState(-1, 0, LVIS_SELECTED); }
+
+void CFileManagerListCtrl::_SetSmallIconStyleHeader() {
+  if (m_nViewStyle != 2 && m_nViewStyle != 3) return;
+  QWidget* widget = GetSafeWidget();
+  if (!widget || GetItemCount() == 0) return;
+  const QFontMetrics metrics = widget->fontMetrics();
+  int widest = 0;
+  for (int i = 0; i < GetItemCount(); ++i)
+    widest = std::max(widest, metrics.horizontalAdvance(pelorn::ui::ToQString(GetItemText(i, 0))));
+  if (widest <= 0) return;
+  SetColumnWidth(0, std::min(widest + 24, 200));
+}
+
+void CFileManagerListCtrl::SetViewStyle(UINT nCommandID) {
+  switch (nCommandID) {
+    case ID_VIEW_SMALLICON: m_nViewStyle = 2; break;
+    case ID_VIEW_LARGEICON: m_nViewStyle = 0; break;
+    case ID_VIEW_LIST: m_nViewStyle = 3; break;
+    default: m_nViewStyle = 1; break;
+  }
+  if (m_bFirstStyleChange) {
+    SetRedraw(FALSE);
+    SetView(static_cast<DWORD>(m_nViewStyle));
+    SetRedraw(TRUE);
+    m_bFirstStyleChange = 0;
+  } else {
+    SetView(static_cast<DWORD>(m_nViewStyle));
+  }
+  CRegistry key;
+  if (OpenSettingsKey(key, true)) key.SetValue(kStyleValue, m_nViewStyle);
+}
+
+void CFileManagerListCtrl::Sort(int nColumn) {
+  if (nColumn == m_nSortColumn) {
+    m_bSortDescending = !m_bSortDescending;
+  } else {
+    m_nSortColumn = nColumn;
+    m_bSortDescending = 0;
+  }
+  Sort();
+}
+
+void CFileManagerListCtrl::Sort() {
+  SetSortArrow(m_nSortColumn, m_bSortDescending);
+  m_nSortMode = pelorn::FileListSortMode(m_nSortColumn, m_bSortDescending != 0);
+  // Both orders are stable sorts of one order by one comparison, so they stay the same.
+  m_model.Sort(m_nSortMode);
+  SortItems(&CFileManagerListCtrl::CompareFileListFunc, static_cast<LPARAM>(m_nSortMode));
+}
+
+void CFileManagerListCtrl::SetSortArrow(int nColumn, BOOL bDescending) {
+  if (CHeaderCtrl* header = GetHeaderCtrl()) header->SetSortArrow(nColumn, bDescending ? FALSE : TRUE);
+}
+
+int CFileManagerListCtrl::CompareFileListFunc(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort) {
+  const auto* a = reinterpret_cast<const _RemoteFileData*>(lParam1);
+  const auto* b = reinterpret_cast<const _RemoteFileData*>(lParam2);
+  static const _RemoteFileData empty;
+  return pelorn::CompareFileRecords(a ? *a : empty, b ? *b : empty, static_cast<int>(lParamSort));
+}
+
+BOOL CFileManagerListCtrl::DeleteFileItem(int nItem) {
+  const _RemoteFileData* data = RecordOf(nItem);
+  if (!data) return FALSE;
+  const int row = m_model.RowOf(data);
+  if (!DeleteItem(nItem)) return FALSE;
+  m_model.RemoveRow(row);
+  --m_nItemCount;
+  return TRUE;
+}
+
+BOOL CFileManagerListCtrl::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+  if (message == WM_NOTIFY && lParam) {
+    const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+    if (header->code == LVN_ITEMCHANGED) m_nLastFocused = GetFocusedItem();
+  }
+  return CZrThemeListCtrl::OnChildNotify(message, wParam, lParam, pResult);
+}

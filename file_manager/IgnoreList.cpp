@@ -1,0 +1,201 @@
+#include "IgnoreList.h"
+
+#define PCRE2_CODE_UNIT_WIDTH 16
+#include <pcre2.h>
+
+#include <algorithm>
+#include <map>
+#include <mutex>
+
+#include <pelorn/platform/FileStamp.h>
+#include <pelorn/platform/FileStore.h>
+#include <pelorn/platform/IniFile.h>
+#include <pelorn/platform/Text.h>
+#include <pelorn/settings/DataFolder.h>
+
+namespace pelorn {
+namespace {
+
+// Backtracking bounds of one search: generous for names of at most a few hundred units,
+// small enough that a catastrophic pattern gives up within microseconds.
+constexpr uint32_t kMatchLimit = 10000;
+constexpr uint32_t kDepthLimit = 500;
+
+const std::u16string kNamePrefix = u"IgnoreName_";
+
+// "IgnoreName_<n>" with n written as the plain decimal the writer uses; -1 otherwise.
+long long EntryIndexOfKey(const std::u16string& key) {
+  if (key.size() <= kNamePrefix.size() || !EqualsNoCase(std::u16string_view(key).substr(0, kNamePrefix.size()), kNamePrefix))
+    return -1;
+  const std::u16string_view digits = std::u16string_view(key).substr(kNamePrefix.size());
+  if (digits.size() > 10 || (digits.size() > 1 && digits[0] == u'0')) return -1;
+  long long index = 0;
+  for (const char16_t c : digits) {
+    if (c < u'0' || c > u'9') return -1;
+    index = index * 10 + (c - u'0');
+  }
+  return index;
+}
+
+struct MatchData {
+  pcre2_match_data* data = pcre2_match_data_create(1, nullptr);
+  pcre2_match_context* context = pcre2_match_context_create(nullptr);
+  pcre2_jit_stack* stack = pcre2_jit_stack_create(32 * 1024, 512 * 1024, nullptr);
+  MatchData() {
+    pcre2_set_match_limit(context, kMatchLimit);
+    pcre2_set_depth_limit(context, kDepthLimit);
+    if (stack) pcre2_jit_stack_assign(context, nullptr, stack);
+  }
+  ~MatchData() {
+    pcre2_jit_stack_free(stack);
+    pcre2_match_context_free(context);
+    pcre2_match_data_free(data);
+  }
+};
+
+// One per thread: the list is matched on the user-interface thread, a tool may use others.
+MatchData& ThreadMatchData() {
+  thread_local MatchData data;
+  return data;
+}
+
+}  // namespace
+
+std::u16string IgnoreFilePath() {
+  std::u16string path = AfxGetDataFolderPath();
+  if (!path.empty() && path.back() != u'/') path += u'/';
+  return path + u"PelornIgnore.ini";
+}
+
+std::vector<IgnoreEntry> ReadIgnoreEntries(const CIniFile& file) {
+  const int count = file.GetValue(kIgnoreSection, u"IgnoreCount", 0);
+  std::vector<IgnoreEntry> entries;
+  if (count <= 0) return entries;
+  std::vector<long long> indexes;
+  for (const std::u16string& key : file.GetKeyNames(kIgnoreSection)) {
+    const long long index = EntryIndexOfKey(key);
+    if (index >= 0 && index < count) indexes.push_back(index);
+  }
+  std::sort(indexes.begin(), indexes.end());
+  indexes.erase(std::unique(indexes.begin(), indexes.end()), indexes.end());
+  for (const long long index : indexes) {
+    const std::u16string n = csFmt(u"%d", index);
+    IgnoreEntry entry;
+    entry.text = file.GetValue(kIgnoreSection, kNamePrefix + n, u"");
+    entry.regular = file.GetValue(kIgnoreSection, u"IgnoreRegular_" + n, 0) != 0;
+    entry.sensitive = file.GetValue(kIgnoreSection, u"IgnoreSensitive_" + n, 0) != 0;
+    entries.push_back(std::move(entry));
+  }
+  return entries;
+}
+
+void StoreIgnoreEntries(CIniFile& file, const std::vector<IgnoreEntry>& entries) {
+  file.SetValue(kIgnoreSection, u"IgnoreCount", static_cast<int>(entries.size()));
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const std::u16string n = csFmt(u"%d", i);
+    file.SetValue(kIgnoreSection, kNamePrefix + n, entries[i].text);
+    file.SetValue(kIgnoreSection, u"IgnoreRegular_" + n, entries[i].regular ? 1 : 0);
+    file.SetValue(kIgnoreSection, u"IgnoreSensitive_" + n, entries[i].sensitive ? 1 : 0);
+  }
+}
+
+std::vector<IgnoreEntry> LoadIgnoreFile(const std::u16string& path) {
+  CIniFile file;
+  if (!file.Read(path)) return {};
+  return ReadIgnoreEntries(file);
+}
+
+int SaveIgnoreFile(const std::u16string& path, const std::vector<IgnoreEntry>& entries) {
+  const std::string file8 = ToUtf8(path);
+  FileLock lock(file8);
+  if (!lock.Locked()) return 0;
+  // The file's other content is kept; a file that cannot be read as text is never replaced.
+  std::string bytes;
+  CIniFile file;
+  const FileReadResult read = ReadFileBytes(file8, bytes);
+  if (read == FileReadResult::Failed || (read == FileReadResult::Ok && !file.Parse(bytes))) return 0;
+  StoreIgnoreEntries(file, entries);
+  return WriteFileAtomically(file8, file.Serialize()) ? 1 : 0;
+}
+
+struct IgnoreRules::Rule {
+  IgnoreEntry entry;
+  pcre2_code* code = nullptr;
+  std::u16string error;
+  ~Rule() { pcre2_code_free(code); }
+};
+
+IgnoreRules::IgnoreRules(const std::vector<IgnoreEntry>& entries) {
+  for (const IgnoreEntry& entry : entries) {
+    auto rule = std::make_unique<Rule>();
+    rule->entry = entry;
+    if (!entry.text.empty()) {
+      uint32_t options = PCRE2_UTF | PCRE2_MATCH_INVALID_UTF;
+      if (!entry.sensitive) options |= PCRE2_CASELESS;
+      int errorCode = 0;
+      PCRE2_SIZE errorOffset = 0;
+      rule->code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(entry.text.data()), entry.text.size(),
+                                 options, &errorCode, &errorOffset, nullptr);
+      if (rule->code) {
+        pcre2_jit_compile(rule->code, PCRE2_JIT_COMPLETE);  // the interpreter serves without it
+      } else {
+        PCRE2_UCHAR message[256];
+        const int length = pcre2_get_error_message(errorCode, message, 256);
+        rule->error = length > 0 ? std::u16string(reinterpret_cast<const char16_t*>(message),
+                                                  static_cast<std::size_t>(length))
+                                 : u"invalid pattern";
+        rule->error += csFmt(u" at offset %d", static_cast<unsigned long long>(errorOffset));
+      }
+    }
+    m_rules.push_back(std::move(rule));
+  }
+}
+
+IgnoreRules::~IgnoreRules() = default;
+
+int IgnoreRules::FirstMatch(std::u16string_view name) const {
+  MatchData& match = ThreadMatchData();
+  for (std::size_t i = 0; i < m_rules.size(); ++i) {
+    const pcre2_code* code = m_rules[i]->code;
+    if (!code) continue;
+    const int result = pcre2_match(code, reinterpret_cast<PCRE2_SPTR>(name.data()), name.size(), 0, 0,
+                                   match.data, match.context);
+    if (result >= 0) return static_cast<int>(i);  // errors (a limit reached) are no match
+  }
+  return -1;
+}
+
+const std::u16string& IgnoreRules::Error(int i) const { return m_rules.at(static_cast<std::size_t>(i))->error; }
+const IgnoreEntry& IgnoreRules::Entry(int i) const { return m_rules.at(static_cast<std::size_t>(i))->entry; }
+
+std::shared_ptr<const IgnoreRules> CachedIgnoreRules(const std::u16string& path) {
+  struct Kept {
+    FileStamp stamp;
+    std::shared_ptr<const IgnoreRules> rules;
+  };
+  static std::mutex mutex;
+  static std::map<std::u16string, Kept> kept;
+  static const auto none = std::make_shared<const IgnoreRules>(std::vector<IgnoreEntry>{});
+
+  const std::string file8 = ToUtf8(path);
+  FileStamp before;
+  if (!StampOf(file8, before)) return none;
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    const auto it = kept.find(path);
+    if (it != kept.end() && SameStamp(it->second.stamp, before)) return it->second.rules;
+  }
+  std::string bytes;
+  CIniFile file;
+  const bool read = ReadFileBytes(file8, bytes) == FileReadResult::Ok && file.Parse(bytes);
+  auto rules = std::make_shared<const IgnoreRules>(read ? ReadIgnoreEntries(file) : std::vector<IgnoreEntry>{});
+  FileStamp after;
+  if (read && StampOf(file8, after) && SameStamp(before, after) && Settled(after)) {
+    std::lock_guard<std::mutex> lock(mutex);
+    if (kept.size() >= 8) kept.clear();
+    kept[path] = {after, rules};
+  }
+  return rules;
+}
+
+}  // namespace pelorn

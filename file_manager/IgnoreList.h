@@ -1,0 +1,67 @@
+#pragma once
+// The ignore list: rules that keep remote names out of the file list, stored in
+// "PelornIgnore.ini" in the data folder, and their compiled form. Every rule is a Perl-style
+// pattern searched anywhere in a name (PCRE2 on UTF-16, JIT-compiled), with a bounded amount
+// of backtracking so that no pattern can stall a listing.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <pelorn/platform/Export.h>
+
+class CIniFile;
+
+namespace pelorn {
+
+struct IgnoreEntry {
+  std::u16string text;
+  bool regular = false;    // stored and shown; every rule is matched as a pattern
+  bool sensitive = false;  // case-sensitive matching
+  bool operator==(const IgnoreEntry&) const = default;
+};
+
+inline constexpr char16_t kIgnoreSection[] = u"FileManagerIgnoreList";
+
+// The ignore file of the data folder.
+PELORN_API std::u16string IgnoreFilePath();
+// The entries of the ignore section, in index order: only the entries below "IgnoreCount"
+// whose "IgnoreName_<n>" key is present (a damaged count costs nothing).
+PELORN_API std::vector<IgnoreEntry> ReadIgnoreEntries(const CIniFile& file);
+// Sets "IgnoreCount" and the three keys of every entry (keys of a longer former list stay).
+PELORN_API void StoreIgnoreEntries(CIniFile& file, const std::vector<IgnoreEntry>& entries);
+// The entries of the ignore file (empty when it is missing or unreadable).
+PELORN_API std::vector<IgnoreEntry> LoadIgnoreFile(const std::u16string& path);
+// Writes the entries into the ignore file under its lock, keeping its other content; 1 on
+// success, 0 when the file could not be written or exists but is not readable text (it is
+// then left as it is).
+PELORN_API int SaveIgnoreFile(const std::u16string& path, const std::vector<IgnoreEntry>& entries);
+
+// The compiled rules of a list.
+class PELORN_API IgnoreRules {
+ public:
+  explicit IgnoreRules(const std::vector<IgnoreEntry>& entries);
+  ~IgnoreRules();
+  IgnoreRules(const IgnoreRules&) = delete;
+  IgnoreRules& operator=(const IgnoreRules&) = delete;
+
+  // The index of the first entry that matches somewhere in `name`, or -1. An entry whose
+  // pattern is empty or does not compile matches nothing; a search that hits the backtracking
+  // limit counts as no match. Ill-formed UTF-16 (a lone surrogate) in a name is matched safely.
+  int FirstMatch(std::u16string_view name) const;
+  bool Matches(std::u16string_view name) const { return FirstMatch(name) >= 0; }
+  int Count() const { return static_cast<int>(m_rules.size()); }
+  // The compile error of entry i ("" when it compiled, or for an empty pattern).
+  const std::u16string& Error(int i) const;
+  const IgnoreEntry& Entry(int i) const;
+
+ private:
+  struct Rule;
+  std::vector<std::unique_ptr<Rule>> m_rules;
+};
+
+// The compiled rules of the ignore file at `path`, reused while the file is provably
+// unchanged; a changed file is read and compiled again.
+PELORN_API std::shared_ptr<const IgnoreRules> CachedIgnoreRules(const std::u16string& path);
+
+}  // namespace pelorn

@@ -1,0 +1,7 @@
+# The file manager's records, shared-memory handoff, list model, cell texts, file types and
+# ignore list (no widgets).
+pelorn_add(CORE
+  SOURCES FileItem.cpp NaturalOrder.cpp FileListText.cpp FileTypes.cpp IgnoreList.cpp
+          FileListModel.cpp
+  HEADERS FileItem.h NaturalOrder.h FileListText.h FileTypes.h IgnoreList.h FileListModel.h
+)

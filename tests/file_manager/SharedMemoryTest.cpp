@@ -1,0 +1,159 @@
+// The shared block between two processes, and what the reader refuses.
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <pelorn/file_manager/FileItem.h>
+#include <pelorn/platform/MessageBox.h>
+#include <pelorn/platform/SharedMemory.h>
+
+namespace {
+
+// Records every message instead of showing it.
+class MessageRecorder {
+ public:
+  MessageRecorder() {
+    m_previous = pelorn::SetMessageBoxHandler([this](const std::u16string& text, unsigned, void*) {
+      messages.push_back(text);
+      return IDOK;
+    });
+  }
+  ~MessageRecorder() { pelorn::SetMessageBoxHandler(m_previous); }
+  std::vector<std::u16string> messages;
+
+ private:
+  pelorn::MessageBoxHandler m_previous;
+};
+
+std::u16string UniqueName(const char16_t* stem) {
+  const std::string pid = std::to_string(getpid());
+  return std::u16string(stem) + u"-" + std::u16string(pid.begin(), pid.end());
+}
+
+sfx_attrs SampleAttrs() {
+  sfx_attrs attrs;
+  std::memset(&attrs, 0, sizeof attrs);
+  attrs.flags = 0xF;
+  attrs.padding = 0x5A5A5A5A;
+  attrs.size = 0x123456789ull;
+  attrs.uid = 1000;
+  attrs.gid = 100;
+  attrs.permissions = 0100640;
+  attrs.atime = 1700000000;
+  attrs.mtime = 4000000000u;
+  attrs.reserved = 0xDEADBEEF;
+  std::strcpy(attrs.owner, "owner");
+  std::strcpy(attrs.group, "gr\xC3\xBCppe");
+  return attrs;
+}
+
+TEST(SharedFileItem, AnotherProcessReadsWhatTheWriterWrote) {
+  const std::u16string mapping = UniqueName(u"Pelorn/handoff:1");
+  const std::u16string name = u"r\u00e9sum\u00e9 \U0001F4C4.txt";
+  const sfx_attrs attrs = SampleAttrs();
+  int ready[2], done[2];
+  ASSERT_EQ(pipe(ready), 0);
+  ASSERT_EQ(pipe(done), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {  // the writer keeps its handle until the reader is done
+    HANDLE handle = CopyFileItemToShMem(name, attrs, mapping);
+    const char status = handle ? 'y' : 'n';
+    (void)!write(ready[1], &status, 1);
+    char wait;
+    (void)!read(done[0], &wait, 1);
+    CloseHandle(handle);
+    _exit(0);
+  }
+  char status = 0;
+  ASSERT_EQ(read(ready[0], &status, 1), 1);
+  ASSERT_EQ(status, 'y');
+  FMFileItem item;
+  std::memset(&item, 0xCC, sizeof item);
+  EXPECT_EQ(CopyFileItemFromShMem(item, mapping), 1);
+  (void)!write(done[1], "x", 1);
+  int exitStatus = 0;
+  waitpid(child, &exitStatus, 0);
+  EXPECT_EQ(std::u16string(item.name), name);
+  EXPECT_EQ(std::memcmp(&item.attrs, &attrs, sizeof attrs), 0);
+  // The writer's close removed the block.
+  EXPECT_EQ(CopyFileItemFromShMem(item, mapping), 0);
+}
+
+TEST(SharedFileItem, MissingBlockIsZeroWithoutAMessage) {
+  MessageRecorder recorder;
+  FMFileItem item;
+  EXPECT_EQ(CopyFileItemFromShMem(item, UniqueName(u"nothing-here")), 0);
+  EXPECT_TRUE(recorder.messages.empty());
+}
+
+TEST(SharedFileItem, EmptyNameRoundTripsAsEmpty) {
+  const std::u16string mapping = UniqueName(u"empty");
+  HANDLE handle = CopyFileItemToShMem(u"", SampleAttrs(), mapping);
+  ASSERT_NE(handle, nullptr);
+  FMFileItem item;
+  std::memset(&item, 0xCC, sizeof item);
+  EXPECT_EQ(CopyFileItemFromShMem(item, mapping), 1);
+  EXPECT_EQ(item.name[0], u'\0');
+  EXPECT_EQ(CloseHandle(handle), 1);
+}
+
+TEST(SharedFileItem, ATakenNameIsReportedWithTheSystemCode) {
+  MessageRecorder recorder;
+  const std::u16string mapping = UniqueName(u"taken");
+  HANDLE first = CopyFileItemToShMem(u"a", SampleAttrs(), mapping);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(CopyFileItemToShMem(u"b", SampleAttrs(), mapping), nullptr);
+  ASSERT_EQ(recorder.messages.size(), 1u);
+  EXPECT_EQ(recorder.messages[0], u"CreateFileMapping error:183");
+  CloseHandle(first);
+}
+
+// A block someone else made under the name: too short, or open to other users.
+TEST(SharedFileItem, ShortOrOpenBlocksAreRefused) {
+  struct Case {
+    const char16_t* stem;
+    off_t size;
+    mode_t mode;
+  } cases[] = {{u"short", 1071, 0600}, {u"open", 1072, 0666}};
+  for (const Case& c : cases) {
+    const std::u16string mapping = UniqueName(c.stem);
+    const std::string posix = pelorn::SharedMemoryPosixName(mapping, geteuid());
+    const int fd = shm_open(posix.c_str(), O_RDWR | O_CREAT | O_EXCL, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(ftruncate(fd, c.size), 0);
+    ASSERT_EQ(fchmod(fd, c.mode), 0);
+    FMFileItem item;
+    EXPECT_EQ(CopyFileItemFromShMem(item, mapping), 0) << posix;
+    close(fd);
+    shm_unlink(posix.c_str());
+  }
+}
+
+TEST(SharedMemoryName, EscapingIsOneComponentAndReversible) {
+  const std::u16string names[] = {u"a/b", u"..", u"../../etc/passwd", u"%41", u"x y\u00e4\U0001F600",
+                                  u"plain-Name_1.2"};
+  for (const std::u16string& name : names) {
+    const std::string posix = pelorn::SharedMemoryPosixName(name, 1000);
+    ASSERT_FALSE(posix.empty());
+    EXPECT_EQ(posix.rfind('/'), 0u) << posix;
+    EXPECT_EQ(posix.compare(0, 13, "/pelorn-1000-"), 0) << posix;
+    EXPECT_EQ(pelorn::SharedMemoryHostName(posix, 1000), name) << posix;
+    EXPECT_EQ(pelorn::SharedMemoryHostName(posix, 1001), std::nullopt);
+  }
+  EXPECT_EQ(pelorn::SharedMemoryPosixName(u"a/b", 7), "/pelorn-7-a%2Fb");
+  // Text the escaping never makes.
+  for (const char* foreign : {"/pelorn-7-%2f", "/pelorn-7-%41", "/pelorn-7-a/b", "/pelorn-7-%4"})
+    EXPECT_EQ(pelorn::SharedMemoryHostName(foreign, 7), std::nullopt) << foreign;
+  EXPECT_EQ(pelorn::SharedMemoryPosixName(std::u16string(300, u'a'), 7), "");
+}
+
+}  // namespace
