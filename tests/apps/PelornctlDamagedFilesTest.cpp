@@ -39,6 +39,8 @@ constexpr const char* kQuickSet =
     "Expanded=1\n";
 constexpr const char* kScheme = "[Color Scheme]\ntext=112233\nbackground=ffffff\n";
 constexpr const char* kSchemeInfo = "[Info]\nVersion=6.0\n";
+constexpr const char* kIgnoreList =
+    "[FileManagerIgnoreList]\nIgnoreCount=1\nIgnoreName_0=\\.bak$\nIgnoreRegex_0=1\n";
 constexpr const char* kExport = "[Names]\ncount=1\nname0=Imported\n[Imported]\ntext=445566\n";
 // The older generation's settings, so that migrate reads the options file.
 constexpr const char* kUserHive =
@@ -56,6 +58,7 @@ void WriteSetup() {
   WriteTextFile(DataFolder() + "/ColorScheme Files/Mine.scs", kScheme);
   WriteTextFile(DataFolder() + "/ColorScheme Files/XTerm.scs", kScheme);
   WriteTextFile(Config() + "/Quintaro/user.reg", kUserHive);
+  WriteTextFile(DataFolder() + "/PelornIgnore.ini", kIgnoreList);
   WriteTextFile(TestRoot() + "/outside/in.scs", kScheme);
   WriteTextFile(TestRoot() + "/outside/in.pcs", kExport);
   WriteTextFile(TestRoot() + "/outside/check.ckm", kKeymap);
@@ -259,6 +262,16 @@ TEST(PelornctlDamagedFiles, TheSchemeFolder) {
        kScheme, kScheme, 2, false},
       {{"schemes", "import", TestRoot() + "/outside/in.pcs"}, TestRoot() + "/outside/in.pcs",
        kExport, kExport, 2, false},
+  });
+}
+
+TEST(PelornctlDamagedFiles, TheIgnoreList) {
+  const std::string file = DataFolder() + "/PelornIgnore.ini";
+  RunBattery({
+      {{"ignore", "list"}, file, kIgnoreList, kIgnoreList, 2, true},
+      {{"ignore", "test", "notes.bak"}, file, kIgnoreList, kIgnoreList, 2, true},
+      {{"ignore", "add", "tmp"}, file, kIgnoreList, kIgnoreList, 2, false},
+      {{"ls", TestRoot() + "/outside"}, file, kIgnoreList, kIgnoreList, 2, true},
   });
 }
 
