@@ -77,6 +77,12 @@ class PELORN_API CTermColorList {
   int Import(const std::u16string& path, std::u16string& name);
   // The same with the caller's prompt.
   int Import(const std::u16string& path, std::u16string& name, pelorn::SchemeImportPrompt& prompt);
+  // Imports schemes read from another file (a foreign scheme format) with the conflict
+  // handling of an export file: a taken name is put to `prompt`, Cancel ends the import, a
+  // name that cannot be a scheme file is skipped. The number imported; `name` as for an
+  // export file.
+  int ImportSchemes(const std::vector<CTermColors>& schemes, std::u16string& name,
+                    pelorn::SchemeImportPrompt& prompt);
   // Writes the schemes at the indices into one export file (an index out of range writes
   // the fallback "__NONE__"). The number of indices; 0 and nothing written for none.
   int Export(const std::vector<unsigned int>& indices, const std::u16string& path) const;
@@ -93,6 +99,9 @@ class PELORN_API CTermColorList {
   // Creates the file of a scheme whose name the list does not hold, never over a file on
   // disk, and appends the scheme. False (nothing changes) when the name is taken on disk.
   bool AddNewScheme(const CTermColors& colors);
+  // SetColors with its result: false (nothing changes) for an index out of range or a file
+  // that could not be written.
+  bool ReplaceScheme(unsigned int index, const CTermColors& colors);
   int ImportSchemeFile(const std::u16string& path, std::u16string& name);
   int ImportExportFile(const CIniFile& ini, std::u16string& name,
                        pelorn::SchemeImportPrompt& prompt);
