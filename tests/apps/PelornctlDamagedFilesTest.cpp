@@ -41,6 +41,12 @@ constexpr const char* kScheme = "[Color Scheme]\ntext=112233\nbackground=ffffff\
 constexpr const char* kSchemeInfo = "[Info]\nVersion=6.0\n";
 constexpr const char* kIgnoreList =
     "[FileManagerIgnoreList]\nIgnoreCount=1\nIgnoreName_0=\\.bak$\nIgnoreRegex_0=1\n";
+// Another terminal's scheme: X resources, the sixteen colours and the three others.
+const std::string kXresources = [] {
+  std::string text = "*foreground: #c8d0d8\n*background: #101820\n*cursorColor: #ffffff\n";
+  for (int i = 0; i < 16; ++i) text += "*color" + std::to_string(i) + ": #" + (i % 2 ? "cc3333\n" : "33cc33\n");
+  return text;
+}();
 constexpr const char* kExport = "[Names]\ncount=1\nname0=Imported\n[Imported]\ntext=445566\n";
 // The older generation's settings, so that migrate reads the options file.
 constexpr const char* kUserHive =
@@ -262,6 +268,8 @@ TEST(PelornctlDamagedFiles, TheSchemeFolder) {
        kScheme, kScheme, 2, false},
       {{"schemes", "import", TestRoot() + "/outside/in.pcs"}, TestRoot() + "/outside/in.pcs",
        kExport, kExport, 2, false},
+      {{"schemes", "import", TestRoot() + "/outside/in.Xresources"},
+       TestRoot() + "/outside/in.Xresources", kXresources, kXresources, 2, false},
   });
 }
 
