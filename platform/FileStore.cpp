@@ -115,7 +115,8 @@ void RemoveStaleTemporaryFiles(const std::string& target) {
   std::string owner;
   while (const dirent* entry = readdir(dir)) {
     if (!IsTemporaryName(entry->d_name, owner)) continue;
-    if (owner == self || OwnerIsIdle(dirfd(dir), owner, entry->d_name)) unlinkat(dirfd(dir), entry->d_name, 0);
+    if (owner == self || OwnerIsIdle(dirfd(dir), owner, entry->d_name))
+      unlinkat(dirfd(dir), entry->d_name, 0);
   }
   closedir(dir);
 }

@@ -45,15 +45,19 @@ size_t ReadEscaped(std::u16string_view s, std::u16string& out) {
       continue;
     }
     if (i + 1 >= s.size()) return 0;
-    int v = -1;
-    switch (s[i + 1]) {
-      case u'\\': case u'"': out += s[i + 1]; ++i; continue;
-      case u'n': out += u'\n'; ++i; continue;
-      case u'r': out += u'\r'; ++i; continue;
-      case u't': out += u'\t'; ++i; continue;
-      case u'x': v = ReadHex(s, i + 2, 2); if (v < 0) return 0; out += static_cast<char16_t>(v); i += 3; continue;
-      case u'u': v = ReadHex(s, i + 2, 4); if (v < 0) return 0; out += static_cast<char16_t>(v); i += 5; continue;
-      default: return 0;  // not one of ours: the text is taken as it stands
+    const char16_t e = s[++i];
+    if (e == u'\\' || e == u'"') out += e;
+    else if (e == u'n') out += u'\n';
+    else if (e == u'r') out += u'\r';
+    else if (e == u't') out += u'\t';
+    else if (e == u'x' || e == u'u') {
+      const size_t digits = e == u'x' ? 2 : 4;
+      const int v = ReadHex(s, i + 1, digits);
+      if (v < 0) return 0;
+      out += static_cast<char16_t>(v);
+      i += digits;
+    } else {
+      return 0;  // not one of ours: the text is taken as it stands
     }
   }
   return 0;

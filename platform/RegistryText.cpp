@@ -1,5 +1,7 @@
 #include <pelorn/platform/RegistryText.h>
 
+#include <cstdint>
+#include <functional>
 #include <unordered_map>
 
 #include <pelorn/platform/ScanText.h>
@@ -40,6 +42,61 @@ class LineReader {
   size_t m_pos = 0;
   int m_number = 0;
   std::u16string_view m_last;
+};
+
+// The hash of a name's case-folded form; ASCII names (nearly all) are folded on the fly.
+size_t FoldedNameHash(std::u16string_view name) {
+  uint64_t h = 0xcbf29ce484222325ull;
+  for (char16_t c : name) {
+    if (c >= 0x80) return std::hash<std::u16string>()(FoldCase(name));
+    h = (h ^ (c >= u'A' && c <= u'Z' ? c + 32 : c)) * 0x100000001b3ull;
+  }
+  return static_cast<size_t>(h ^ (h >> 32));
+}
+
+// The values of one key by folded name: an open-addressed table of hashes and positions,
+// far cheaper than a node per value for keys with many values.
+class ValueIndex {
+ public:
+  static constexpr size_t npos = static_cast<size_t>(-1);
+
+  // The position of the value named `name` (any case), or npos.
+  size_t Find(const std::vector<RegistryTextValue>& values, std::u16string_view name,
+              size_t hash) const {
+    if (m_slots.empty()) return npos;
+    const size_t mask = m_slots.size() - 1;
+    for (size_t i = hash & mask; m_slots[i].position != 0; i = (i + 1) & mask) {
+      const Slot& slot = m_slots[i];
+      if (slot.hash == hash && EqualsNoCase(values[slot.position - 1].name, name))
+        return slot.position - 1;
+    }
+    return npos;
+  }
+  void Add(size_t hash, size_t position) {
+    if (2 * (m_count + 1) > m_slots.size()) Grow();
+    Place({hash, position + 1});
+    ++m_count;
+  }
+
+ private:
+  struct Slot {
+    size_t hash = 0;
+    size_t position = 0;  // 1 + index into the values; 0 for a free slot
+  };
+  void Place(const Slot& item) {
+    const size_t mask = m_slots.size() - 1;
+    size_t i = item.hash & mask;
+    while (m_slots[i].position != 0) i = (i + 1) & mask;
+    m_slots[i] = item;
+  }
+  void Grow() {
+    std::vector<Slot> old = std::move(m_slots);
+    m_slots.assign(old.empty() ? 16 : 2 * old.size(), Slot{});
+    for (const Slot& item : old)
+      if (item.position != 0) Place(item);
+  }
+  std::vector<Slot> m_slots;
+  size_t m_count = 0;
 };
 
 class Parser {
@@ -119,13 +176,18 @@ class Parser {
   // A quoted text at s[pos] with \\ and \" escapes; pos ends after the closing quote.
   bool QuotedText(std::u16string_view s, size_t& pos, std::u16string& out) {
     out.clear();
-    for (size_t i = pos + 1; i < s.size(); ++i) {
-      if (s[i] == u'"') {
-        pos = i + 1;
+    size_t i = pos + 1;
+    while (i < s.size()) {
+      const size_t stop = s.find_first_of(u"\"\\", i);
+      if (stop == std::u16string_view::npos) break;
+      out.append(s.substr(i, stop - i));  // the run up to the next quote or backslash at once
+      if (s[stop] == u'"') {
+        pos = stop + 1;
         return true;
       }
-      if (s[i] == u'\\' && i + 1 < s.size() && (s[i + 1] == u'\\' || s[i + 1] == u'"')) ++i;
-      out += s[i];
+      const bool escape = stop + 1 < s.size() && (s[stop + 1] == u'\\' || s[stop + 1] == u'"');
+      out += s[escape ? stop + 1 : stop];
+      i = stop + (escape ? 2 : 1);
     }
     return Fault("closing quote missing");
   }
@@ -144,9 +206,15 @@ class Parser {
     std::u16string_view data = TrimBlanks(t.substr(pos + 1));
     if (!ValueData(data, value)) return false;
     auto& values = m_out.keys[m_current].values;
-    auto [at, added] = m_valueIndex[m_current].try_emplace(FoldCase(value.name), values.size());
-    if (added) values.push_back(std::move(value));
-    else values[at->second] = std::move(value);  // a later line for the same name wins
+    ValueIndex& index = m_valueIndex[m_current];
+    const size_t hash = FoldedNameHash(value.name);
+    const size_t at = index.Find(values, value.name, hash);
+    if (at != ValueIndex::npos) {
+      values[at] = std::move(value);  // a later line for the same name wins
+    } else {
+      index.Add(hash, values.size());
+      values.push_back(std::move(value));
+    }
     return true;
   }
 
@@ -241,8 +309,8 @@ class Parser {
   RegistryText& m_out;
   std::vector<std::string>* m_skipped;  // null: the first fault fails the parse
   std::unordered_map<std::u16string, size_t> m_latest;  // folded path -> latest entry
-  // Per entry of m_out.keys: folded value name -> index in its values.
-  std::vector<std::unordered_map<std::u16string, size_t>> m_valueIndex;
+  // Per entry of m_out.keys: its values by folded name.
+  std::vector<ValueIndex> m_valueIndex;
   size_t m_current = SIZE_MAX;
   std::string m_fault;
 };
