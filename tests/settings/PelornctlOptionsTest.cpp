@@ -52,7 +52,7 @@ TEST(PelornctlOptions, PathsNamesEveryStandardLocation) {
 TEST(PelornctlOptions, SetThenGetAndList) {
   ASSERT_EQ(RunPelornctl({"options", "set", "TransPercent", "95"}).status, 0);
   ASSERT_EQ(RunPelornctl({"options", "set", "textEditorName", "  my editor "}).status, 0);
-  ASSERT_EQ(RunPelornctl({"options", "set", "TabDefaultColor", "0x00ff00"}).status, 0);
+  ASSERT_EQ(RunPelornctl({"options", "set", "TabDefaultColor", "65280"}).status, 0);
   const CIniFile file(pelorn::FromUtf8(OptionsFile()).c_str());
   EXPECT_EQ(file.GetValue(u"PelornOptions", u"TransPercent", 0), 95);
   EXPECT_EQ(file.GetValue(u"PelornOptions", u"TextEditorName", u""), u"  my editor ");
@@ -87,6 +87,12 @@ TEST(PelornctlOptions, BadInputIsOneLineExitTwoAndChangesNothing) {
       {"options", "set", "PasteMode", "3x"},
       {"options", "set", "PasteMode", "99999999999"},
       {"options", "set", "PasteMode", ""},
+      // Numbers are plain decimal: no other base, sign or blank is read some other way.
+      {"options", "set", "PasteMode", "0x10"},
+      {"options", "set", "PasteMode", "+3"},
+      {"options", "set", "PasteMode", " 3"},
+      {"options", "set", "PasteMode", "3e0"},
+      {"fonts", "--charset", "0x80"},
       {"options", "set", "StartCmd", "\xff\xfe"},
       {"options", "set", "AutoStart", "1"},
       {"options", "set", "PasteMode"},

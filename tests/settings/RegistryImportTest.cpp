@@ -2,6 +2,7 @@
 // damaged or foreign files (directly and through pelornctl import-reg).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include <pelorn/platform/Registry.h>
@@ -222,4 +223,28 @@ TEST(RegistryImport, CommandsThatReadTheHivesNameEachUnreadableHiveAndKeepTheRes
                 std::string::npos) << h.what;
     }
   }
+}
+
+TEST(RegistryImport, MigrateShowsWhatItWouldReplaceAndChangesNothingWithoutForce) {
+  const auto imported = RunPelornctl({"import-reg", Fixture("export-utf16.reg")});
+  ASSERT_EQ(imported.status, 0) << imported.err;
+  const std::string options = pelorn::test::TestRoot() + "/home/.config/Pelorn/Pelorn.ini";
+  pelorn::test::WriteTextFile(options, "[PelornOptions]\nTransPercent=70\nOther=kept\n");
+  const auto preview = RunPelornctl({"migrate"});
+  EXPECT_EQ(preview.status, 1);
+  EXPECT_EQ(preview.out, "TransPercent: 70 -> 95\n");
+  EXPECT_EQ(std::count(preview.err.begin(), preview.err.end(), '\n'), 1) << preview.err;
+  EXPECT_EQ(pelorn::test::ReadTextFile(options), "[PelornOptions]\nTransPercent=70\nOther=kept\n");
+
+  const auto forced = RunPelornctl({"migrate", "--force"});
+  ASSERT_EQ(forced.status, 0) << forced.err;
+  EXPECT_NE(forced.out.find("TransPercent = 95\n"), std::string::npos) << forced.out;
+  EXPECT_NE(pelorn::test::ReadTextFile(options).find("Other=kept"), std::string::npos);
+
+  // A damaged options file is refused before anything is read from it.
+  const std::string damaged("[PelornOptions]\nTransPercent=\0\n", 31);
+  pelorn::test::WriteTextFile(options, damaged);
+  const auto refused = RunPelornctl({"migrate", "--force"});
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_EQ(pelorn::test::ReadTextFile(options), damaged);
 }
