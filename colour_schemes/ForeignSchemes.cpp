@@ -93,14 +93,13 @@ ForeignSchemes ParseForeignSchemes(std::string_view text, SchemeFormat format,
 }
 
 ForeignSchemes ReadForeignSchemeFile(const std::u16string& path, SchemeFormat format) {
-  std::string bytes;
-  switch (ReadFileBytes(ToUtf8(path), bytes)) {
+  std::string bytes, why;
+  switch (ReadFileBytes(ToUtf8(path), bytes, &why)) {
     case FileReadResult::Missing: return Refused("no such file");
-    case FileReadResult::Failed: return Refused("cannot be read");
+    case FileReadResult::Failed: return Refused("cannot be read: " + why);
     case FileReadResult::Ok: break;
   }
   std::u16string text;
-  std::string why;
   if (!DecodeSettingsText(bytes, text, &why)) return Refused("not a text file (" + why + ")");
   return ParseForeignSchemes(ToUtf8(text), format, FileStem(path));
 }
