@@ -267,12 +267,21 @@ int CTermColorList::ImportSchemeFile(const std::u16string& path, std::u16string&
 
 int CTermColorList::ImportExportFile(const CIniFile& ini, std::u16string& name,
                                      pelorn::SchemeImportPrompt& prompt) {
+  std::vector<CTermColors> schemes;
+  for (const std::u16string& schemeName : pelorn::ReadExportNames(ini)) {
+    schemes.emplace_back();
+    schemes.back().ReadFromIni(ini, schemeName);
+  }
+  return ImportSchemes(schemes, name, prompt);
+}
+
+int CTermColorList::ImportSchemes(const std::vector<CTermColors>& schemes, std::u16string& name,
+                                  pelorn::SchemeImportPrompt& prompt) {
   int imported = 0;
   name = CTermColors(0u).Name();  // "New White" until a scheme is read
-  for (const std::u16string& schemeName : pelorn::ReadExportNames(ini)) {
+  for (CTermColors colors : schemes) {
+    const std::u16string schemeName = colors.Name();
     if (!pelorn::IsSafeSchemeName(schemeName)) continue;  // skipped: no file may hold it
-    CTermColors colors;
-    colors.ReadFromIni(ini, schemeName);
     name = schemeName;
     const int existing = Find(schemeName);
     if (existing < 0) {

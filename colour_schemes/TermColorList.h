@@ -73,6 +73,12 @@ class PELORN_API CTermColorList {
   int Import(const std::u16string& path, std::u16string& name);
   // The same with the caller's prompt.
   int Import(const std::u16string& path, std::u16string& name, pelorn::SchemeImportPrompt& prompt);
+  // Imports schemes read from another file (a foreign scheme format) with the conflict
+  // handling of an export file: a taken name is put to `prompt`, Cancel ends the import, a
+  // name that cannot be a scheme file is skipped. The number imported; `name` as for an
+  // export file.
+  int ImportSchemes(const std::vector<CTermColors>& schemes, std::u16string& name,
+                    pelorn::SchemeImportPrompt& prompt);
   // Writes the schemes at the indices into one export file (an index out of range writes
   // the fallback "__NONE__"). The number of indices; 0 and nothing written for none.
   int Export(const std::vector<unsigned int>& indices, const std::u16string& path) const;

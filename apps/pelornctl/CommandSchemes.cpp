@@ -9,6 +9,7 @@
 
 #include <pelorn/colour_schemes/ColorKeys.h>
 #include <pelorn/colour_schemes/ColorText.h>
+#include <pelorn/colour_schemes/ForeignSchemeImport.h>
 #include <pelorn/colour_schemes/SchemeExportFile.h>
 #include <pelorn/colour_schemes/SchemeImportPrompt.h>
 #include <pelorn/colour_schemes/TermColorList.h>
@@ -16,6 +17,7 @@
 #include <pelorn/platform/Text.h>
 
 #include "Command.h"
+#include "SchemeCommands.h"
 
 namespace pelornctl {
 namespace {
@@ -88,12 +90,12 @@ int ConflictAction(const std::string& choice) {
   return actions.at(choice);
 }
 
-void Import(const std::string& file, const std::string& onConflict) {
+void Import(const std::string& file, const std::string& onConflict, const std::string& format) {
   const std::u16string path = Widen(file);
+  // Other terminals' files are told by their content.
+  if (!format.empty() || !pelorn::IsOwnSchemeFilePath(path))
+    return ImportForeignSchemes(file, format, ConflictAction(onConflict));
   const bool single = file.ends_with("scs");
-  if (!single && !file.ends_with("pcs")) {
-    throw CommandFailure("\"" + file + "\" is neither a scheme file (.scs) nor an export file (.pcs)");
-  }
   CIniFile content;
   if (!content.Read(path)) throw CommandFailure("cannot read \"" + file + "\"");
   // Another program's ini file would import as black schemes (or as nothing, said as success).
@@ -150,15 +152,23 @@ void Setup(CLI::App& program) {
                                   "(text, bold text, background, palette 0-15)")
       ->callback(List);
 
-  auto* exp = schemes->add_subcommand("export", "Write schemes into one export file (.pcs)");
-  static std::string exportFile;
+  auto* exp = schemes->add_subcommand(
+      "export", "Write schemes into one export file (.pcs), or as JSON or X resources");
+  static std::string exportFile, exportFormat;
   static std::vector<std::string> exportNames;
   exp->add_option("FILE", exportFile, "export file to write")->required();
   exp->add_option("NAME", exportNames, "schemes to export")->required();
-  exp->callback([] { Export(exportFile, exportNames); });
+  exp->add_option("--format", exportFormat, "json (scheme objects) or xresources (one scheme)")
+      ->check(CLI::IsMember(ForeignExportFormatNames()));
+  exp->callback([] {
+    if (exportFormat.empty()) return Export(exportFile, exportNames);
+    ExportForeignSchemes(exportFormat, exportFile, exportNames);
+  });
 
-  auto* imp = schemes->add_subcommand("import", "Import a scheme file (.scs) or export file (.pcs)");
-  static std::string importFile;
+  auto* imp = schemes->add_subcommand(
+      "import", "Import a scheme file (.scs), an export file (.pcs), or a scheme of another "
+                "terminal (.itermcolors, JSON, .colorscheme, X resources, base16 YAML)");
+  static std::string importFile, importFormat;
   static std::string onConflict = "skip";
   imp->add_option("FILE", importFile, "file to import")->required();
   imp->add_option("--on-conflict", onConflict,
@@ -166,7 +176,12 @@ void Setup(CLI::App& program) {
                   "or skip")
       ->check(CLI::IsMember({"rename", "overwrite", "skip"}))
       ->capture_default_str();
-  imp->callback([] { Import(importFile, onConflict); });
+  imp->add_option("--format", importFormat, "read the file in this format instead of telling "
+                                            "it from the content")
+      ->check(CLI::IsMember(ForeignImportFormatNames()));
+  imp->callback([] { Import(importFile, onConflict, importFormat); });
+
+  AddSchemeCheckCommand(*schemes);
 
   schemes->add_subcommand("new", "Make a new scheme (prints its name)")->callback(New);
 
