@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -136,6 +137,31 @@ TEST(SharedFileItem, ShortOrOpenBlocksAreRefused) {
     close(fd);
     shm_unlink(posix.c_str());
   }
+}
+
+// Something other than a block under the name (a FIFO someone made there): refused at once,
+// for a read-only open too, instead of waiting for a writer that never comes.
+TEST(SharedFileItem, AFifoUnderTheNameIsRefusedWithoutWaiting) {
+  const std::u16string mapping = UniqueName(u"fifo");
+  const std::string posix = pelorn::SharedMemoryPosixName(mapping, geteuid());
+  const std::string path = "/dev/shm" + posix;
+  if (mkfifo(path.c_str(), 0600) != 0) GTEST_SKIP() << "no FIFO in /dev/shm";
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    HANDLE handle = OpenFileMappingW(FILE_MAP_READ, mapping, sizeof(FMFileItem));
+    _exit(handle == nullptr && GetLastError() == ERROR_ACCESS_DENIED ? 0 : 1);
+  }
+  int status = 0;
+  pid_t done = 0;
+  for (int tick = 0; tick < 50 && (done = waitpid(child, &status, WNOHANG)) == 0; ++tick) usleep(100 * 1000);
+  if (done == 0) {
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+  }
+  unlink(path.c_str());
+  ASSERT_EQ(done, child) << "opening the FIFO waited";
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 TEST(SharedMemoryName, EscapingIsOneComponentAndReversible) {
