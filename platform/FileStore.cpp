@@ -77,7 +77,9 @@ void RemoveStaleTemporaryFiles(const std::string& target) {
 
 FileReadResult ReadFileBytes(const std::string& path, std::string& out) {
   out.clear();
-  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Non-blocking so that a FIFO in the file's place is refused below instead of waiting for a
+  // writer; reads of a regular file are not affected.
+  int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? FileReadResult::Missing
                                                           : FileReadResult::Failed;
   struct stat st;

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <random>
 
@@ -206,6 +210,29 @@ TEST(IniFile, RefusesFilesThatAreNotText) {
     EXPECT_EQ(ini.Parse(bytes), 0);
     EXPECT_EQ(ini.IsEmpty(), 1);
   }
+}
+
+// A FIFO where the file should be is not a file: refused at once instead of waiting for a
+// writer that never comes (the reading is done in a child so a wait cannot stall the suite).
+TEST(IniFile, AFifoInPlaceOfTheFileIsRefusedWithoutWaiting) {
+  const std::string path = TempPath("fifo.ini");
+  ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    CIniFile ini;
+    _exit(ini.Read(U(path)) == 0 && ini.IsEmpty() ? 0 : 1);
+  }
+  int status = 0;
+  pid_t done = 0;
+  for (int tick = 0; tick < 50 && (done = waitpid(child, &status, WNOHANG)) == 0; ++tick) usleep(100 * 1000);
+  if (done == 0) {
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+  }
+  unlink(path.c_str());
+  ASSERT_EQ(done, child) << "reading the FIFO waited";
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 TEST(IniFile, IntegerValuesFollowThePlatformReader) {
