@@ -7,6 +7,7 @@
 #include <pelorn/platform/Registry.h>
 #include <pelorn/platform/Text.h>
 
+#include "support/RecordingLauncher.h"
 #include "support/TestEnvironment.h"
 
 using pelorn::test::ReadTextFile;
@@ -16,17 +17,7 @@ using pelorn::test::WriteTextFile;
 namespace {
 using Argv = std::vector<std::u16string>;
 
-// Records what would have been started.
-struct RecordingLauncher {
-  std::vector<Argv> started;
-  RecordingLauncher() {
-    pelorn::SetLaunchHandler([this](const Argv& argv, const std::u16string&) {
-      started.push_back(argv);
-      return 1;
-    });
-  }
-  ~RecordingLauncher() { pelorn::SetLaunchHandler({}); }
-};
+using pelorn::test::RecordingLauncher;
 }  // namespace
 
 TEST(Launcher, SplitCommandLineUsesShellQuotingWithoutExpanding) {

@@ -14,6 +14,7 @@
 #include <pelorn/platform/Text.h>
 #include <pelorn/settings/DataFolder.h>
 
+#include "support/RecordingLauncher.h"
 #include "support/TestEnvironment.h"
 
 namespace fs = std::filesystem;
@@ -25,17 +26,7 @@ namespace {
 std::u16string ConfigHome() { return FromUtf8(std::getenv("XDG_CONFIG_HOME")); }
 std::u16string DataFolder() { return ConfigHome() + u"/Pelorn"; }
 
-// Records what the launcher would start instead of starting it.
-struct LaunchRecorder {
-  std::vector<std::vector<std::u16string>> launches;
-  LaunchRecorder() {
-    pelorn::SetLaunchHandler([this](const std::vector<std::u16string>& argv, const std::u16string&) {
-      launches.push_back(argv);
-      return 1;
-    });
-  }
-  ~LaunchRecorder() { pelorn::SetLaunchHandler({}); }
-};
+using LaunchRecorder = pelorn::test::RecordingLauncher;
 
 }  // namespace
 
@@ -145,13 +136,13 @@ TEST(DataFolder, APlantedTempFolderIsNotUsed) {
 TEST(DataFolder, ExecutePelornStartsTheInstalledProgramWithoutAShell) {
   LaunchRecorder recorder;
   ExecutePelorn(u"-open x");  // not installed: nothing happens
-  EXPECT_TRUE(recorder.launches.empty());
+  EXPECT_TRUE(recorder.started.empty());
 
   ASSERT_TRUE(SetProductPath(u"Pelorn", u"/opt/pelorn/pelorn"));
   ExecutePelorn(u"-open \"my host.pln\" ; rm -rf ~");
   ExecutePelorn(u"-open \"unbalanced");
-  ASSERT_EQ(recorder.launches.size(), 1u);
-  EXPECT_EQ(recorder.launches[0], (std::vector<std::u16string>{u"/opt/pelorn/pelorn", u"-open",
+  ASSERT_EQ(recorder.started.size(), 1u);
+  EXPECT_EQ(recorder.started[0], (std::vector<std::u16string>{u"/opt/pelorn/pelorn", u"-open",
                                                                u"my host.pln", u";", u"rm", u"-rf", u"~"}));
 }
 
@@ -161,6 +152,6 @@ TEST(DataFolder, HelpOpensTheTopicOfTheProduct) {
   ASSERT_TRUE(key.Open(HKEY_CURRENT_USER, u"Software\\Quintaro\\Pelorn\\8", 1));
   ASSERT_TRUE(key.SetValue(u"HelpAddress", u"https://help.example/{section}/{topic}"));
   AfxOpenHtmlHelp(u"9", u"5");
-  ASSERT_EQ(recorder.launches.size(), 1u);
-  EXPECT_EQ(recorder.launches[0].back(), u"https://help.example/9/5");
+  ASSERT_EQ(recorder.started.size(), 1u);
+  EXPECT_EQ(recorder.started[0].back(), u"https://help.example/9/5");
 }
