@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -15,6 +14,8 @@
 #include <pelorn/file_manager/FileItem.h>
 #include <pelorn/platform/MessageBox.h>
 #include <pelorn/platform/SharedMemory.h>
+
+#include "support/ChildProcess.h"
 
 namespace {
 
@@ -146,22 +147,13 @@ TEST(SharedFileItem, AFifoUnderTheNameIsRefusedWithoutWaiting) {
   const std::string posix = pelorn::SharedMemoryPosixName(mapping, geteuid());
   const std::string path = "/dev/shm" + posix;
   if (mkfifo(path.c_str(), 0600) != 0) GTEST_SKIP() << "no FIFO in /dev/shm";
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
+  const auto status = pelorn::test::ExitStatusWithin([&] {
     HANDLE handle = OpenFileMappingW(FILE_MAP_READ, mapping, sizeof(FMFileItem));
-    _exit(handle == nullptr && GetLastError() == ERROR_ACCESS_DENIED ? 0 : 1);
-  }
-  int status = 0;
-  pid_t done = 0;
-  for (int tick = 0; tick < 50 && (done = waitpid(child, &status, WNOHANG)) == 0; ++tick) usleep(100 * 1000);
-  if (done == 0) {
-    kill(child, SIGKILL);
-    waitpid(child, &status, 0);
-  }
+    return handle == nullptr && GetLastError() == ERROR_ACCESS_DENIED ? 0 : 1;
+  });
   unlink(path.c_str());
-  ASSERT_EQ(done, child) << "opening the FIFO waited";
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  ASSERT_TRUE(status.has_value()) << "opening the FIFO waited";
+  EXPECT_EQ(*status, 0);
 }
 
 TEST(SharedMemoryName, EscapingIsOneComponentAndReversible) {

@@ -1,15 +1,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
-
-#include <csignal>
 
 #include <random>
 
 #include <pelorn/platform/IniFile.h>
 #include <pelorn/platform/Text.h>
 
+#include "support/ChildProcess.h"
 #include "support/TestEnvironment.h"
 
 using namespace std::string_literals;
@@ -217,22 +215,13 @@ TEST(IniFile, RefusesFilesThatAreNotText) {
 TEST(IniFile, AFifoInPlaceOfTheFileIsRefusedWithoutWaiting) {
   const std::string path = TempPath("fifo.ini");
   ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
+  const auto status = pelorn::test::ExitStatusWithin([&] {
     CIniFile ini;
-    _exit(ini.Read(U(path)) == 0 && ini.IsEmpty() ? 0 : 1);
-  }
-  int status = 0;
-  pid_t done = 0;
-  for (int tick = 0; tick < 50 && (done = waitpid(child, &status, WNOHANG)) == 0; ++tick) usleep(100 * 1000);
-  if (done == 0) {
-    kill(child, SIGKILL);
-    waitpid(child, &status, 0);
-  }
+    return ini.Read(U(path)) == 0 && ini.IsEmpty() ? 0 : 1;
+  });
   unlink(path.c_str());
-  ASSERT_EQ(done, child) << "reading the FIFO waited";
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  ASSERT_TRUE(status.has_value()) << "reading the FIFO waited";
+  EXPECT_EQ(*status, 0);
 }
 
 TEST(IniFile, IntegerValuesFollowThePlatformReader) {
