@@ -85,7 +85,7 @@ TEST(PelornctlLs, BadInputIsRefused) {
                                                {"ignore", "add", "x"}, {"ls", folder}}) {
     const auto result = RunPelornctl(args);
     EXPECT_EQ(result.status, 2) << args[0];
-    EXPECT_NE(result.err.find("cannot read"), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("it is a FIFO, not a regular file"), std::string::npos) << result.err;
   }
   std::remove(ignoreFile.c_str());
 }
