@@ -1,6 +1,6 @@
 #include <pelorn/file_manager/FileManagerRequests.h>
 
-#include <algorithm>
+#include <pelorn/platform/Text.h>
 
 namespace pelorn {
 
@@ -55,13 +55,8 @@ std::optional<std::u16string> DeleteRequestText(const std::vector<std::u16string
 }
 
 std::vector<std::u16string> SplitRequestNames(const std::u16string& text) {
-  std::vector<std::u16string> names;
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    const std::size_t end = std::min(text.find(u'|', start), text.size());
-    if (end > start) names.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
+  std::vector<std::u16string> names = Split(text, u'|');
+  std::erase_if(names, [](const std::u16string& name) { return name.empty(); });
   return names;
 }
 

@@ -483,7 +483,8 @@ bool ListWidget::EditRow(int row) {
   // chose while it was asked stands instead.
   if (labelEditor && labelSelection.first >= 0)
     labelEditor->setSelection(labelSelection.first, static_cast<int>(labelSelection.second));
-  return v->findChild<QLineEdit*>(QStringLiteral("pelornLabelEdit")) != nullptr;
+  // The editor of this edit (an earlier one may still wait for its deletion).
+  return labelEditor != nullptr;
 }
 
 void ListWidget::NotifyStateImageChanged(int row, UINT oldImage, UINT newImage) {
