@@ -411,6 +411,19 @@ TEST_F(Pane, TheHiddenFileToggleIsStoredAndEveryListIsRebuilt) {
   EXPECT_EQ(key.GetValue(u"FileManagerShowHiddenFile", -1), 0);
 }
 
+TEST_F(Pane, SavingTheIgnoreListRebuildsEveryListAndCancellingDoesNot) {
+  pelorn::test::WhenModal([](QWidget* window) { pelorn::test::PressCancel(window); });
+  List().OnFileManagerCommand(ID_FILE_MANAGER_IGNORE_LIST);
+  ProcessEvents();
+  EXPECT_TRUE(m_host->Received().empty());
+  pelorn::test::WhenModal([](QWidget* window) { pelorn::test::PressOk(window); });
+  List().OnFileManagerCommand(ID_FILE_MANAGER_IGNORE_LIST);
+  ProcessEvents();
+  ASSERT_EQ(m_host->Received().size(), 2u);
+  ExpectOperation(m_host->Received()[0], pelorn::kOpRefresh);
+  EXPECT_EQ(m_host->Received()[1].message, pelorn::FileManagerAllRefreshMessage());
+}
+
 TEST_F(Pane, TheHostMakesAFolderUnderTheNextFreeName) {
   EXPECT_EQ(m_host->MakeFolder(), u"New Folder");
   EXPECT_EQ(m_host->MakeFolder(), u"New Folder (1)");
