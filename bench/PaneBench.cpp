@@ -1,7 +1,8 @@
 // Opening a local folder of 100,000 files in the file manager pane through the local host
 // (one shared-memory block per entry, the list filled and sorted) up to its first painted
 // frame, beside QFileSystemModel in a QTreeView listing and sorting the same folder up to its
-// first complete frame. Both offscreen.
+// first complete frame. Both offscreen. The same listing without the handoff shows what the
+// handoff's one block per entry costs.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -16,7 +17,10 @@
 #include <memory>
 #include <string>
 
+#include <vector>
+
 #include <pelorn/file_manager/FileManagerWrapper.h>
+#include <pelorn/file_manager/LocalFolder.h>
 
 #include "LocalFileHost.h"
 #include "RatioReporter.h"
@@ -50,6 +54,29 @@ void Pane(benchmark::State& state) {
   }
 }
 
+// The same listing without the shared-memory handoff: the entries go into the list directly,
+// to tell the list's own part from the handoff's.
+void PaneDirect(benchmark::State& state) {
+  for (auto _ : state) {
+    CFileManagerWrapper pane;
+    pane.Create(nullptr, 1);
+    pane.GetSafeWidget()->resize(800, 600);
+    pane.GetSafeWidget()->show();
+    CFileManagerListCtrl& list = pane.m_wndList;
+    std::vector<pelorn::LocalEntry> entries;
+    pelorn::ReadLocalFolder(Folder(), entries);
+    list.SetRedraw(FALSE);
+    list.ClearList();
+    list.SetCurrentFolderTitle(u"/");
+    for (const pelorn::LocalEntry& entry : entries) list.AddFileItem(entry.name, entry.attrs);
+    list.Sort();
+    list.SetRedraw(TRUE);
+    const QImage frame = pane.GetSafeWidget()->grab().toImage();
+    benchmark::DoNotOptimize(frame.constBits());
+    if (list.GetItemCount() != kFiles) state.SkipWithError("not every file was listed");
+  }
+}
+
 void FileSystemModel(benchmark::State& state) {
   for (auto _ : state) {
     QFileSystemModel model;
@@ -72,8 +99,9 @@ void FileSystemModel(benchmark::State& state) {
 }
 }  // namespace
 
-BENCHMARK(Pane)->Name("pelorn/open-100k")->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(FileSystemModel)->Name("QFileSystemModel/open-100k")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(Pane)->Name("pelorn/open-100k")->Unit(benchmark::kMillisecond);
+BENCHMARK(PaneDirect)->Name("pelorn-without-handoff/open-100k")->Unit(benchmark::kMillisecond);
+BENCHMARK(FileSystemModel)->Name("QFileSystemModel/open-100k")->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   if (!std::getenv("DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -82,7 +110,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   pelorn::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintRatios("pelorn", {"QFileSystemModel"}, {"open-100k"});
+  reporter.PrintRatios("pelorn", {"QFileSystemModel", "pelorn-without-handoff"}, {"open-100k"});
   benchmark::Shutdown();
   delete g_folder;
   return 0;
