@@ -29,6 +29,12 @@ constexpr OptionKey Int(const char16_t* key, int G::*member, int def, unsigned l
   return k;
 }
 
+// An on/off option: 0 or 1.
+constexpr OptionKey Flag(const char16_t* key, int G::*member, int def, unsigned load,
+                         unsigned save, P page) {
+  return Int(key, member, def, load, save, page).Range(0, 1);
+}
+
 constexpr OptionKey Text(const char16_t* key, std::u16string G::*member, const char16_t* def,
                          unsigned load, unsigned save, P page) {
   OptionKey k;
@@ -54,124 +60,128 @@ constexpr OptionKey List(OptionType type, const char16_t* key, P page) {
 
 const OptionKey kTable[] = {
     // Group 0x01, in the order Save stores it.
-    Int(u"AddrBarDefProtocol", &G::AddrBarDefProtocol, 2, kGen, kGen, P::General),
-    Int(u"SshAuthUiType", &G::SshAuthUiType, 0, kGen, kGen, P::General),
-    Int(u"StartTabType", &G::StartTabType, 0, kGen, kGen, P::General),
+    Int(u"AddrBarDefProtocol", &G::AddrBarDefProtocol, 2, kGen, kGen, P::General).Range(0, 5),
+    Int(u"SshAuthUiType", &G::SshAuthUiType, 0, kGen, kGen, P::General).Range(0, 2),
+    Int(u"StartTabType", &G::StartTabType, 0, kGen, kGen, P::General).Range(0, 2),
     Text(u"StartSessionGroup", &G::StartSessionGroup, u"", kGen, kGen, P::General),
     List(OptionType::AutoStartList, kAutoStartSection, P::General),
-    Int(u"ShiftDblDelimiter", &G::ShiftDblDelimiter, 0, kGen, kGen, P::KeyboardMouse),
-    Int(u"CopyOnSelect", &G::CopyOnSelect, 0, kGen, kGen, P::KeyboardMouse),
+    Flag(u"ShiftDblDelimiter", &G::ShiftDblDelimiter, 0, kGen, kGen, P::KeyboardMouse),
+    Flag(u"CopyOnSelect", &G::CopyOnSelect, 0, kGen, kGen, P::KeyboardMouse),
     Text(u"WordDelimiters", &G::WordDelimiters, kDefaultWordDelimiters, kGen, kGen, P::KeyboardMouse),
-    Int(u"MouseMiddleButton", &G::MouseMiddleButton, 2, kGen, kGen, P::KeyboardMouse),
-    Int(u"MouseRightButton", &G::MouseRightButton, 1, kGen, kGen, P::KeyboardMouse),
-    Int(u"LeftClickMoveCursor", &G::LeftClickMoveCursor, 1, kGen, kGen, P::KeyboardMouse),
-    Int(u"UseCustomKeyMap", &G::UseCustomKeyMap, 0, kGen, kGen, P::None).WithRule(R::KeptInFile),
-    Int(u"UseAlt190", &G::UseAlt190, 1, kGen, kGen, P::None),
-    Int(u"UseAltL", &G::UseAltL, 1, kGen, kGen, P::None),
-    Int(u"UseAltD", &G::UseAltD, 1, kGen, kGen, P::None),
-    Int(u"UseAltI", &G::UseAltI, 1, kGen, kGen, P::None),
-    Int(u"UseCtrlTab", &G::UseCtrlTab, 1, kGen, kGen, P::None),
-    Int(u"UseShiftTab", &G::UseShiftTab, 1, kGen, kGen, P::None),
-    Int(u"UseShiftXXX", &G::UseShiftXXX, 1, kGen, kGen, P::None),
-    Int(u"UseAltShiftT", &G::UseAltShiftT, 1, kGen, kGen, P::None),
-    Int(u"Transparent", &G::Transparent, 0, kGen, kGen, P::View),
-    Int(u"TransPercent", &G::TransPercent, 60, kGen, kGen, P::View).WithRule(R::ClampedPercent),
-    Int(u"TransTopMost", &G::TransTopMost, 0, kGen, kGen, P::View),
-    Int(u"TransOpaqueOnMouseOver", &G::TransOpaqueOnMouseOver, 0, kGen, kGen, P::View),
-    Int(u"TabDefaultColor", &G::TabDefaultColor, 0, kGen, kGen, P::View),
-    Int(u"TabMaxWidth", &G::TabMaxWidth, 1, kGen, kGen, P::View),
-    Int(u"FullScreenSessionTab", &G::FullScreenSessionTab, 0, kGen, kGen, P::Advanced).Resettable(),
-    Int(u"FullScreenScrollBar", &G::FullScreenScrollBar, 1, kGen, kGen, P::Advanced).Resettable(),
-    Int(u"FullScreenTitleBar", &G::FullScreenTitleBar, 1, kGen, kGen, P::Advanced).Resettable(),
-    Int(u"CascadeCurrentSize", &G::CascadeCurrentSize, 0, kGen, kGen, P::Advanced).Resettable(),
-    Int(u"RunOnWindowsStartup", &G::RunOnWindowsStartup, 0, kGen, kGen, P::Advanced).Resettable(),
-    Int(u"TrueColorTerminal", &G::TrueColorTerminal, 0, kGen, kGen, P::Advanced).Resettable(),
-    Int(u"PasteMultiLineCode", &G::PasteMultiLineCode, 0, kGen, kGen, P::KeyboardMouse),
-    Int(u"DisableCtrlWheel", &G::DisableCtrlWheel, 0, kGen, kGen, P::Advanced).Resettable(),
-    Int(u"PrintToEditor", &G::PrintToEditor, 0, kGen, kGen, P::Advanced).Resettable(),
-    Int(u"MultiSession", &G::MultiSession, 1, kGen, kGen, P::Advanced).Resettable(),
-    Int(u"ConfirmCloseOnExit", &G::ConfirmCloseOnExit, 1, kGen, kGen, P::Advanced).Resettable(),
-    Int(u"ConfirmCloseOnSessionExit", &G::ConfirmCloseOnSessionExit, 1, kGen, kGen, P::Advanced)
+    Int(u"MouseMiddleButton", &G::MouseMiddleButton, 2, kGen, kGen, P::KeyboardMouse).Range(0, 5),
+    Int(u"MouseRightButton", &G::MouseRightButton, 1, kGen, kGen, P::KeyboardMouse).Range(0, 5),
+    Flag(u"LeftClickMoveCursor", &G::LeftClickMoveCursor, 1, kGen, kGen, P::KeyboardMouse),
+    Flag(u"UseCustomKeyMap", &G::UseCustomKeyMap, 0, kGen, kGen, P::None).WithRule(R::KeptInFile),
+    Flag(u"UseAlt190", &G::UseAlt190, 1, kGen, kGen, P::None),
+    Flag(u"UseAltL", &G::UseAltL, 1, kGen, kGen, P::None),
+    Flag(u"UseAltD", &G::UseAltD, 1, kGen, kGen, P::None),
+    Flag(u"UseAltI", &G::UseAltI, 1, kGen, kGen, P::None),
+    Flag(u"UseCtrlTab", &G::UseCtrlTab, 1, kGen, kGen, P::None),
+    Flag(u"UseShiftTab", &G::UseShiftTab, 1, kGen, kGen, P::None),
+    Flag(u"UseShiftXXX", &G::UseShiftXXX, 1, kGen, kGen, P::None),
+    Flag(u"UseAltShiftT", &G::UseAltShiftT, 1, kGen, kGen, P::None),
+    Flag(u"Transparent", &G::Transparent, 0, kGen, kGen, P::View),
+    Int(u"TransPercent", &G::TransPercent, 60, kGen, kGen, P::View)
+        .Range(10, 90)
+        .WithRule(R::ClampedPercent),
+    Flag(u"TransTopMost", &G::TransTopMost, 0, kGen, kGen, P::View),
+    Flag(u"TransOpaqueOnMouseOver", &G::TransOpaqueOnMouseOver, 0, kGen, kGen, P::View),
+    Int(u"TabDefaultColor", &G::TabDefaultColor, 0, kGen, kGen, P::View).Range(0, 0xFFFFFF),
+    Int(u"TabMaxWidth", &G::TabMaxWidth, 1, kGen, kGen, P::View).Range(0, 3),
+    Flag(u"FullScreenSessionTab", &G::FullScreenSessionTab, 0, kGen, kGen, P::Advanced)
         .Resettable(),
-    Int(u"ExitToLocalShellOnClose", &G::ExitToLocalShellOnClose, 1, kGen, kGen, P::Advanced)
+    Flag(u"FullScreenScrollBar", &G::FullScreenScrollBar, 1, kGen, kGen, P::Advanced).Resettable(),
+    Flag(u"FullScreenTitleBar", &G::FullScreenTitleBar, 1, kGen, kGen, P::Advanced).Resettable(),
+    Flag(u"CascadeCurrentSize", &G::CascadeCurrentSize, 0, kGen, kGen, P::Advanced).Resettable(),
+    Flag(u"RunOnWindowsStartup", &G::RunOnWindowsStartup, 0, kGen, kGen, P::Advanced).Resettable(),
+    Flag(u"TrueColorTerminal", &G::TrueColorTerminal, 0, kGen, kGen, P::Advanced).Resettable(),
+    Int(u"PasteMultiLineCode", &G::PasteMultiLineCode, 0, kGen, kGen, P::KeyboardMouse).Range(0, 2),
+    Flag(u"DisableCtrlWheel", &G::DisableCtrlWheel, 0, kGen, kGen, P::Advanced).Resettable(),
+    Flag(u"PrintToEditor", &G::PrintToEditor, 0, kGen, kGen, P::Advanced).Resettable(),
+    Flag(u"MultiSession", &G::MultiSession, 1, kGen, kGen, P::Advanced).Resettable(),
+    Flag(u"ConfirmCloseOnExit", &G::ConfirmCloseOnExit, 1, kGen, kGen, P::Advanced).Resettable(),
+    Flag(u"ConfirmCloseOnSessionExit", &G::ConfirmCloseOnSessionExit, 1, kGen, kGen, P::Advanced)
         .Resettable(),
-    Int(u"ClearScrollBufferOnClose", &G::ClearScrollBufferOnClose, 0, kGen, kGen, P::Advanced)
+    Flag(u"ExitToLocalShellOnClose", &G::ExitToLocalShellOnClose, 1, kGen, kGen, P::Advanced)
         .Resettable(),
-    Int(u"AutoSaveSession", &G::AutoSaveSession, 1, kGen, kGen, P::Advanced).Resettable(),
-    Int(u"AutoSaveFwdRule", &G::AutoSaveFwdRule, 1, kGen, kGen, P::None)
+    Flag(u"ClearScrollBufferOnClose", &G::ClearScrollBufferOnClose, 0, kGen, kGen, P::Advanced)
+        .Resettable(),
+    Flag(u"AutoSaveSession", &G::AutoSaveSession, 1, kGen, kGen, P::Advanced).Resettable(),
+    Flag(u"AutoSaveFwdRule", &G::AutoSaveFwdRule, 1, kGen, kGen, P::None)
         .WithRule(R::DefaultIsAutoSaveSession),
-    Int(u"SingleProcessMode", &G::SingleProcessMode, 0, kGen, kGen, P::Advanced).Resettable(),
-    Int(u"OpenSftpAsTab", &G::OpenSftpAsTab, 0, kGen, kGen, P::Advanced).Resettable(),
-    Int(u"EnglishOnEsc", &G::EnglishOnEsc, 0, kGen, kGen, P::Advanced).Resettable(),
-    Int(u"SmartSelButton", &G::SmartSelButton, 1, kGen, kGen, P::Advanced).Resettable(),
-    Int(u"AskModifyFolderSession", &G::AskModifyFolderSession, 1, kGen, kGen, P::Advanced)
+    Flag(u"SingleProcessMode", &G::SingleProcessMode, 0, kGen, kGen, P::Advanced).Resettable(),
+    Flag(u"OpenSftpAsTab", &G::OpenSftpAsTab, 0, kGen, kGen, P::Advanced).Resettable(),
+    Flag(u"EnglishOnEsc", &G::EnglishOnEsc, 0, kGen, kGen, P::Advanced).Resettable(),
+    Flag(u"SmartSelButton", &G::SmartSelButton, 1, kGen, kGen, P::Advanced).Resettable(),
+    Flag(u"AskModifyFolderSession", &G::AskModifyFolderSession, 1, kGen, kGen, P::Advanced)
         .Resettable(),
-    Int(u"InstallationPython", &G::InstallationPython, 0, kGen, kGen, P::Advanced).Resettable(),
-    Int(u"HilightWithScrollBuff", &G::HilightWithScrollBuff, 0, kGen, kGen, P::Advanced)
+    Flag(u"InstallationPython", &G::InstallationPython, 0, kGen, kGen, P::Advanced).Resettable(),
+    Flag(u"HilightWithScrollBuff", &G::HilightWithScrollBuff, 0, kGen, kGen, P::Advanced)
         .Resettable(),
-    Int(u"NewTabAsLocalShell", &G::NewTabAsLocalShell, 0, kGen, kGen, P::Advanced),
-    Int(u"MinimizeToSystemTray", &G::MinimizeToSystemTray, 0, kGen, kGen, P::Advanced).Resettable(),
-    Int(u"MinToTrayOnStartup", &G::MinToTrayOnStartup, 0, kGen, kGen, P::Advanced).Resettable(),
-    Int(u"ShowProfileDlgAtStartUp", &G::ShowProfileDlgAtStartUp, 1, kGen, kGen, P::Advanced)
+    Flag(u"NewTabAsLocalShell", &G::NewTabAsLocalShell, 0, kGen, kGen, P::Advanced),
+    Flag(u"MinimizeToSystemTray", &G::MinimizeToSystemTray, 0, kGen, kGen, P::Advanced)
         .Resettable(),
-    Int(u"EnableAltMenuKey", &G::EnableAltMenuKey, 1, kGen, kGen, P::Advanced).Resettable(),
-    Int(u"ShowReconnectName", &G::ShowReconnectName, 1, kGen, kGen, P::Advanced).Resettable(),
-    Int(u"UseDefaultFrame", &G::UseDefaultFrame, 1, kGen, kGen, P::Advanced)
+    Flag(u"MinToTrayOnStartup", &G::MinToTrayOnStartup, 0, kGen, kGen, P::Advanced).Resettable(),
+    Flag(u"ShowProfileDlgAtStartUp", &G::ShowProfileDlgAtStartUp, 1, kGen, kGen, P::Advanced)
+        .Resettable(),
+    Flag(u"EnableAltMenuKey", &G::EnableAltMenuKey, 1, kGen, kGen, P::Advanced).Resettable(),
+    Flag(u"ShowReconnectName", &G::ShowReconnectName, 1, kGen, kGen, P::Advanced).Resettable(),
+    Flag(u"UseDefaultFrame", &G::UseDefaultFrame, 1, kGen, kGen, P::Advanced)
         .Resettable()
         .WithRule(R::AlwaysOne),
-    Int(u"UseHyperlink", &G::UseHyperlink, 0, kGen, kGen, P::KeyboardMouse),
-    Int(u"CtrlHyperlink", &G::CtrlHyperlink, 0, kGen, kGen, P::KeyboardMouse),
+    Flag(u"UseHyperlink", &G::UseHyperlink, 0, kGen, kGen, P::KeyboardMouse),
+    Flag(u"CtrlHyperlink", &G::CtrlHyperlink, 0, kGen, kGen, P::KeyboardMouse),
     Text(u"UrlLinkType", &G::UrlLinkType, kDefaultUrlLinkType, kGen, kGen, P::KeyboardMouse)
         .WithRule(R::UrlPrefixes),
-    Int(u"SoftTab", &G::SoftTab, 0, kGen, kGen, P::KeyboardMouse),
-    Int(u"IncludeNewLineChar", &G::IncludeNewLineChar, 1, kGen, kGen, P::KeyboardMouse),
-    Int(u"RemoveWhiteSpace", &G::RemoveWhiteSpace, 0, kGen, kGen, P::KeyboardMouse),
-    Int(u"ShowCharacterSelect", &G::ShowCharacterSelect, 0, kGen, kGen, P::KeyboardMouse),
-    Int(u"UseNotepad", &G::UseNotepad, 1, kGen, kGen, P::Advanced),
+    Flag(u"SoftTab", &G::SoftTab, 0, kGen, kGen, P::KeyboardMouse),
+    Flag(u"IncludeNewLineChar", &G::IncludeNewLineChar, 1, kGen, kGen, P::KeyboardMouse),
+    Flag(u"RemoveWhiteSpace", &G::RemoveWhiteSpace, 0, kGen, kGen, P::KeyboardMouse),
+    Flag(u"ShowCharacterSelect", &G::ShowCharacterSelect, 0, kGen, kGen, P::KeyboardMouse),
+    Flag(u"UseNotepad", &G::UseNotepad, 1, kGen, kGen, P::Advanced),
     Text(u"TextEditorPath", &G::TextEditorPath, u"", kGen, kGen, P::Advanced),
     Text(u"TextEditorName", &G::TextEditorName, u"", kGen, kGen, P::Advanced),
     Text(u"TextEditorCmdOpts", &G::TextEditorCmdOpts, u"%FILEPATH", kGen, kGen, P::Advanced)
         .WithRule(R::FilePathMacro),
-    Int(u"ExitAllTabClose", &G::ExitAllTabClose, 0, kFur, kGen, P::Advanced).Resettable(),
-    Int(u"ExitLastTabClose", &G::ExitLastTabClose, 1, kGen, kGen, P::Advanced).Resettable(),
-    Int(u"MinLastTabClose", &G::MinLastTabClose, 0, kGen, kGen, P::Advanced),
-    Int(u"StopScrollOnLButtonDown", &G::StopScrollOnLButtonDown, 1, kFur, kGen, P::None),
-    Int(u"TabDblClickDuplicateSshChannel", &G::TabDblClickDuplicateSshChannel, 0, kGen, kGen,
+    Flag(u"ExitAllTabClose", &G::ExitAllTabClose, 0, kFur, kGen, P::Advanced).Resettable(),
+    Flag(u"ExitLastTabClose", &G::ExitLastTabClose, 1, kGen, kGen, P::Advanced).Resettable(),
+    Flag(u"MinLastTabClose", &G::MinLastTabClose, 0, kGen, kGen, P::Advanced),
+    Flag(u"StopScrollOnLButtonDown", &G::StopScrollOnLButtonDown, 1, kFur, kGen, P::None),
+    Flag(u"TabDblClickDuplicateSshChannel", &G::TabDblClickDuplicateSshChannel, 0, kGen, kGen,
         P::Advanced),
-    Int(u"ImportFileOnDrop", &G::ImportFileOnDrop, 0, kFur, kGen, P::None),
-    Int(u"KeypadEnterToTab", &G::KeypadEnterToTab, 0, kFur, kGen, P::None),
+    Flag(u"ImportFileOnDrop", &G::ImportFileOnDrop, 0, kFur, kGen, P::None),
+    Flag(u"KeypadEnterToTab", &G::KeypadEnterToTab, 0, kFur, kGen, P::None),
     Text(u"StartCmd", &G::StartCmd, u"", kFur, kGen, P::None),
-    Int(u"ShowFileManagerTab", &G::ShowFileManagerTab, 1, kFur, kGen, P::None),
+    Flag(u"ShowFileManagerTab", &G::ShowFileManagerTab, 1, kFur, kGen, P::None),
     List(OptionType::UpdateCheck, u"", P::Update),
-    Int(u"NotifyActionCenter", &G::NotifyActionCenter, 1, kGen, kGen, P::Update),
+    Flag(u"NotifyActionCenter", &G::NotifyActionCenter, 1, kGen, kGen, P::Update),
     Int(u"PasteMode", &G::PasteMode, 1, kGen, kGen, P::None),
     Int(u"PasteBaudRate", &G::PasteBaudRate, 38400, kGen, kGen, P::None),
     Int(u"PasteBufSize", &G::PasteBufSize, 256, kGen, kGen, P::None),
-    Int(u"LegacyZmodemEnable", &G::LegacyZmodemEnable, 0, kFur, kGen, P::None),
+    Flag(u"LegacyZmodemEnable", &G::LegacyZmodemEnable, 0, kFur, kGen, P::None),
     // Group 0x20.
     Text(u"LogFolderPath", &G::LogFolderPath, u"", kFur, kLog, P::Log).WithRule(R::LogFolder),
-    Int(u"LogConnection", &G::LogConnection, 0, kLog, kLog, P::Log),
+    Flag(u"LogConnection", &G::LogConnection, 0, kLog, kLog, P::Log),
     Text(u"LogFilePath", &G::LogFilePath, u"Connection.log", kLog, kLog, P::Log)
         .WithRule(R::RelativeToLogFolder),
     // Group 0x10.
-    Int(u"LockPasswd", &G::LockPasswd, 0, kLock, kLock, P::Security),
+    Flag(u"LockPasswd", &G::LockPasswd, 0, kLock, kLock, P::Security),
     Text(u"EncLockPasswd", &G::EncLockPasswd, u"", kLock, kLock, P::Security),
     Text(u"LockTime", &G::LockTime, u"", kLock, kLock, P::Security),
-    Int(u"Locking", &G::Locking, 0, kLock, kLock, P::None),
-    Int(u"ClearHistoryOnExit", &G::ClearHistoryOnExit, 0, kLock, kLock, P::Security),
+    Flag(u"Locking", &G::Locking, 0, kLock, kLock, P::None),
+    Flag(u"ClearHistoryOnExit", &G::ClearHistoryOnExit, 0, kLock, kLock, P::Security),
     // Read under 0x04, never written by Save (the host writes them with SetValue).
-    Int(u"AutoSaveHostKey", &G::AutoSaveHostKey, 0, kFur, kNever, P::None),
-    Int(u"InputCRLF", &G::InputCRLF, 0, kFur, kNever, P::None),
+    Flag(u"AutoSaveHostKey", &G::AutoSaveHostKey, 0, kFur, kNever, P::None),
+    Flag(u"InputCRLF", &G::InputCRLF, 0, kFur, kNever, P::None),
     Text(u"ScriptFolderPath", &G::ScriptFolderPath, u"", kFur, kNever, P::None)
         .WithRule(R::ScriptFolder),
-    Int(u"OpenLumbraNewWin", &G::OpenLumbraNewWin, 0, kFur, kNever, P::None),
+    Flag(u"OpenLumbraNewWin", &G::OpenLumbraNewWin, 0, kFur, kNever, P::None),
     Int(u"ComposeBarHistoryCount", &G::ComposeBarHistoryCount, 50, kFur, kNever, P::None),
     Int(u"ComposePaneHistoryCount", &G::ComposePaneHistoryCount, 50, kFur, kNever, P::None),
     Int(u"MaxRecentSessions", &G::MaxRecentSessions, 10, kFur, kNever, P::None),
     Int(u"ComposeWindowStatus", &G::ComposeWindowStatus, 0, kFur, kNever, P::None),
-    Int(u"ForceWheelEvents", &G::ForceWheelEvents, 1, kFur, kNever, P::None),
-    Int(u"SendKeyBannerBottom", &G::SendKeyBannerBottom, 0, kFur, kNever, P::None),
-    Int(u"CustomIconsInDialog", &G::CustomIconsInDialog, 1, kFur, kNever, P::None),
+    Flag(u"ForceWheelEvents", &G::ForceWheelEvents, 1, kFur, kNever, P::None),
+    Flag(u"SendKeyBannerBottom", &G::SendKeyBannerBottom, 0, kFur, kNever, P::None),
+    Flag(u"CustomIconsInDialog", &G::CustomIconsInDialog, 1, kFur, kNever, P::None),
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 // each of the two lists the record keeps apart), in the order in which Save stores them.
 // Load, Save, GetDefaultValue, pelornctl and the tests all loop over this table; the few keys
 // that follow a rule of their own name it in `rule`, and the code beside the loops applies it.
+#include <climits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -47,6 +48,10 @@ struct OptionKey {
   unsigned saveGroup = 0;           // 0: Save never writes it
   OptionPage page = OptionPage::None;
   OptionRule rule = OptionRule::None;
+  // The values an Int key may hold (flags 0..1, list indexes, percentages); the options
+  // pages show a value outside as the default and refuse to store one.
+  int minValue = INT_MIN;
+  int maxValue = INT_MAX;
 
   // The row, marked as one the Advanced page can reset (GetDefaultValue returns intDefault).
   constexpr OptionKey Resettable() const {
@@ -60,6 +65,15 @@ struct OptionKey {
     k.rule = r;
     return k;
   }
+  // The row with the values it may hold.
+  constexpr OptionKey Range(int lowest, int highest) const {
+    OptionKey k = *this;
+    k.minValue = lowest;
+    k.maxValue = highest;
+    return k;
+  }
+  // Whether `value` lies in the key's range.
+  constexpr bool InRange(int value) const { return value >= minValue && value <= maxValue; }
   // An ordinary key of section "PelornOptions".
   bool IsKey() const { return type == OptionType::Int || type == OptionType::Text; }
 };

@@ -20,7 +20,9 @@ int CSliderCtrl::GetRangeMax() const { return Slider(this) ? Slider(this)->maxim
 void CSliderCtrl::SetPos(int nPos) {
   if (QSlider* s = Slider(this)) s->setValue(nPos);
 }
-int CSliderCtrl::GetPos() const { return Slider(this) ? Slider(this)->value() : 0; }
+// The position the slider shows: inside its WM_HSCROLL (sent as the action happens) that is
+// already the new one, as the platform's slider answers, while value() still lags behind.
+int CSliderCtrl::GetPos() const { return Slider(this) ? Slider(this)->sliderPosition() : 0; }
 void CSliderCtrl::SetTicFreq(int nFreq) {
   if (QSlider* s = Slider(this)) s->setTickInterval(nFreq);
 }

@@ -20,4 +20,7 @@ LD_LIBRARY_PATH="$libdir" "$prefix/consumer/consumer"
 if [[ -x "$prefix/consumer/consumer-ui" ]]; then
   QT_QPA_PLATFORM=offscreen LD_LIBRARY_PATH="$libdir" "$prefix/consumer/consumer-ui"
 fi
+if [[ -x "$prefix/consumer/consumer-ui-testing" ]]; then
+  QT_QPA_PLATFORM=offscreen LD_LIBRARY_PATH="$libdir" "$prefix/consumer/consumer-ui-testing" >/dev/null
+fi
 echo "install check: the consumer projects built and ran against the installed libraries"

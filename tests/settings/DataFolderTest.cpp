@@ -9,11 +9,13 @@
 #include <vector>
 
 #include <pelorn/platform/Launcher.h>
+#include <pelorn/platform/MessageBox.h>
 #include <pelorn/platform/ProductPlaces.h>
 #include <pelorn/platform/Registry.h>
 #include <pelorn/platform/Text.h>
 #include <pelorn/settings/DataFolder.h>
 
+#include "support/RecordingLauncher.h"
 #include "support/TestEnvironment.h"
 
 namespace fs = std::filesystem;
@@ -25,17 +27,7 @@ namespace {
 std::u16string ConfigHome() { return FromUtf8(std::getenv("XDG_CONFIG_HOME")); }
 std::u16string DataFolder() { return ConfigHome() + u"/Pelorn"; }
 
-// Records what the launcher would start instead of starting it.
-struct LaunchRecorder {
-  std::vector<std::vector<std::u16string>> launches;
-  LaunchRecorder() {
-    pelorn::SetLaunchHandler([this](const std::vector<std::u16string>& argv, const std::u16string&) {
-      launches.push_back(argv);
-      return 1;
-    });
-  }
-  ~LaunchRecorder() { pelorn::SetLaunchHandler({}); }
-};
+using LaunchRecorder = pelorn::test::RecordingLauncher;
 
 }  // namespace
 
@@ -142,16 +134,62 @@ TEST(DataFolder, APlantedTempFolderIsNotUsed) {
   EXPECT_EQ(st.st_mode & 0777, 0700u);
 }
 
+TEST(DataFolder, AFolderOthersCanWriteIsNotUsedAndTheMessageSaysWhatToChange) {
+  const std::string tmp = pelorn::test::TestRoot() + "/tmp";
+  fs::create_directories(tmp);
+  setenv("TMPDIR", tmp.c_str(), 1);
+  const std::string fallback = tmp + "/pelorn-" + std::to_string(geteuid()) + "/Pelorn";
+  std::vector<std::u16string> messages;
+  pelorn::SetMessageBoxHandler([&](const std::u16string& text, unsigned, void*) {
+    messages.push_back(text);
+    return IDOK;
+  });
+  // The data folder is fine, one folder below it is open to everyone.
+  const std::string quick = ToUtf8(DataFolder()) + "/QuickButton Files";
+  fs::create_directories(quick);
+  chmod(quick.c_str(), 0777);
+  std::u16string path;
+  AfxGetQuickButtonPath(path, u"Set");
+  EXPECT_EQ(ToUtf8(path), fallback + "/QuickButton Files/Set.qbl");
+  EXPECT_TRUE(fs::is_directory(fallback + "/QuickButton Files"));
+  AfxGetColorSchemePath(path, nullptr);
+  EXPECT_EQ(path, DataFolder() + u"/ColorScheme Files");
+  AfxGetQuickButtonPath(path, nullptr);  // said once only
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find(FromUtf8(quick + " is writable by other users (mode 0777); run: chmod go-w '" +
+                                      quick + "'")),
+            std::u16string::npos)
+      << ToUtf8(messages[0]);
+  EXPECT_NE(messages[0].find(FromUtf8(fallback)), std::u16string::npos);
+  pelorn::SetMessageBoxHandler({});
+}
+
+TEST(DataFolder, ADataFolderOthersCanWriteIsReplacedByAPrivateOne) {
+  const std::string tmp = pelorn::test::TestRoot() + "/tmp";
+  fs::create_directories(tmp);
+  setenv("TMPDIR", tmp.c_str(), 1);
+  fs::create_directories(ToUtf8(DataFolder()));
+  chmod(ToUtf8(DataFolder()).c_str(), 0757);
+  pelorn::SetMessageBoxHandler([](const std::u16string&, unsigned, void*) { return IDOK; });
+  const std::string fallback = tmp + "/pelorn-" + std::to_string(geteuid()) + "/Pelorn";
+  EXPECT_EQ(ToUtf8(AfxGetDataFolderPath()), fallback);
+  EXPECT_EQ(ToUtf8(AfxGetDefaultLogFolderPath()), fallback + "/Logs");
+  std::u16string keymap;
+  AfxGetCustomKeyMapFilePath(keymap);
+  EXPECT_EQ(ToUtf8(keymap), fallback + "/CustomKeyMap.ckm");
+  pelorn::SetMessageBoxHandler({});
+}
+
 TEST(DataFolder, ExecutePelornStartsTheInstalledProgramWithoutAShell) {
   LaunchRecorder recorder;
   ExecutePelorn(u"-open x");  // not installed: nothing happens
-  EXPECT_TRUE(recorder.launches.empty());
+  EXPECT_TRUE(recorder.started.empty());
 
   ASSERT_TRUE(SetProductPath(u"Pelorn", u"/opt/pelorn/pelorn"));
   ExecutePelorn(u"-open \"my host.pln\" ; rm -rf ~");
   ExecutePelorn(u"-open \"unbalanced");
-  ASSERT_EQ(recorder.launches.size(), 1u);
-  EXPECT_EQ(recorder.launches[0], (std::vector<std::u16string>{u"/opt/pelorn/pelorn", u"-open",
+  ASSERT_EQ(recorder.started.size(), 1u);
+  EXPECT_EQ(recorder.started[0], (std::vector<std::u16string>{u"/opt/pelorn/pelorn", u"-open",
                                                                u"my host.pln", u";", u"rm", u"-rf", u"~"}));
 }
 
@@ -161,6 +199,6 @@ TEST(DataFolder, HelpOpensTheTopicOfTheProduct) {
   ASSERT_TRUE(key.Open(HKEY_CURRENT_USER, u"Software\\Quintaro\\Pelorn\\8", 1));
   ASSERT_TRUE(key.SetValue(u"HelpAddress", u"https://help.example/{section}/{topic}"));
   AfxOpenHtmlHelp(u"9", u"5");
-  ASSERT_EQ(recorder.launches.size(), 1u);
-  EXPECT_EQ(recorder.launches[0].back(), u"https://help.example/9/5");
+  ASSERT_EQ(recorder.started.size(), 1u);
+  EXPECT_EQ(recorder.started[0].back(), u"https://help.example/9/5");
 }

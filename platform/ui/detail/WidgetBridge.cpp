@@ -84,6 +84,7 @@ void SetControlText(QWidget* widget, const QString& text) {
   if (!widget) return;
   if (QLineEdit* edit = TextEditOf(widget)) {
     edit->setText(text);
+    edit->setCursorPosition(0);  // as a native edit box, a long text shows its start
   } else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
     plain->setPlainText(text);
   } else if (auto* label = qobject_cast<QLabel*>(widget)) {

@@ -1,4 +1,4 @@
-#include "support/ui/ScriptedPrompts.h"
+#include <pelorn/testing/ScriptedPrompts.h>
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "support/ui/UiDriver.h"
+#include <pelorn/testing/UiDriver.h>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,10 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QAbstractButton>
 #include <QTest>
 #include <QTimer>
 
@@ -118,7 +122,21 @@ int FocusedControlId(QWidget* window) {
 void Click(QWidget* window, int id) {
   if (QWidget* control = Control(window, id)) {
     QApplication::setActiveWindow(window->window());
-    QTest::mouseClick(control, Qt::LeftButton);
+    // A check box or radio button answers a click on its box and text only, which need
+    // not reach the middle of a widget stretched by its layout: a person clicks the text.
+    QPoint where = control->rect().center();
+    if (auto* button = qobject_cast<QAbstractButton*>(control);
+        button && (qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button))) {
+      QStyleOptionButton option;
+      option.initFrom(button);
+      option.text = button->text();
+      const bool radio = qobject_cast<QRadioButton*>(button) != nullptr;
+      where = button->style()
+                  ->subElementRect(radio ? QStyle::SE_RadioButtonClickRect : QStyle::SE_CheckBoxClickRect,
+                                   &option, button)
+                  .center();
+    }
+    QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, where);
   }
 }
 
@@ -129,7 +147,7 @@ void PressKey(QWidget* window, int qtKey, Qt::KeyboardModifiers modifiers) {
   QTest::keyClick(target, static_cast<Qt::Key>(qtKey), modifiers);
 }
 
-void ChooseEntry(QWidget* window, int id, int index) {
+void ChooseEntry(QWidget* window, int id, int index, Qt::KeyboardModifiers modifiers) {
   QWidget* control = Control(window, id);
   if (auto* combo = qobject_cast<QComboBox*>(control)) {
     Focus(window, combo);
@@ -139,7 +157,7 @@ void ChooseEntry(QWidget* window, int id, int index) {
     QAbstractItemView* view = list->CurrentView();
     const QModelIndex item = list->Model()->index(index, 0);
     view->scrollTo(item);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(item).center());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, modifiers, view->visualRect(item).center());
   } else {
     ADD_FAILURE() << "control " << id << " has no entries";
   }
@@ -176,8 +194,11 @@ void PressOk(QWidget* window) { Click(window, IDOK); }
 void PressCancel(QWidget* window) { Click(window, IDCANCEL); }
 
 QWidget* HelpButton(QWidget* window) {
-  auto* button = window->findChild<QPushButton*>(QStringLiteral("pelornContextHelp"));
-  return button && button->isVisibleTo(window) ? button : nullptr;
+  // The button that stands for the title bar's help button carries this mark while it does.
+  for (QPushButton* button : window->findChildren<QPushButton*>()) {
+    if (button->property("pelornContextHelp").toBool() && button->isVisibleTo(window)) return button;
+  }
+  return nullptr;
 }
 
 void ProcessEvents() { QApplication::processEvents(); }

@@ -1,0 +1,74 @@
+#pragma once
+// COptsViewPage: the View page of the options sheet: window transparency (previewed live
+// through the listener while the sheet is open), the default tab colour and the maximum tab
+// width. The sheet copies the values into the public members before it opens and back after
+// OK; while open, the page writes only TransPercent into the option record (the preview).
+#include <string>
+
+#include <pelorn/options_dialog/AdvPropertyPage.h>
+#include <pelorn/platform/Export.h>
+#include <pelorn/platform/ui/Button.h>
+#include <pelorn/platform/ui/ComboBox.h>
+#include <pelorn/platform/ui/SliderCtrl.h>
+
+class CGlobalOption;
+class CGlobalOptionListener;
+
+inline constexpr UINT IDD_OPTS_VIEW = 1610;
+inline constexpr int IDC_VIEW_TRANSPARENT = 1401;     // check box
+inline constexpr int IDC_VIEW_OPAQUE_ON_MOUSE = 1402; // check box
+inline constexpr int IDC_VIEW_TOPMOST = 1403;         // check box
+inline constexpr int IDC_VIEW_PERCENT_CAPTION = 1404; // the slider's caption
+inline constexpr int IDC_VIEW_PERCENT = 1405;         // slider 10..90
+inline constexpr int IDC_VIEW_PERCENT_LABEL = 1406;   // "60%"
+inline constexpr int IDC_VIEW_TAB_COLOR = 1407;       // owner-drawn swatch
+inline constexpr int IDC_VIEW_TAB_COLOR_CHOOSE = 1408;
+inline constexpr int IDC_VIEW_TAB_COLOR_DEFAULT = 1409;
+inline constexpr int IDC_VIEW_TAB_WIDTH = 1410;       // drop-down list of four entries
+
+class PELORN_API COptsViewPage : public CAdvPropertyPage {
+ public:
+  // `pListener` (may be null) previews the transparency and gives the default tab colour.
+  // The page is made as the sheet opens: it records the record's Transparent and
+  // TransPercent then (m_nSavedTransparent, m_nSavedTransPercent), so that a cancelled sheet
+  // restores them even when this page was never shown.
+  explicit COptsViewPage(CGlobalOptionListener* pListener = nullptr);
+
+  // Refuses an empty path, and when saving one at which no file exists: message 64401 with
+  // the path, the focus on `nIDC`, the exchange failed.
+  void DDV_ValidPath(CDataExchange* pDX, int nIDC, const std::u16string& path);
+
+  int m_bTransparent = 0;            // Transparent
+  int m_bTransOpaqueOnMouseOver = 0; // TransOpaqueOnMouseOver
+  int m_bTransTopMost = 0;           // TransTopMost
+  int m_nTransPercent = 0;           // TransPercent, 10..90
+  int m_nTabDefaultColor = 0;        // TabDefaultColor, 0x00BBGGRR; 0: the host's default
+  int m_nTabMaxWidth = 0;            // TabMaxWidth: index of the entry, 0..3
+  CGlobalOptionListener* m_pListener;
+
+ protected:
+  // A page on `record` (null: a page that previews nothing into any record, as a sample
+  // for pictures is).
+  COptsViewPage(CGlobalOptionListener* pListener, CGlobalOption* record);
+
+  void DoDataExchange(CDataExchange* pDX) override;
+  BOOL OnInitDialog() override;
+  void OnHScroll(UINT nSBCode, UINT nPos, CWnd* pScrollBar) override;
+  void OnDrawItem(int nIDCtl, DRAWITEMSTRUCT* pDrawItem) override;
+
+  void OnBnClickedTransparent();
+  void OnSliderRedraw();
+  void OnBnClickedChooseColor();
+  void OnBnClickedDefaultColor();
+
+ private:
+  // The colour the swatch shows: the tab colour, or the host's default while it is 0.
+  COLORREF ShownTabColor() const;
+  void EnableTransparencyControls(BOOL enable);
+  void ShowPercent(int percent);
+
+  CSliderCtrl m_sliderPercent;
+  CComboBox m_cbTabWidth;
+  bool m_bFilling = false;  // the page is filling its controls: no preview is sent
+  CGlobalOption* m_pRecord;  // the record the preview writes
+};
