@@ -234,7 +234,7 @@ LRESULT CFileManagerListCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lPa
   return CZrThemeListCtrl::WindowProc(message, wParam, lParam);
 }
 
-// --- Keys, double-click, name editing, dragging out ------------------------------------------
+// --- Keys, double-click, sorting, name editing, dragging out -----------------------------------
 
 BOOL CFileManagerListCtrl::EditFocusedLabel() {
   const int focused = GetFocusedItem();
@@ -332,6 +332,11 @@ BOOL CFileManagerListCtrl::OnChildNotify(UINT message, WPARAM wParam, LPARAM lPa
         return TRUE;
       case LVN_ENDLABELEDIT:
         if (pResult) *pResult = OnEndLabelEdit(*reinterpret_cast<const NMLVDISPINFO*>(lParam));
+        return TRUE;
+      case LVN_COLUMNCLICK:
+        // A click on a column's header sorts by it; a second click turns the order round.
+        Sort(reinterpret_cast<const NMLISTVIEW*>(lParam)->iSubItem);
+        if (pResult) *pResult = 0;
         return TRUE;
       case LVN_BEGINDRAG:
         // Rows dragged out of the list are downloaded (the host asks where to).

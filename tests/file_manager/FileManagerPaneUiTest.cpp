@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDragEnterEvent>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -150,6 +151,28 @@ TEST_F(Pane, AFolderIsListedFoldersFirstAndEnterOpensAFolderButNoFile) {
   ProcessEvents();
   EXPECT_EQ(m_host->CurrentFolder(), u"/");
   EXPECT_EQ(Shown().size(), 4u);
+}
+
+TEST_F(Pane, ClickingAColumnHeaderSortsByItAndASecondClickTurnsTheOrder) {
+  QHeaderView* header = Widget()->Header();
+  auto click = [header](int column) {
+    const QPoint at(header->sectionViewportPosition(column) + 5, header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+    ProcessEvents();
+  };
+  // The name column is the sort column: a click turns the order (files before folders), a
+  // listing keeps it, a second click turns it back.
+  click(0);
+  EXPECT_EQ(List().GetSortDescent(), 1);
+  EXPECT_EQ(Shown(), (Names{u"notes.txt", u"b.log", u"src", u"docs"}));
+  WriteFile(m_root / "c.bin", 5);
+  m_host->ListFolder();
+  EXPECT_EQ(Shown(), (Names{u"notes.txt", u"c.bin", u"b.log", u"src", u"docs"}));
+  click(0);
+  EXPECT_EQ(Shown(), (Names{u"docs", u"src", u"b.log", u"c.bin", u"notes.txt"}));
+  click(2);  // another column: ascending by it
+  EXPECT_EQ(List().GetSortIndex(), 2);
+  EXPECT_EQ(List().GetSortDescent(), 0);
 }
 
 TEST_F(Pane, TheContextMenuFollowsTheSelectionAndTheListing) {
