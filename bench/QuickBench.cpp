@@ -3,7 +3,8 @@
 //   QKeySequence::fromString + toString of the same texts;
 // - Load of a 200-button quick button set, beside GKeyFile reading the same file and fetching
 //   every value (and the library's own ini reader alone, the file-parsing share of Load);
-// - Deserialize of 200 quick command JSON texts, beside jsoncpp parsing the same texts alone.
+// - Deserialize of 200 quick command JSON texts, beside jsoncpp parsing the same texts alone;
+// - the conversion of a legacy set with one long value, beside g_strcompress of that value.
 // After the runs a summary prints each peer's time over ours.
 #include <benchmark/benchmark.h>
 #include <glib.h>
@@ -14,6 +15,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +26,7 @@
 #include <pelorn/platform/IniFile.h>
 #include <pelorn/platform/Text.h>
 #include <pelorn/quick_commands/QuickCommandList.h>
+#include <pelorn/shared_ui/PelornIniFile.h>
 
 #include "RatioReporter.h"
 
@@ -169,8 +172,53 @@ void BM_jsoncpp(benchmark::State& state) {
   }
 }
 
+// The conversion of a layout 7.5 set whose one button sends a long text with a line break
+// every 16 characters, beside GLib's unescaping of the same value (g_strcompress), which is
+// linear: a ratio that stays put as the value grows shows the conversion is linear too.
+class LegacyReader : public CQuickCommandList {
+ public:
+  using CQuickCommandList::LoadLessThen82;
+};
+
+std::string LongValue(int64_t length) {
+  std::string body;
+  while (static_cast<int64_t>(body.size()) < length) body += "echo hello\\r\\n";
+  return body;
+}
+
+void BM_LegacyConversion(benchmark::State& state) {
+  const std::string file = std::filesystem::temp_directory_path() / "pelorn-bench-legacy.qbl";
+  {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << "[Info]\nVersion=7.5\nCount=1\n[QuickButton]\nButton_0=Long\\n[1]"
+        << LongValue(state.range(0)) << "\n";
+  }
+  const CPelornIniFile ini(pelorn::FromUtf8(file).c_str());
+  for (auto _ : state) {
+    LegacyReader list;
+    list.LoadLessThen82(ini);
+    if (list.GetCount() != 1) state.SkipWithError("the button was not read");
+    benchmark::DoNotOptimize(list.FindIndex(0)->m_strText.size());
+  }
+  state.SetComplexityN(state.range(0));
+}
+
+void BM_GStrcompress(benchmark::State& state) {
+  const std::string value = LongValue(state.range(0));
+  for (auto _ : state) {
+    gchar* plain = g_strcompress(value.c_str());
+    benchmark::DoNotOptimize(plain);
+    g_free(plain);
+  }
+  state.SetComplexityN(state.range(0));
+}
+
 }  // namespace
 
+BENCHMARK(BM_LegacyConversion)->Name("LegacyConversion")->RangeMultiplier(4)->Range(1 << 14, 1 << 20)
+    ->Complexity(benchmark::oN);
+BENCHMARK(BM_GStrcompress)->Name("g_strcompress")->RangeMultiplier(4)->Range(1 << 14, 1 << 20)
+    ->Complexity(benchmark::oN);
 BENCHMARK(BM_AccelFromKeyText)->Name("AccelFromKeyText/keymap");
 BENCHMARK(BM_QKeySequence)->Name("QKeySequence/keymap");
 BENCHMARK(BM_Load)->Name("Load/200buttons");
@@ -186,6 +234,8 @@ int main(int argc, char** argv) {
   reporter.PrintRatios("AccelFromKeyText", {"QKeySequence"}, {"keymap"});
   reporter.PrintRatios("Load", {"GKeyFile", "CIniFile"}, {"200buttons"});
   reporter.PrintRatios("Deserialize", {"jsoncpp"}, {"200records"});
+  reporter.PrintRatios("LegacyConversion", {"g_strcompress"},
+                       {"16384", "65536", "262144", "1048576"});
   benchmark::Shutdown();
   return 0;
 }

@@ -2,45 +2,18 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <pelorn/platform/FileStore.h>
 #include <pelorn/platform/Folders.h>
+#include <pelorn/platform/IniFileUpdate.h>
 #include <pelorn/platform/Text.h>
 #include <pelorn/settings/DataFolder.h>
 
 namespace pelorn {
-namespace {
-
-// Closes a descriptor when it goes out of scope.
-struct FileDescriptor {
-  int fd = -1;
-  ~FileDescriptor() {
-    if (fd >= 0) ::close(fd);
-  }
-};
-
-bool CopyContent(int from, int to) {
-  char buffer[16384];
-  for (;;) {
-    ssize_t got = ::read(from, buffer, sizeof buffer);
-    if (got == 0) return true;
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    for (ssize_t done = 0; done < got;) {
-      ssize_t put = ::write(to, buffer + done, static_cast<size_t>(got - done));
-      if (put < 0) {
-        if (errno == EINTR) continue;
-        return false;
-      }
-      done += put;
-    }
-  }
-}
-
-}  // namespace
 
 std::u16string SchemeFolderPath() {
   std::u16string folder;
@@ -61,17 +34,38 @@ std::u16string SchemeInfoPath() {
   return path;
 }
 
-int CopyFileNoReplace(const std::u16string& source, const std::u16string& target) {
-  FileDescriptor in{::open(CAnsiString(source), O_RDONLY | O_CLOEXEC)};
-  if (in.fd < 0) return 0;
-  CAnsiString targetPath(target);
-  FileDescriptor out{::open(targetPath, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600)};
-  if (out.fd < 0) return 0;
-  if (!CopyContent(in.fd, out.fd) || ::fsync(out.fd) != 0) {
-    ::unlink(targetPath);
-    return 0;
+CreateResult CreateFileNoReplace(const std::u16string& target, std::string_view bytes) {
+  const std::string path = ToUtf8(target);
+  const size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
+  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  // The name pattern of the library's other temporary files, so that the next locked
+  // writer in the folder removes one a killed process left behind.
+  std::string temp = folder + "/." + name + ".tmp-XXXXXX";
+  const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+  if (fd < 0) return CreateResult::Failed;
+  bool ok = true;
+  for (std::string_view rest = bytes; ok && !rest.empty();) {
+    const ssize_t put = ::write(fd, rest.data(), rest.size());
+    if (put < 0 && errno == EINTR) continue;
+    ok = put > 0;
+    if (ok) rest.remove_prefix(static_cast<size_t>(put));
   }
-  return 1;
+  ok = ::fsync(fd) == 0 && ok;
+  ok = ::close(fd) == 0 && ok;
+  CreateResult result = CreateResult::Failed;
+  if (ok) {
+    if (MoveFileNoReplace(FromUtf8(temp), target)) return CreateResult::Created;
+    if (errno == EEXIST) result = CreateResult::Exists;
+  }
+  ::unlink(temp.c_str());
+  return result;
+}
+
+int CopyFileNoReplace(const std::u16string& source, const std::u16string& target) {
+  std::string bytes;
+  if (ReadFileBytes(ToUtf8(source), bytes) != FileReadResult::Ok) return 0;
+  return CreateFileNoReplace(target, bytes) == CreateResult::Created ? 1 : 0;
 }
 
 int MoveFileNoReplace(const std::u16string& source, const std::u16string& target) {
@@ -84,6 +78,30 @@ int MoveFileNoReplace(const std::u16string& source, const std::u16string& target
   return 1;
 }
 
-int RemoveFile(const std::u16string& path) { return ::unlink(CAnsiString(path)) == 0 ? 1 : 0; }
+bool ReplaceSchemeFile(const std::u16string& path, const CIniFile& content) {
+  return UpdateIniFile(
+             path,
+             [&content](CIniFile& file) {
+               file = content;
+               return FileChange::Write;
+             },
+             OnMissing::Create, OnDamaged::Refuse)
+      .ok();
+}
+
+bool StampSchemeFolderVersion(const std::u16string& version) {
+  return UpdateIniFile(
+             SchemeInfoPath(),
+             [&version](CIniFile& info) {
+               info.SetValue(u"Info", u"Version", version);
+               return FileChange::Upgrade;
+             },
+             OnMissing::Create, OnDamaged::Refuse)
+      .ok();
+}
+
+int RemoveFileIfPresent(const std::u16string& path) {
+  return ::unlink(CAnsiString(path)) == 0 || errno == ENOENT ? 1 : 0;
+}
 
 }  // namespace pelorn

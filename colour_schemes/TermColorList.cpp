@@ -3,6 +3,8 @@
 #include <pelorn/colour_schemes/BuiltinSchemes.h>
 #include <pelorn/colour_schemes/SchemeExportFile.h>
 #include <pelorn/colour_schemes/SchemeImportPrompt.h>
+#include <pelorn/platform/AppLog.h>
+#include <pelorn/platform/FileStore.h>
 #include <pelorn/platform/Folders.h>
 #include <pelorn/platform/IniFile.h>
 #include <pelorn/platform/ProductPlaces.h>
@@ -20,6 +22,8 @@ constexpr char16_t kRegistryMigratedVersion[] = u"5.1";
 constexpr char16_t kCurrentVersion[] = u"6.0";
 constexpr unsigned kNewSchemeNameId = 111;
 constexpr unsigned kRefused = 0xFFFFFFFFu;
+// Names "base", "base (1)", ... tried by New before it gives up.
+constexpr int kMaxNewSchemeTries = 10000;
 
 const pelorn::DefaultStrings kStrings{{kNewSchemeNameId, u"New Scheme"}};
 
@@ -112,9 +116,25 @@ void CTermColorList::ReadSchemeFolder() {
 void CTermColorList::Refresh() {
   m_Schemes.clear();
   ReadSchemeFolder();
-  CIniFile info;
-  if (info.Read(pelorn::SchemeInfoPath())) {
-    m_strVersion = info.GetValue(u"Info", u"Version", kInitialVersion);
+  const std::u16string infoPath = pelorn::SchemeInfoPath();
+  std::string bytes;
+  switch (pelorn::ReadFileBytes(pelorn::ToUtf8(infoPath), bytes)) {
+    case pelorn::FileReadResult::Missing: break;
+    case pelorn::FileReadResult::Failed:
+      // The folder's version is unknown: an upgrade could add schemes the user removed, and
+      // the info file is not replaced.
+      __WriteInfoAppLog(1, u"ColorScheme: cannot read %s; the folder is not upgraded", infoPath);
+      return;
+    case pelorn::FileReadResult::Ok: {
+      CIniFile info;
+      if (!info.Parse(bytes)) {
+        __WriteInfoAppLog(1, u"ColorScheme: %s is not text; the folder is not upgraded",
+                          infoPath);
+        return;
+      }
+      m_strVersion = info.GetValue(u"Info", u"Version", kInitialVersion);
+      break;
+    }
   }
   // Versions are compared as text, character by character.
   if (m_strVersion < kCurrentVersion) {
@@ -130,8 +150,10 @@ void CTermColorList::MigrateRegistrySchemes() {
     for (int i = 0; key.EnumValue(i, valueName); ++i) {
       CTermColors colors;
       if (!colors.ReadFromRegistry(key, valueName) || Find(valueName) >= 0) continue;
-      // A name that cannot be a file in the scheme folder is left in the registry.
-      if (colors.WriteColorFile(valueName)) m_Schemes.push_back(colors);
+      // A name that cannot be a file in the scheme folder is left in the registry, and a
+      // file of that name that the list could not read is not replaced.
+      if (pelorn::CreateSchemeFile(valueName, colors) == pelorn::CreateResult::Created)
+        m_Schemes.push_back(colors);
     }
   }
   m_strVersion = kRegistryMigratedVersion;
@@ -153,8 +175,9 @@ void CTermColorList::AddMissingBuiltinSchemes() {
     if (!wasEmpty && !(CTermColors::GetDefaultVersion(i) > m_strVersion)) continue;
     CTermColors colors(i);
     if (Find(colors.Name()) >= 0) continue;  // the user's version stays
-    colors.WriteColorFile(colors.Name());
-    m_Schemes.push_back(colors);
+    // So does a file of that name the list could not read.
+    if (pelorn::CreateSchemeFile(colors.Name(), colors) == pelorn::CreateResult::Created)
+      m_Schemes.push_back(colors);
   }
 }
 
@@ -164,22 +187,28 @@ void CTermColorList::CopyDefaultColor(int /*unused*/) {
   ReadSchemeFolder();
   AddMissingBuiltinSchemes();
   m_strVersion = kCurrentVersion;
-  CIniFile info;
-  info.SetValue(u"Info", u"Version", kCurrentVersion);
-  info.Write(pelorn::SchemeInfoPath(), 1, 0);
+  pelorn::StampSchemeFolderVersion(kCurrentVersion);
 }
 
 unsigned int CTermColorList::New() {
   const std::u16string base = AfxLoadString(kNewSchemeNameId);
-  std::u16string name = base;
-  for (int n = 1; Find(name) >= 0; ++n) name = csFmt(u"%s (%d)", base, n);
-  if (!pelorn::IsSafeSchemeName(name)) return kRefused;
   CTermColors colors(0u);
-  colors.SetName(name);
-  m_Schemes.push_back(colors);
-  const unsigned index = GetCount() - 1;
-  SetColors(index, colors);
-  return index;
+  // The file is created exclusively: a name taken on disk (by another process, or by a
+  // file the list could not read) is passed over, never written over.
+  for (int n = 0; n < kMaxNewSchemeTries; ++n) {
+    const std::u16string name = n == 0 ? base : csFmt(u"%s (%d)", base, n);
+    if (Find(name) >= 0) continue;
+    if (!pelorn::IsSafeSchemeName(name)) return kRefused;
+    switch (pelorn::CreateSchemeFile(name, colors)) {
+      case pelorn::CreateResult::Exists: continue;
+      case pelorn::CreateResult::Failed: return kRefused;
+      case pelorn::CreateResult::Created: break;
+    }
+    colors.SetName(name);
+    m_Schemes.push_back(colors);
+    return GetCount() - 1;
+  }
+  return kRefused;
 }
 
 int CTermColorList::Copy(unsigned int index) {
@@ -204,9 +233,14 @@ unsigned int CTermColorList::AddColors(const CTermColors& colors) {
 }
 
 void CTermColorList::SetColors(unsigned int index, const CTermColors& colors) {
-  if (index >= m_Schemes.size()) return;
-  if (!colors.WriteColorFile(colors.Name())) return;
+  ReplaceScheme(index, colors);
+}
+
+bool CTermColorList::ReplaceScheme(unsigned int index, const CTermColors& colors) {
+  if (index >= m_Schemes.size()) return false;
+  if (!colors.WriteColorFile(colors.Name())) return false;
   m_Schemes[index] = colors;
+  return true;
 }
 
 void CTermColorList::SetColors(const std::u16string& name, const CTermColors& colors) {
@@ -225,16 +259,18 @@ int CTermColorList::Rename(unsigned int index, const std::u16string& name) {
   return 1;
 }
 
-void CTermColorList::Delete(unsigned int index) {
-  if (index >= m_Schemes.size()) return;
+int CTermColorList::Delete(unsigned int index) {
+  if (index >= m_Schemes.size()) return 0;
   std::u16string path;
-  if (pelorn::SchemeFilePath(m_Schemes[index].Name(), path)) pelorn::RemoveFile(path);
+  const int gone = pelorn::SchemeFilePath(m_Schemes[index].Name(), path) &&
+                   pelorn::RemoveFileIfPresent(path);
   m_Schemes.erase(m_Schemes.begin() + index);
+  return gone;
 }
 
-void CTermColorList::Delete(const std::u16string& name) {
+int CTermColorList::Delete(const std::u16string& name) {
   const int index = Find(name);
-  if (index >= 0) Delete(static_cast<unsigned>(index));
+  return index >= 0 ? Delete(static_cast<unsigned>(index)) : 0;
 }
 
 int CTermColorList::Import(const std::u16string& path, std::u16string& name) {
@@ -285,7 +321,7 @@ int CTermColorList::ImportSchemes(const std::vector<CTermColors>& schemes, std::
     name = schemeName;
     const int existing = Find(schemeName);
     if (existing < 0) {
-      if (AddColors(colors) != kRefused) ++imported;
+      if (AddNewScheme(colors)) ++imported;
       continue;
     }
     std::u16string newName = schemeName;
@@ -294,15 +330,21 @@ int CTermColorList::ImportSchemes(const std::vector<CTermColors>& schemes, std::
     if (action == pelorn::kImportUnderNewName) {
       if (newName.empty() || Find(newName) >= 0) continue;
       colors.SetName(newName);
-      if (AddColors(colors) == kRefused) continue;
+      if (!AddNewScheme(colors)) continue;
       name = newName;
       ++imported;
     } else if (action == pelorn::kImportOverwrite) {
-      SetColors(static_cast<unsigned>(existing), colors);
-      ++imported;
+      if (ReplaceScheme(static_cast<unsigned>(existing), colors)) ++imported;
     }
   }
   return imported;
+}
+
+bool CTermColorList::AddNewScheme(const CTermColors& colors) {
+  if (pelorn::CreateSchemeFile(colors.Name(), colors) != pelorn::CreateResult::Created)
+    return false;
+  m_Schemes.push_back(colors);
+  return true;
 }
 
 int CTermColorList::Export(const std::vector<unsigned int>& indices,

@@ -43,7 +43,9 @@ class PELORN_API CTermColorList {
   void CopyDefaultColor(int unused = 0);
 
   // A new scheme with the colours of "New White" and a free name (the base name, else
-  // "base (1)", "base (2)", ...); its file is written. Its index.
+  // "base (1)", "base (2)", ...); its file is created exclusively, so a name taken on disk
+  // (another process's new scheme, a file the list could not read) is passed over. Its
+  // index; 0xFFFFFFFF when no file could be created (nothing changes).
   unsigned int New();
   // A duplicate named "<name> (2)" (" (2)" repeated while taken), made by copying the file.
   // Its index, or -1 when the file could not be copied (nothing changes).
@@ -59,9 +61,11 @@ class PELORN_API CTermColorList {
   // Renames the scheme and its file. 0 when the new name is taken (the scheme's own name
   // included), would leave the scheme folder, the index is out of range or the move fails.
   int Rename(unsigned int index, const std::u16string& name);
-  // Deletes the scheme's file (a failure is ignored) and removes it; out of range: nothing.
-  void Delete(unsigned int index);
-  void Delete(const std::u16string& name);
+  // Deletes the scheme's file and removes the scheme from the list (also when the file could
+  // not be deleted). 1 when the file is gone afterwards; 0 when it could not be removed, or
+  // for an index out of range / a name not in the list (nothing changes).
+  int Delete(unsigned int index);
+  int Delete(const std::u16string& name);
 
   // Imports a scheme file (path ending in "scs") or an export file ("pcs"), asking the
   // installed import prompt (pelorn::SetSchemeImportPrompt) about names already taken.
@@ -92,6 +96,12 @@ class PELORN_API CTermColorList {
   void MigrateRegistrySchemes();
   void CopyShippedSchemes(const std::u16string& folder);
   void AddMissingBuiltinSchemes();
+  // Creates the file of a scheme whose name the list does not hold, never over a file on
+  // disk, and appends the scheme. False (nothing changes) when the name is taken on disk.
+  bool AddNewScheme(const CTermColors& colors);
+  // SetColors with its result: false (nothing changes) for an index out of range or a file
+  // that could not be written.
+  bool ReplaceScheme(unsigned int index, const CTermColors& colors);
   int ImportSchemeFile(const std::u16string& path, std::u16string& name);
   int ImportExportFile(const CIniFile& ini, std::u16string& name,
                        pelorn::SchemeImportPrompt& prompt);

@@ -108,11 +108,24 @@ int CTermColors::ReadColorFile(const std::u16string& name) {
 int CTermColors::WriteColorFile(const std::u16string& name) const {
   std::u16string path;
   if (!pelorn::SchemeFilePath(name, path)) return 0;
-  CIniFile ini;
-  WriteSection(ini, kSchemeSection, GetSlots());
-  ini.Write(path, 1, 0);  // write failures are not reported to the caller
-  return 1;
+  return pelorn::ReplaceSchemeFile(path, pelorn::SchemeFileContent(*this)) ? 1 : 0;
 }
+
+namespace pelorn {
+
+CIniFile SchemeFileContent(const CTermColors& colors) {
+  CIniFile ini;
+  WriteSection(ini, kSchemeSection, colors.GetSlots());
+  return ini;
+}
+
+CreateResult CreateSchemeFile(const std::u16string& name, const CTermColors& colors) {
+  std::u16string path;
+  if (!SchemeFilePath(name, path)) return CreateResult::Failed;
+  return CreateFileNoReplace(path, SchemeFileContent(colors).Serialize());
+}
+
+}  // namespace pelorn
 
 int CTermColors::ReadFromIni(const CIniFile& ini, const std::u16string& section) {
   ReadSection(ini, section);

@@ -55,9 +55,9 @@ class PELORN_API CTermColors {
   // the file could be read; missing keys read as black. 0, object unchanged, when the file
   // cannot be read or the name would leave the scheme folder.
   int ReadColorFile(const std::u16string& name);
-  // Writes the scheme file of `name` (the object's own name is not used), replacing any
-  // file of that name. 1 even when the write failed; 0 only for a name that would leave the
-  // scheme folder (nothing written).
+  // Writes the scheme file of `name` (the object's own name is not used), replacing the
+  // file of that name. 1 when written; 0 when the write failed, the name would leave the
+  // scheme folder, or a file of that name exists that cannot be read as text (it is kept).
   int WriteColorFile(const std::u16string& name) const;
 
   // Reads the colours from section `section` of an ini file held by the caller (missing keys

@@ -106,16 +106,16 @@ std::vector<IgnoreEntry> LoadIgnoreFile(const std::u16string& path) {
 }
 
 int SaveIgnoreFile(const std::u16string& path, const std::vector<IgnoreEntry>& entries) {
-  const std::string file8 = ToUtf8(path);
-  FileLock lock(file8);
-  if (!lock.Locked()) return 0;
   // The file's other content is kept; a file that cannot be read as text is never replaced.
-  std::string bytes;
-  CIniFile file;
-  const FileReadResult read = ReadFileBytes(file8, bytes);
-  if (read == FileReadResult::Failed || (read == FileReadResult::Ok && !file.Parse(bytes))) return 0;
-  StoreIgnoreEntries(file, entries);
-  return WriteFileAtomically(file8, file.Serialize()) ? 1 : 0;
+  return UpdateIniFile(
+             path,
+             [&](CIniFile& file) {
+               StoreIgnoreEntries(file, entries);
+               return true;
+             },
+             OnMissing::Create, OnDamaged::Refuse)
+             ? 1
+             : 0;
 }
 
 struct IgnoreRules::Rule {

@@ -1,12 +1,14 @@
 // CQuickCommandList::Load over generated set files of every layout: the first byte picks an
-// "Info" head (none, 6.0, 7.5, 8.0, 8.1, 8.2), the rest is the file body. Loading never
-// crashes; a file that loaded (and, if legacy, was rewritten) loads again to the same count.
+// "Info" head (none, 6.0, 7.5, 8.0, 8.1, 8.2, and the unknown 10.0 and 8.10), the rest is the
+// file body. Loading never crashes; a file that did not load is left as it was; a file that
+// loaded (and, if legacy, was rewritten) loads again to the same count.
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include <pelorn/platform/MessageBox.h>
@@ -42,9 +44,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const char* const kHeads[] = {
       "", "[Info]\nVersion=6.0\n", "[Info]\nVersion=7.5\n", "[Info]\nVersion=8.0\n",
-      "[Info]\nVersion=8.1\n", "[Info]\nVersion=8.2\n"};
+      "[Info]\nVersion=8.1\n", "[Info]\nVersion=8.2\n", "[Info]\nVersion=10.0\n",
+      "[Info]\nVersion=8.10\n"};
   if (size == 0) return 0;
-  std::string file = kHeads[data[0] % 6];
+  std::string file = kHeads[data[0] % 8];
   file.append(reinterpret_cast<const char*>(data) + 1, size - 1);
   {
     std::ofstream out(g_path, std::ios::binary | std::ios::trunc);
@@ -52,7 +55,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   const std::u16string path = pelorn::FromUtf8(g_path);
   CQuickCommandList list;
-  if (!list.Load(path)) return 0;
+  if (!list.Load(path)) {
+    // A file that did not load is left exactly as it was.
+    std::ifstream in(g_path, std::ios::binary);
+    const std::string now((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (now != file) std::abort();
+    return 0;
+  }
   CQuickCommandList again;
   if (!again.Load(path) || again.GetCount() != list.GetCount()) std::abort();
   return 0;

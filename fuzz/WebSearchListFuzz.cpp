@@ -5,6 +5,7 @@
 #include <fuzzer/FuzzedDataProvider.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -55,7 +56,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   }
   auto& manager = CWebSearchEngineManager::GetInstance();
   const int loaded = manager.Load(pelorn::FromUtf8(FilePath()));
-  if (manager.GetList()->size() > 1000) std::abort();
+  // Engines that are not stored are invented up to 1000; stored ones (a key line each) are
+  // all read.
+  const auto keyLines = static_cast<size_t>(std::count(text.begin(), text.end(), '='));
+  if (manager.GetList()->size() > 1000 + keyLines) std::abort();
   for (CWebSearchEngine* engine : *manager.GetList()) {
     if (!engine) std::abort();
     engine->GetQueryFormat();

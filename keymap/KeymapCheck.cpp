@@ -47,13 +47,14 @@ bool ReadKeymapFileText(std::string_view bytes, KeymapFileText& out) {
   if (!DecodeSettingsText(bytes, text) || !whole.Parse(std::string(bytes))) return false;
   out.version = whole.GetValue(kInfoSection, kVersionKey, kOldestFileVersion);
   bool inKeyMap = false;
-  const auto lines = Split(text, u'\n');
-  for (size_t i = 0; i < lines.size(); ++i) {
-    const ParsedLine parsed = ParseLine(lines[i]);
+  size_t pos = 0;
+  std::u16string_view line;
+  for (int number = 1; NextLine(text, pos, line); ++number) {
+    const ParsedLine parsed = ParseLine(std::u16string(line));
     if (parsed.isSection) {
       inKeyMap = EqualsNoCase(parsed.name, kKeyMapSection);
     } else if (inKeyMap && !parsed.name.empty()) {
-      out.entries.push_back({static_cast<int>(i + 1), parsed.name, parsed.value});
+      out.entries.push_back({number, parsed.name, parsed.value});
     }
   }
   return true;

@@ -1,6 +1,7 @@
 #include <pelorn/keymap/KeymapFile.h>
 
 #include <filesystem>
+#include <set>
 #include <system_error>
 
 #include <pelorn/keymap/ActionText.h>
@@ -9,6 +10,7 @@
 #include <pelorn/keymap/KeymapRules.h>
 #include <pelorn/platform/AcceleratorTable.h>
 #include <pelorn/platform/FileStore.h>
+#include <pelorn/platform/IniFileUpdate.h>
 #include <pelorn/platform/Text.h>
 #include <pelorn/settings/DataFolder.h>
 
@@ -27,6 +29,7 @@ void CKeymapFile::Open() {
   switch (pelorn::ReadFileBytes(pelorn::ToUtf8(m_strPath), bytes)) {
     case pelorn::FileReadResult::Ok:
       m_bUnreadable = Parse(bytes) ? 0 : 1;
+      m_onDisk = *this;
       break;
     case pelorn::FileReadResult::Failed:
       Clear();
@@ -51,9 +54,57 @@ void CKeymapFile::Seed() {
   Write();  // a failure leaves the content in memory usable
 }
 
+namespace {
+
+// Applies to `target` what changed from `before` to `after`: keys added or given another
+// value are set, keys and sections that `after` no longer holds are removed. A key spelt
+// anew (a canonical key text replacing another spelling) counts as removed and added, so the
+// new spelling reaches the file. Keys `before` and `after` agree on are left as `target` has
+// them.
+void ApplyChanges(const CIniFile& before, const CIniFile& after, CIniFile& target) {
+  const auto spellings = [](const CIniFile& ini, const std::u16string& section) {
+    const std::vector<std::u16string> names = ini.GetKeyNames(section);
+    return std::set<std::u16string>(names.begin(), names.end());
+  };
+  for (const std::u16string& section : before.GetSectionNames()) {
+    const std::set<std::u16string> kept = spellings(after, section);
+    for (const std::u16string& key : before.GetKeyNames(section)) {
+      if (!kept.count(key)) target.DeleteKey(section, key);
+    }
+    if (!after.HasSection(section)) target.DeleteSection(section);
+  }
+  for (const std::u16string& section : after.GetSectionNames()) {
+    const std::set<std::u16string> known = spellings(before, section);
+    for (const std::u16string& key : after.GetKeyNames(section)) {
+      const std::u16string value = after.GetValue(section, key, u"");
+      if (!known.count(key) || before.GetValue(section, key, u"") != value)
+        target.SetValue(section, key, value);
+    }
+  }
+}
+
+}  // namespace
+
 int CKeymapFile::Write() {
   if (m_bUnreadable) return 0;
-  return CIniFile::Write(m_strPath, 1, 0);
+  // Only what this object changed since it read the file goes to the file as it is now, in
+  // one locked update: another process's change of other keys in between is kept. A write
+  // that stamps an older file with the current version keeps the original once as ".bak".
+  const auto versionOf = [](const CIniFile& ini) {
+    return ini.GetValue(pelorn::kInfoSection, pelorn::kVersionKey, pelorn::kOldestFileVersion);
+  };
+  const bool upgrade = !m_onDisk.IsEmpty() && versionOf(m_onDisk) < pelorn::kCurrentFileVersion &&
+                       versionOf(*this) >= pelorn::kCurrentFileVersion;
+  const pelorn::FileUpdateResult result = pelorn::UpdateIniFile(
+      m_strPath,
+      [&](CIniFile& file) {
+        ApplyChanges(m_onDisk, *this, file);
+        return upgrade ? pelorn::FileChange::Upgrade : pelorn::FileChange::Write;
+      },
+      pelorn::OnMissing::Create, pelorn::OnDamaged::Refuse);
+  if (!result) return 0;
+  m_onDisk = *this;
+  return 1;
 }
 
 void CKeymapFile::SetAction(const std::u16string& key, const std::u16string& function,
@@ -89,12 +140,28 @@ void CKeymapFile::EnumerateKeyCombination(std::vector<tagENUMKEYCOMBI>& entries,
 }
 
 int CKeymapFile::ClearAll() {
-  return pelorn::WriteFileAtomically(pelorn::ToUtf8(m_strPath), {}) ? 1 : 0;
+  // Clearing needs nothing of the old content: a file that is not text is kept beside it
+  // (numbered ".damaged" copies) and then emptied.
+  const pelorn::FileUpdateResult result = pelorn::UpdateIniFile(
+      m_strPath,
+      [](CIniFile& file) {
+        file.Clear();
+        return pelorn::FileChange::Write;
+      },
+      pelorn::OnMissing::Create, pelorn::OnDamaged::KeepCopyReplace);
+  if (!result) return 0;
+  m_onDisk.Clear();
+  m_bUnreadable = 0;
+  return 1;
 }
 
 int CKeymapFile::Reset() {
   if (m_strPath.empty()) AfxGetCustomKeyMapFilePath(m_strPath);
+  const std::string path = pelorn::ToUtf8(m_strPath);
+  // Under the file's lock, so that no writer is halfway through an update of it.
+  pelorn::FileLock lock(path);
+  if (!lock.Locked()) return 0;
   std::error_code error;
-  fs::remove(fs::path(pelorn::ToUtf8(m_strPath)), error);
+  fs::remove(fs::path(path), error);
   return error ? 0 : 1;
 }

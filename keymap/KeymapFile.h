@@ -22,8 +22,12 @@ class PELORN_API CKeymapFile : public CIniFile {
   ~CKeymapFile() override;
 
   using CIniFile::Write;
-  // Writes the whole content to the key map file atomically. 1 on success; 0 when it cannot
-  // be written or the file on disk was unreadable when opened (it is then kept as it is).
+  // Writes the content to the key map file: what changed in memory since the file was read
+  // (keys set, changed or removed) is applied to the file as it is now, under its lock, and
+  // the file replaced atomically, so concurrent writers of other keys lose nothing. 1 on
+  // success; 0 when it cannot be written or the file was unreadable when opened or is not
+  // text now (it is then kept as it is). A write that stamps a file of an older version with
+  // the current one keeps the original once as "<name>.bak".
   int Write();
   // Sets "KeyMap"/`key` in memory to "[function]" and the data: "action|parameter" for run
   // script and launch application (even with an empty parameter), else the action. Data that
@@ -34,9 +38,12 @@ class PELORN_API CKeymapFile : public CIniFile {
   // bindings of newer versions whose keys are not bound yet (also set in memory). `flag` is
   // not used.
   void EnumerateKeyCombination(std::vector<tagENUMKEYCOMBI>& entries, int flag);
-  // Truncates the file on disk to zero length (the content in memory is kept). 1 on success.
+  // Empties the file on disk under its lock (the content in memory is kept). A file that is
+  // not text is first kept beside it as "<name>.damaged" (numbered, never replaced). 1 on
+  // success.
   int ClearAll();
-  // Deletes the file from disk, so that the next opening seeds it again. 1 when it is gone.
+  // Deletes the file from disk under its lock, so that the next opening seeds it again. 1 when
+  // it is gone.
   int Reset();
 
   // The path of the key map file.
@@ -54,4 +61,7 @@ class PELORN_API CKeymapFile : public CIniFile {
   unsigned int m_nAcceleratorResource;
   CKeyMapManager* m_pManager;
   int m_bUnreadable = 0;
+  // The content as the file held it when read or last written (empty for a new file): Write
+  // sends only the differences from it.
+  CIniFile m_onDisk;
 };

@@ -68,8 +68,13 @@ void AppendToFile(const std::string& line) {
   struct stat st;
   if (stat(file.c_str(), &st) == 0 && st.st_size > kRotateSize)
     std::rename(file.c_str(), (file + ".1").c_str());
-  int fd = open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+  // Not through a link (it could point anywhere), and never waiting on a FIFO put in its place.
+  int fd = open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
   if (fd < 0) return;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    return;
+  }
   // One write per line: O_APPEND keeps lines of several processes whole.
   ssize_t ignored = write(fd, line.data(), line.size());
   (void)ignored;

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <ctime>
 
 namespace pelorn {
 namespace {
@@ -27,15 +28,34 @@ std::string NameOf(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// The file a write must replace: the target of a symbolic link, else the path itself.
+// The file a write must replace: the target of a symbolic link, else the path itself. Empty
+// when the path is a link whose target belongs to someone else (a write must not follow it).
 std::string WriteTarget(const std::string& path) {
   struct stat st;
   if (lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
     char resolved[PATH_MAX];
-    if (realpath(path.c_str(), resolved)) return resolved;
+    if (!realpath(path.c_str(), resolved)) return path;  // dangling: rename replaces the link
+    struct stat target;
+    if (stat(resolved, &target) == 0 && target.st_uid != geteuid()) return {};
+    return resolved;
   }
   return path;
 }
+
+const char* FileTypeWord(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "a special file";
+}
+
+FileReadResult ReadFailure(std::string* reason, std::string text) {
+  if (reason) *reason = std::move(text);
+  return FileReadResult::Failed;
+}
+
+BeforeRenameHook g_beforeRename = nullptr;
 
 bool WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -56,18 +76,46 @@ void SyncFolder(const std::string& folder) {
   close(fd);
 }
 
+bool IsTemporaryName(const char* name, std::string& owner) {
+  // ".<owner>.tmp-XXXXXX", as WriteFileAtomically makes them.
+  const size_t length = std::strlen(name);
+  constexpr size_t kTail = sizeof ".tmp-XXXXXX" - 1;
+  if (length < 1 + 1 + kTail || name[0] != '.') return false;
+  if (std::strncmp(name + length - kTail, ".tmp-", 5) != 0) return false;
+  owner.assign(name + 1, length - 1 - kTail);
+  return true;
+}
+
+// A writer that takes no lock is given this long between its temporary file and its rename.
+constexpr time_t kUnlockedWriterGraceSeconds = 60;
+
+// True when no writer of `owner` (a file of the folder) can be between its temporary file and
+// its rename: its lock is free, or it has no lock file (a writer that takes no lock) and the
+// temporary file is older than any write takes.
+bool OwnerIsIdle(int folderFd, const std::string& owner, const char* temporaryName) {
+  const std::string lockName = "." + owner + ".lock";
+  int fd = openat(folderFd, lockName.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    struct stat st;
+    return errno == ENOENT && fstatat(folderFd, temporaryName, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+           st.st_mtime + kUnlockedWriterGraceSeconds < time(nullptr);
+  }
+  const bool idle = flock(fd, LOCK_EX | LOCK_NB) == 0;
+  close(fd);  // releases the lock again
+  return idle;
+}
+
 // Temporary files of writes that were killed before their rename. Only called with the lock
-// held, when no writer of this file can be between its temporary file and its rename.
+// of `target` held, so its own writers are all outside a write; another file's temporary file
+// is removed only while that file's lock is free.
 void RemoveStaleTemporaryFiles(const std::string& target) {
-  const std::string folder = FolderOf(target);
-  std::string prefix = ".";  // built step by step: GCC 12 warns falsely on "." + string
-  prefix += NameOf(target);
-  prefix += ".tmp-";
-  DIR* dir = opendir(folder.c_str());
+  const std::string self = NameOf(target);
+  DIR* dir = opendir(FolderOf(target).c_str());
   if (!dir) return;
+  std::string owner;
   while (const dirent* entry = readdir(dir)) {
-    if (std::strncmp(entry->d_name, prefix.c_str(), prefix.size()) == 0 &&
-        std::strlen(entry->d_name) == prefix.size() + 6)
+    if (!IsTemporaryName(entry->d_name, owner)) continue;
+    if (owner == self || OwnerIsIdle(dirfd(dir), owner, entry->d_name))
       unlinkat(dirfd(dir), entry->d_name, 0);
   }
   closedir(dir);
@@ -76,14 +124,29 @@ void RemoveStaleTemporaryFiles(const std::string& target) {
 }  // namespace
 
 FileReadResult ReadFileBytes(const std::string& path, std::string& out) {
+  return ReadFileBytes(path, out, nullptr);
+}
+
+FileReadResult ReadFileBytes(const std::string& path, std::string& out, std::string* reason) {
   out.clear();
-  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? FileReadResult::Missing
-                                                          : FileReadResult::Failed;
+  // The type first: opening a FIFO or a device could block or act on the device.
   struct stat st;
+  if (stat(path.c_str(), &st) != 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return FileReadResult::Missing;
+    return ReadFailure(reason, std::strerror(errno));
+  }
+  if (!S_ISREG(st.st_mode))
+    return ReadFailure(reason, std::string("it is ") + FileTypeWord(st.st_mode) +
+                                   ", not a regular file");
+  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) {
+    if (errno == ENOENT) return FileReadResult::Missing;
+    return ReadFailure(reason, std::strerror(errno));
+  }
+  // The path may have been swapped between the check and the open.
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     close(fd);
-    return FileReadResult::Failed;
+    return ReadFailure(reason, "it is not a regular file");
   }
   out.reserve(static_cast<size_t>(st.st_size));
   char buf[65536];
@@ -91,9 +154,10 @@ FileReadResult ReadFileBytes(const std::string& path, std::string& out) {
     ssize_t n = read(fd, buf, sizeof buf);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
+      const int saved = errno;
       close(fd);
       out.clear();
-      return FileReadResult::Failed;
+      return ReadFailure(reason, std::string("reading failed: ") + std::strerror(saved));
     }
     if (n == 0) break;
     out.append(buf, static_cast<size_t>(n));
@@ -102,8 +166,14 @@ FileReadResult ReadFileBytes(const std::string& path, std::string& out) {
   return FileReadResult::Ok;
 }
 
+void SetBeforeRenameHookForTesting(BeforeRenameHook hook) { g_beforeRename = hook; }
+
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, mode_t newFileMode) {
   const std::string target = WriteTarget(path);
+  if (target.empty()) {
+    errno = EPERM;
+    return false;
+  }
   const std::string folder = FolderOf(target);
   mode_t mode = newFileMode;
   struct stat st;
@@ -116,6 +186,7 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, mode_t
   if (fd < 0) return false;
   bool ok = fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && fsync(fd) == 0;
   ok = close(fd) == 0 && ok;
+  if (ok && g_beforeRename) g_beforeRename(temp);
   if (ok) ok = rename(temp.c_str(), target.c_str()) == 0;
   if (!ok) {
     int saved = errno;
@@ -129,9 +200,16 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, mode_t
 
 FileLock::FileLock(const std::string& path) {
   const std::string target = WriteTarget(path);
+  if (target.empty()) return;
   const std::string lockPath = FolderOf(target) + "/." + NameOf(target) + ".lock";
-  m_fd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  m_fd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
   if (m_fd < 0) return;
+  struct stat st;
+  if (fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(m_fd);
+    m_fd = -1;
+    return;
+  }
   while (flock(m_fd, LOCK_EX) != 0) {
     if (errno == EINTR) continue;
     close(m_fd);

@@ -13,21 +13,29 @@ namespace pelorn {
 enum class FileReadResult { Ok, Missing, Failed };
 
 // Reads the whole file into `out`. Missing: no such file (out empty). Failed: it exists but
-// cannot be read, or is not a regular file.
+// cannot be read in full, or is not a regular file. The type is checked before the file is
+// opened, and the open does not wait, so a FIFO or a device is refused at once. On Failed,
+// `reason` (when given) says why in words for a message ("it is a FIFO, not a regular file").
 PELORN_API FileReadResult ReadFileBytes(const std::string& path, std::string& out);
+PELORN_API FileReadResult ReadFileBytes(const std::string& path, std::string& out,
+                                        std::string* reason);
 
 // Replaces the file with `bytes`: a temporary file in the same folder, flushed to disk and
 // renamed over the old one, so a crash leaves the old or the new content. A symbolic link is
-// followed (its target is replaced). The old file's permission bits are kept; a new file gets
-// `newFileMode`. The folder must exist. False (and the old file untouched) on any failure.
+// followed (its target is replaced) only when the target belongs to this user; a link to
+// another owner's file, or a path that is not a regular file, is refused. The old file's
+// permission bits are kept; a new file gets `newFileMode`. The folder must exist. False (and
+// the old file untouched) on any failure.
 PELORN_API bool WriteFileAtomically(const std::string& path, std::string_view bytes,
                                     mode_t newFileMode = 0600);
 
 // An exclusive advisory lock (flock) on a lock file beside `path` (".<name>.lock" in the same
 // folder), held for the object's lifetime. Every writer of the library takes it around its
 // read-modify-write, so writers of one file in several processes are serialised. The lock
-// file is left in place: removing it would race with the next writer. Once locked, temporary
-// files that a killed writer of this file left behind are removed.
+// file is left in place: removing it would race with the next writer; it is opened without
+// following a link, so a link planted in its place creates nothing elsewhere. Once locked,
+// temporary files that killed writers left in the folder are removed (those of other files
+// only while no writer of theirs holds their lock).
 class PELORN_API FileLock {
  public:
   explicit FileLock(const std::string& path);
@@ -40,5 +48,10 @@ class PELORN_API FileLock {
  private:
   int m_fd = -1;
 };
+
+// Tests only: called by WriteFileAtomically after the temporary file is written and flushed,
+// just before the rename, with the temporary file's path (null: no hook).
+using BeforeRenameHook = void (*)(const std::string& temporaryPath);
+PELORN_API void SetBeforeRenameHookForTesting(BeforeRenameHook hook);
 
 }  // namespace pelorn

@@ -74,7 +74,8 @@ int DoesFolderExist(const std::u16string& path) {
 
 int CreateEmptyFile(const std::u16string& path) {
   if (path.empty()) return 0;
-  int fd = open(Native(path).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+  // Never waits on a FIFO of that name.
+  int fd = open(Native(path).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0600);
   if (fd < 0) return 0;
   close(fd);
   return DoesFileExist(path);

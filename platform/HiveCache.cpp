@@ -12,6 +12,7 @@ constexpr size_t kMaxFiles = 8;
 
 struct KeptHive {
   FileStamp stamp;
+  std::string bytes;  // what was parsed
   HiveText text;
 };
 
@@ -26,18 +27,30 @@ HiveText CachedHive(const std::string& file, const HiveParser& parse) {
   if (exists) {
     std::lock_guard<std::mutex> lock(g_mutex);
     const auto it = g_kept.find(file);
-    if (it != g_kept.end() && SameStamp(it->second.stamp, before)) return it->second.text;
+    if (it != g_kept.end() && SameStamp(it->second.stamp, before) && Settled(before))
+      return it->second.text;
   }
   std::string bytes;
   const FileReadResult read = ReadFileBytes(file, bytes);
+  // A file changed lately is read again, but parsed again only when its bytes differ from
+  // those kept: reading is cheap, parsing a large hive is not.
+  if (exists && read == FileReadResult::Ok) {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    const auto it = g_kept.find(file);
+    FileStamp after;
+    if (it != g_kept.end() && it->second.bytes == bytes) {
+      if (StampOf(file, after) && SameStamp(before, after)) it->second.stamp = after;
+      return it->second.text;
+    }
+  }
   HiveText text = parse(read, bytes);
   // Kept only when the bytes read are those of the file stamped before and after reading.
   FileStamp after;
   if (exists && text && read == FileReadResult::Ok && StampOf(file, after) &&
-      SameStamp(before, after) && Settled(after)) {
+      SameStamp(before, after)) {
     std::lock_guard<std::mutex> lock(g_mutex);
     if (g_kept.size() >= kMaxFiles) g_kept.clear();
-    g_kept[file] = {after, text};
+    g_kept[file] = {after, std::move(bytes), text};
   }
   return text;
 }

@@ -16,9 +16,10 @@ using HiveText = std::shared_ptr<const RegistryText>;
 using HiveParser = std::function<HiveText(FileReadResult, const std::string&)>;
 
 // The content of the hive file, parsed by `parse`, for reading. A content is handed out again
-// only while the file keeps its device, inode, size and time stamps, and is kept only when the
-// file was last changed long enough ago that any later change must move its time stamps. A
-// damaged or missing file is never kept. Safe to call from several threads.
+// without reading the file while the file keeps its device, inode, size and time stamps and
+// was last changed long enough ago that any later change must move its time stamps; a file
+// changed lately is read again and parsed again only when its bytes differ from those parsed.
+// A damaged or missing file is never kept. Safe to call from several threads.
 HiveText CachedHive(const std::string& file, const HiveParser& parse);
 
 // Drops the kept content of the file (this process is rewriting it).

@@ -26,33 +26,46 @@ int ReadHex(std::u16string_view s, size_t i, size_t count) {
   return v;
 }
 
-// Decodes a quoted text that must span all of `s`. False when `s` is not such a text.
-bool Unquote(std::u16string_view s, std::u16string& out) {
-  if (s.size() < 2 || s.front() != u'"') return false;
+// The escaped form of a text that plain text cannot carry: \"...", a backslash and a double
+// quote, the text with the escapes \\ \" \n \r \t \xHH \uHHHH, and a closing quote. Windows
+// writes no such thing by accident: a value that starts with a backslash and a quote, ends in
+// a quote, holds no other bare quote and no backslash outside those escapes.
+constexpr std::u16string_view kEscapeOpen = u"\\\"";
+
+// The length of the escaped form at the start of `s` (0 when `s` does not start with one); the
+// decoded text goes to `out`.
+size_t ReadEscaped(std::u16string_view s, std::u16string& out) {
+  if (s.substr(0, 2) != kEscapeOpen) return 0;
   out.clear();
-  for (size_t i = 1; i < s.size(); ++i) {
-    char16_t c = s[i];
-    if (c == u'"') {
-      return i == s.size() - 1;
-    }
-    if (c != u'\\' || i + 1 >= s.size()) {
+  for (size_t i = 2; i < s.size(); ++i) {
+    const char16_t c = s[i];
+    if (c == u'"') return i + 1;
+    if (c != u'\\') {
       out += c;
       continue;
     }
-    char16_t e = s[i + 1];
-    int v = -1;
-    switch (e) {
-      case u'\\': case u'"': out += e; ++i; continue;
-      case u'n': out += u'\n'; ++i; continue;
-      case u'r': out += u'\r'; ++i; continue;
-      case u't': out += u'\t'; ++i; continue;
-      case u'x': v = ReadHex(s, i + 2, 2); if (v >= 0) { out += static_cast<char16_t>(v); i += 3; continue; } break;
-      case u'u': v = ReadHex(s, i + 2, 4); if (v >= 0) { out += static_cast<char16_t>(v); i += 5; continue; } break;
-      default: break;
+    if (i + 1 >= s.size()) return 0;
+    const char16_t e = s[++i];
+    if (e == u'\\' || e == u'"') out += e;
+    else if (e == u'n') out += u'\n';
+    else if (e == u'r') out += u'\r';
+    else if (e == u't') out += u'\t';
+    else if (e == u'x' || e == u'u') {
+      const size_t digits = e == u'x' ? 2 : 4;
+      const int v = ReadHex(s, i + 1, digits);
+      if (v < 0) return 0;
+      out += static_cast<char16_t>(v);
+      i += digits;
+    } else {
+      return 0;  // not one of ours: the text is taken as it stands
     }
-    out += c;  // an unknown escape keeps its backslash
   }
-  return false;
+  return 0;
+}
+
+// Decodes an escaped form that must span all of `s`.
+bool Unescape(std::u16string_view s, std::u16string& out) {
+  return !s.empty() && ReadEscaped(s, out) == s.size();
 }
 
 bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
@@ -152,9 +165,18 @@ constexpr size_t kScannedItems = 8;  // up to this many names, a scan beats a ta
 
 enum class TextRole { Value, Key, Section };
 
-bool NeedsQuotes(std::u16string_view s, TextRole role) {
+bool IsQuote(char16_t c) { return c == u'"' || c == u'\''; }
+
+// True when plain text could not carry `s`: it would read back as something else.
+bool NeedsEscapes(std::u16string_view s, TextRole role) {
   if (s.empty()) return false;
-  if (IsBlank(s.front()) || IsBlank(s.back()) || s.front() == u'"') return true;
+  if (IsBlank(s.front()) || IsBlank(s.back())) return true;
+  // Windows drops a pair of matching quotes around a value; a text that looks like the escaped
+  // form would be decoded.
+  if (role == TextRole::Value && s.size() >= 2 && IsQuote(s.front()) && s.back() == s.front())
+    return true;
+  std::u16string decoded;
+  if (s.substr(0, 2) == kEscapeOpen && ReadEscaped(s, decoded) != 0) return true;
   if (role == TextRole::Key && (s.front() == u'[' || s.front() == u';' || s.front() == u'#'))
     return true;
   const bool key = role == TextRole::Key;
@@ -188,12 +210,27 @@ void AppendUtf8(std::string& out, std::u16string_view s) {
   for (char16_t c : s) out[at++] = static_cast<char>(c);
 }
 
+// True when the text holds what no ini line can carry as it stands.
+bool HasUnwritableCharacters(std::u16string_view s) {
+  for (size_t i = 0; i < s.size(); ++i)
+    if (s[i] < 0x20 || s[i] == 0x7F || IsLoneSurrogate(s, i)) return true;
+  return false;
+}
+
 void AppendText(std::string& out, std::u16string_view s, TextRole role) {
-  if (!NeedsQuotes(s, role)) {
+  if (!NeedsEscapes(s, role)) {
     AppendUtf8(out, s);
     return;
   }
-  std::u16string quoted = u"\"";
+  // A value Windows can hold in quotes (blanks at its ends, quotes of its own) is written in
+  // quotes, which Windows' readers drop as this one does; the escaped form is for the rest.
+  if (role == TextRole::Value && !HasUnwritableCharacters(s)) {
+    out += '"';
+    AppendUtf8(out, s);
+    out += '"';
+    return;
+  }
+  std::u16string quoted(kEscapeOpen);
   for (size_t i = 0; i < s.size(); ++i) {
     char16_t c = s[i];
     switch (c) {
@@ -218,10 +255,19 @@ void AppendText(std::string& out, std::u16string_view s, TextRole role) {
   AppendUtf8(out, quoted);
 }
 
-// A plain or quoted name or value as read.
-std::u16string ReadText(std::u16string_view s) {
+// A section or key name as read: the escaped form decoded, anything else as it stands.
+std::u16string ReadName(std::u16string_view s) {
   std::u16string out;
-  if (!s.empty() && s.front() == u'"' && Unquote(s, out)) return out;
+  if (Unescape(s, out)) return out;
+  return std::u16string(s);
+}
+
+// A value as read, as Windows reads it: a value in matching double or single quotes loses the
+// quotes and nothing else. The escaped form of values Windows cannot hold is decoded.
+std::u16string ReadValue(std::u16string_view s) {
+  std::u16string out;
+  if (Unescape(s, out)) return out;
+  if (s.size() >= 2 && IsQuote(s.front()) && s.back() == s.front()) s = s.substr(1, s.size() - 2);
   return std::u16string(s);
 }
 
@@ -281,36 +327,30 @@ bool IniDocument::Parse(std::string_view bytes) {
 
 void IniDocument::ParseText(std::u16string_view text) {
   Clear();
+  m_lineEnding = DetectLineEnding(text);
   Section* current = nullptr;
   size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find(u'\n', start);
-    if (end == std::u16string_view::npos) end = text.size();
-    std::u16string_view raw = text.substr(start, end - start);
-    start = end + 1;
-    while (!raw.empty() && raw.back() == u'\r') raw.remove_suffix(1);  // CR LF, or stray CRs
+  std::u16string_view raw;
+  while (NextLine(text, start, raw)) {
     std::u16string_view line = TrimBlanks(raw);
     if (line.empty()) continue;
 
     if (line.front() == u'[') {
       size_t close = line.rfind(u']');
       if (close != std::u16string_view::npos) {
-        current = &AddSection(ReadText(TrimBlanks(line.substr(1, close - 1))));
+        current = &AddSection(ReadName(TrimBlanks(line.substr(1, close - 1))));
         continue;
       }
     }
     bool comment = line.front() == u';' || line.front() == u'#';
     size_t eq = std::u16string_view::npos;
     std::u16string key;
-    if (!comment && line.front() == u'"') {
-      // A quoted key: its closing quote, then "=".
-      for (size_t i = 1; i < line.size(); ++i) {
-        if (line[i] == u'\\') { ++i; continue; }
-        if (line[i] != u'"') continue;
-        std::u16string_view rest = TrimBlanks(line.substr(i + 1));
-        if (!rest.empty() && rest.front() == u'=' && Unquote(line.substr(0, i + 1), key))
-          eq = line.find(u'=', i + 1);
-        break;
+    if (!comment && line.substr(0, 2) == kEscapeOpen) {
+      // An escaped key: its closing quote, then "=".
+      const size_t length = ReadEscaped(line, key);
+      if (length != 0) {
+        std::u16string_view rest = TrimBlanks(line.substr(length));
+        if (!rest.empty() && rest.front() == u'=') eq = line.find(u'=', length);
       }
     }
     if (!comment && eq == std::u16string_view::npos) {
@@ -329,11 +369,12 @@ void IniDocument::ParseText(std::u16string_view text) {
     auto sameKey = [&](size_t i) { return FoldedEqual(current->lines[i].key, key); };
     if (current->keys.Find(hash, sameKey) != NameIndex::npos) continue;  // the first one wins
     current->keys.Add(hash, current->lines.size());
-    current->lines.push_back({std::move(key), ReadText(TrimBlanks(line.substr(eq + 1))), true});
+    current->lines.push_back({std::move(key), ReadValue(TrimBlanks(line.substr(eq + 1))), true});
   }
 }
 
 std::string IniDocument::Format() const {
+  const std::string_view eol = LineEndingChars(m_lineEnding);
   std::string out;
   size_t estimate = 0;
   for (const auto& section : m_sections)
@@ -349,16 +390,17 @@ std::string IniDocument::Format() const {
   if (first && !first->empty() && first->front() == 0xFEFF) out += "\xEF\xBB\xBF";
   for (const auto& line : m_preamble) {
     AppendUtf8(out, line);
-    out += '\n';
+    out += eol;
   }
   for (size_t s = 0; s < m_sections.size(); ++s) {
     const Section& section = m_sections[s];
     // An unnamed first section (entries before any header) continues the leading lines.
     if (s > 0 || !section.name.empty()) {
-      if (!out.empty()) out += '\n';
+      if (!out.empty()) out += eol;
       out += '[';
       AppendText(out, section.name, TextRole::Section);
-      out += "]\n";
+      out += ']';
+      out += eol;
     }
     for (const auto& line : section.lines) {
       if (line.isEntry) {
@@ -368,7 +410,7 @@ std::string IniDocument::Format() const {
       } else {
         AppendUtf8(out, line.key);
       }
-      out += '\n';
+      out += eol;
     }
   }
   return out;
@@ -471,6 +513,7 @@ std::vector<std::u16string> IniDocument::KeyNames(std::u16string_view section) c
 }
 
 void IniDocument::Clear() {
+  m_lineEnding = LineEnding::Lf;
   m_preamble.clear();
   m_sections.clear();
   m_sectionIndex.Clear();

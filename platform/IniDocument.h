@@ -2,19 +2,24 @@
 // The ini text format, parsed and formatted in memory (no I/O).
 //
 // Lines: "[Section]", "key=value", comment lines whose first non-blank character is ";" or
-// "#", and blank lines. Section and key names are matched without regard to case and keep
-// the spelling and order in which they were first seen. Reading is lenient: white space
-// around names and plain values is trimmed, a value is everything after the first "=",
-// ";" inside a value is part of it, later duplicates of a key are ignored (the first wins)
-// and a repeated section continues the first one. Comment lines and other lines that are no
-// entry are kept in place and written back; blank lines are not kept.
+// "#", and blank lines; CR LF, LF and a lone CR each end a line, and the text is formatted with
+// the line ends it was read with. Section and key names are matched without regard to case
+// and keep the spelling and order in which they were first seen. Reading is lenient and reads
+// values as Windows does: white space around names and values is trimmed, a value is
+// everything after the first "=" (";" inside it is part of it), a value in matching double
+// or single quotes loses the quotes and nothing else ("C:\new" keeps its backslash), later
+// duplicates of a key are ignored (the first wins) and a repeated section continues the first
+// one. Comment lines and other lines that are no entry are kept in place and written back;
+// blank lines are not kept.
 //
-// Quoting: a name or value is written plain unless plain text could not carry it exactly:
-// white space at either end, a leading double quote, a control character or an unpaired
-// surrogate (and, for keys, "=" anywhere or a leading "[", ";" or "#"). Such text is
-// written in double quotes with the escapes \\ \" \n \r \t \xHH \uHHHH. When reading, a
-// value (or name) that starts with a double quote and whose closing quote ends it is
-// unquoted; an unknown escape keeps its backslash. Any other text is taken as it stands.
+// Writing: a value that plain text could not carry exactly but Windows can hold in quotes
+// (white space at either end, a value in matching quotes, text that would read as the
+// escaped form) is written in double quotes. Escaped form, for the rest (a control character,
+// an unpaired surrogate; for names also white space at either end, "=" anywhere or a leading
+// "[", ";" or "#"): \"...", a backslash and a double quote, the text with the escapes
+// \\ \" \n \r \t \xHH \uHHHH, and a closing quote. It is decoded only when it spans the whole
+// name or value and every backslash in it starts one of those escapes, so a Windows-written
+// value is never taken for it by accident.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -22,18 +27,21 @@
 #include <vector>
 
 #include <pelorn/platform/Export.h>
+#include <pelorn/platform/TextDecoding.h>
 
 namespace pelorn {
 
 class PELORN_API IniDocument {
  public:
   // Replaces the content with a parse of the file bytes (UTF-8 with or without BOM, UTF-16
-  // with BOM, CR LF or LF). False, with the content empty, when the bytes are not text.
+  // with BOM; CR LF, LF or CR). False, with the content empty, when the bytes are not text.
   bool Parse(std::string_view bytes);
   // Replaces the content with a parse of decoded text.
   void ParseText(std::u16string_view text);
-  // The content as UTF-8 with LF line ends.
+  // The content as UTF-8, with the line ends of the parsed text (LF for a new document).
   std::string Format() const;
+  LineEnding GetLineEnding() const { return m_lineEnding; }
+  void SetLineEnding(LineEnding ending) { m_lineEnding = ending; }
 
   // The value, or null when the section or key is absent. Valid until the next change.
   const std::u16string* Find(std::u16string_view section, std::u16string_view key) const;
@@ -95,6 +103,7 @@ class PELORN_API IniDocument {
   std::vector<std::u16string> m_preamble;  // lines before the first section or entry
   std::vector<Section> m_sections;
   NameIndex m_sectionIndex;  // section name -> index in m_sections
+  LineEnding m_lineEnding = LineEnding::Lf;
 };
 
 }  // namespace pelorn

@@ -5,6 +5,7 @@
 #include <pelorn/platform/IniDocument.h>
 #include <pelorn/platform/Text.h>
 #include <pelorn/platform/TextDecoding.h>
+#include <pelorn/platform/UpdateFile.h>
 
 namespace {
 
@@ -20,46 +21,24 @@ int IntFromText(const std::u16string* text, int def) {
   return static_cast<int>(static_cast<unsigned int>(static_cast<unsigned long long>(v)));
 }
 
-// Reads and parses the file on disk. False when it exists but cannot be read or parsed
-// (then it must not be rewritten); a missing file reads as empty.
-bool LoadForUpdate(const std::string& path, pelorn::IniDocument& doc, std::string& bytes) {
-  switch (pelorn::ReadFileBytes(path, bytes)) {
-    case pelorn::FileReadResult::Missing: doc.Clear(); return true;
-    case pelorn::FileReadResult::Failed: return false;
-    case pelorn::FileReadResult::Ok: break;
-  }
-  return doc.Parse(bytes);
-}
-
-// Before a file that is not text is replaced as a whole, its bytes are kept beside it as
-// "<name>.damaged" (and the fact logged), so that replacing it loses nothing. False when that
-// copy cannot be made (the file must then stay as it is).
-bool KeepDamagedFile(const std::string& path) {
-  std::string bytes;
-  if (pelorn::ReadFileBytes(path, bytes) != pelorn::FileReadResult::Ok) return true;
+bool ParseIni(const std::string& bytes, pelorn::IniDocument& doc, std::string& why) {
   std::u16string text;
-  std::string reason;
-  if (pelorn::DecodeSettingsText(bytes, text, &reason)) return true;
-  const std::string copy = path + ".damaged";
-  if (!pelorn::WriteFileAtomically(copy, bytes, kNewFileMode)) return false;
-  __WriteInfoAppLog(1, u"Ini file: %s was not text (%s); its old content is kept in %s",
-                    pelorn::FromUtf8(path), pelorn::FromUtf8(reason), pelorn::FromUtf8(copy));
+  if (!pelorn::DecodeSettingsText(bytes, text, &why)) return false;
+  doc.ParseText(text);
   return true;
 }
 
-// One locked read-modify-write of the file at `path`.
+std::string FormatIni(const pelorn::IniDocument& doc) { return doc.Format(); }
+
+// One locked read-modify-write of the ini file at `path`. A file that cannot be read or is not
+// text is never replaced by a single-value change.
 template <class Change>
-int UpdateFile(const std::u16string& path, Change change) {
-  const std::string file = pelorn::ToUtf8(path);
-  pelorn::FileLock lock(file);
-  if (!lock.Locked()) return 0;
-  pelorn::IniDocument doc;
-  std::string before;
-  if (!LoadForUpdate(file, doc, before)) return 0;
-  if (!change(doc)) return 1;
-  std::string after = doc.Format();
-  if (after == before) return 1;
-  return pelorn::WriteFileAtomically(file, after, kNewFileMode) ? 1 : 0;
+int UpdateIni(const std::u16string& path, Change change) {
+  return pelorn::UpdateFile<pelorn::IniDocument>(pelorn::ToUtf8(path), ParseIni, change, FormatIni,
+                                                 pelorn::OnMissing::Create,
+                                                 pelorn::OnDamaged::Refuse, kNewFileMode)
+             ? 1
+             : 0;
 }
 
 }  // namespace
@@ -90,10 +69,24 @@ int CIniFile::Read(const std::u16string& path) {
 }
 
 int CIniFile::Write(const std::u16string& path, int /*replace*/, int /*flags*/) const {
-  const std::string file = pelorn::ToUtf8(path);
-  pelorn::FileLock lock(file);
-  if (!lock.Locked() || !KeepDamagedFile(file)) return 0;
-  return pelorn::WriteFileAtomically(file, m_doc->Format(), kNewFileMode) ? 1 : 0;
+  // The caller's content replaces the file, in the file's line-ending style; a file there that
+  // is not text is kept aside first.
+  bool parsed = false;
+  return pelorn::UpdateFile<pelorn::IniDocument>(
+             pelorn::ToUtf8(path),
+             [&](const std::string& bytes, pelorn::IniDocument& doc, std::string& why) {
+               return parsed = ParseIni(bytes, doc, why);
+             },
+             [&](pelorn::IniDocument& doc) {
+               const pelorn::LineEnding style = parsed ? doc.GetLineEnding() : m_doc->GetLineEnding();
+               doc = *m_doc;
+               doc.SetLineEnding(style);
+               return true;
+             },
+             FormatIni, pelorn::OnMissing::Create, pelorn::OnDamaged::KeepCopyReplace,
+             kNewFileMode)
+             ? 1
+             : 0;
 }
 
 int CIniFile::GetValue(const std::u16string& section, const std::u16string& key, int def) const {
@@ -153,7 +146,7 @@ int CIniFile::IsEmpty() const { return m_doc->Empty() ? 1 : 0; }
 
 int CIniFile::ClearSection(const std::u16string& path, const std::u16string& section) {
   m_doc->EraseSection(section);
-  return UpdateFile(path, [&](pelorn::IniDocument& doc) { return doc.EraseSection(section); });
+  return UpdateIni(path, [&](pelorn::IniDocument& doc) { return doc.EraseSection(section); });
 }
 
 std::string CIniFile::Serialize() const { return m_doc->Format(); }
@@ -205,6 +198,13 @@ std::u16string COptionFile::ReadValue(const std::u16string& path, const std::u16
   return file.GetValue(m_strSection, key, def);
 }
 
+bool pelorn::ParseIniBytes(const std::string& bytes, CIniFile& ini, std::string& why) {
+  if (ini.Parse(bytes)) return true;
+  std::u16string text;
+  if (!DecodeSettingsText(bytes, text, &why) || why.empty()) why = "not a text file";
+  return false;
+}
+
 int COptionFile::WriteValue(const std::u16string& path, const std::u16string& key,
                             int value) const {
   return WriteValue(path, key, IntText(value));
@@ -212,7 +212,7 @@ int COptionFile::WriteValue(const std::u16string& path, const std::u16string& ke
 
 int COptionFile::WriteValue(const std::u16string& path, const std::u16string& key,
                             const std::u16string& value) const {
-  return UpdateFile(path, [&](pelorn::IniDocument& doc) {
+  return UpdateIni(path, [&](pelorn::IniDocument& doc) {
     doc.Set(m_strSection, key, value);
     return true;
   });

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include <pelorn/platform/Export.h>
+#include <pelorn/platform/Text.h>
+#include <pelorn/platform/UpdateFile.h>
 
 namespace pelorn { class IniDocument; }
 
@@ -101,3 +103,22 @@ class PELORN_API COptionFile : public CIniFile {
  private:
   std::u16string m_strSection;
 };
+
+namespace pelorn {
+
+// Parses ini file bytes into `ini`. False, with `why` saying where and why ("not UTF-8 at
+// byte 12"), when they are not text.
+PELORN_API bool ParseIniBytes(const std::string& bytes, CIniFile& ini, std::string& why);
+
+// One locked read-modify-write of the ini file at `path` through UpdateFile: `change` gets
+// the file's content (empty for a missing file, or a damaged one under KeepCopyReplace) and
+// returns a FileChange or a bool (true: write).
+template <class Change>
+FileUpdateResult UpdateIniFile(const std::u16string& path, Change&& change, OnMissing onMissing,
+                               OnDamaged onDamaged) {
+  return UpdateFile<CIniFile>(
+      ToUtf8(path), ParseIniBytes, change,
+      [](const CIniFile& ini) { return ini.Serialize(); }, onMissing, onDamaged);
+}
+
+}  // namespace pelorn

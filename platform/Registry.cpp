@@ -13,6 +13,7 @@
 #include <pelorn/platform/ProductPlaces.h>
 #include <pelorn/platform/RegistryText.h>
 #include <pelorn/platform/Text.h>
+#include <pelorn/platform/UpdateFile.h>
 
 #include "HiveCache.h"
 
@@ -66,23 +67,36 @@ bool IsValidValueName(const std::u16string& name) {
   return std::none_of(name.begin(), name.end(), [](char16_t c) { return c < 0x20 || c == 0x7F; });
 }
 
-void ReportDamagedOnce(const std::string& file, const std::string& error) {
+// Logs a fault of a hive file once per process (readers ask again and again).
+bool FirstReport(const std::string& file, const std::string& fault) {
   static std::mutex m;
-  static std::set<std::string> reported;
-  {
-    std::lock_guard<std::mutex> lock(m);
-    if (!reported.insert(file).second) return;
-  }
+  static std::set<std::pair<std::string, std::string>> reported;
+  std::lock_guard<std::mutex> lock(m);
+  return reported.insert({file, fault}).second;
+}
+
+void ReportDamagedOnce(const std::string& file, const std::string& error) {
+  if (!FirstReport(file, error)) return;
   __WriteInfoAppLog(1, u"Registry: %s cannot be read (%s); it is treated as empty and not written",
                     FromUtf8(file), FromUtf8(error));
 }
 
-// Parses the bytes of a hive file; a damaged file is reported and yields null.
-HiveText ParseHive(const std::string& file, FileReadResult read, const std::string& bytes) {
+// Parses the bytes of a hive file for reading: a malformed line is left out (and logged once),
+// the rest is read. A file that cannot be read or is no export at all yields null.
+HiveText ParseHive(const std::string& file, FileReadResult read, const std::string& bytes,
+                   const std::string& readError) {
   auto text = std::make_shared<RegistryText>();
   if (read == FileReadResult::Missing) return text;
-  std::string error = "unreadable file";
-  if (read == FileReadResult::Ok && ParseRegistryText(bytes, *text, error)) return text;
+  std::string error = readError;
+  std::vector<std::string> skipped;
+  if (read == FileReadResult::Ok && ParseRegistryText(bytes, *text, error, &skipped)) {
+    for (const std::string& line : skipped) {
+      if (FirstReport(file, line))
+        __WriteInfoAppLog(1, u"Registry: %s %s; it is not written while it holds that line",
+                          FromUtf8(file), FromUtf8(line));
+    }
+    return text;
+  }
   ReportDamagedOnce(file, error);
   return nullptr;
 }
@@ -91,7 +105,7 @@ HiveText ParseHive(const std::string& file, FileReadResult read, const std::stri
 // the file at any time, so a parse is reused only while the file is provably unchanged.
 HiveText LoadHive(const std::string& file) {
   HiveText text = CachedHive(file, [&](FileReadResult read, const std::string& bytes) {
-    return ParseHive(file, read, bytes);
+    return ParseHive(file, read, bytes, "unreadable file");
   });
   return text ? text : std::make_shared<RegistryText>();
 }
@@ -135,21 +149,27 @@ RegistryTextKey& CreateKey(RegistryText& text, const std::u16string& path) {
 }
 
 // One locked read-modify-write of a hive file. `change` returns false to leave the file
-// unchanged. 0 when the file is damaged, cannot be locked or cannot be written.
+// unchanged. 0 when the file is damaged, cannot be locked or cannot be written: a hive is
+// rewritten only when every line of it was understood.
 template <class Change>
 int UpdateHive(const std::string& file, Change change) {
   EnsureFolderExistRecursive(FromUtf8(file.substr(0, file.rfind('/'))));
-  FileLock lock(file);
-  if (!lock.Locked()) return 0;
   ForgetHive(file);
-  std::string bytes;
-  FileReadResult read = ReadFileBytes(file, bytes);
-  HiveText parsed = ParseHive(file, read, bytes);
-  if (!parsed) return 0;
-  RegistryText text = *parsed;
   bool ok = true;
-  if (!change(text, ok)) return ok ? 1 : 0;
-  return WriteFileAtomically(file, FormatRegistryText(text), 0600) ? 1 : 0;
+  const auto result = UpdateFile<RegistryText>(
+      file,
+      [&](const std::string& bytes, RegistryText& text, std::string& why) {
+        if (ParseRegistryText(bytes, text, why)) return true;
+        if (FirstReport(file, "write: " + why))
+          __WriteInfoAppLog(1, u"Registry: %s is not written while it holds a line that cannot be "
+                               u"read (%s)", FromUtf8(file), FromUtf8(why));
+        return false;
+      },
+      [&](RegistryText& text) { return change(text, ok); },
+      [](const RegistryText& text) { return FormatRegistryText(text); }, OnMissing::Create,
+      OnDamaged::Refuse);
+  ForgetHive(file);
+  return result && ok ? 1 : 0;
 }
 
 std::u16string HivePathFor(HKEY hive) {
@@ -157,6 +177,19 @@ std::u16string HivePathFor(HKEY hive) {
 }
 
 }  // namespace
+
+std::vector<std::string> HiveReadProblems(const std::u16string& path) {
+  std::string bytes, error;
+  switch (ReadFileBytes(ToUtf8(path), bytes, &error)) {
+    case FileReadResult::Missing: return {};
+    case FileReadResult::Failed: return {error};
+    case FileReadResult::Ok: break;
+  }
+  RegistryText text;
+  std::vector<std::string> skipped;
+  if (!ParseRegistryText(bytes, text, error, &skipped)) return {error};
+  return skipped;
+}
 
 std::u16string ProductRegistryKey() { return u"Software\\Quintaro\\Pelorn\\8"; }
 

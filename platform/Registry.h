@@ -88,4 +88,9 @@ PELORN_API std::u16string ProductRegistryKey();  // "Software\Quintaro\Pelorn\8"
 // Where the two hives are kept (computed from the environment on every call).
 PELORN_API std::u16string UserHivePath();
 PELORN_API std::u16string MachineHivePath();
+// What of a hive file cannot be read: nothing when it is missing or read in full; else the
+// reason the whole file cannot be read ("it is a FIFO, not a regular file", "line 1: registry
+// export header expected"), or one "line N: why; the value is skipped" per line that readers
+// leave out. A hive with any such line reads without it and is never written.
+PELORN_API std::vector<std::string> HiveReadProblems(const std::u16string& path);
 }  // namespace pelorn

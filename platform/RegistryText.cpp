@@ -1,5 +1,7 @@
 #include <pelorn/platform/RegistryText.h>
 
+#include <cstdint>
+#include <functional>
 #include <unordered_map>
 
 #include <pelorn/platform/ScanText.h>
@@ -21,56 +23,129 @@ bool StartsWithNoCase(std::u16string_view s, std::u16string_view prefix) {
   return s.size() >= prefix.size() && EqualsNoCase(s.substr(0, prefix.size()), prefix);
 }
 
-// The lines of the text, CR LF or LF, each with its 1-based number.
+// The lines of the text (CR LF, LF or a lone CR ends each), each with its 1-based number.
 class LineReader {
  public:
   explicit LineReader(std::u16string_view text) : m_text(text) {}
   bool Next(std::u16string_view& line) {
-    if (m_pos >= m_text.size()) return false;
-    size_t end = m_text.find(u'\n', m_pos);
-    if (end == std::u16string_view::npos) end = m_text.size();
-    line = m_text.substr(m_pos, end - m_pos);
-    if (!line.empty() && line.back() == u'\r') line.remove_suffix(1);
-    m_pos = end + 1;
+    if (!NextLine(m_text, m_pos, line)) return false;
     ++m_number;
+    m_last = line;
     return true;
   }
   int Number() const { return m_number; }
+  // The last line read ends in "\": a hex value continues on the next.
+  bool LastContinues() const { return !m_last.empty() && TrimBlanks(m_last).ends_with(u'\\'); }
 
  private:
   std::u16string_view m_text;
   size_t m_pos = 0;
   int m_number = 0;
+  std::u16string_view m_last;
+};
+
+// The hash of a name's case-folded form; ASCII names (nearly all) are folded on the fly.
+size_t FoldedNameHash(std::u16string_view name) {
+  uint64_t h = 0xcbf29ce484222325ull;
+  for (char16_t c : name) {
+    if (c >= 0x80) return std::hash<std::u16string>()(FoldCase(name));
+    h = (h ^ (c >= u'A' && c <= u'Z' ? c + 32 : c)) * 0x100000001b3ull;
+  }
+  return static_cast<size_t>(h ^ (h >> 32));
+}
+
+// The values of one key by folded name: an open-addressed table of hashes and positions,
+// far cheaper than a node per value for keys with many values.
+class ValueIndex {
+ public:
+  static constexpr size_t npos = static_cast<size_t>(-1);
+
+  // The position of the value named `name` (any case), or npos.
+  size_t Find(const std::vector<RegistryTextValue>& values, std::u16string_view name,
+              size_t hash) const {
+    if (m_slots.empty()) return npos;
+    const size_t mask = m_slots.size() - 1;
+    for (size_t i = hash & mask; m_slots[i].position != 0; i = (i + 1) & mask) {
+      const Slot& slot = m_slots[i];
+      if (slot.hash == hash && EqualsNoCase(values[slot.position - 1].name, name))
+        return slot.position - 1;
+    }
+    return npos;
+  }
+  void Add(size_t hash, size_t position) {
+    if (2 * (m_count + 1) > m_slots.size()) Grow();
+    Place({hash, position + 1});
+    ++m_count;
+  }
+
+ private:
+  struct Slot {
+    size_t hash = 0;
+    size_t position = 0;  // 1 + index into the values; 0 for a free slot
+  };
+  void Place(const Slot& item) {
+    const size_t mask = m_slots.size() - 1;
+    size_t i = item.hash & mask;
+    while (m_slots[i].position != 0) i = (i + 1) & mask;
+    m_slots[i] = item;
+  }
+  void Grow() {
+    std::vector<Slot> old = std::move(m_slots);
+    m_slots.assign(old.empty() ? 16 : 2 * old.size(), Slot{});
+    for (const Slot& item : old)
+      if (item.position != 0) Place(item);
+  }
+  std::vector<Slot> m_slots;
+  size_t m_count = 0;
 };
 
 class Parser {
  public:
-  Parser(std::u16string_view text, RegistryText& out) : m_lines(text), m_out(out) {}
+  Parser(std::u16string_view text, RegistryText& out, std::vector<std::string>* skipped)
+      : m_lines(text), m_out(out), m_skipped(skipped) {}
 
   bool Run(std::string& error) {
     std::u16string_view line;
     bool header = false;
     while (m_lines.Next(line)) {
       std::u16string_view t = TrimBlanks(line);
-      if (t.empty()) continue;
+      if (t.empty() || t.front() == u';' || t.front() == u'#') continue;
       if (!header) {
         if (t != kHeader5 && t != kHeader4) return Fail(error, "registry export header expected");
         header = true;
         continue;
       }
-      if (t.front() == u';') continue;
-      bool ok = t.front() == u'[' ? KeyLine(t) : ValueLine(t);
-      if (!ok) return Fail(error, m_fault);
+      const bool keyLine = t.front() == u'[';
+      if (!keyLine && m_current == kSkippedKey) continue;  // a value of a key line skipped
+      m_fault.clear();
+      if (keyLine ? KeyLine(t) : ValueLine(t)) continue;
+      if (!m_skipped) return Fail(error, m_fault);
+      Skip(keyLine);
     }
     if (!header) return Fail(error, "registry export header expected");
     return true;
   }
 
  private:
+  static constexpr size_t kSkippedKey = SIZE_MAX - 1;
+
   bool Fail(std::string& error, const std::string& fault) {
-    error = "line " + std::to_string(m_lines.Number() == 0 ? 1 : m_lines.Number()) + ": " + fault;
+    error = Located(fault);
     m_out.keys.clear();
     return false;
+  }
+  std::string Located(const std::string& fault) const {
+    return "line " + std::to_string(m_lines.Number() == 0 ? 1 : m_lines.Number()) + ": " + fault;
+  }
+  // Leaves out the malformed line (and the rest of a hex value continued below it, or the
+  // values of a key line) and notes where and why.
+  void Skip(bool keyLine) {
+    m_skipped->push_back(Located(m_fault) + (keyLine ? "; the key's values are skipped"
+                                                     : "; the value is skipped"));
+    if (keyLine) m_current = kSkippedKey;
+    std::u16string_view rest;
+    while (!keyLine && m_lines.LastContinues() && m_lines.Next(rest)) {
+    }
   }
   bool Fault(const char* text) {
     m_fault = text;
@@ -79,10 +154,11 @@ class Parser {
 
   bool KeyLine(std::u16string_view t) {
     if (t.back() != u']') return Fault("\"]\" expected at the end of the key line");
-    std::u16string_view path = t.substr(1, t.size() - 2);
+    // Blanks inside the brackets are dropped first, so "[ -x]" deletes like "[-x]" does and a
+    // key formats to the line it was read from.
+    std::u16string_view path = TrimBlanks(t.substr(1, t.size() - 2));
     bool deleted = !path.empty() && path.front() == u'-';
-    if (deleted) path.remove_prefix(1);
-    path = TrimBlanks(path);
+    if (deleted) path = TrimBlanks(path.substr(1));
     if (path.empty()) return Fault("empty key name");
     std::u16string folded = FoldCase(path);
     auto it = m_latest.find(folded);
@@ -93,19 +169,25 @@ class Parser {
     m_latest[folded] = m_out.keys.size();
     m_current = m_out.keys.size();
     m_out.keys.push_back({std::u16string(path), {}, deleted});
+    m_valueIndex.emplace_back();
     return true;
   }
 
   // A quoted text at s[pos] with \\ and \" escapes; pos ends after the closing quote.
   bool QuotedText(std::u16string_view s, size_t& pos, std::u16string& out) {
     out.clear();
-    for (size_t i = pos + 1; i < s.size(); ++i) {
-      if (s[i] == u'"') {
-        pos = i + 1;
+    size_t i = pos + 1;
+    while (i < s.size()) {
+      const size_t stop = s.find_first_of(u"\"\\", i);
+      if (stop == std::u16string_view::npos) break;
+      out.append(s.substr(i, stop - i));  // the run up to the next quote or backslash at once
+      if (s[stop] == u'"') {
+        pos = stop + 1;
         return true;
       }
-      if (s[i] == u'\\' && i + 1 < s.size() && (s[i + 1] == u'\\' || s[i + 1] == u'"')) ++i;
-      out += s[i];
+      const bool escape = stop + 1 < s.size() && (s[stop + 1] == u'\\' || s[stop + 1] == u'"');
+      out += s[escape ? stop + 1 : stop];
+      i = stop + (escape ? 2 : 1);
     }
     return Fault("closing quote missing");
   }
@@ -124,13 +206,15 @@ class Parser {
     std::u16string_view data = TrimBlanks(t.substr(pos + 1));
     if (!ValueData(data, value)) return false;
     auto& values = m_out.keys[m_current].values;
-    for (auto& v : values) {
-      if (EqualsNoCase(v.name, value.name)) {
-        v = std::move(value);  // a later line for the same name wins
-        return true;
-      }
+    ValueIndex& index = m_valueIndex[m_current];
+    const size_t hash = FoldedNameHash(value.name);
+    const size_t at = index.Find(values, value.name, hash);
+    if (at != ValueIndex::npos) {
+      values[at] = std::move(value);  // a later line for the same name wins
+    } else {
+      index.Add(hash, values.size());
+      values.push_back(std::move(value));
     }
-    values.push_back(std::move(value));
     return true;
   }
 
@@ -223,7 +307,10 @@ class Parser {
 
   LineReader m_lines;
   RegistryText& m_out;
+  std::vector<std::string>* m_skipped;  // null: the first fault fails the parse
   std::unordered_map<std::u16string, size_t> m_latest;  // folded path -> latest entry
+  // Per entry of m_out.keys: its values by folded name.
+  std::vector<ValueIndex> m_valueIndex;
   size_t m_current = SIZE_MAX;
   std::string m_fault;
 };
@@ -290,15 +377,23 @@ void AppendValue(std::u16string& out, const RegistryTextValue& v) {
 }  // namespace
 
 bool ParseRegistryText(const std::string& bytes, RegistryText& out, std::string& error) {
+  return ParseRegistryText(bytes, out, error, nullptr);
+}
+
+bool ParseRegistryText(const std::string& bytes, RegistryText& out, std::string& error,
+                       std::vector<std::string>* skipped) {
   out.keys.clear();
+  out.lineEnding = LineEnding::Lf;
   error.clear();
+  if (skipped) skipped->clear();
   std::u16string text;
   std::string reason;
   if (!DecodeSettingsText(bytes, text, &reason)) {
     error = "not a text file: " + reason;
     return false;
   }
-  return Parser(text, out).Run(error);
+  out.lineEnding = DetectLineEnding(text);
+  return Parser(text, out, skipped).Run(error);
 }
 
 std::string FormatRegistryText(const RegistryText& text) {
@@ -310,7 +405,17 @@ std::string FormatRegistryText(const RegistryText& text) {
     out += u"]\n";
     for (const auto& v : key.values) AppendValue(out, v);
   }
-  return ToUtf8(out);
+  std::string utf8 = ToUtf8(out);
+  if (text.lineEnding == LineEnding::Lf) return utf8;
+  // The file's own line ends: every LF above ends a line (none is inside a value or a name).
+  const std::string_view eol = LineEndingChars(text.lineEnding);
+  std::string styled;
+  styled.reserve(utf8.size() + utf8.size() / 16);
+  for (char c : utf8) {
+    if (c == '\n') styled += eol;
+    else styled += c;
+  }
+  return styled;
 }
 
 std::vector<unsigned char> RegistryStringData(const std::u16string& text) {

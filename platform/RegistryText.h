@@ -13,13 +13,17 @@
 //   "Gone"=-                                    (deletes the value when imported)
 //   [-HKEY_CURRENT_USER\Software\Old]           (deletes the key when imported)
 //
-// Read in UTF-8 (with or without BOM) or UTF-16 with BOM; ";" lines are comments. Written in
-// UTF-8 with LF in the version 5.00 form; a text value that the quoted form cannot carry
-// exactly (a line break, a NUL inside, no terminator, odd length) is written as hex(1):.
+// Read in UTF-8 (with or without BOM) or UTF-16 with BOM, lines ended by CR LF, LF or a lone
+// CR; lines starting with ";" or "#" are comments, anywhere. Written in UTF-8 in the version
+// 5.00 form, with the line ends the text was read with; a text value that the quoted form
+// cannot carry exactly (a line break, a NUL inside, no terminator, odd length) is written as
+// hex(1):. Blanks inside a key line's brackets are dropped, and a path that then starts with
+// "-" is a deletion, so every text that parses formats to text that parses back equal.
 #include <string>
 #include <vector>
 
 #include <pelorn/platform/Export.h>
+#include <pelorn/platform/TextDecoding.h>
 
 namespace pelorn {
 
@@ -40,11 +44,18 @@ struct RegistryTextKey {
 
 struct RegistryText {
   std::vector<RegistryTextKey> keys;  // in file order
+  LineEnding lineEnding = LineEnding::Lf;  // as read; used by FormatRegistryText
 };
 
 // Parses export text. False on damaged input: `out` is then empty and `error` names the line
 // and the fault ("line 7: hex digit expected"). A repeated key continues the first one.
 PELORN_API bool ParseRegistryText(const std::string& bytes, RegistryText& out, std::string& error);
+// The same, lenient for readers: a malformed value line (with its continuation lines) or key
+// line (with its values) is left out and noted in `skipped` ("line 7: hex digit expected; the
+// value is skipped"), and the rest is read. False only for a text that is no export at all
+// (not text, no header). Time and memory are linear in the size of the text.
+PELORN_API bool ParseRegistryText(const std::string& bytes, RegistryText& out, std::string& error,
+                                  std::vector<std::string>* skipped);
 
 // Formats as version 5.00 export text (UTF-8, LF); ParseRegistryText reads it back equal.
 PELORN_API std::string FormatRegistryText(const RegistryText& text);

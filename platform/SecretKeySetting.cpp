@@ -9,6 +9,7 @@
 #include <pelorn/platform/Folders.h>
 #include <pelorn/platform/IniFile.h>
 #include <pelorn/platform/Text.h>
+#include <pelorn/platform/UpdateFile.h>
 
 namespace pelorn {
 namespace {
@@ -54,33 +55,36 @@ bool UserKeyText(std::string& out) {
   if (path.empty()) return false;
   // A fresh account may not have its configuration folder yet.
   EnsureFolderExistRecursive(FromUtf8(path.substr(0, path.rfind('/'))));
-  FileLock lock(path);
-  if (!lock.Locked()) return false;
-  std::string bytes;
-  switch (ReadFileBytes(path, bytes)) {
-    case FileReadResult::Ok: {
-      std::string text = ToUtf8(Trim(FromUtf8(bytes)));
-      if (!IsPrintableKey(text)) return false;  // damaged: never replaced (old secrets need it)
-      out = text;
-      return true;
-    }
-    case FileReadResult::Failed:
-      return false;
-    case FileReadResult::Missing:
-      break;
+  bool created = false;
+  const auto result = UpdateFile<std::string>(
+      path,
+      [](const std::string& bytes, std::string& key, std::string& why) {
+        key = ToUtf8(Trim(FromUtf8(bytes)));
+        why = "not a key text";
+        return IsPrintableKey(key);  // damaged: never replaced (old secrets need it)
+      },
+      [&](std::string& key) {
+        out = key;
+        if (!key.empty()) return FileChange::None;
+        if (sodium_init() < 0) return FileChange::None;
+        unsigned char bytes[kUserKeyBytes];
+        randombytes_buf(bytes, sizeof bytes);
+        char encoded[sodium_base64_ENCODED_LEN(kUserKeyBytes, sodium_base64_VARIANT_ORIGINAL)];
+        sodium_bin2base64(encoded, sizeof encoded, bytes, sizeof bytes, sodium_base64_VARIANT_ORIGINAL);
+        sodium_memzero(bytes, sizeof bytes);
+        key = out = encoded;
+        created = true;
+        return FileChange::Write;
+      },
+      [](const std::string& key) { return key + "\n"; }, OnMissing::Create, OnDamaged::Refuse);
+  if (!result || out.empty()) {
+    out.clear();
+    return false;
   }
-  if (sodium_init() < 0) return false;
-  unsigned char key[kUserKeyBytes];
-  randombytes_buf(key, sizeof key);
-  char encoded[sodium_base64_ENCODED_LEN(kUserKeyBytes, sodium_base64_VARIANT_ORIGINAL)];
-  sodium_bin2base64(encoded, sizeof encoded, key, sizeof key, sodium_base64_VARIANT_ORIGINAL);
-  sodium_memzero(key, sizeof key);
-  std::string text = encoded;
-  if (!WriteFileAtomically(path, text + "\n", 0600)) return false;
-  __WriteInfoAppLog(1, u"Crypto: no installation key text is set (%s in $XDG_CONFIG_DIRS); "
-                       u"protected values use the per-user key %s",
-                    FromUtf8(kSettingFile + 1), FromUtf8(path));
-  out = text;
+  if (created)
+    __WriteInfoAppLog(1, u"Crypto: no installation key text is set (%s in $XDG_CONFIG_DIRS); "
+                         u"protected values use the per-user key %s",
+                      FromUtf8(kSettingFile + 1), FromUtf8(path));
   return true;
 }
 

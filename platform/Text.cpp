@@ -112,7 +112,14 @@ int CompareNoCase(std::u16string_view a, std::u16string_view b) {
 }
 
 bool EqualsNoCase(std::u16string_view a, std::u16string_view b) {
-  return CompareNoCase(a, b) == 0;
+  // ASCII fast path: names of settings nearly always are; folding keeps an ASCII text's length.
+  auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; };
+  size_t i = 0;
+  for (; i < a.size() && i < b.size() && a[i] < 0x80 && b[i] < 0x80; ++i)
+    if (lower(a[i]) != lower(b[i])) return false;
+  if (i == a.size() && i == b.size()) return true;
+  if ((i == a.size() || a[i] < 0x80) && (i == b.size() || b[i] < 0x80)) return false;
+  return CompareNoCase(a.substr(i), b.substr(i)) == 0;
 }
 
 bool EndsWithNoCase(std::u16string_view text, std::u16string_view suffix) {
@@ -122,12 +129,22 @@ bool EndsWithNoCase(std::u16string_view text, std::u16string_view suffix) {
 
 int ReplaceAll(std::u16string& text, std::u16string_view from, std::u16string_view to) {
   if (from.empty()) return 0;
+  size_t pos = text.find(from);
+  if (pos == std::u16string::npos) return 0;
+  // Built in one pass: replacing in place would move the rest of the text at every match,
+  // which is quadratic for a long value with many matches.
+  std::u16string result;
+  result.reserve(text.size());
   int count = 0;
-  for (size_t pos = text.find(from); pos != std::u16string::npos;
-       pos = text.find(from, pos + to.size())) {
-    text.replace(pos, from.size(), to);
+  size_t start = 0;
+  for (; pos != std::u16string::npos; pos = text.find(from, start)) {
+    result.append(text, start, pos - start);
+    result.append(to);
+    start = pos + from.size();
     ++count;
   }
+  result.append(text, start, std::u16string::npos);
+  text = std::move(result);
   return count;
 }
 

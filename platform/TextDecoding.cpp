@@ -76,4 +76,42 @@ bool DecodeSettingsText(std::string_view bytes, std::u16string& out, std::string
   return DecodeUtf8(bytes, 0, out, error);
 }
 
+std::string_view LineEndingChars(LineEnding ending) {
+  switch (ending) {
+    case LineEnding::CrLf: return "\r\n";
+    case LineEnding::Cr: return "\r";
+    case LineEnding::Lf: break;
+  }
+  return "\n";
+}
+
+bool NextLine(std::u16string_view text, size_t& pos, std::u16string_view& line,
+              LineEnding* ending) {
+  if (pos >= text.size()) return false;
+  const char16_t* p = text.data() + pos;
+  const char16_t* end = text.data() + text.size();
+  const char16_t* q = p;
+  while (q != end && *q != u'\n' && *q != u'\r') ++q;
+  line = std::u16string_view(p, static_cast<size_t>(q - p));
+  LineEnding found = LineEnding::Lf;
+  if (q != end && *q == u'\r') {
+    found = q + 1 != end && q[1] == u'\n' ? LineEnding::CrLf : LineEnding::Cr;
+    q += found == LineEnding::CrLf ? 2 : 1;
+  } else if (q != end) {
+    ++q;
+  }
+  pos = static_cast<size_t>(q - text.data());
+  if (ending) *ending = found;
+  return true;
+}
+
+LineEnding DetectLineEnding(std::u16string_view text) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == u'\n') return LineEnding::Lf;
+    if (text[i] == u'\r')
+      return i + 1 < text.size() && text[i + 1] == u'\n' ? LineEnding::CrLf : LineEnding::Cr;
+  }
+  return LineEnding::Lf;
+}
+
 }  // namespace pelorn

@@ -9,6 +9,7 @@
 #include <pelorn/keymap/CommandNames.h>
 #include <pelorn/platform/AppLog.h>
 #include <pelorn/platform/Folders.h>
+#include <pelorn/platform/IniFileUpdate.h>
 #include <pelorn/platform/MessageBox.h>
 #include <pelorn/platform/Text.h>
 #include <pelorn/quick_commands/QuickButtonText.h>
@@ -22,6 +23,24 @@ constexpr const char16_t* kCurrentVersion = u"8.2";
 constexpr int kLegacySlots = 12;
 
 bool IsActionType(int type) { return type >= 0 && type <= 4; }
+
+// Which reader a set file takes, from its "Info"/"Version" text.
+enum class SetLayout { Slots, OneValuePerButton, Current, Unreadable };
+
+// A version is one digit, ".", one digit, up to the current "8.2"; anything else ("10.0",
+// "8.10", "9.0") is a layout this reader does not know, and reading it as an older one would
+// lose it at the rewrite. A file without a version is the slot layout only when it holds a
+// "QuickButton" section; without one (a note, an empty file) it holds no set at all.
+SetLayout LayoutOf(const std::u16string& version, bool hasButtonSection) {
+  if (version.empty()) return hasButtonSection ? SetLayout::Slots : SetLayout::Unreadable;
+  const auto digit = [](char16_t c) { return c >= u'0' && c <= u'9'; };
+  if (version.size() != 3 || !digit(version[0]) || version[1] != u'.' || !digit(version[2]))
+    return SetLayout::Unreadable;
+  if (version.compare(u"6.0") < 0) return SetLayout::Slots;
+  if (version.compare(kCurrentVersion) < 0) return SetLayout::OneValuePerButton;
+  if (version == kCurrentVersion) return SetLayout::Current;
+  return SetLayout::Unreadable;
+}
 
 // "Button_%d_Name" and the like, built without a format parser (this runs per key read).
 std::u16string Key(std::u16string_view format, int i) {
@@ -192,6 +211,13 @@ int CQuickCommandList::ExistLabel(const std::u16string& label) const {
 
 int CQuickCommandList::Save(const std::u16string& path) const {
   CIniFile ini;
+  FormatSet(ini);
+  if (ini.Write(path, 1, 0)) return 1;
+  AfxMessageBox(GetLastErrorString() + path, MB_OK);
+  return 0;
+}
+
+void CQuickCommandList::FormatSet(CIniFile& ini) const {
   int n = 0;
   for (Node* node = m_pHead; node; node = node->next) {
     const CQuickCommand& c = *node->item;
@@ -210,9 +236,6 @@ int CQuickCommandList::Save(const std::u16string& path) const {
   ini.SetValue(kInfo, u"Version", kCurrentVersion);
   ini.SetValue(kInfo, u"Count", n);
   ini.SetValue(kInfo, u"Expanded", m_bExpanded);
-  if (ini.Write(path, 1, 0)) return 1;
-  AfxMessageBox(GetLastErrorString() + path, MB_OK);
-  return 0;
 }
 
 int CQuickCommandList::Load(const std::u16string& path) {
@@ -226,20 +249,42 @@ int CQuickCommandList::Load(const std::u16string& path) {
     return 0;
   }
   const std::u16string version = ini.GetValue(kInfo, u"Version", u"");
-  if (version.compare(u"6.0") < 0) {
-    LoadLessThen60(ini);
-    Save(path);
-    return 1;
+  switch (LayoutOf(version, ini.HasSection(kButtons) != 0)) {
+    case SetLayout::Unreadable:
+      __WriteInfoAppLog(1, u"QuickButton: %s holds no quick button set of a known version "
+                           u"(\"%s\"); the file is left as it is", path, version);
+      return 0;
+    case SetLayout::Slots:
+      LoadLessThen60(ini);
+      SaveUpgrade(path);
+      return 1;
+    case SetLayout::OneValuePerButton:
+      m_bExpanded = ini.GetValue(kInfo, u"Expanded", 1);
+      LoadLessThen82(ini);
+      SaveUpgrade(path);
+      return 1;
+    case SetLayout::Current:
+      break;
   }
   m_bExpanded = ini.GetValue(kInfo, u"Expanded", 1);
-  const int count = ini.GetValue(kInfo, u"Count", 0);
-  if (version.compare(kCurrentVersion) < 0) {
-    LoadLessThen82(ini);
-    Save(path);
-    return 1;
-  }
-  LoadCurrent(ini, count);
+  LoadCurrent(ini, ini.GetValue(kInfo, u"Count", 0));
   return 1;
+}
+
+int CQuickCommandList::SaveUpgrade(const std::u16string& path) const {
+  CIniFile content;
+  FormatSet(content);
+  // The file was just read in full; one that turned into something else since is left alone.
+  const pelorn::FileUpdateResult result = pelorn::UpdateIniFile(
+      path,
+      [&content](CIniFile& file) {
+        file = content;
+        return pelorn::FileChange::Upgrade;
+      },
+      pelorn::OnMissing::Create, pelorn::OnDamaged::Refuse);
+  if (result) return 1;
+  AfxMessageBox(pelorn::FromUtf8(result.reason) + u": " + path, MB_OK);
+  return 0;
 }
 
 void CQuickCommandList::LoadCurrent(const CPelornIniFile& ini, int count) {

@@ -7,6 +7,8 @@
 #include <pelorn/platform/Export.h>
 #include <pelorn/quick_commands/QuickCommand.h>
 
+class CIniFile;
+
 class CPelornIniFile;
 
 namespace pelorn {
@@ -32,9 +34,11 @@ class PELORN_API CQuickCommandList {
   // Deep copy of the other list's records; the expanded flag is not copied.
   CQuickCommandList& operator=(const CQuickCommandList& other);
 
-  // Replaces the list from the file at `path`. 0 when no file is there or it cannot be read
-  // (the list is then empty and the file is left as it is); else 1. A file of an older
-  // layout is rewritten in the current layout right after it is read.
+  // Replaces the list from the file at `path`. 0 when no file is there, it cannot be read,
+  // or it holds no set of a known layout (no "Version" and no "QuickButton" section, or a
+  // version other than "D.D" up to "8.2"); the list is then empty and the file is left as it
+  // is. Else 1. A file of an older layout is rewritten in the current layout right after it
+  // is read (the original kept once as "<name>.bak").
   int Load(const std::u16string& path);
   // Writes the whole list in the current layout, replacing the file; records whose type is
   // not 0..4 are left out. 0 on failure, after a message with the system error and the path.
@@ -78,6 +82,11 @@ class PELORN_API CQuickCommandList {
     Node* next;
   };
   void LoadCurrent(const CPelornIniFile& ini, int count);
+  // The rewrite of a set read from an older layout: the original is kept once beside it as
+  // "<name>.bak" (never replaced), then the set is saved. Save's result.
+  int SaveUpgrade(const std::u16string& path) const;
+  // The set in the current layout, as Save writes it.
+  void FormatSet(CIniFile& ini) const;
   bool ParseLegacyButton(std::u16string value, const std::u16string& version,
                          CQuickCommand& command) const;
   Node* NodeAt(int index) const;

@@ -1,11 +1,14 @@
 // The data folder and the standard locations inside it.
 #include <pelorn/settings/DataFolder.h>
 
+#include <set>
 #include <vector>
 
 #include <pelorn/platform/AppLog.h>
+#include <pelorn/platform/FolderSafety.h>
 #include <pelorn/platform/Folders.h>
 #include <pelorn/platform/Launcher.h>
+#include <pelorn/platform/MessageBox.h>
 #include <pelorn/platform/ProductPlaces.h>
 #include <pelorn/platform/Text.h>
 
@@ -21,9 +24,54 @@ std::u16string g_dataFolder;
 std::u16string g_defaultLogFolder;
 std::u16string g_defaultScriptFolder;
 
+// The private stand-in for the data folder, made once: where settings go for the rest of the
+// process when the data folder must not be used.
+const std::u16string& FallbackDataFolder() {
+  static const std::u16string folder = [] {
+    std::u16string f = pelorn::PrivateTempFolder() + u"/" + kProduct;
+    EnsureFolderExistRecursive(f);
+    return f;
+  }();
+  return folder;
+}
+
+// `folder` when it is safe for settings; else, after saying why and what to change (once per
+// folder), `fallback`. A folder another user owns or can write is not used: the files in it
+// could be planted or replaced.
+template <class Fallback>
+std::u16string SafeFolderOr(const std::u16string& folder, Fallback makeFallback) {
+  std::string problem;
+  if (pelorn::IsFolderSafeForSettings(pelorn::ToUtf8(folder), problem)) return folder;
+  const std::u16string fallback = makeFallback();
+  static std::set<std::u16string> reported;
+  if (reported.insert(folder).second) {
+    const std::u16string text =
+        csFmt(u"Pelorn does not use the settings folder %s: %s. Until that is changed, settings are "
+              u"kept in %s.",
+              folder, pelorn::FromUtf8(problem), fallback);
+    __WriteInfoAppLog(1, u"%s", text);
+    AfxMessageBox(text, MB_OK | MB_ICONWARNING);
+  }
+  return fallback;
+}
+
+// A folder below the data folder that the library writes, made when missing and checked.
+std::u16string UsableSubFolder(const char16_t* name) {
+  std::u16string folder = csFmt(u"%s/%s", AfxGetDataFolderPath(), name);
+  EnsureFolderExist(folder);
+  return SafeFolderOr(folder, [name] {
+    std::u16string fallback = FallbackDataFolder() + u"/" + name;
+    EnsureFolderExist(fallback);
+    return fallback;
+  });
+}
+
 const char16_t* SubFolderOfDataFolder(std::u16string& buffer, const char16_t* name) {
-  if (buffer.empty()) buffer = csFmt(u"%s/%s", AfxGetDataFolderPath(), name);
-  EnsureFolderExist(buffer);
+  if (buffer.empty()) {
+    buffer = UsableSubFolder(name);
+  } else {
+    EnsureFolderExist(buffer);
+  }
   return buffer.c_str();
 }
 
@@ -39,8 +87,7 @@ std::u16string NameInFolder(const char16_t* name) {
 
 void FolderOrFile(std::u16string& out, const char16_t* folderName, const char16_t* name,
                   const char16_t* extension) {
-  out = csFmt(u"%s/%s", AfxGetDataFolderPath(), folderName);
-  EnsureFolderExist(out);
+  out = UsableSubFolder(folderName);
   if (name) out += u"/" + NameInFolder(name) + extension;
 }
 
@@ -50,8 +97,9 @@ const char16_t* AfxGetDataFolderPath() {
   if (!g_dataFolder.empty()) return g_dataFolder.c_str();
   std::u16string base;
   if (!ZrGetUserDataPath(base) || base.empty()) base = pelorn::PrivateTempFolder();
-  g_dataFolder = base + u"/" + kProduct;
-  EnsureFolderExistRecursive(g_dataFolder);
+  std::u16string folder = base + u"/" + kProduct;
+  EnsureFolderExistRecursive(folder);
+  g_dataFolder = SafeFolderOr(folder, FallbackDataFolder);
   return g_dataFolder.c_str();
 }
 

@@ -1,8 +1,8 @@
 // Load and Save of the option record: the options file by groups, and the policy values.
-#include <unistd.h>
 
 #include <pelorn/platform/AppLog.h>
 #include <pelorn/platform/FileStore.h>
+#include <pelorn/platform/IniFile.h>
 #include <pelorn/platform/Folders.h>
 #include <pelorn/platform/ProductPlaces.h>
 #include <pelorn/platform/Text.h>
@@ -33,17 +33,6 @@ std::u16string SessionFolder() {
   std::u16string folder;
   AfxGetSessionPath(folder, u"Pelorn");
   return folder;
-}
-
-// A file that exists but cannot be read keeps its content under "<file>.damaged" (a second
-// name for the same data), so replacing the file loses nothing. False when that failed.
-bool KeepAside(const std::string& file) {
-  const std::string aside = file + ".damaged";
-  unlink(aside.c_str());
-  if (link(file.c_str(), aside.c_str()) != 0) return false;
-  __WriteInfoAppLog(1, u"Option: %s could not be read; its content is kept in %s",
-                    pelorn::FromUtf8(file), pelorn::FromUtf8(aside));
-  return true;
 }
 
 }  // namespace
@@ -209,33 +198,39 @@ void CGlobalOption::StoreAutoStartList(StoredKeys& stored) {
 }
 
 void CGlobalOption::WriteMerged(const StoredKeys& stored) {
-  const std::string file = pelorn::ToUtf8(m_strPath);
-  pelorn::FileLock lock(file);
-  CIniFile output;
-  std::string bytes;
-  const pelorn::FileReadResult found = pelorn::ReadFileBytes(file, bytes);
-  if (found == pelorn::FileReadResult::Ok && bytes == m_loadedBytes) {
-    output = *this;  // nobody changed the file since Load: the content is the merge
-  } else if (found == pelorn::FileReadResult::Ok && output.Parse(bytes)) {
-    // The file as it is now, with what changed in memory since Load and every stored key.
-    CIniFile loaded;
-    loaded.Parse(m_loadedBytes);
-    pelorn::CopyChangedEntries(loaded, *this, output);
-    for (const auto& [section, key] : stored)
-      output.SetValue(section, key, CIniFile::GetValue(section, key, u""));
-  } else {
-    output = *this;
-    if (found != pelorn::FileReadResult::Missing && !KeepAside(file)) {
-      __WriteInfoAppLog(1, u"Option: %s cannot be read and was left as it is; options not saved",
-                        m_strPath);
-      return;
-    }
-  }
-  std::string text = output.Serialize();
-  if (!lock.Locked() || !pelorn::WriteFileAtomically(file, text, 0600)) {
-    __WriteInfoAppLog(1, u"Option: cannot write %s: %s", m_strPath, GetLastErrorString());
+  bool sameAsLoaded = false, parsed = false;
+  std::string text;
+  CIniFile written;
+  const auto result = pelorn::UpdateFile<CIniFile>(
+      pelorn::ToUtf8(m_strPath),
+      [&](const std::string& bytes, CIniFile& current, std::string& why) {
+        sameAsLoaded = bytes == m_loadedBytes;
+        parsed = pelorn::ParseIniBytes(bytes, current, why);
+        return parsed;
+      },
+      [&](CIniFile& current) {
+        if (!parsed || sameAsLoaded) {
+          current = *this;  // no file, a damaged one, or nobody changed it since Load
+        } else {
+          // The file as it is now, with what changed in memory since Load and every stored key.
+          CIniFile loaded;
+          loaded.Parse(m_loadedBytes);
+          pelorn::CopyChangedEntries(loaded, *this, current);
+          for (const auto& [section, key] : stored)
+            current.SetValue(section, key, CIniFile::GetValue(section, key, u""));
+        }
+        return true;
+      },
+      [&](const CIniFile& current) {
+        written = current;
+        return text = current.Serialize();
+      },
+      pelorn::OnMissing::Create, pelorn::OnDamaged::KeepCopyReplace);
+  if (!result) {
+    __WriteInfoAppLog(1, u"Option: %s was left as it is, options not saved: %s", m_strPath,
+                      pelorn::FromUtf8(result.reason));
     return;
   }
-  CIniFile::operator=(output);
+  CIniFile::operator=(written);
   m_loadedBytes = std::move(text);
 }

@@ -3,12 +3,15 @@
 #include <unicode/ucnv.h>
 
 #include <algorithm>
+#include <memory>
+#include <unordered_map>
 
 #include <pelorn/platform/FileStore.h>
 #include <pelorn/platform/Folders.h>
 #include <pelorn/platform/Registry.h>
 #include <pelorn/platform/Text.h>
 #include <pelorn/platform/TextDecoding.h>
+#include <pelorn/platform/UpdateFile.h>
 
 namespace pelorn {
 namespace {
@@ -74,31 +77,92 @@ bool IsSameOrBelow(std::u16string_view path, std::u16string_view key) {
   return path.size() == key.size() || path[key.size()] == u'\\';
 }
 
-RegistryTextKey& FindOrAddKey(RegistryText& hive, const std::u16string& path) {
-  for (RegistryTextKey& key : hive.keys) {
-    if (!key.deleted && EqualsNoCase(key.path, path)) return key;
-  }
-  hive.keys.push_back(RegistryTextKey{path, {}, false});
-  return hive.keys.back();
-}
+// The hive under change, with its keys and values found by folded name, so that an import is
+// linear in the size of the hive and the export. Values removed are only marked until
+// Finish, which drops them in one pass.
+class HiveEditor {
+ public:
+  explicit HiveEditor(RegistryText& hive) : m_hive(hive) { Reindex(); }
 
-void ApplyValue(RegistryTextKey& key, const RegistryTextValue& value, RegistryImportReport& report) {
-  auto same = [&](const RegistryTextValue& v) { return EqualsNoCase(v.name, value.name); };
-  auto found = std::find_if(key.values.begin(), key.values.end(), same);
-  if (value.deleted) {
-    if (found != key.values.end()) {
-      key.values.erase(found);
-      ++report.deletions;
+  size_t FindOrAddKey(const std::u16string& path) {
+    auto [at, added] = m_keys.try_emplace(FoldCase(path), m_hive.keys.size());
+    if (added) {
+      m_hive.keys.push_back(RegistryTextKey{path, {}, false});
+      m_values.emplace_back();
+      m_removed.emplace_back();
     }
-    return;
+    return at->second;
   }
-  if (found != key.values.end()) {
-    *found = value;
-  } else {
-    key.values.push_back(value);
+
+  void ApplyValue(size_t key, const RegistryTextValue& value, RegistryImportReport& report) {
+    auto& values = m_hive.keys[key].values;
+    auto& index = ValueIndex(key);
+    auto found = index.find(FoldCase(value.name));
+    if (value.deleted) {
+      if (found != index.end()) {
+        m_removed[key].push_back(found->second);
+        index.erase(found);
+        ++report.deletions;
+      }
+      return;
+    }
+    if (found != index.end()) {
+      values[found->second] = value;
+    } else {
+      index.emplace(FoldCase(value.name), values.size());
+      values.push_back(value);
+    }
+    ++report.values;
   }
-  ++report.values;
-}
+
+  // Removes the key and every key below it; the count removed.
+  int DeleteKeyTree(const std::u16string& path) {
+    Finish();
+    const auto before = m_hive.keys.size();
+    std::erase_if(m_hive.keys, [&](const RegistryTextKey& k) { return IsSameOrBelow(k.path, path); });
+    Reindex();
+    return static_cast<int>(before - m_hive.keys.size());
+  }
+
+  // Drops the values marked as removed.
+  void Finish() {
+    for (size_t k = 0; k < m_removed.size(); ++k) {
+      if (m_removed[k].empty()) continue;
+      std::vector<bool> gone(m_hive.keys[k].values.size());
+      for (size_t i : m_removed[k]) gone[i] = true;
+      size_t i = 0;
+      std::erase_if(m_hive.keys[k].values, [&](const RegistryTextValue&) { return gone[i++]; });
+      m_removed[k].clear();
+      m_values[k].reset();
+    }
+  }
+
+ private:
+  using NameIndex = std::unordered_map<std::u16string, size_t>;
+
+  void Reindex() {
+    m_keys.clear();
+    m_values.clear();
+    m_values.resize(m_hive.keys.size());
+    m_removed.assign(m_hive.keys.size(), {});
+    for (size_t k = 0; k < m_hive.keys.size(); ++k)
+      if (!m_hive.keys[k].deleted) m_keys.try_emplace(FoldCase(m_hive.keys[k].path), k);
+  }
+  // Built when the key is first changed.
+  NameIndex& ValueIndex(size_t key) {
+    if (!m_values[key]) {
+      m_values[key] = std::make_unique<NameIndex>();
+      const auto& values = m_hive.keys[key].values;
+      for (size_t i = 0; i < values.size(); ++i) m_values[key]->try_emplace(FoldCase(values[i].name), i);
+    }
+    return *m_values[key];
+  }
+
+  RegistryText& m_hive;
+  NameIndex m_keys;  // folded path -> index of a key that is not deleted
+  std::vector<std::unique_ptr<NameIndex>> m_values;
+  std::vector<std::vector<size_t>> m_removed;
+};
 
 }  // namespace
 
@@ -122,6 +186,7 @@ bool ReadRegistryExport(const std::string& bytes, RegistryText& out, std::string
 
 RegistryImportReport ApplyRegistryImport(const RegistryText& exportText, RegistryText& hive) {
   RegistryImportReport report;
+  HiveEditor editor(hive);
   for (const RegistryTextKey& key : exportText.keys) {
     if (!IsImportable(key.path)) {
       report.skipped.push_back(key.path);
@@ -129,14 +194,13 @@ RegistryImportReport ApplyRegistryImport(const RegistryText& exportText, Registr
     }
     ++report.keys;
     if (key.deleted) {
-      const auto before = hive.keys.size();
-      std::erase_if(hive.keys, [&](const RegistryTextKey& k) { return IsSameOrBelow(k.path, key.path); });
-      report.deletions += static_cast<int>(before - hive.keys.size());
+      report.deletions += editor.DeleteKeyTree(key.path);
       continue;
     }
-    RegistryTextKey& target = FindOrAddKey(hive, key.path);
-    for (const RegistryTextValue& value : key.values) ApplyValue(target, value, report);
+    const size_t target = editor.FindOrAddKey(key.path);
+    for (const RegistryTextValue& value : key.values) editor.ApplyValue(target, value, report);
   }
+  editor.Finish();
   return report;
 }
 
@@ -149,30 +213,29 @@ bool ImportIntoUserHive(const RegistryText& exportText, RegistryImportReport& re
   }
   EnsureFolderExistRecursive(path.substr(0, path.rfind(u'/')));
   const std::string file = ToUtf8(path);
-  FileLock lock(file);
-  if (!lock.Locked()) {
-    error = "cannot lock " + file;
-    return false;
+  // The hive is rewritten only when every line of it was understood.
+  const auto result = UpdateFile<RegistryText>(
+      file,
+      [&](const std::string& bytes, RegistryText& hive, std::string& why) {
+        return ParseRegistryText(bytes, hive, why);
+      },
+      [&](RegistryText& hive) {
+        report = ApplyRegistryImport(exportText, hive);
+        return report.keys != 0;
+      },
+      [](const RegistryText& hive) { return FormatRegistryText(hive); }, OnMissing::Create,
+      OnDamaged::Refuse);
+  switch (result.status) {
+    case FileUpdateStatus::Written:
+    case FileUpdateStatus::Unchanged: return true;
+    case FileUpdateStatus::Damaged:
+      error = file + " is damaged (" + result.reason + "); it was not changed";
+      return false;
+    case FileUpdateStatus::Unreadable:
+      error = "cannot read " + file + ": " + result.reason;
+      return false;
+    default: error = "cannot write " + file + ": " + result.reason; return false;
   }
-  RegistryText hive;
-  std::string bytes;
-  switch (ReadFileBytes(file, bytes)) {
-    case FileReadResult::Missing: break;
-    case FileReadResult::Failed: error = "cannot read " + file; return false;
-    case FileReadResult::Ok:
-      if (!ParseRegistryText(bytes, hive, error)) {
-        error = file + " is damaged (" + error + "); it was not changed";
-        return false;
-      }
-      break;
-  }
-  report = ApplyRegistryImport(exportText, hive);
-  if (report.keys == 0) return true;
-  if (!WriteFileAtomically(file, FormatRegistryText(hive), 0600)) {
-    error = "cannot write " + file + ": " + ToUtf8(GetLastErrorString());
-    return false;
-  }
-  return true;
 }
 
 }  // namespace pelorn

@@ -194,8 +194,11 @@ void PressOk(QWidget* window) { Click(window, IDOK); }
 void PressCancel(QWidget* window) { Click(window, IDCANCEL); }
 
 QWidget* HelpButton(QWidget* window) {
-  auto* button = window->findChild<QPushButton*>(QStringLiteral("pelornContextHelp"));
-  return button && button->isVisibleTo(window) ? button : nullptr;
+  // The button that stands for the title bar's help button carries this mark while it does.
+  for (QPushButton* button : window->findChildren<QPushButton*>()) {
+    if (button->property("pelornContextHelp").toBool() && button->isVisibleTo(window)) return button;
+  }
+  return nullptr;
 }
 
 void ProcessEvents() { QApplication::processEvents(); }

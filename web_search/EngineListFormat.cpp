@@ -1,8 +1,12 @@
 #include <pelorn/web_search/EngineListFormat.h>
 
 #include <algorithm>
+#include <climits>
+#include <optional>
+#include <set>
+#include <string_view>
 
-#include <pelorn/platform/FileStore.h>
+#include <pelorn/platform/IniFileUpdate.h>
 #include <pelorn/platform/Text.h>
 
 namespace pelorn::engine_list {
@@ -40,14 +44,64 @@ void SetPercentEncoding(CIniFile& ini, int index, int percentEncoding) {
   ini.SetValue(kSection, EngineKey(index, u"PercentEncoding"), percentEncoding);
 }
 
+// "Count" as stored: a plain decimal number (digits only, within int), else nothing.
+std::optional<int> StoredCount(const CIniFile& ini) {
+  if (!ini.HasKey(kSection, kCount)) return std::nullopt;
+  const std::u16string text = ini.GetValue(kSection, kCount, u"");
+  if (text.empty() || text.size() > 10) return std::nullopt;
+  long long value = 0;
+  for (char16_t c : text) {
+    if (c < u'0' || c > u'9') return std::nullopt;
+    value = value * 10 + (c - u'0');
+  }
+  if (value > INT_MAX) return std::nullopt;
+  return static_cast<int>(value);
+}
+
+struct StoredEngines {
+  int end = 0;    // one past the highest engine number a key carries ("SearchEngine7.Name": 8)
+  int count = 0;  // how many engine numbers keys carry
+};
+
+StoredEngines FindStoredEngines(const CIniFile& ini) {
+  constexpr std::u16string_view kPrefix = u"SearchEngine";
+  std::set<int> numbers;
+  for (const std::u16string& key : ini.GetKeyNames(kSection)) {
+    const std::u16string_view name(key);
+    if (name.size() <= kPrefix.size() || !EqualsNoCase(name.substr(0, kPrefix.size()), kPrefix))
+      continue;
+    size_t i = kPrefix.size();
+    long long index = 0;
+    while (i < name.size() && name[i] >= u'0' && name[i] <= u'9' && index <= INT_MAX)
+      index = index * 10 + (name[i++] - u'0');
+    if (i == kPrefix.size() || i >= name.size() || name[i] != u'.' || index >= INT_MAX) continue;
+    numbers.insert(static_cast<int>(index));
+  }
+  if (numbers.empty()) return {};
+  return {*numbers.rbegin() + 1, static_cast<int>(numbers.size())};
+}
+
 }  // namespace
 
+int EnginesToRead(const CIniFile& ini) {
+  const StoredEngines stored = FindStoredEngines(ini);
+  const std::optional<int> count = StoredCount(ini);
+  // A damaged or missing "Count" reads the engines that are there: the list is never taken
+  // for absent (and so replaced by a default list) while it holds engines.
+  int read = count ? *count : (stored.end > 0 ? stored.end : -1);
+  // Engines below that which are absent read with the defaults, but damage must not build
+  // records without end: at most kMaxEngines of them beyond the stored ones (a long list of
+  // stored engines is read in full).
+  if (count) read = std::min(read, std::max(stored.end, kMaxEngines));
+  return std::min(read, stored.count + kMaxEngines);
+}
+
 bool ReadEngines(const CIniFile& ini, EngineList& list) {
-  const int count = ini.GetValue(kSection, kCount, -1);
+  const int count = EnginesToRead(ini);
   if (count < 0) return false;
   EngineList read;
   read.defaultIndex = ini.GetValue(kSection, kDefaultIndex, -1);
-  for (int i = 0; i < std::min(count, kMaxEngines); ++i) {
+  for (int i = 0; i < count; ++i) {
     read.engines.push_back({ini.GetValue(kSection, EngineKey(i, u"Name"), kGoogleName),
                             ini.GetValue(kSection, EngineKey(i, u"Query"), kGoogleQuery),
                             ini.GetValue(kSection, EngineKey(i, u"PercentEncoding"), 1)});
@@ -80,23 +134,16 @@ void SetDefaultEngines(CIniFile& ini, DefaultList list, FlagKeys flags) {
 
 bool UpdateIniFile(const std::u16string& path, MissingFile missing,
                    const std::function<void(CIniFile&)>& change) {
-  const std::string file = ToUtf8(path);
-  if (file.empty()) return false;
-  FileLock lock(file);
-  if (!lock.Locked()) return false;
-  std::string bytes;
-  CIniFile ini;
-  switch (ReadFileBytes(file, bytes)) {
-    case FileReadResult::Failed: return false;
-    case FileReadResult::Missing:
-      if (missing == MissingFile::Refuse) return false;
-      break;
-    case FileReadResult::Ok:
-      if (!ini.Parse(bytes)) return false;
-      break;
-  }
-  change(ini);
-  return WriteFileAtomically(file, ini.Serialize());
+  // A damaged options file is never lost to an engine list.
+  return pelorn::UpdateIniFile(
+             path,
+             [&change](CIniFile& ini) {
+               change(ini);
+               return FileChange::Write;
+             },
+             missing == MissingFile::Create ? OnMissing::Create : OnMissing::Refuse,
+             OnDamaged::Refuse)
+      .ok();
 }
 
 }  // namespace pelorn::engine_list

@@ -13,8 +13,8 @@
 
 namespace pelorn::engine_list {
 
-// Engines read at the most: a damaged "Count" must not make a reader build records without
-// end.
+// Absent engines below "Count" read with defaults up to this many engines in all: a damaged
+// "Count" must not make a reader build records without end. Stored engines are always read.
 inline constexpr int kMaxEngines = 1000;
 
 // The general list ("Google", "Bing") or the China list ("Baidu", "Bing").
@@ -24,10 +24,16 @@ enum class FlagKeys { Write, Leave };
 // What an update does when there is no file: start from an empty one, or fail.
 enum class MissingFile { Create, Refuse };
 
-// Reads "Count", "DefaultSearchEngine" and engines 0 to "Count" - 1 (at most kMaxEngines)
-// from `ini`. A missing "Name" reads as "Google", "Query" as Google's query format,
-// "PercentEncoding" as 1; query formats stay as stored. False (and `list` untouched) when
-// "Count" is missing or negative.
+// How many engines the section holds for a reader: "Count" when it is a plain decimal number
+// (bounded by kMaxEngines, or by the stored engines when there are more); without a usable
+// "Count" (missing, negative, not plain decimal) one past the highest stored engine, or -1
+// (no list) when no engine is stored. Never more than kMaxEngines beyond the number of
+// engines stored.
+int EnginesToRead(const CIniFile& ini);
+
+// Reads "DefaultSearchEngine" and engines 0 to EnginesToRead - 1 from `ini`. A missing "Name"
+// reads as "Google", "Query" as Google's query format, "PercentEncoding" as 1; query formats
+// stay as stored. False (and `list` untouched) when the section holds no list.
 bool ReadEngines(const CIniFile& ini, EngineList& list);
 
 // Replaces the section in `ini` by `engines` in order: "Count", "DefaultSearchEngine" =

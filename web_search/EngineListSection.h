@@ -23,8 +23,10 @@ struct EngineList {
 // Reads the list of the file at `path` into `list`. An engine without "Name" reads as
 // "Google", without "Query" as Google's query format, without "PercentEncoding" as 1; a
 // query format that begins with neither "http://" nor "https://" (any case) gets "https://"
-// in front. A "Count" above 1000 reads 1000 engines. False (and `list` untouched) when the
-// file is missing, cannot be read or parsed, or holds no list ("Count" missing or negative).
+// in front. A "Count" that is not a plain decimal number reads the engines stored; a large
+// one invents absent engines only up to 1000 in all. False (and `list` untouched) when the
+// file is missing, cannot be read or parsed, or holds no list (no usable "Count" and no
+// engine stored).
 PELORN_API bool ReadEngineList(const std::u16string& path, EngineList& list);
 
 // Replaces the section of the file at `path` by `engines` in order, "Count" and

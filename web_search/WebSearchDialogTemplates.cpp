@@ -20,6 +20,8 @@ const pelorn::DefaultStrings kStrings{
     {754, u"Name"},
     {755, u"Query Address"},
     {757, u"https://www.example.com/search?q=%s"},
+    {758, u"The search engines could not be saved in %s. The file cannot be read as a "
+          u"settings file or cannot be written; nothing in it was changed."},
     {65265, u"This name is already used by another search engine. Please choose another name."},
 };
 

@@ -59,7 +59,11 @@ void CWebSearchEngineEditDlg::OnBoxChanged() {
 void CWebSearchEngineEditDlg::OnTest() {
   ReadBoxes();
   if (!CWebSearchEngine::IsValidFormat(m_strQuery)) return;
-  std::u16string address = pelorn::Trim(m_strQuery);
+  // The address a search with this format opens: a format without a scheme gets "https://"
+  // in front (the desktop's opener takes a bare host name for a file).
+  CWebSearchEngine engine;
+  engine.SetValues(m_strName, m_strQuery, m_bPercentEncoding);
+  std::u16string address = engine.GetQueryFormat();
   pelorn::ReplaceAll(address, u"%s", kTestSearchText);
   pelorn::ShellOpen(address);
 }

@@ -4,6 +4,7 @@
 
 #include <QTreeView>
 
+#include <pelorn/platform/Folders.h>
 #include <pelorn/platform/MessageBox.h>
 #include <pelorn/platform/ResourceModule.h>
 #include <pelorn/platform/Text.h>
@@ -16,6 +17,7 @@
 
 namespace {
 constexpr unsigned kNameUsedMessage = 65265;
+constexpr unsigned kSaveFailedMessage = 758;
 constexpr int kNameColumn = 1;
 constexpr int kQueryColumn = 2;
 
@@ -108,8 +110,13 @@ int CWebSearchEngineManageDlg::IsChiness() {
 }
 
 void CWebSearchEngineManageDlg::OnOK() {
-  // Without the options file nothing is saved; SaveConfig refuses a missing file.
-  SaveConfig();
+  // Without the options file nothing is saved and the dialog closes; a file that is there
+  // but cannot be saved keeps the dialog open, so the edits are not lost unseen.
+  if (DoesFileExist(m_strConfigPath) && !SaveConfig()) {
+    AfxMessageBox(csFmt(AfxLoadString(kSaveFailedMessage), m_strConfigPath),
+                  MB_OK | MB_ICONERROR, GetSafeHwnd());
+    return;
+  }
   EndDialog(IDOK);
 }
 

@@ -45,21 +45,26 @@ std::unique_ptr<Window> SampleOrBare(unsigned id, const std::string& variant = {
 // window manager would draw it; the offscreen platform draws none.
 QImage Framed(QWidget* window) {
   const QPixmap client = window->grab();
+  // At a scale above 1 the grab holds more pixels than the window's size: the frame is drawn
+  // in the window's units at the same scale, so the picture shows the window as it is.
+  const qreal ratio = client.devicePixelRatio();
+  const QSize size = (QSizeF(client.size()) / ratio).toSize();
   const int title = 30;
   const int border = 1;
-  QImage image(client.width() + 2 * border, client.height() + title + border, QImage::Format_ARGB32);
+  QImage image(QSize(size.width() + 2 * border, size.height() + title + border) * ratio, QImage::Format_ARGB32);
+  image.setDevicePixelRatio(ratio);
   const QPalette palette = window->palette();
   image.fill(palette.color(QPalette::Mid));
   QPainter painter(&image);
-  painter.fillRect(border, border, client.width(), title - border, palette.color(QPalette::Window).darker(108));
+  painter.fillRect(border, border, size.width(), title - border, palette.color(QPalette::Window).darker(108));
   QFont font = window->font();
   font.setBold(true);
   painter.setFont(font);
   painter.setPen(palette.color(QPalette::WindowText));
-  painter.drawText(QRect(12, border, client.width() - 60, title - border), Qt::AlignVCenter | Qt::AlignLeft,
+  painter.drawText(QRect(12, border, size.width() - 60, title - border), Qt::AlignVCenter | Qt::AlignLeft,
                    window->windowTitle());
   // The close box: a cross at the right of the title bar.
-  const QPoint centre(client.width() - 16, title / 2);
+  const QPoint centre(size.width() - 16, title / 2);
   painter.setPen(QPen(palette.color(QPalette::WindowText), 1.4));
   painter.setRenderHint(QPainter::Antialiasing);
   painter.drawLine(centre + QPoint(-5, -5), centre + QPoint(5, 5));

@@ -2,6 +2,7 @@
 // lists them.
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <pelorn/platform/FontCharset.h>
@@ -9,6 +10,7 @@
 #include <pelorn/shared_ui/FixedFontInfoArray.h>
 
 #include "Command.h"
+#include "OptionText.h"
 
 namespace {
 
@@ -40,14 +42,20 @@ void ListFonts(int charset, bool variable) {
 const pelornctl::CommandRegistrar kRegistrar{"fonts", [](CLI::App& program) {
   auto* command = program.add_subcommand(
       "fonts", "List the fixed-pitch faces of a character set and their point sizes, by name");
-  auto charset = std::make_shared<int>(DEFAULT_CHARSET);
+  auto charset = std::make_shared<std::string>(std::to_string(DEFAULT_CHARSET));
   auto variable = std::make_shared<bool>(false);
+  // Taken as text: the number is read as plain decimal only (CLI11 would take "0x80" too).
   command->add_option("--charset", *charset,
                       "Windows character-set code (0 ANSI, 1 every face, 128 Shift-JIS, "
-                      "134 GB2312, 136 Big5, 204 Cyrillic, ...)")
-      ->check(CLI::Range(0, 255));
+                      "134 GB2312, 136 Big5, 204 Cyrillic, ...)");
   command->add_flag("--variable", *variable, "list faces that declare variable pitch too");
-  command->callback([charset, variable] { ListFonts(*charset, *variable); });
+  command->callback([charset, variable] {
+    const std::optional<int> code = pelornctl::ParseIntArgument(*charset);
+    if (!code || *code < 0 || *code > 255)
+      throw pelornctl::CommandFailure("--charset takes a decimal number from 0 to 255, not \"" +
+                                      *charset + "\"");
+    ListFonts(*code, *variable);
+  });
 }};
 
 }  // namespace

@@ -13,9 +13,9 @@
 namespace {
 
 void ImportReg(const std::string& file) {
-  std::string bytes;
-  if (pelorn::ReadFileBytes(file, bytes) != pelorn::FileReadResult::Ok)
-    throw pelornctl::CommandFailure("cannot read " + file);
+  std::string bytes, why = "it does not exist";
+  if (pelorn::ReadFileBytes(file, bytes, &why) != pelorn::FileReadResult::Ok)
+    throw pelornctl::CommandFailure("cannot read " + file + ": " + why + "; nothing was imported");
   pelorn::RegistryText exportText;
   std::string error;
   if (!pelorn::ReadRegistryExport(bytes, exportText, error)) {

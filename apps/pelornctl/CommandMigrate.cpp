@@ -1,19 +1,88 @@
 // pelornctl migrate: carries the older generation's registry settings into the options file
-// and prints what reached it.
-#include <iostream>
+// and prints what reached it. Values the options file already holds are not replaced unless
+// asked: without --force a migration that would change them only shows what would change.
+#include <stdlib.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include <pelorn/platform/FileStore.h>
 #include <pelorn/platform/IniFile.h>
 #include <pelorn/platform/Registry.h>
+#include <pelorn/platform/Text.h>
 #include <pelorn/settings/GlobalOption.h>
 #include <pelorn/settings/LegacyValues.h>
 #include <pelorn/settings/OptionTable.h>
 
 #include "Command.h"
+#include "HiveCheck.h"
 #include "OptionText.h"
+#include "SettingsFileCheck.h"
 
 namespace {
 
-void Migrate() {
+namespace fs = std::filesystem;
+
+// A migrated key's value as the listing shows it.
+std::string ValueText(const CIniFile& file, const pelorn::OptionKey& row, const char16_t* key) {
+  if (row.type == pelorn::OptionType::Int)
+    return std::to_string(file.GetValue(pelorn::kOptionsSection, key, 0));
+  return pelornctl::QuoteText(file.GetValue(pelorn::kOptionsSection, key, u""));
+}
+
+// A private folder of this process for the trial run, removed with the object.
+struct TrialFolder {
+  std::string path;
+  TrialFolder() {
+    const char* tmp = getenv("TMPDIR");
+    std::string pattern = std::string(tmp && *tmp == '/' ? tmp : "/tmp") + "/pelornctl-migrate-XXXXXX";
+    if (mkdtemp(pattern.data())) path = pattern;
+  }
+  ~TrialFolder() {
+    std::error_code ignored;
+    if (!path.empty()) fs::remove_all(path, ignored);
+  }
+};
+
+// The options file as the migration would leave it: the migration is run on a copy in a
+// private folder, so the real file is not touched.
+CIniFile MigratedCopy(CGlobalOption& record, const std::string& current) {
+  TrialFolder folder;
+  if (folder.path.empty()) throw pelornctl::CommandFailure("cannot make a private temporary folder");
+  const std::string copy = folder.path + "/Pelorn.ini";
+  std::string bytes;
+  if (pelorn::ReadFileBytes(current, bytes) == pelorn::FileReadResult::Ok &&
+      !pelorn::WriteFileAtomically(copy, bytes))
+    throw pelornctl::CommandFailure("cannot copy " + current + " for the trial run");
+  const std::u16string real = record.m_strPath;
+  record.m_strPath = pelorn::FromUtf8(copy);
+  record.LoadV5Registry(pelorn::kOptionGroupAll);
+  record.m_strPath = real;
+  return CIniFile(pelorn::FromUtf8(copy).c_str());
+}
+
+// Prints "KEY: current -> migrated" for each value the file holds that the migration changes;
+// their number.
+int ShowReplacedValues(const CIniFile& before, const CIniFile& after) {
+  int replaced = 0;
+  for (const pelorn::LegacyValue& value : pelorn::LegacyValueTable()) {
+    const pelorn::OptionKey* row = pelorn::FindOption(value.target);
+    if (!row || !before.HasKey(pelorn::kOptionsSection, value.target)) continue;
+    const std::string now = ValueText(before, *row, value.target);
+    const std::string then = ValueText(after, *row, value.target);
+    if (now == then) continue;
+    std::cout << pelornctl::Narrow(value.target) << ": " << now << " -> " << then << '\n';
+    ++replaced;
+  }
+  return replaced;
+}
+
+void Migrate(bool force) {
+  pelornctl::ReportUnreadableHives();
   CRegistry legacy;
   if (!legacy.Open(HKEY_CURRENT_USER, pelorn::kLegacyRegistryKey, 0, KEY_READ)) {
     std::cout << "no older settings: HKEY_CURRENT_USER\\" << pelornctl::Narrow(pelorn::kLegacyRegistryKey)
@@ -22,6 +91,20 @@ void Migrate() {
   }
   legacy.Close();
   CGlobalOption& record = CGlobalOption::GetInstance();
+  const std::string path = pelornctl::Narrow(record.m_strPath);
+  // A damaged file would read as empty and the migration's writes would be refused one by one.
+  pelornctl::RequireTextFileOrNone(path);
+
+  if (!force) {
+    const CIniFile before(record.m_strPath.c_str());
+    const int replaced = ShowReplacedValues(before, MigratedCopy(record, path));
+    if (replaced > 0) {
+      throw pelornctl::CommandFailure(
+          "the older settings would replace " + std::to_string(replaced) + " value(s) of " + path +
+              " (listed above); nothing changed (--force migrates them)",
+          1);
+    }
+  }
   record.LoadV5Registry(pelorn::kOptionGroupAll);
 
   const CIniFile file(record.m_strPath.c_str());
@@ -29,21 +112,21 @@ void Migrate() {
   for (const pelorn::LegacyValue& value : pelorn::LegacyValueTable()) {
     const pelorn::OptionKey* row = pelorn::FindOption(value.target);
     if (!row || !file.HasKey(pelorn::kOptionsSection, value.target)) continue;
-    std::cout << pelornctl::Narrow(value.target) << " = ";
-    if (row->type == pelorn::OptionType::Int)
-      std::cout << file.GetValue(pelorn::kOptionsSection, value.target, 0);
-    else
-      std::cout << pelornctl::QuoteText(file.GetValue(pelorn::kOptionsSection, value.target, u""));
-    std::cout << '\n';
+    std::cout << pelornctl::Narrow(value.target) << " = " << ValueText(file, *row, value.target)
+              << '\n';
     ++count;
   }
-  std::cout << count << " keys in " << pelornctl::Narrow(record.m_strPath) << '\n';
+  if (count == 0) throw pelornctl::CommandFailure("cannot write " + path);
+  std::cout << count << " keys in " << path << '\n';
 }
 
 const pelornctl::CommandRegistrar kRegistrar{"migrate", [](CLI::App& program) {
   auto* command = program.add_subcommand(
-      "migrate", "Carry the older generation's registry settings into the options file");
-  command->callback(Migrate);
+      "migrate", "Carry the older generation's registry settings into the options file "
+                 "(shows the values it would replace and stops, unless --force)");
+  static bool force = false;
+  command->add_flag("--force", force, "replace values the options file already holds");
+  command->callback([] { Migrate(force); });
 }};
 
 }  // namespace

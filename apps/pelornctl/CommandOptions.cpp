@@ -10,6 +10,7 @@
 #include <pelorn/settings/OptionTable.h>
 
 #include "Command.h"
+#include "HiveCheck.h"
 #include "OptionReport.h"
 #include "OptionText.h"
 #include "SettingsFileCheck.h"
@@ -92,6 +93,7 @@ std::string Column(const std::string& text, size_t width) {
 
 void ListOptions() {
   pelornctl::RequireTextFileOrNone(Narrow(CGlobalOption::GetInstance().m_strPath));
+  pelornctl::ReportUnreadableHives();
   CGlobalOption& record = LoadedRecord();
   const CIniFile file(record.m_strPath.c_str());
   std::cout << Column("key", 31) << Column("type", 7) << Column("load/save", 10)
@@ -110,6 +112,7 @@ void ListOptions() {
 
 void GetOption(const std::string& name) {
   pelornctl::RequireTextFileOrNone(Narrow(CGlobalOption::GetInstance().m_strPath));
+  pelornctl::ReportUnreadableHives();
   CGlobalOption& record = LoadedRecord();
   for (const PolicyLine& line : PolicyLines(record)) {
     if (pelorn::EqualsNoCase(pelornctl::Widen(name), pelornctl::Widen(line.name))) {

@@ -6,10 +6,12 @@
 #include <pelorn/settings/GlobalOption.h>
 
 #include "Command.h"
+#include "HiveCheck.h"
 
 namespace {
 
 void PrintPaths() {
+  pelornctl::ReportUnreadableHives();
   std::u16string colours, quick, keymap, alias, sessions;
   AfxGetColorSchemePath(colours, nullptr);
   AfxGetQuickButtonPath(quick, nullptr);

@@ -2,11 +2,13 @@
 #include <iostream>
 
 #include "Command.h"
+#include "HiveCheck.h"
 #include "OptionReport.h"
 
 namespace {
 
 void PrintPolicy() {
+  pelornctl::ReportUnreadableHives();
   for (const pelornctl::PolicyLine& line : pelornctl::PolicyLines(pelornctl::LoadedRecord()))
     std::cout << line.name << ": " << line.value << " (" << line.source << ")\n";
 }

@@ -5,12 +5,14 @@
 
 #include <pelorn/keymap/ActionText.h>
 #include <pelorn/platform/Folders.h>
+#include <pelorn/platform/MessageBox.h>
 #include <pelorn/quick_commands/QuickButtonSetName.h>
 #include <pelorn/quick_commands/QuickButtonText.h>
 #include <pelorn/quick_commands/QuickCommandList.h>
 #include <pelorn/settings/DataFolder.h>
 
 #include "Command.h"
+#include "SettingsFileCheck.h"
 
 namespace pelornctl {
 namespace {
@@ -33,29 +35,68 @@ std::vector<std::u16string> SetNames(const std::u16string& folder) {
   return names;
 }
 
+// Loads a set as the host does. A set of an older layout is rewritten at once; the library
+// reports a rewrite that failed with a message, which becomes the text of `failure`.
+int LoadSet(CQuickCommandList& set, const std::u16string& path, std::string& failure) {
+  failure.clear();
+  auto previous = pelorn::SetMessageBoxHandler(
+      [&failure](const std::u16string& text, unsigned, void*) {
+        if (failure.empty()) failure = Narrow(text);
+        return IDOK;
+      });
+  const int loaded = set.Load(path);
+  pelorn::SetMessageBoxHandler(std::move(previous));
+  return loaded;
+}
+
+std::string UpgradeFailure(const std::u16string& name, const std::string& failure) {
+  return "the set \"" + Narrow(name) + "\" was read but its rewrite in the current layout "
+         "failed: " + failure;
+}
+
 void List() {
   const std::u16string folder = QuickButtonFolder();
+  std::string firstFailure;
+  int unreadable = 0;
   for (const std::u16string& name : SetNames(folder)) {
     std::u16string path;
     if (!pelorn::QuickButtonSetFilePath(folder, name, path)) continue;
     CQuickCommandList set;
-    if (!set.Load(path)) {
+    std::string failure;
+    if (!LoadSet(set, path, failure)) {
       std::cout << Shown(name) << ": unreadable\n";
-      SetExitStatus(1);
+      ++unreadable;
       continue;
     }
     std::cout << Shown(name) << ": " << set.GetCount() << "\n";
+    if (!failure.empty() && firstFailure.empty()) firstFailure = UpgradeFailure(name, failure);
   }
+  if (!firstFailure.empty()) throw CommandFailure(firstFailure);
+  const std::vector<std::string> odd = NonRegularEntries(folder, "qbl");
+  if (!odd.empty())
+    throw CommandFailure(OneLine(odd.front()) + " in " + Narrow(folder) +
+                             " is not a regular file; it is not listed and is left as it is",
+                         1);
+  if (unreadable > 0)
+    throw CommandFailure(std::to_string(unreadable) +
+                             " set(s) listed as unreadable: not quick button sets of a known "
+                             "version; they are left as they are",
+                         1);
 }
 
 void Show(const std::string& name) {
   const std::u16string folder = QuickButtonFolder();
   std::u16string path;
-  if (!pelorn::QuickButtonSetFilePath(folder, Widen(name), path))
+  // A name starting with "." would be a hidden file, which no listing shows.
+  if (name.starts_with(".") || !pelorn::QuickButtonSetFilePath(folder, Widen(name), path))
     throw CommandFailure("not a quick button set name: \"" + name + "\"");
   if (!DoesFileExist(path)) throw CommandFailure("no quick button set \"" + name + "\"");
   CQuickCommandList set;
-  if (!set.Load(path)) throw CommandFailure("cannot read " + Narrow(path));
+  std::string failure;
+  if (!LoadSet(set, path, failure))
+    throw CommandFailure("cannot read " + Narrow(path) +
+                         " as a quick button set of a known version; it is left as it is");
+  if (!failure.empty()) throw CommandFailure(UpgradeFailure(Widen(name), failure));
   std::cout << "#\tlabel\tkind\taction\tparameter\ticon\tdestination\tdescription\n";
   int index = 0;
   for (auto pos = set.GetHeadPosition(); pos; ++index) {

@@ -13,19 +13,69 @@
 #include <pelorn/colour_schemes/SchemeExportFile.h>
 #include <pelorn/colour_schemes/SchemeImportPrompt.h>
 #include <pelorn/colour_schemes/TermColorList.h>
+#include <pelorn/colour_schemes/SchemeName.h>
+#include <pelorn/platform/FileStore.h>
+#include <pelorn/platform/Folders.h>
 #include <pelorn/platform/IniFile.h>
+#include <pelorn/settings/DataFolder.h>
 #include <pelorn/platform/Text.h>
 
 #include "Command.h"
+#include "SettingsFileCheck.h"
 #include "SchemeCommands.h"
 
 namespace pelornctl {
 namespace {
 
+std::u16string SchemeFolder() {
+  std::u16string folder;
+  AfxGetColorSchemePath(folder, nullptr);
+  return folder;
+}
+
 unsigned IndexOf(const CTermColorList& list, const std::string& name) {
   const int index = list.Find(Widen(name));
   if (index < 0) throw CommandFailure("no colour scheme named \"" + name + "\"");
   return static_cast<unsigned>(index);
+}
+
+// The names of the ".scs" files of the scheme folder.
+std::vector<std::u16string> SchemeFileNames() {
+  std::vector<std::u16string> names;
+  EnumFile(SchemeFolder(), u"scs",
+           [](const std::u16string& file, void* context) {
+             static_cast<std::vector<std::u16string>*>(context)->push_back(
+                 file.substr(0, file.size() - 4));
+             return 1;
+           },
+           &names);
+  return names;
+}
+
+// The library leaves out what it cannot read without a word; the listing says so (exit 1).
+void ReportUnreadSchemeFiles(const CTermColorList& list) {
+  std::string problems;
+  const std::u16string info = SchemeFolder() + u"/ColorInfo.ini";
+  std::string bytes;
+  const pelorn::FileReadResult read = pelorn::ReadFileBytes(Narrow(info), bytes);
+  if (read == pelorn::FileReadResult::Failed ||
+      (read == pelorn::FileReadResult::Ok && !CIniFile().Parse(bytes)))
+    problems = Narrow(info) + " cannot be read, so the folder is not upgraded";
+  int unread = 0;
+  std::string first;
+  for (const std::u16string& name : SchemeFileNames()) {
+    if (list.Find(name) >= 0) continue;
+    if (unread++ == 0) first = Narrow(name) + ".scs";
+  }
+  for (const std::string& odd : NonRegularEntries(SchemeFolder(), "scs")) {
+    if (unread++ == 0) first = odd;
+  }
+  if (unread > 0) {
+    if (!problems.empty()) problems += "; ";
+    problems += std::to_string(unread) + " scheme file(s) cannot be read and are not listed (" +
+                OneLine(first) + (unread > 1 ? ", ..." : "") + ")";
+  }
+  if (!problems.empty()) throw CommandFailure(problems, 1);
 }
 
 void List() {
@@ -39,6 +89,7 @@ void List() {
     }
     std::cout << line << "\n";
   }
+  ReportUnreadSchemeFiles(list);
 }
 
 // Which file a path names and when it last changed; a file written anew (the ini service
@@ -61,7 +112,24 @@ FileStamp StampOf(const std::u16string& path) {
   return {true, info.st_dev, info.st_ino, info.st_mtim};
 }
 
-void Export(const std::string& file, const std::vector<std::string>& names) {
+// Whether the file at `path` may be replaced by an export: no file there, or an export file
+// (text naming at least one scheme). Anything else is someone's other file.
+bool IsMissingOrExportFile(const std::u16string& path) {
+  std::string bytes;
+  switch (pelorn::ReadFileBytes(Narrow(path), bytes)) {
+    case pelorn::FileReadResult::Missing: return true;
+    case pelorn::FileReadResult::Failed: return false;
+    case pelorn::FileReadResult::Ok: break;
+  }
+  CIniFile content;
+  return content.Parse(bytes) && !pelorn::ReadExportNames(content).empty();
+}
+
+void Export(const std::string& file, const std::vector<std::string>& names, bool force) {
+  const std::u16string path = Widen(file);
+  if (!force && !IsMissingOrExportFile(path))
+    throw CommandFailure("\"" + file + "\" is not a scheme export file; nothing written "
+                         "(--force replaces it)");
   CTermColorList list(1);
   std::vector<unsigned> indices;
   for (const std::string& name : names) {
@@ -69,7 +137,6 @@ void Export(const std::string& file, const std::vector<std::string>& names) {
     // A name given twice is written once: the file would otherwise name it twice.
     if (std::find(indices.begin(), indices.end(), index) == indices.end()) indices.push_back(index);
   }
-  const std::u16string path = Widen(file);
   const FileStamp before = StampOf(path);
   list.Export(indices, path);
   // The export does not report write failures: a file that is missing, unreadable or still
@@ -90,6 +157,39 @@ int ConflictAction(const std::string& choice) {
   return actions.at(choice);
 }
 
+// A ".scs" file whose name the list holds already: the library's import refuses it without
+// asking, so the --on-conflict choice is made here.
+int ImportTakenSchemeFile(CTermColorList& list, const CIniFile& content, const std::u16string& name,
+                          int action, std::u16string& last) {
+  if (action == pelorn::kImportSkip) return 0;
+  CTermColors colors;
+  colors.ReadFromIni(content, u"Color Scheme");
+  const std::u16string target =
+      action == pelorn::kImportUnderNewName ? pelorn::SuggestImportName(list, name) : name;
+  colors.SetName(target);
+  bool written = false;
+  if (action == pelorn::kImportUnderNewName) {
+    const unsigned index = list.AddColors(colors);
+    written = index < list.GetCount();
+  } else {
+    written = colors.WriteColorFile(target) != 0;
+  }
+  if (!written) throw CommandFailure("cannot write the scheme file of \"" + Narrow(target) + "\"");
+  last = target;
+  return 1;
+}
+
+// How many schemes of an export file an import must write with `action`: those whose name is
+// free, and those taken unless they are skipped. A smaller count means a write failed.
+int SchemesToWrite(const CTermColorList& list, const CIniFile& content, int action) {
+  int count = 0;
+  for (const std::u16string& name : pelorn::ReadExportNames(content)) {
+    if (!pelorn::IsSafeSchemeName(name)) continue;
+    if (list.Find(name) < 0 || action != pelorn::kImportSkip) ++count;
+  }
+  return count;
+}
+
 void Import(const std::string& file, const std::string& onConflict, const std::string& format) {
   const std::u16string path = Widen(file);
   // Other terminals' files are told by their content.
@@ -105,12 +205,30 @@ void Import(const std::string& file, const std::string& onConflict, const std::s
                                  : "scheme export file: it names no scheme"));
   }
   CTermColorList list(1);
-  pelorn::FixedSchemeImportAnswer answer(ConflictAction(onConflict));
+  const int action = ConflictAction(onConflict);
+  pelorn::FixedSchemeImportAnswer answer(action);
   std::u16string last;
-  const int imported = list.Import(path, last, answer);
-  if (single && imported == 0) {
-    throw CommandFailure("cannot import \"" + file +
-                         "\": a scheme of that name exists or the name cannot be a file name");
+  int imported = 0;
+  if (single) {
+    const size_t slash = path.rfind(u'/');
+    const std::u16string fileName = slash == std::u16string::npos ? path : path.substr(slash + 1);
+    const std::u16string name = fileName.substr(0, fileName.size() - 4);
+    if (!pelorn::IsSafeSchemeName(name))
+      throw CommandFailure("cannot import \"" + file + "\": its name cannot be a scheme name");
+    if (list.Find(name) >= 0) {
+      imported = ImportTakenSchemeFile(list, content, name, action, last);
+    } else if ((imported = list.Import(path, last, answer)) == 0) {
+      throw CommandFailure("cannot import \"" + file + "\": the scheme file of \"" + Narrow(name) +
+                           "\" cannot be created (a file of that name exists, or the folder "
+                           "cannot be written)");
+    }
+  } else {
+    const int expected = SchemesToWrite(list, content, action);
+    imported = list.Import(path, last, answer);
+    if (imported < expected)
+      throw CommandFailure("imported " + std::to_string(imported) + " of " +
+                           std::to_string(expected) + " scheme(s) of \"" + file +
+                           "\": the other scheme files cannot be written");
   }
   std::cout << "imported " << imported << " scheme(s)";
   if (imported > 0) std::cout << ", the last \"" << Shown(last) << "\"";
@@ -120,7 +238,8 @@ void Import(const std::string& file, const std::string& onConflict, const std::s
 void New() {
   CTermColorList list(1);
   const unsigned index = list.New();
-  if (index >= list.GetCount()) throw CommandFailure("cannot make a new scheme");
+  if (index >= list.GetCount())
+    throw CommandFailure("cannot create a new scheme file in " + Narrow(SchemeFolder()));
   std::cout << Shown(list.GetName(index)) << "\n";
 }
 
@@ -133,15 +252,22 @@ void Copy(const std::string& name) {
 
 void Rename(const std::string& from, const std::string& to) {
   CTermColorList list(1);
-  if (!list.Rename(IndexOf(list, from), Widen(to))) {
+  const unsigned index = IndexOf(list, from);
+  const std::u16string name = Widen(to);
+  if (list.Find(name) >= 0 || !pelorn::IsSafeSchemeName(name)) {
     throw CommandFailure("cannot rename \"" + from + "\" to \"" + to +
                          "\": the name is taken or cannot be a file name");
+  }
+  if (!list.Rename(index, name)) {
+    throw CommandFailure("cannot rename the scheme file of \"" + from + "\" to \"" + to +
+                         "\" (a file of that name exists, or the folder cannot be written)");
   }
 }
 
 void Delete(const std::string& name) {
   CTermColorList list(1);
-  list.Delete(IndexOf(list, name));
+  if (!list.Delete(IndexOf(list, name)))
+    throw CommandFailure("cannot delete the scheme file of \"" + name + "\"");
 }
 
 void Setup(CLI::App& program) {
@@ -156,12 +282,14 @@ void Setup(CLI::App& program) {
       "export", "Write schemes into one export file (.pcs), or as JSON or X resources");
   static std::string exportFile, exportFormat;
   static std::vector<std::string> exportNames;
+  static bool exportForce = false;
   exp->add_option("FILE", exportFile, "export file to write")->required();
   exp->add_option("NAME", exportNames, "schemes to export")->required();
+  exp->add_flag("--force", exportForce, "replace FILE even when it is not a scheme export file");
   exp->add_option("--format", exportFormat, "json (scheme objects) or xresources (one scheme)")
       ->check(CLI::IsMember(ForeignExportFormatNames()));
   exp->callback([] {
-    if (exportFormat.empty()) return Export(exportFile, exportNames);
+    if (exportFormat.empty()) return Export(exportFile, exportNames, exportForce);
     ExportForeignSchemes(exportFormat, exportFile, exportNames);
   });
 
@@ -172,8 +300,8 @@ void Setup(CLI::App& program) {
   static std::string onConflict = "skip";
   imp->add_option("FILE", importFile, "file to import")->required();
   imp->add_option("--on-conflict", onConflict,
-                  "for a name already taken: rename (import under a new name), overwrite, "
-                  "or skip")
+                  "for a name already taken (.scs and .pcs): rename (import under a new "
+                  "name), overwrite, or skip")
       ->check(CLI::IsMember({"rename", "overwrite", "skip"}))
       ->capture_default_str();
   imp->add_option("--format", importFormat, "read the file in this format instead of telling "

@@ -78,7 +78,8 @@ void Search(const std::vector<std::string>& words, bool named, const std::string
   if (!pelorn::BuildSearchAddress(*engine, searchText, address))
     throw CommandFailure("the query format of \"" + Narrow(engine->GetName()) +
                              "\" is not valid: " + Narrow(engine->m_strQuery), 1);
-  std::cout << Narrow(address) << "\n";
+  // A control character of the text or the format stays visible as \xNN.
+  std::cout << Shown(address) << "\n";
 }
 
 const CommandRegistrar kSearch{"search", [](CLI::App& program) {

@@ -1,6 +1,5 @@
 #include "OptionText.h"
 
-#include <charconv>
 #include <cstdio>
 
 #include <pelorn/platform/Text.h>
@@ -19,21 +18,16 @@ std::string QuoteText(const std::u16string& text) {
 }
 
 std::optional<int> ParseIntArgument(const std::string& text) {
+  // Plain decimal only: "0x10", "+5", " 5" or "1e3" are refused, not read another way.
   std::string_view digits = text;
-  bool negative = false;
-  if (!digits.empty() && (digits[0] == '-' || digits[0] == '+')) {
-    negative = digits[0] == '-';
-    digits.remove_prefix(1);
-  }
-  int base = 10;
-  if (digits.size() > 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X')) {
-    base = 16;
-    digits.remove_prefix(2);
-  }
-  if (digits.empty() || digits[0] == '-' || digits[0] == '+') return std::nullopt;
+  const bool negative = !digits.empty() && digits[0] == '-';
+  if (negative) digits.remove_prefix(1);
+  if (digits.empty() || digits.size() > 10) return std::nullopt;
   long long value = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value, base);
-  if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+  for (const char c : digits) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
   if (negative) value = -value;
   if (value < INT32_MIN || value > INT32_MAX) return std::nullopt;
   return static_cast<int>(value);

@@ -9,8 +9,8 @@ namespace pelornctl {
 // escaped, so that spaces at either end and empty texts stay visible.
 std::string QuoteText(const std::u16string& text);
 
-// A whole command-line argument as a 32-bit integer (decimal with an optional sign, or
-// hexadecimal with "0x"); nothing when it is anything else or out of range.
+// A whole command-line argument as a 32-bit integer, plain decimal with an optional "-";
+// nothing when it is anything else ("0x10", "+1", " 1") or out of range.
 std::optional<int> ParseIntArgument(const std::string& text);
 
 // The argument as UTF-16; nothing when it is not valid UTF-8.

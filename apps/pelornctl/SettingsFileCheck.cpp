@@ -1,5 +1,8 @@
 #include "SettingsFileCheck.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include <pelorn/platform/FileStore.h>
 #include <pelorn/platform/IniFile.h>
 
@@ -8,14 +11,29 @@
 namespace pelornctl {
 
 void RequireTextFileOrNone(const std::string& path) {
-  std::string bytes;
-  switch (pelorn::ReadFileBytes(path, bytes)) {
+  std::string bytes, why;
+  switch (pelorn::ReadFileBytes(path, bytes, &why)) {
     case pelorn::FileReadResult::Missing: return;
-    case pelorn::FileReadResult::Failed: throw CommandFailure("cannot read " + path);
+    case pelorn::FileReadResult::Failed:
+      throw CommandFailure(path + ": " + why + "; nothing was read or changed");
     case pelorn::FileReadResult::Ok: break;
   }
   if (!CIniFile().Parse(bytes))
     throw CommandFailure(path + " is not a text file; nothing was read or changed");
+}
+
+std::vector<std::string> NonRegularEntries(const std::u16string& folder,
+                                           const std::string& extension) {
+  namespace fs = std::filesystem;
+  std::vector<std::string> names;
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(Narrow(folder), error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() <= extension.size() + 1 || !name.ends_with("." + extension)) continue;
+    std::error_code typeError;
+    if (!fs::is_regular_file(entry.status(typeError))) names.push_back(name);
+  }
+  return names;
 }
 
 }  // namespace pelornctl

@@ -1,6 +1,7 @@
 #pragma once
 // The check every command makes before it reads or writes a settings file of the user.
 #include <string>
+#include <vector>
 
 namespace pelornctl {
 
@@ -9,5 +10,10 @@ namespace pelornctl {
 // must not report defaults for it or fail later with a stray system message. A missing file
 // passes (the defaults apply).
 void RequireTextFileOrNone(const std::string& path);
+
+// The entries of `folder` named "*.<extension>" that are not regular files (a FIFO, a
+// folder, a device): the library's folder listing passes over them without a word.
+std::vector<std::string> NonRegularEntries(const std::u16string& folder,
+                                           const std::string& extension);
 
 }  // namespace pelornctl

@@ -48,8 +48,10 @@ TEST(PelornctlQuick, ShowsTheButtonsAndUpgradesALegacySet) {
 }
 
 TEST(PelornctlQuick, BadSetNamesFailWithOneLine) {
+  // A set file named ".hidden.qbl" exists, but no listing shows such a name.
+  pelorn::test::WriteTextFile(QuickFolder() + "/.hidden.qbl", "[Info]\nVersion=8.2\nCount=0\n");
   for (const char* args : {"quick show ../../etc/passwd", "quick show missing", "quick show",
-                           "quick"}) {
+                           "quick", "quick show .hidden", "quick show ."}) {
     const auto run = RunPelornctlLine(args);
     EXPECT_EQ(run.status, 2) << args;
     EXPECT_TRUE(run.out.empty()) << args;

@@ -33,6 +33,16 @@ TEST(PelornctlSearch, PrintsTheAddressOfTheDefaultOrTheNamedEngine) {
             "Bing: https://www.bing.com/search?q=%s\n");
 }
 
+TEST(PelornctlSearch, AControlCharacterOfTheAddressIsShownAsEscape) {
+  WriteTextFile(TestRoot() + "/home/.config/Pelorn/Pelorn.ini",
+                "[SearchEngineList]\nCount=1\nDefaultSearchEngine=0\nSearchEngine0.Name=Raw\n"
+                "SearchEngine0.Query=\"https://raw.example/\\x1b[2J?q=%s\"\n"
+                "SearchEngine0.PercentEncoding=0\n");
+  const Result r = RunPelornctlLine("search \"$(printf 'a\\tb')\"");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "https://raw.example/\\x1b[2J?q=a\\x09b\n");
+}
+
 TEST(PelornctlSearch, BadInputEndsWithStatusTwo) {
   for (const char* arguments :
        {"search --engine Nowhere x", "search --engine '' x", "search", "engines",

@@ -2,6 +2,8 @@
 // the three choices with the name box, the two refusals, Cancel, and the remembered choice.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QLabel>
 #include <QWidget>
 
@@ -102,6 +104,22 @@ TEST_F(SchemeImportDialog, PromptNamesTheSchemeAndTheNameBoxFollowsTheFirstChoic
   std::u16string name;
   EXPECT_EQ(Import(name), 0);
   EXPECT_EQ(list.GetCount(), 4u);
+}
+
+// What a screen reader says: the prompt, as filled in for this scheme, describes the dialog;
+// the name box is named by the choice it belongs to.
+TEST_F(SchemeImportDialog, ScreenReaderHearsThePromptAndTheNameBoxByItsChoice) {
+  WhenModal([](QWidget* window) {
+    auto spoken = [](QWidget* w, QAccessible::Text what) {
+      return QAccessible::queryAccessibleInterface(w)->text(what).toStdString();
+    };
+    EXPECT_EQ(spoken(window, QAccessible::Description),
+              "A color scheme named \"A\" already exists. What do you want to do with the scheme being imported?");
+    EXPECT_EQ(spoken(Control(window, kName), QAccessible::Name), "Import it under this name");
+    PressCancel(window);
+  });
+  std::u16string name;
+  EXPECT_EQ(Import(name), 0);
 }
 
 TEST_F(SchemeImportDialog, AnEmptyOrTakenNameIsRefusedAndTheDialogStaysOpen) {

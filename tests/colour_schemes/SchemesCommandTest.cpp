@@ -92,3 +92,36 @@ TEST(SchemesCommand, ExportImportAndEditsOfTheSchemeFiles) {
   EXPECT_EQ(Pelornctl("schemes delete Mine").status, 0);
   EXPECT_FALSE(fs::exists(SchemeFile("Mine")));
 }
+
+TEST(SchemesCommand, ATakenSchemeFileNameFollowsOnConflict) {
+  const std::string file = "'" + TestRoot() + "/XTerm.scs'";
+  WriteTextFile(TestRoot() + "/XTerm.scs", "[Color Scheme]\ntext=010203\n");
+  Pelornctl("schemes list");
+  const std::string before = ReadTextFile(SchemeFile("XTerm"));
+  const Result skipped = Pelornctl("schemes import " + file);
+  EXPECT_EQ(skipped.status, 0) << skipped.err;
+  EXPECT_EQ(skipped.out, "imported 0 scheme(s)\n");
+  EXPECT_EQ(ReadTextFile(SchemeFile("XTerm")), before);
+  const Result renamed = Pelornctl("schemes import " + file + " --on-conflict rename");
+  EXPECT_EQ(renamed.out, "imported 1 scheme(s), the last \"XTerm (2)\"\n") << renamed.err;
+  EXPECT_NE(ReadTextFile(SchemeFile("XTerm (2)")).find("text=010203"), std::string::npos);
+  const Result overwritten = Pelornctl("schemes import " + file + " --on-conflict overwrite");
+  EXPECT_EQ(overwritten.out, "imported 1 scheme(s), the last \"XTerm\"\n") << overwritten.err;
+  EXPECT_NE(ReadTextFile(SchemeFile("XTerm")).find("text=010203"), std::string::npos);
+}
+
+TEST(SchemesCommand, ExportReplacesOnlyAnExportFileUnlessForced) {
+  const std::string notes = TestRoot() + "/notes.pcs";
+  WriteTextFile(notes, "my notes\n");
+  const Result refused = Pelornctl("schemes export '" + notes + "' XTerm");
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_EQ(std::count(refused.err.begin(), refused.err.end(), '\n'), 1) << refused.err;
+  EXPECT_EQ(ReadTextFile(notes), "my notes\n");
+  // An export file is replaced by the next export, and anything with --force.
+  const std::string out = "'" + TestRoot() + "/out.pcs'";
+  ASSERT_EQ(Pelornctl("schemes export " + out + " XTerm").status, 0);
+  EXPECT_EQ(Pelornctl("schemes export " + out + " 'New Black'").status, 0);
+  EXPECT_NE(ReadTextFile(TestRoot() + "/out.pcs").find("name0=New Black"), std::string::npos);
+  EXPECT_EQ(Pelornctl("schemes export '" + notes + "' XTerm --force").status, 0);
+  EXPECT_NE(ReadTextFile(notes).find("name0=XTerm"), std::string::npos);
+}

@@ -5,6 +5,7 @@
 #include <map>
 
 #include <pelorn/colour_schemes/ColorText.h>
+#include <pelorn/colour_schemes/SchemeImportPrompt.h>
 #include <pelorn/colour_schemes/TermColorList.h>
 #include <pelorn/platform/IniFile.h>
 #include <pelorn/platform/ProductPlaces.h>
@@ -260,4 +261,69 @@ TEST_F(TermColorListEdit, SetColorsWritesTheFileAndReplacesTheElement) {
   EXPECT_EQ(list.AddColors(unsafe), 0xFFFFFFFFu);
   EXPECT_EQ(list.AddColors(other), 2u);
   EXPECT_TRUE(fs::exists(SchemeFile("ANSI Colors on Black")));
+}
+
+TEST(TermColorListRefresh, AnInfoFileThatCannotBeReadStopsTheUpgradeAndIsKept) {
+  const std::string info = SchemeFolder() + "/ColorInfo.ini";
+  for (const char* what : {"not text", "a folder"}) {
+    SCOPED_TRACE(what);
+    fs::remove_all(SchemeFolder());
+    WriteTextFile(SchemeFile("Mine"), SchemeText("010101"));
+    if (std::string(what) == "a folder") fs::create_directories(info);
+    else WriteTextFile(info, std::string("[Info]\nVersion=5.1\0", 20));
+    const auto before = fs::is_directory(info) ? std::string("folder") : ReadTextFile(info);
+    CTermColorList list(1);
+    // The folder's version is unknown: no built-in scheme comes back that the user removed.
+    EXPECT_EQ(Names(list), std::vector<std::u16string>{u"Mine"});
+    EXPECT_EQ(fs::is_directory(info) ? std::string("folder") : ReadTextFile(info), before);
+    EXPECT_FALSE(fs::exists(SchemeFile("New White")));
+  }
+}
+
+TEST(TermColorListRefresh, AnUpgradeKeepsTheOldInfoFileOnceAndWhatElseItHolds) {
+  const std::string info = SchemeFolder() + "/ColorInfo.ini";
+  WriteTextFile(info, "[Info]\nVersion=5.1\nNote=mine\n");
+  CTermColorList(1);
+  EXPECT_EQ(ReadTextFile(info + ".bak"), "[Info]\nVersion=5.1\nNote=mine\n");
+  EXPECT_EQ(ReadTextFile(info), "[Info]\nVersion=6.0\nNote=mine\n");
+  // A later upgrade never replaces the first original.
+  WriteTextFile(info, "[Info]\nVersion=5.0\n");
+  CTermColorList(1);
+  EXPECT_EQ(ReadTextFile(info + ".bak"), "[Info]\nVersion=5.1\nNote=mine\n");
+  EXPECT_EQ(InfoVersion(), u"6.0");
+  // An info file without a version is upgraded as "4.0" is, keeping its other keys.
+  WriteTextFile(info, "[Other]\nKey=1\n");
+  CTermColorList(1);
+  EXPECT_EQ(ReadTextFile(info), "[Other]\nKey=1\n\n[Info]\nVersion=6.0\n");
+}
+
+TEST_F(TermColorListEdit, NothingIsWrittenOverASchemeFileTheListCouldNotRead) {
+  const std::string damaged("[Color Scheme]\ntext=\0\n", 22);
+  WriteTextFile(SchemeFile("New Scheme"), damaged);
+  WriteTextFile(SchemeFile("New White"), damaged);
+  // New passes over the name taken on disk.
+  EXPECT_EQ(list.GetName(list.New()), u"New Scheme (1)");
+  // Writers report that they left it alone.
+  CTermColors colors(0u);
+  EXPECT_EQ(colors.WriteColorFile(u"New White"), 0);
+  EXPECT_EQ(list.AddColors(colors), 0xFFFFFFFFu);
+  // An import of that name does not take it either.
+  WriteTextFile(TestRoot() + "/in.pcs", "[Names]\ncount=1\nname0=New White\n[New White]\ntext=123456\n");
+  std::u16string last;
+  pelorn::FixedSchemeImportAnswer skip(pelorn::kImportSkip);
+  EXPECT_EQ(list.Import(pelorn::FromUtf8(TestRoot() + "/in.pcs"), last, skip), 0);
+  EXPECT_EQ(ReadTextFile(SchemeFile("New Scheme")), damaged);
+  EXPECT_EQ(ReadTextFile(SchemeFile("New White")), damaged);
+  EXPECT_EQ(Names(list), (std::vector<std::u16string>{u"New Black", u"XTerm", u"New Scheme (1)"}));
+}
+
+TEST_F(TermColorListEdit, DeleteSaysWhetherTheFileIsGone) {
+  EXPECT_EQ(list.Delete(7u), 0);
+  EXPECT_EQ(list.Delete(u"Nothing"), 0);
+  fs::remove(SchemeFile("New Black"));
+  EXPECT_EQ(list.Delete(0u), 1);  // already gone is gone
+  fs::remove(SchemeFile("XTerm"));
+  fs::create_directories(SchemeFile("XTerm") + "/inside");  // cannot be unlinked
+  EXPECT_EQ(list.Delete(u"XTerm"), 0);
+  EXPECT_EQ(list.GetCount(), 0u);
 }

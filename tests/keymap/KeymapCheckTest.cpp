@@ -30,6 +30,20 @@ TEST(KeymapCheck, ReadsEveryKeyMapLineAsWrittenWithItsLineNumber) {
   EXPECT_FALSE(pelorn::ReadKeymapFileText(std::string("[KeyMap]\n\0", 10), none));
 }
 
+TEST(KeymapCheck, LinesEndedByCrOnlyOrCrLfAreNumberedAsWritten) {
+  for (const std::string eol : {"\r", "\r\n"}) {
+    pelorn::KeymapFileText text;
+    ASSERT_TRUE(pelorn::ReadKeymapFileText(
+        "[Info]" + eol + "Version=8.1" + eol + "[KeyMap]" + eol + "Ctrl+A=[0]ID_FILE_NEW" + eol +
+            "Ctrl+B=[0]ID_FILE_OPEN" + eol,
+        text));
+    EXPECT_EQ(text.version, u"8.1");
+    ASSERT_EQ(text.entries.size(), 2u);
+    EXPECT_EQ(text.entries[1].line, 5);
+    EXPECT_EQ(text.entries[1].value, u"[0]ID_FILE_OPEN");
+  }
+}
+
 TEST(KeymapCheck, ReportsWhatAHandEditedFileGetsWrong) {
   struct Expected {
     Kind kind;

@@ -129,6 +129,62 @@ TEST(KeymapFile, ClearAllTruncatesTheFileAndResetDeletesIt) {
   EXPECT_FALSE(std::filesystem::exists(KeymapPath()));
 }
 
+TEST(KeymapFile, WriteSendsOnlyItsOwnChangesSoAnotherWritersKeysStay) {
+  WriteKeymap("[KeyMap]\nAlt+N=[0]ID_FILE_NEW\nAlt+O=[0]ID_FILE_OPEN\n[Info]\nVersion=8.1\n");
+  // Two editors open the file before either writes, as two processes would.
+  CKeymapFile first(kTestResource, nullptr);
+  CKeymapFile second(kTestResource, nullptr);
+  first.SetAction(u"F5", pelorn::ActionKindName(0), u"ID_EDIT_COPY", u"");
+  first.DeleteKey(u"KeyMap", u"Alt+O");
+  ASSERT_EQ(first.Write(), 1);
+  second.SetAction(u"F6", pelorn::ActionKindName(0), u"ID_EDIT_PASTE", u"");
+  second.SetValue(u"KeyMap", u"Alt+N", u"[0]ID_FILE_CLOSE");
+  ASSERT_EQ(second.Write(), 1);
+  EXPECT_EQ(ReadTextFile(KeymapPath()),
+            "[KeyMap]\nAlt+N=[0]ID_FILE_CLOSE\nF5=[0]ID_EDIT_COPY\nF6=[0]ID_EDIT_PASTE\n\n"
+            "[Info]\nVersion=8.1\n");
+  // A second write of the same object sends nothing again (the removal of Alt+O stays).
+  first.SetAction(u"F7", pelorn::ActionKindName(0), u"ID_FILE_NEW", u"");
+  ASSERT_EQ(first.Write(), 1);
+  CIniFile onDisk;
+  ASSERT_EQ(onDisk.Read(pelorn::FromUtf8(KeymapPath())), 1);
+  EXPECT_EQ(onDisk.GetValue(u"KeyMap", u"Alt+N", u""), u"[0]ID_FILE_CLOSE");
+  EXPECT_EQ(onDisk.GetValue(u"KeyMap", u"F7", u""), u"[0]ID_FILE_NEW");
+  EXPECT_EQ(onDisk.HasKey(u"KeyMap", u"Alt+O"), 0);
+}
+
+TEST(KeymapFile, StampingAnOlderFileKeepsTheOriginalOnce) {
+  const std::string original = "[KeyMap]\nAlt+N=[1]one\\ntwo\n[Info]\nVersion=7.4\n";
+  WriteKeymap(original);
+  CKeyMapManager manager(pelorn::kDefaultAcceleratorTableId, 0);
+  HACCEL table = nullptr;
+  manager.LoadKeymapFile(table, 0);
+  EXPECT_EQ(ReadTextFile(KeymapPath() + ".bak"), original);
+  EXPECT_NE(ReadTextFile(KeymapPath()).find("Version=8.1"), std::string::npos);
+  // Another older file later: the first original stays.
+  WriteKeymap("[KeyMap]\nAlt+O=[0]ID_FILE_OPEN\n");
+  manager.LoadKeymapFile(table, 0);
+  EXPECT_EQ(ReadTextFile(KeymapPath() + ".bak"), original);
+  // A current file written again is no upgrade.
+  std::filesystem::remove(KeymapPath() + ".bak");
+  manager.LoadKeymapFile(table, 0);
+  EXPECT_FALSE(std::filesystem::exists(KeymapPath() + ".bak"));
+  DestroyAcceleratorTable(table);
+}
+
+TEST(KeymapFile, ClearAllOfAFileThatIsNotTextKeepsItBesideFirst) {
+  const std::string damaged = std::string("[KeyMap]\nAlt+N=[0]ID_FILE_NEW\n") + '\0';
+  for (int round = 1; round <= 2; ++round) {
+    WriteKeymap(damaged + std::to_string(round));
+    CKeymapFile file(kTestResource, nullptr);
+    ASSERT_EQ(file.ClearAll(), 1);
+    EXPECT_EQ(ReadTextFile(KeymapPath()), "");
+  }
+  // Each clear kept its own copy; the second never replaced the first.
+  EXPECT_EQ(ReadTextFile(KeymapPath() + ".damaged"), damaged + "1");
+  EXPECT_EQ(ReadTextFile(KeymapPath() + ".damaged.2"), damaged + "2");
+}
+
 TEST(KeymapFile, AFileThatCannotBeReadIsNeverReplaced) {
   const std::string damaged = std::string("[KeyMap]\nAlt+N=[0]ID_FILE_NEW\n") + '\0' + "\xff";
   WriteKeymap(damaged);

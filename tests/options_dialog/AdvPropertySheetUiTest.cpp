@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTest>
 #include <QWidget>
 
@@ -16,6 +17,7 @@
 #include "support/ui/ScriptedPrompts.h"
 #include "support/ui/TestTemplates.h"
 #include "support/ui/UiDriver.h"
+#include "support/ui/WindowAudit.h"
 
 namespace {
 using namespace pelorn::test;
@@ -198,6 +200,29 @@ TEST_F(AdvSheetTest, HelpButtonFollowsTheActivePage) {
   sheet.DoModal();
   EXPECT_EQ(shown, (std::vector<bool>{true, false, true}));
   EXPECT_EQ(helpOpened, std::vector<std::u16string>{u"Pelorn/9/1"});
+}
+
+// A sheet with a Help button of its own (PSH_HASHELP) and a page with help shows one Help
+// button, which opens the page's help; two "&Help" buttons would share one mnemonic.
+TEST_F(AdvSheetTest, SheetWithItsOwnHelpButtonShowsOneHelpButtonThatOpensThePagesHelp) {
+  sheet.m_psh.dwFlags |= PSH_HASHELP;
+  std::vector<int> helpButtons;
+  WhenModal([&](QWidget* window) {
+    for (int page : {0, 1}) {
+      ClickTab(window, page);
+      int count = 0;
+      for (QPushButton* button : window->findChildren<QPushButton*>())
+        count += button->isVisibleTo(window) && button->text() == QStringLiteral("&Help");
+      helpButtons.push_back(count);
+      for (const std::string& fault : AuditWindow(window, "page " + std::to_string(page))) ADD_FAILURE() << fault;
+      FocusControl(window, IDHELP);
+      PressKey(window, Qt::Key_Return);
+    }
+    PressCancel(window);
+  });
+  sheet.DoModal();
+  EXPECT_EQ(helpButtons, (std::vector<int>{1, 1}));
+  EXPECT_EQ(helpOpened, std::vector<std::u16string>{u"Pelorn/9/1"}) << "the second page has no help";
 }
 
 TEST_F(AdvSheetTest, PromptScriptAnswersAMessageInsideADialogInsideTheSheet) {

@@ -83,7 +83,7 @@ TEST(IniFile, PlainValuesStayPlainOnDisk) {
   ini.SetValue(u"PelornOptions", u"Text", u"one\\r\\ntwo");
   ini.SetValue(u"PelornOptions", u"Count", 42);
   EXPECT_EQ(ini.Serialize(),
-            "[PelornOptions]\nWordDelimiters=\" ,;\\\"'\"\nUrl=https://x/?a=b;c\n"
+            "[PelornOptions]\nWordDelimiters=\" ,;\"'\"\nUrl=https://x/?a=b;c\n"
             "Text=one\\r\\ntwo\nCount=42\n");
 }
 
@@ -158,7 +158,7 @@ TEST(IniFile, ReadsHandWrittenFilesLeniently) {
   ASSERT_EQ(ini.Parse(text), 1);
   struct { const char16_t* section; const char16_t* key; const char16_t* value; } rows[] = {
       {u"main", u"name", u"value with spaces"},
-      {u"main", u"quoted", u"kept \\ as \" escaped"},
+      {u"main", u"quoted", u"kept \\\\ as \\\" escaped"},
       {u"main", u"path", u"C:\\dir\\x"},
       {u"main", u"inline", u"1 ; comment?"},
       {u"main", u"half", u"\"unbalanced"},
@@ -193,7 +193,83 @@ TEST(IniFile, ReadsEveryEncodingAndLineEnd) {
     ASSERT_EQ(ini.Parse(bytes), 1);
     EXPECT_EQ(ini.GetValue(u"s\u00c9", u"k", u""), u"v\u4e2d\U0001F600");
     EXPECT_EQ(ini.GetValue(u"s\u00c9", u"K2", u""), u"x");
-    EXPECT_EQ(ini.Serialize(), "[S\xC3\xA9]\nK=v\xE4\xB8\xAD\xF0\x9F\x98\x80\nk2=x\n");
+    // Written back with the line end the text starts with.
+    EXPECT_EQ(ini.Serialize(), "[S\xC3\xA9]\r\nK=v\xE4\xB8\xAD\xF0\x9F\x98\x80\r\nk2=x\r\n");
+  }
+}
+
+TEST(IniFile, ValuesWrittenByWindowsReadAsWindowsReadsThem) {
+  // Each line as Windows' profile functions write or a person types it, and what they return.
+  struct Row {
+    const char* line;
+    const char16_t* value;
+  } rows[] = {
+      {"k=\"C:\\new folder\\tools\"", u"C:\\new folder\\tools"},
+      {"k='C:\\temp\\x'", u"C:\\temp\\x"},
+      {"k=\"say \\\"hi\\\"\"", u"say \\\"hi\\\""},
+      {"k=\"\"", u""},
+      {"k='\"'", u"\""},
+      {"k=\"a'", u"\"a'"},
+      {"k=\"unbalanced", u"\"unbalanced"},
+      {"k=  \"  padded  \"  ", u"  padded  "},
+      {"k=\\\\server\\share", u"\\\\server\\share"},
+      {"k=\\\"a\\q\"", u"\\\"a\\q\""},   // not the escaped form: \q is no escape
+      {"k=\\\"x\" tail", u"\\\"x\" tail"},
+      {"k=one\\r\\ntwo", u"one\\r\\ntwo"},
+  };
+  for (const auto& r : rows) {
+    CIniFile ini;
+    ASSERT_EQ(ini.Parse(std::string("[s]\n") + r.line + "\n"), 1);
+    EXPECT_EQ(ini.GetValue(u"s", u"k", u"?"), r.value) << r.line;
+    // Written back, each reads the same again.
+    CIniFile back;
+    ASSERT_EQ(back.Parse(ini.Serialize()), 1);
+    EXPECT_EQ(back.GetValue(u"s", u"k", u"?"), r.value) << r.line;
+  }
+}
+
+TEST(IniFile, ValuesAreWrittenPlainQuotedOrEscapedAsWindowsCanHoldThem) {
+  struct Row {
+    std::u16string value;
+    const char* written;
+  } rows[] = {
+      {u"C:\\new folder\\tools", "C:\\new folder\\tools"},
+      {u"\"half", "\"half"},
+      {u"line\nbreak", "\\\"line\\nbreak\""},
+      {u" lead", "\" lead\""},           // in quotes, as Windows reads it back
+      {u"\"quoted\"", "\"\"quoted\"\""},
+      {u"'single'", "\"'single'\""},
+      {u"\\\"x\"", "\"\\\"x\"\""},      // would read as the escaped form
+      {u" line\nbreak ", "\\\" line\\nbreak \""},
+      {u"tab\tin", "\\\"tab\\tin\""},
+  };
+  for (const auto& r : rows) {
+    CIniFile ini;
+    ini.SetValue(u"s", u"k", r.value);
+    EXPECT_EQ(ini.Serialize(), std::string("[s]\nk=") + r.written + "\n") << r.written;
+  }
+}
+
+TEST(IniFile, EveryLineEndEndsALineAndIsKeptOnWriteBack) {
+  struct Row {
+    const char* what;
+    std::string eol;
+  } rows[] = {{"LF", "\n"}, {"CR LF", "\r\n"}, {"CR", "\r"}};
+  for (const auto& r : rows) {
+    const std::string text = "; note" + r.eol + "[a]" + r.eol + "k=1" + r.eol + "[b]" + r.eol + "m=2" + r.eol;
+    const std::string path = WriteTextFile(TempPath("eol.ini"), text);
+    COptionFile opt;
+    opt.SetSection(u"b");
+    EXPECT_EQ(opt.ReadValue(U(path), u"m", 0), 2) << r.what;
+    ASSERT_EQ(opt.WriteValue(U(path), u"n", 3), 1) << r.what;
+    EXPECT_EQ(ReadTextFile(path), "; note" + r.eol + r.eol + "[a]" + r.eol + "k=1" + r.eol + r.eol +
+                                      "[b]" + r.eol + "m=2" + r.eol + "n=3" + r.eol)
+        << r.what;
+    // A whole-file Write keeps the file's style too.
+    CIniFile fresh;
+    fresh.SetValue(u"c", u"x", u"y");
+    ASSERT_EQ(fresh.Write(U(path)), 1);
+    EXPECT_EQ(ReadTextFile(path), "[c]" + r.eol + "x=y" + r.eol) << r.what;
   }
 }
 

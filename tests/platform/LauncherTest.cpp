@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <chrono>
+#include <future>
+#include <filesystem>
 #include <sys/stat.h>
 
 #include <pelorn/platform/AppLog.h>
@@ -111,4 +114,18 @@ TEST(AppLog, LinesGoToTheStateFolderOneLineEach) {
   struct stat st;
   ASSERT_EQ(stat(pelorn::ToUtf8(pelorn::AppLogFilePath()).c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+TEST(AppLog, ALinkOrAFifoInPlaceOfTheLogIsNeitherFollowedNorWaitedOn) {
+  const std::string log = pelorn::ToUtf8(pelorn::AppLogFilePath());
+  __WriteInfoAppLog(1, u"first");  // makes the folder
+  std::filesystem::remove(log);
+  const std::string elsewhere = TestRoot() + "/elsewhere.txt";
+  std::filesystem::create_symlink(elsewhere, log);
+  __WriteInfoAppLog(1, u"through a link");
+  EXPECT_FALSE(std::filesystem::exists(elsewhere));
+  std::filesystem::remove(log);
+  ASSERT_EQ(mkfifo(log.c_str(), 0600), 0);
+  auto write = std::async(std::launch::async, [] { __WriteInfoAppLog(1, u"into a FIFO"); });
+  EXPECT_EQ(write.wait_for(std::chrono::seconds(5)), std::future_status::ready);
 }

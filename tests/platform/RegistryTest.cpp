@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 
 #include <pelorn/platform/AppLog.h>
@@ -138,24 +140,44 @@ TEST(Registry, MachineHiveIsReadOnly) {
   EXPECT_EQ(user.Open(HKEY_CURRENT_USER, kKey, 0, KEY_READ), 0);  // hives are separate
 }
 
-TEST(Registry, ADamagedHiveReadsEmptyIsReportedOnceAndNeverOverwritten) {
+TEST(Registry, AMalformedValueIsSkippedWithItsLineAndTheHiveIsNeverOverwritten) {
   std::vector<std::u16string> lines;
   pelorn::SetAppLogSink([&](int, const std::u16string& text) { lines.push_back(text); });
   const std::string damaged =
-      "Windows Registry Editor Version 5.00\n[HKEY_CURRENT_USER\\Software\\Quintaro\\Pelorn\\8]\n"
-      "\"Count\"=dword:zz\n";
+      "Windows Registry Editor Version 5.00\n; written by hand\n"
+      "[HKEY_CURRENT_USER\\Software\\Quintaro\\Pelorn\\8]\n"
+      "\"Count\"=dword:zz\n"
+      "# another comment\n"
+      "\"Kept\"=dword:00000007\n";
   WriteTextFile(UserHive(), damaged);
+  CPelornRegistry product;
+  ASSERT_EQ(product.IsOpen(), 1);
+  EXPECT_EQ(product.GetValue(u"Count", 9), 9);
+  EXPECT_EQ(product.GetValue(u"Kept", 0), 7);
+  EXPECT_EQ(product.GetValue(u"Kept", 0), 7);
+  EXPECT_EQ(product.SetValue(u"Count", 1), 0);
+  EXPECT_EQ(ReadTextFile(UserHive()), damaged);
+  // Logged once, with the line and the fault, however often the hive is read.
+  const auto located = std::count_if(lines.begin(), lines.end(), [](const std::u16string& l) {
+    return l.find(u"line 4: hex digit expected in dword:; the value is skipped") != std::u16string::npos;
+  });
+  EXPECT_EQ(located, 1);
+  EXPECT_EQ(pelorn::HiveReadProblems(pelorn::FromUtf8(UserHive())),
+            (std::vector<std::string>{"line 4: hex digit expected in dword:; the value is skipped"}));
+  pelorn::SetAppLogSink({});
+}
+
+TEST(Registry, AHiveThatIsNoExportReadsEmptyAndIsNeverOverwritten) {
+  const std::string foreign = "[HKEY_CURRENT_USER\\Software\\Quintaro\\Pelorn\\8]\n\"A\"=dword:1\n";
+  WriteTextFile(UserHive(), foreign);
   CRegistry reg;
   EXPECT_EQ(reg.Open(HKEY_CURRENT_USER, kKey, 0, KEY_READ), 0);
   EXPECT_EQ(reg.Open(HKEY_CURRENT_USER, kKey, 1), 0);
   CPelornRegistry product;
-  EXPECT_EQ(product.IsOpen(), 0);
-  EXPECT_EQ(product.GetValue(u"Count", 9), 9);
-  EXPECT_EQ(product.SetValue(u"Count", 1), 0);
-  EXPECT_EQ(ReadTextFile(UserHive()), damaged);
-  ASSERT_EQ(lines.size(), 1u);
-  EXPECT_NE(lines[0].find(u"line 3: hex digit expected in dword:"), std::u16string::npos);
-  pelorn::SetAppLogSink({});
+  EXPECT_EQ(product.SetValue(u"A", 2), 0);
+  EXPECT_EQ(ReadTextFile(UserHive()), foreign);
+  EXPECT_EQ(pelorn::HiveReadProblems(pelorn::FromUtf8(UserHive())),
+            (std::vector<std::string>{"line 1: registry export header expected"}));
 }
 
 TEST(Registry, TheHiveRootHoldsValuesToo) {

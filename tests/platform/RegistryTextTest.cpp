@@ -130,3 +130,87 @@ TEST(RegistryText, AcceptsTheOlderHeaderAndRepeatedKeys) {
   EXPECT_EQ(pelorn::RegistryStringFromData(text.keys[0].values[0].data), u"2");
   EXPECT_TRUE(text.keys[0].values[1].data.empty());
 }
+
+TEST(RegistryText, ReadersSkipOnlyTheMalformedLinesAndSayWhere) {
+  const std::string text =
+      "; exported by hand\n"
+      "Windows Registry Editor Version 5.00\n"
+      "\n"
+      "# policy for every user\n"
+      "[HKEY_LOCAL_MACHINE\\P]\n"
+      "\"Good\"=dword:00000001\n"
+      "\"Bad\"=dword:zz\n"
+      "\"Blob\"=hex:01,0g,\\\n"
+      "  02,03\n"
+      "[broken\n"
+      "\"Lost\"=dword:00000002\n"
+      "[HKEY_LOCAL_MACHINE\\Q]\n"
+      "\"Also\"=\"yes\"\n";
+  RegistryText parsed;
+  std::string error;
+  std::vector<std::string> skipped;
+  ASSERT_TRUE(ParseRegistryText(text, parsed, error, &skipped)) << error;
+  EXPECT_EQ(skipped, (std::vector<std::string>{
+                         "line 7: hex digit expected in dword:; the value is skipped",
+                         "line 8: hex digit expected; the value is skipped",
+                         "line 10: \"]\" expected at the end of the key line; the key's values are skipped",
+                     }));
+  ASSERT_EQ(parsed.keys.size(), 2u);
+  ASSERT_EQ(parsed.keys[0].values.size(), 1u);
+  EXPECT_EQ(parsed.keys[0].values[0].name, u"Good");
+  ASSERT_EQ(parsed.keys[1].values.size(), 1u);
+  EXPECT_EQ(parsed.keys[1].values[0].name, u"Also");
+  // A writer reads strictly: the first malformed line fails the parse.
+  EXPECT_FALSE(ParseRegistryText(text, parsed, error));
+  EXPECT_EQ(error, "line 7: hex digit expected in dword:");
+}
+
+TEST(RegistryText, EveryLineEndReadsAndIsKeptWhenFormatted) {
+  for (const std::string eol : {"\n", "\r\n", "\r"}) {
+    const std::string text = "Windows Registry Editor Version 5.00" + eol + eol + "[HKEY_CURRENT_USER\\A]" + eol +
+                             "\"v\"=hex:01,\\" + eol + "  02" + eol + "\"s\"=\"x\"" + eol;
+    RegistryText parsed;
+    std::string error;
+    ASSERT_TRUE(ParseRegistryText(text, parsed, error)) << error;
+    ASSERT_EQ(parsed.keys.size(), 1u);
+    ASSERT_EQ(parsed.keys[0].values.size(), 2u);
+    EXPECT_EQ(parsed.keys[0].values[0].data, (std::vector<unsigned char>{1, 2}));
+    const std::string formatted = pelorn::FormatRegistryText(parsed);
+    EXPECT_EQ(formatted, "Windows Registry Editor Version 5.00" + eol + eol + "[HKEY_CURRENT_USER\\A]" + eol +
+                             "\"v\"=hex:01,02" + eol + "\"s\"=\"x\"" + eol);
+  }
+}
+
+TEST(RegistryText, AcceptedKeyLinesFormatToLinesThatReadBackTheSame) {
+  const std::string header = "Windows Registry Editor Version 5.00\n";
+  // Each key line as read, and the key it means.
+  struct {
+    const char* line;
+    const char16_t* path;
+    bool deleted;
+  } rows[] = {
+      {"[HKEY_CURRENT_USER\\-]", u"HKEY_CURRENT_USER\\-", false},
+      {"[ -X ]", u"X", true},
+      {"[- X]", u"X", true},
+      {"[--]", u"-", true},
+      {"[ HKEY_CURRENT_USER\\A\\ ]", u"HKEY_CURRENT_USER\\A\\", false},
+      {"[A]]", u"A]", false},
+  };
+  for (const auto& r : rows) {
+    RegistryText parsed;
+    std::string error;
+    ASSERT_TRUE(ParseRegistryText(header + r.line + "\n", parsed, error)) << r.line << ": " << error;
+    ASSERT_EQ(parsed.keys.size(), 1u) << r.line;
+    EXPECT_EQ(parsed.keys[0].path, r.path) << r.line;
+    EXPECT_EQ(parsed.keys[0].deleted, r.deleted) << r.line;
+    RegistryText back;
+    ASSERT_TRUE(ParseRegistryText(pelorn::FormatRegistryText(parsed), back, error)) << r.line << ": " << error;
+    ASSERT_EQ(back.keys.size(), 1u) << r.line;
+    EXPECT_EQ(back.keys[0].path, r.path) << r.line;
+    EXPECT_EQ(back.keys[0].deleted, r.deleted) << r.line;
+  }
+  RegistryText parsed;
+  std::string error;
+  EXPECT_FALSE(ParseRegistryText(header + "[ - ]\n", parsed, error));
+  EXPECT_EQ(error, "line 2: empty key name");
+}

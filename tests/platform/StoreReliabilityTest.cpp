@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -70,40 +71,49 @@ TEST(IniReliability, ConcurrentWriteValueLosesNoKey) {
   EXPECT_EQ(ini.GetKeyNames(u"Shared").size(), static_cast<size_t>(kProcesses * kKeys + 1));
 }
 
-TEST(IniReliability, AWriterKilledMidWriteLeavesTheOldOrTheNewFile) {
-  const std::string path = pelorn::test::TestRoot() + "/big.ini";
+// Reads one line from the child within a few seconds; empty when none came.
+std::string ReadLineWithin(int fd, int seconds) {
+  std::string line;
+  pollfd p{fd, POLLIN, 0};
+  char c;
+  while (poll(&p, 1, seconds * 1000) > 0 && read(fd, &c, 1) == 1 && c != '\n') line += c;
+  return line;
+}
+
+TEST(IniReliability, AWriterKilledBeforeOrAfterItsRenameLeavesTheOldOrTheNewFileWhole) {
+  const std::string path = pelorn::test::TestRoot() + "/killed.ini";
   const std::string oldContent = "[Old]\nkey=old value\n";
-  constexpr int kKeys = 30000;  // about 1 MiB, so that the kill lands inside a write
-  CIniFile expectedNew;
-  for (int i = 0; i < kKeys; ++i)
-    expectedNew.SetValue(csFmt(u"Section%d", i / 100), csFmt(u"Key%d", i), u"new value with some length");
-  const std::string newContent = expectedNew.Serialize();
-  int oldSeen = 0, newSeen = 0;
-  for (int round = 0; round < 6; ++round) {
+  // Stopped in its first write, the writer has a complete temporary file and the old file is
+  // still all there; stopped in its second, the first write's file is all there.
+  struct Case {
+    int stopInWrite;
+    std::string expected;
+  } cases[] = {{1, oldContent}, {2, "[Written]\nBy=write 1\n"}};
+  for (const Case& c : cases) {
     pelorn::test::WriteTextFile(path, oldContent);
     int out = -1;
-    pid_t pid = Spawn({"rewrite", path, std::to_string(kKeys)}, &out);
+    pid_t pid = Spawn({"stop-in-write", path, std::to_string(c.stopInWrite)}, &out);
     ASSERT_GT(pid, 0);
-    char ready[8] = {};
-    ASSERT_GT(read(out, ready, sizeof ready), 0);  // the child built its content
+    const std::string said = ReadLineWithin(out, 10);
     close(out);
-    std::this_thread::sleep_for(std::chrono::milliseconds(5 + 17 * round));
+    EXPECT_EQ(said, "stopped") << "the writer never reached its rename";
+    EXPECT_EQ(pelorn::test::ReadTextFile(path), c.expected) << "stopped in write " << c.stopInWrite;
     kill(pid, SIGKILL);
     Wait(pid);
-    const std::string now = pelorn::test::ReadTextFile(path);
-    EXPECT_TRUE(now == oldContent || now == newContent) << "round " << round << ": " << now.size() << " bytes";
-    if (now == oldContent) ++oldSeen; else ++newSeen;
-    CIniFile parsed;
-    EXPECT_EQ(parsed.Read(pelorn::FromUtf8(path)), 1);
+    EXPECT_EQ(pelorn::test::ReadTextFile(path), c.expected) << "killed in write " << c.stopInWrite;
+    // The killed writer's temporary file is left; the next write in the folder removes it.
+    auto temporaryFiles = [&] {
+      int n = 0;
+      for (const auto& entry : std::filesystem::directory_iterator(pelorn::test::TestRoot()))
+        n += entry.path().filename().string().rfind(".killed.ini.tmp-", 0) == 0;
+      return n;
+    };
+    EXPECT_EQ(temporaryFiles(), 1);
+    COptionFile other;
+    other.SetSection(u"S");
+    ASSERT_EQ(other.WriteValue(pelorn::FromUtf8(pelorn::test::TestRoot() + "/other.ini"), u"k", 1), 1);
+    EXPECT_EQ(temporaryFiles(), 0);
   }
-  // Kills land both before the first rename and after it: each outcome is seen.
-  RecordProperty("old", oldSeen);
-  RecordProperty("new", newSeen);
-  std::printf("old kept %d times, new content %d times\n", oldSeen, newSeen);
-  // The next locked write clears what the killed writers left behind.
-  ASSERT_EQ(expectedNew.Write(pelorn::FromUtf8(path)), 1);
-  for (const auto& entry : std::filesystem::directory_iterator(pelorn::test::TestRoot()))
-    EXPECT_EQ(entry.path().filename().string().find(".big.ini.tmp-"), std::string::npos);
 }
 
 TEST(HiveReliability, ConcurrentSetValueLosesNoValue) {

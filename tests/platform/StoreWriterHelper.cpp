@@ -1,14 +1,33 @@
 // A child process for the multi-process tests of the settings stores.
 //   pelorn_store_writer values PATH PREFIX COUNT   WriteValue of keys PREFIX0..PREFIX<COUNT-1>
-//   pelorn_store_writer rewrite PATH KEYS          Write a file of KEYS keys, over and over
+//   pelorn_store_writer stop-in-write PATH N       Write PATH N times; in write N, once its
+//                                                  temporary file is complete, print "stopped"
+//                                                  and wait to be killed
 //   pelorn_store_writer hive - PREFIX COUNT        SetValue of user-hive values PREFIX0...
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include <pelorn/platform/FileStore.h>
 #include <pelorn/platform/IniFile.h>
 #include <pelorn/platform/Registry.h>
 #include <pelorn/platform/Text.h>
+
+namespace {
+
+int g_writesBeforeStop = 0;
+
+// Called between a write's temporary file and its rename.
+void StopInWrite(const std::string&) {
+  if (--g_writesBeforeStop > 0) return;
+  std::puts("stopped");
+  std::fflush(stdout);
+  for (;;) pause();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 5 && argc != 4) return 2;
@@ -29,14 +48,14 @@ int main(int argc, char** argv) {
       if (!reg.SetValue(prefix + csFmt(u"%d", i), i)) return 1;
     return 0;
   }
-  if (mode == "rewrite" && argc == 4) {
-    CIniFile file;
-    for (int i = 0, n = std::atoi(argv[3]); i < n; ++i)
-      file.SetValue(csFmt(u"Section%d", i / 100), csFmt(u"Key%d", i), u"new value with some length");
-    std::puts("ready");
-    std::fflush(stdout);
-    for (;;)
+  if (mode == "stop-in-write" && argc == 4) {
+    g_writesBeforeStop = std::atoi(argv[3]);
+    pelorn::SetBeforeRenameHookForTesting(StopInWrite);
+    for (int i = 1;; ++i) {
+      CIniFile file;
+      file.SetValue(u"Written", u"By", csFmt(u"write %d", i));
       if (!file.Write(path)) return 1;
+    }
   }
   return 2;
 }

@@ -228,6 +228,46 @@ TEST(QuickCommandList, UnreadableFileIsNeitherLoadedNorRewritten) {
   EXPECT_EQ(ReadTextFile(path), bytes);
 }
 
+TEST(QuickCommandList, AFileOfAnUnknownVersionOrWithoutASetIsLeftAlone) {
+  const char* buttons = "[QuickButton]\nButton_0_Name=A\nButton_0_Type=1\nButton_0_Action=a\n";
+  const struct {
+    const char* name;
+    std::string text;
+  } cases[] = {
+      {"newer, sorting below 6.0", std::string("[Info]\nVersion=10.0\nCount=1\n") + buttons},
+      {"newer, sorting below 8.2", std::string("[Info]\nVersion=8.10\nCount=1\n") + buttons},
+      {"newer", std::string("[Info]\nVersion=8.3\nCount=1\n") + buttons},
+      {"not a version", std::string("[Info]\nVersion=eight\nCount=1\n") + buttons},
+      {"a note", "Buy milk\n"},
+      {"an ini file without a set", "[Window]\nWidth=3\n"},
+      {"empty", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = pelorn::test::WriteTextFile(TestRoot() + "/odd.qbl", c.text);
+    CQuickCommandList list;
+    list.Add(Button(u"old", 1));
+    EXPECT_EQ(list.Load(FromUtf8(path)), 0);
+    EXPECT_EQ(list.GetCount(), 0);
+    EXPECT_EQ(ReadTextFile(path), c.text);
+    EXPECT_FALSE(std::filesystem::exists(path + ".bak"));
+  }
+}
+
+TEST(QuickCommandList, AnUpgradeKeepsTheOriginalOnceAsBak) {
+  const std::u16string path = CopyFixture("v75.qbl");
+  const std::string original = ReadTextFile(ToUtf8(path));
+  CQuickCommandList list;
+  ASSERT_EQ(list.Load(path), 1);
+  EXPECT_EQ(ReadTextFile(ToUtf8(path) + ".bak"), original);
+  // Another legacy file in its place is upgraded too, but the first original stays.
+  std::filesystem::copy_file(std::string(PELORN_TEST_DATA_DIR) + "/quick_commands/v60.qbl",
+                             ToUtf8(path), std::filesystem::copy_options::overwrite_existing);
+  ASSERT_EQ(list.Load(path), 1);
+  EXPECT_EQ(ReadTextFile(ToUtf8(path) + ".bak"), original);
+  EXPECT_NE(ReadTextFile(ToUtf8(path)).find("Version=8.2"), std::string::npos);
+}
+
 TEST(QuickCommandList, SaveFailureShowsTheSystemErrorAndThePath) {
   std::vector<std::u16string> shown;
   pelorn::SetMessageBoxHandler([&](const std::u16string& text, unsigned, void*) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <pelorn/platform/Launcher.h>
+#include <pelorn/platform/MessageBox.h>
 #include <pelorn/platform/ProductPlaces.h>
 #include <pelorn/platform/Registry.h>
 #include <pelorn/platform/Text.h>
@@ -131,6 +132,52 @@ TEST(DataFolder, APlantedTempFolderIsNotUsed) {
   ASSERT_EQ(lstat(base.c_str(), &st), 0);
   EXPECT_TRUE(S_ISDIR(st.st_mode));
   EXPECT_EQ(st.st_mode & 0777, 0700u);
+}
+
+TEST(DataFolder, AFolderOthersCanWriteIsNotUsedAndTheMessageSaysWhatToChange) {
+  const std::string tmp = pelorn::test::TestRoot() + "/tmp";
+  fs::create_directories(tmp);
+  setenv("TMPDIR", tmp.c_str(), 1);
+  const std::string fallback = tmp + "/pelorn-" + std::to_string(geteuid()) + "/Pelorn";
+  std::vector<std::u16string> messages;
+  pelorn::SetMessageBoxHandler([&](const std::u16string& text, unsigned, void*) {
+    messages.push_back(text);
+    return IDOK;
+  });
+  // The data folder is fine, one folder below it is open to everyone.
+  const std::string quick = ToUtf8(DataFolder()) + "/QuickButton Files";
+  fs::create_directories(quick);
+  chmod(quick.c_str(), 0777);
+  std::u16string path;
+  AfxGetQuickButtonPath(path, u"Set");
+  EXPECT_EQ(ToUtf8(path), fallback + "/QuickButton Files/Set.qbl");
+  EXPECT_TRUE(fs::is_directory(fallback + "/QuickButton Files"));
+  AfxGetColorSchemePath(path, nullptr);
+  EXPECT_EQ(path, DataFolder() + u"/ColorScheme Files");
+  AfxGetQuickButtonPath(path, nullptr);  // said once only
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find(FromUtf8(quick + " is writable by other users (mode 0777); run: chmod go-w '" +
+                                      quick + "'")),
+            std::u16string::npos)
+      << ToUtf8(messages[0]);
+  EXPECT_NE(messages[0].find(FromUtf8(fallback)), std::u16string::npos);
+  pelorn::SetMessageBoxHandler({});
+}
+
+TEST(DataFolder, ADataFolderOthersCanWriteIsReplacedByAPrivateOne) {
+  const std::string tmp = pelorn::test::TestRoot() + "/tmp";
+  fs::create_directories(tmp);
+  setenv("TMPDIR", tmp.c_str(), 1);
+  fs::create_directories(ToUtf8(DataFolder()));
+  chmod(ToUtf8(DataFolder()).c_str(), 0757);
+  pelorn::SetMessageBoxHandler([](const std::u16string&, unsigned, void*) { return IDOK; });
+  const std::string fallback = tmp + "/pelorn-" + std::to_string(geteuid()) + "/Pelorn";
+  EXPECT_EQ(ToUtf8(AfxGetDataFolderPath()), fallback);
+  EXPECT_EQ(ToUtf8(AfxGetDefaultLogFolderPath()), fallback + "/Logs");
+  std::u16string keymap;
+  AfxGetCustomKeyMapFilePath(keymap);
+  EXPECT_EQ(ToUtf8(keymap), fallback + "/CustomKeyMap.ckm");
+  pelorn::SetMessageBoxHandler({});
 }
 
 TEST(DataFolder, ExecutePelornStartsTheInstalledProgramWithoutAShell) {

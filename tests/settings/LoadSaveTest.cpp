@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <map>
+#include <sstream>
 
 #include <pelorn/platform/IniFile.h>
 #include <pelorn/platform/ProductPlaces.h>
@@ -106,26 +107,36 @@ TEST(LoadSave, LoadReadsExactlyTheGroupsAsked) {
   }
 }
 
-TEST(LoadSave, MissingFileGivesEveryDefaultAndIsNotCreated) {
+// The defaults as the documentation's option table gives them (tests/data), one per key.
+std::map<std::string, std::string> DocumentedDefaults() {
+  std::map<std::string, std::string> defaults;
+  std::istringstream lines(ReadTextFile(std::string(PELORN_TEST_DATA_DIR) + "/settings/load-defaults.tsv"));
+  for (std::string line; std::getline(lines, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    const size_t tab = line.find('\t');
+    std::u16string value = pelorn::FromUtf8(line.substr(tab + 1));
+    pelorn::ReplaceAll(value, u"<default log folder>", AfxGetDefaultLogFolderPath());
+    pelorn::ReplaceAll(value, u"<default script folder>", AfxGetDefaultScriptFolderPath());
+    defaults[line.substr(0, tab)] = ToUtf8(value);
+  }
+  return defaults;
+}
+
+TEST(LoadSave, MissingFileGivesEveryDocumentedDefaultAndIsNotCreated) {
   CGlobalOption& o = Record();
   FillWithSentinels(o);
   o.Load(kAll);
+  std::map<std::string, std::string> expected = DocumentedDefaults();
+  ASSERT_EQ(expected.size(), 101u);
   for (const OptionKey& row : pelorn::OptionTable()) {
-    std::string expected;
-    switch (row.type) {
-      case OptionType::Int: expected = std::to_string(row.rule == OptionRule::AlwaysOne ? 1 : row.intDefault); break;
-      case OptionType::Text:
-        expected = "\"" +
-                   (row.rule == OptionRule::LogFolder      ? ToUtf8(AfxGetDefaultLogFolderPath())
-                    : row.rule == OptionRule::ScriptFolder ? ToUtf8(AfxGetDefaultScriptFolderPath())
-                    : row.rule == OptionRule::FilePathMacro ? std::string("%FILEPATH")
-                                                           : ToUtf8(row.textDefault)) + "\"";
-        break;
-      case OptionType::AutoStartList: expected = "[]"; break;
-      case OptionType::UpdateCheck: expected = "1/7"; break;
-    }
-    EXPECT_EQ(MemberText(o, row), expected) << ToUtf8(row.key);
+    const std::string key = row.type == OptionType::UpdateCheck ? "(update check)" : ToUtf8(row.key);
+    const auto it = expected.find(key);
+    ASSERT_NE(it, expected.end()) << key << " is not a documented key";
+    EXPECT_EQ(MemberText(o, row), it->second) << key;
+    expected.erase(it);
   }
+  EXPECT_TRUE(expected.empty()) << expected.size() << " documented keys are not in the table, e.g. "
+                                << (expected.empty() ? "" : expected.begin()->first);
   EXPECT_EQ(o.m_UrlPrefixes.size(), 9u);
   EXPECT_FALSE(fs::exists(OptionsFilePath()));
 }

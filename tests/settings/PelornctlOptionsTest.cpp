@@ -1,7 +1,11 @@
 // pelornctl paths and options, run as a person runs them.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -48,7 +52,7 @@ TEST(PelornctlOptions, PathsNamesEveryStandardLocation) {
 TEST(PelornctlOptions, SetThenGetAndList) {
   ASSERT_EQ(RunPelornctl({"options", "set", "TransPercent", "95"}).status, 0);
   ASSERT_EQ(RunPelornctl({"options", "set", "textEditorName", "  my editor "}).status, 0);
-  ASSERT_EQ(RunPelornctl({"options", "set", "TabDefaultColor", "0x00ff00"}).status, 0);
+  ASSERT_EQ(RunPelornctl({"options", "set", "TabDefaultColor", "65280"}).status, 0);
   const CIniFile file(pelorn::FromUtf8(OptionsFile()).c_str());
   EXPECT_EQ(file.GetValue(u"PelornOptions", u"TransPercent", 0), 95);
   EXPECT_EQ(file.GetValue(u"PelornOptions", u"TextEditorName", u""), u"  my editor ");
@@ -83,6 +87,12 @@ TEST(PelornctlOptions, BadInputIsOneLineExitTwoAndChangesNothing) {
       {"options", "set", "PasteMode", "3x"},
       {"options", "set", "PasteMode", "99999999999"},
       {"options", "set", "PasteMode", ""},
+      // Numbers are plain decimal: no other base, sign or blank is read some other way.
+      {"options", "set", "PasteMode", "0x10"},
+      {"options", "set", "PasteMode", "+3"},
+      {"options", "set", "PasteMode", " 3"},
+      {"options", "set", "PasteMode", "3e0"},
+      {"fonts", "--charset", "0x80"},
       {"options", "set", "StartCmd", "\xff\xfe"},
       {"options", "set", "AutoStart", "1"},
       {"options", "set", "PasteMode"},
@@ -170,4 +180,89 @@ TEST(PelornctlOptions, NegativeNumbersAreValues) {
   const auto r = RunPelornctl({"options", "set", "ComposeWindowStatus", "-3"});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(RunPelornctl({"options", "get", "ComposeWindowStatus"}).out, "file: -3\nloaded: -3\n");
+}
+
+namespace {
+
+// Every file and folder below the root with its type and bytes, to compare before and after.
+std::string SettingsTree() {
+  std::string tree;
+  std::vector<std::filesystem::path> paths;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(
+           std::getenv("XDG_CONFIG_HOME"), std::filesystem::directory_options::none))
+    paths.push_back(entry.path());
+  std::sort(paths.begin(), paths.end());
+  for (const auto& path : paths) {
+    const auto status = std::filesystem::symlink_status(path);
+    tree += path.string() + " " + std::to_string(static_cast<int>(status.type()));
+    if (status.type() == std::filesystem::file_type::regular) tree += " " + pelorn::test::ReadTextFile(path);
+    tree += "\n";
+  }
+  return tree;
+}
+
+}  // namespace
+
+TEST(PelornctlOptions, CommandsThatReadTheOptionsFileRefuseEveryDamagedVersionAndChangeNothing) {
+  struct Damaged {
+    const char* what;
+    std::function<void()> make;
+    const char* message;  // after "pelornctl: <file>"
+  } versions[] = {
+      {"random bytes", [] { pelorn::test::WriteTextFile(OptionsFile(), "\x8f\x01\xfe\xc3\x28\x00\x9a"); },
+       " is not a text file; nothing was read or changed"},
+      {"NUL bytes", [] { pelorn::test::WriteTextFile(OptionsFile(), std::string("[PelornOptions]\n\0\0", 18)); },
+       " is not a text file; nothing was read or changed"},
+      {"truncated UTF-16",
+       [] { pelorn::test::WriteTextFile(OptionsFile(), std::string("\xff\xfe[\0P\0e", 7)); },
+       " is not a text file; nothing was read or changed"},
+      {"a FIFO",
+       [] {
+         std::filesystem::create_directories(DataFolder());
+         mkfifo(OptionsFile().c_str(), 0600);
+       },
+       ": it is a FIFO, not a regular file; nothing was read or changed"},
+      {"a folder", [] { std::filesystem::create_directories(OptionsFile()); },
+       ": it is a folder, not a regular file; nothing was read or changed"},
+  };
+  for (const Damaged& d : versions) {
+    std::filesystem::remove_all(DataFolder());
+    // The two folders every path request makes (they hold no settings).
+    std::filesystem::create_directories(DataFolder() + "/Logs");
+    std::filesystem::create_directories(DataFolder() + "/Scripts");
+    d.make();
+    const std::string before = SettingsTree();
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"options", "list"}, {"options", "get", "PasteMode"}, {"options", "set", "PasteMode", "1"}}) {
+      const auto r = RunPelornctl(args);
+      EXPECT_EQ(r.status, 2) << d.what << " / " << args[1];
+      EXPECT_EQ(r.out, "") << d.what << " / " << args[1];
+      EXPECT_EQ(r.err, "pelornctl: " + OptionsFile() + d.message + "\n") << d.what << " / " << args[1];
+      EXPECT_EQ(SettingsTree(), before) << d.what << " / " << args[1];
+    }
+  }
+}
+
+TEST(PelornctlOptions, OptionsFilesThatAreOddButReadableAreReadAndKeepTheirForm) {
+  struct Odd {
+    const char* what;
+    std::string bytes;
+    const char* pasteMode;  // as options get shows it
+    std::string afterSet;   // the file after "options set PasteMode 2"
+  } files[] = {
+      {"empty", "", "(absent; default 1)", "[PelornOptions]\nPasteMode=2\n"},
+      {"a BOM only", "\xEF\xBB\xBF", "(absent; default 1)", "[PelornOptions]\nPasteMode=2\n"},
+      {"CR-only lines", "[PelornOptions]\rPasteMode=3\rTabMaxWidth=9\r", "3",
+       "[PelornOptions]\rPasteMode=2\rTabMaxWidth=9\r"},
+      {"CR LF lines", "[PelornOptions]\r\nPasteMode=3\r\n", "3", "[PelornOptions]\r\nPasteMode=2\r\n"},
+  };
+  for (const Odd& f : files) {
+    pelorn::test::WriteTextFile(OptionsFile(), f.bytes);
+    const auto get = RunPelornctl({"options", "get", "PasteMode"});
+    EXPECT_EQ(get.status, 0) << f.what << get.err;
+    EXPECT_EQ(LineStartingWith(get.out, "file: "), std::string("file: ") + f.pasteMode) << f.what;
+    const auto set = RunPelornctl({"options", "set", "PasteMode", "2"});
+    EXPECT_EQ(set.status, 0) << f.what << set.err;
+    EXPECT_EQ(pelorn::test::ReadTextFile(OptionsFile()), f.afterSet) << f.what;
+  }
 }

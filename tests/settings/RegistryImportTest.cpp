@@ -2,6 +2,9 @@
 // damaged or foreign files (directly and through pelornctl import-reg).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include <pelorn/platform/Registry.h>
 #include <pelorn/platform/RegistryText.h>
 #include <pelorn/platform/Text.h>
@@ -178,4 +181,70 @@ TEST(RegistryImport, MigrateWithoutOlderSettingsChangesNothing) {
   const auto r = RunPelornctl({"migrate"});
   EXPECT_EQ(r.status, 0);
   EXPECT_NE(r.out.find("nothing changed"), std::string::npos) << r.out;
+}
+
+TEST(RegistryImport, CommandsThatReadTheHivesNameEachUnreadableHiveAndKeepTheRestOfIt) {
+  const std::string machine = std::string(std::getenv("XDG_CONFIG_DIRS")) + "/Quintaro/system.reg";
+  const std::string user = pelorn::ToUtf8(pelorn::UserHivePath());
+  const std::string policyKey = "[HKEY_LOCAL_MACHINE\\Software\\Quintaro\\Pelorn\\8]\n";
+  struct Hive {
+    const char* what;
+    std::string machineText, userText;
+    int status;
+    std::string err;  // the one line, after the file name
+  } hives[] = {
+      {"a bad value in the machine hive",
+       "REGEDIT4\n; policy\n" + policyKey + "\"SaveProxyPassword\"=dword:0\n\"SaveConnPassword\"=dword:zz\n",
+       "", 1, ": line 5: hex digit expected in dword:; the value is skipped\n"},
+      {"a machine hive that is no export", policyKey + "\"SaveProxyPassword\"=dword:0\n", "", 1,
+       ": line 1: registry export header expected\n"},
+      {"a bad value in the user hive", "",
+       "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\Quintaro\\Pelorn\\8]\n\"SessionPath\"=\"x\n", 0,
+       ": line 3: closing quote missing; the value is skipped\n"},
+  };
+  for (const Hive& h : hives) {
+    std::filesystem::remove(machine);
+    std::filesystem::remove(user);
+    if (!h.machineText.empty()) pelorn::test::WriteTextFile(machine, h.machineText);
+    if (!h.userText.empty()) pelorn::test::WriteTextFile(user, h.userText);
+    const std::string file = h.machineText.empty() ? user : machine;
+    const std::string before = pelorn::test::ReadTextFile(file);
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"policy"}, {"options", "list"}, {"options", "get", "SaveProxyPassword"}, {"paths"},
+             {"migrate"}}) {
+      const auto r = RunPelornctl(args);
+      EXPECT_EQ(r.status, h.status) << h.what << " / " << args[0] << r.err;
+      EXPECT_EQ(r.err, "pelornctl: " + file + h.err) << h.what << " / " << args[0];
+      EXPECT_EQ(pelorn::test::ReadTextFile(file), before) << h.what << " / " << args[0];
+    }
+    // The policy values that could be read still apply.
+    if (h.machineText.find("dword:zz") != std::string::npos) {
+      EXPECT_NE(RunPelornctl({"policy"}).out.find("SaveProxyPassword: 0 (machine hive)"),
+                std::string::npos) << h.what;
+    }
+  }
+}
+
+TEST(RegistryImport, MigrateShowsWhatItWouldReplaceAndChangesNothingWithoutForce) {
+  const auto imported = RunPelornctl({"import-reg", Fixture("export-utf16.reg")});
+  ASSERT_EQ(imported.status, 0) << imported.err;
+  const std::string options = pelorn::test::TestRoot() + "/home/.config/Pelorn/Pelorn.ini";
+  pelorn::test::WriteTextFile(options, "[PelornOptions]\nTransPercent=70\nOther=kept\n");
+  const auto preview = RunPelornctl({"migrate"});
+  EXPECT_EQ(preview.status, 1);
+  EXPECT_EQ(preview.out, "TransPercent: 70 -> 95\n");
+  EXPECT_EQ(std::count(preview.err.begin(), preview.err.end(), '\n'), 1) << preview.err;
+  EXPECT_EQ(pelorn::test::ReadTextFile(options), "[PelornOptions]\nTransPercent=70\nOther=kept\n");
+
+  const auto forced = RunPelornctl({"migrate", "--force"});
+  ASSERT_EQ(forced.status, 0) << forced.err;
+  EXPECT_NE(forced.out.find("TransPercent = 95\n"), std::string::npos) << forced.out;
+  EXPECT_NE(pelorn::test::ReadTextFile(options).find("Other=kept"), std::string::npos);
+
+  // A damaged options file is refused before anything is read from it.
+  const std::string damaged("[PelornOptions]\nTransPercent=\0\n", 31);
+  pelorn::test::WriteTextFile(options, damaged);
+  const auto refused = RunPelornctl({"migrate", "--force"});
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_EQ(pelorn::test::ReadTextFile(options), damaged);
 }

@@ -1,16 +1,20 @@
 #include "RunPelornctl.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <filesystem>
 
 #include "support/TestEnvironment.h"
 
 namespace pelorn::test {
 namespace {
 
-// Runs argv[0] with its stdout and stderr caught in files of the test's root.
-ProgramResult Run(std::vector<std::string> argv) {
+// Runs argv[0] with its stdout and stderr caught in files of the test's root, as user `uid`
+// when it is not -1.
+ProgramResult Run(std::vector<std::string> argv, long uid = -1) {
   static int run = 0;
   const std::string stem = TestRoot() + "/pelornctl-" + std::to_string(++run);
   const std::string outFile = stem + ".out", errFile = stem + ".err";
@@ -24,6 +28,11 @@ ProgramResult Run(std::vector<std::string> argv) {
     const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     dup2(out, 1);
     dup2(err, 2);
+    if (uid >= 0) {
+      const auto id = static_cast<uid_t>(uid);
+      if (setgroups(0, nullptr) != 0 || setgid(static_cast<gid_t>(id)) != 0 || setuid(id) != 0)
+        _exit(126);
+    }
     execv(cargv[0], cargv.data());
     _exit(127);
   }
@@ -46,6 +55,22 @@ ProgramResult RunPelornctl(const std::vector<std::string>& args) {
 
 ProgramResult RunPelornctlLine(const std::string& shellArgs) {
   return Run({"/bin/sh", "-c", "exec \"$0\" " + shellArgs, PELORNCTL_PATH});
+}
+
+unsigned UnprivilegedUser() { return geteuid() == 0 ? 65534u : static_cast<unsigned>(geteuid()); }
+
+void GiveTestTreeTo(unsigned uid) {
+  if (geteuid() != 0 || uid == geteuid()) return;
+  const auto id = static_cast<uid_t>(uid);
+  lchown(TestRoot().c_str(), id, static_cast<gid_t>(id));
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(TestRoot()))
+    lchown(entry.path().c_str(), id, static_cast<gid_t>(id));
+}
+
+ProgramResult RunPelornctlAs(unsigned uid, const std::vector<std::string>& args) {
+  std::vector<std::string> argv = {PELORNCTL_PATH};
+  argv.insert(argv.end(), args.begin(), args.end());
+  return Run(std::move(argv), uid == geteuid() ? -1 : static_cast<long>(uid));
 }
 
 }  // namespace pelorn::test

@@ -17,4 +17,13 @@ ProgramResult RunPelornctl(const std::vector<std::string>& args);
 // Runs pelornctl with `shellArgs`, the rest of a command line quoted for /bin/sh.
 ProgramResult RunPelornctlLine(const std::string& shellArgs);
 
+// The user id that permission tests run pelornctl as: tests run as root, for whom no mode
+// bit denies anything, so a file without read permission is tried by another user who owns
+// the test's tree (GiveTestTreeTo). Without root, the test's own user.
+unsigned UnprivilegedUser();
+// Makes `uid` the owner of every entry of the test's private tree (links themselves included).
+void GiveTestTreeTo(unsigned uid);
+// Runs pelornctl as `uid` (its group too), with `args` as they stand.
+ProgramResult RunPelornctlAs(unsigned uid, const std::vector<std::string>& args);
+
 }  // namespace pelorn::test

@@ -85,12 +85,16 @@ TEST(WebSearchEngineEditDlg, TestOpensTheAddressWithTheProductNameAsSearchText) 
   CWebSearchEngineEditDlg dlg;
   WhenModal([](QWidget* window) {
     TypeInto(window, IDC_WSE_NAME, u"Find");
-    TypeInto(window, IDC_WSE_QUERY, u"find.example/?q=%s");
+    // Without a scheme the address gets "https://" in front, as a search with it would.
+    TypeInto(window, IDC_WSE_QUERY, u" find.example/?q=%s");
+    Click(window, IDC_WSE_TEST);
+    TypeInto(window, IDC_WSE_QUERY, u"HTTP://plain.example/%s");
     Click(window, IDC_WSE_TEST);
     PressCancel(window);
   });
   dlg.DoModal();
   pelorn::SetLaunchHandler({});
-  ASSERT_EQ(opened.size(), 1u);
-  EXPECT_EQ(opened[0], (std::vector<std::u16string>{u"xdg-open", u"find.example/?q=Pelorn"}));
+  ASSERT_EQ(opened.size(), 2u);
+  EXPECT_EQ(opened[0], (std::vector<std::u16string>{u"xdg-open", u"https://find.example/?q=Pelorn"}));
+  EXPECT_EQ(opened[1], (std::vector<std::u16string>{u"xdg-open", u"HTTP://plain.example/Pelorn"}));
 }

@@ -106,6 +106,27 @@ TEST(WebSearchEngineManageDlg, ShowsEveryEngineWithSchemeAndSavesKeepingOtherSec
                       3, 1));
 }
 
+TEST(WebSearchEngineManageDlg, OkThatCannotSaveSaysSoAndKeepsTheDialogOpen) {
+  WriteTextFile(OptionsPath(), kThreeEngines);
+  // The file turns into something that is not text while the dialog is open.
+  const std::string damaged("[PelornOptions]\nTransPercent=\0\n", 31);
+  pelorn::test::ScriptedPrompts prompts;
+  prompts.AnswerMessage(IDOK, [](const pelorn::test::AskedPrompt& asked) {
+    EXPECT_NE(asked.text.find(pelorn::FromUtf8(OptionsPath())), std::u16string::npos);
+  });
+  const INT_PTR result = RunManageDialog([&damaged](QWidget* window) {
+    WriteTextFile(OptionsPath(), damaged);
+    PressOk(window);
+    ProcessEvents();
+    EXPECT_TRUE(window->isVisible()) << "the edits are still there to save elsewhere";
+    EXPECT_EQ(Rows(window), "[ ] Google " + kGoogle + "\n[x] Bing " + kBing + "\n[ ] Mine " + kMine + "\n");
+    PressCancel(window);
+  });
+  EXPECT_EQ(result, IDCANCEL);
+  EXPECT_EQ(prompts.Messages().size(), 1u);
+  EXPECT_EQ(ReadTextFile(OptionsPath()), damaged);
+}
+
 TEST(WebSearchEngineManageDlg, CancelWritesNothing) {
   WriteTextFile(OptionsPath(), kThreeEngines);
   const INT_PTR result = RunManageDialog([](QWidget* window) {

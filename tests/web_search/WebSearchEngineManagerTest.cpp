@@ -93,11 +93,11 @@ TEST(WebSearchEngineManager, TheDefaultListIsWrittenInKeyOrderAndKeepsWhatTheFil
   struct Case { const char* name; const char* locale; const char* before; std::string after; };
   const Case cases[] = {
       {"missing file", "en_US.UTF-8", nullptr, general},
-      {"older engines above the count stay; other sections stay", "zh_CN.UTF-8",
+      {"a negative count without engines; other sections and keys stay", "zh_CN.UTF-8",
        "[PelornOptions]\nTransPercent=80\n\n[SearchEngineList]\nCount=-1\n"
-       "SearchEngine2.Name=Old\n",
+       "DefaultSearchEngine=5\n",
        "[PelornOptions]\nTransPercent=80\n\n[SearchEngineList]\nCount=2\n"
-       "SearchEngine2.Name=Old\nDefaultSearchEngine=0\nSearchEngine0.Name=Baidu\n"
+       "DefaultSearchEngine=0\nSearchEngine0.Name=Baidu\n"
        "SearchEngine0.Query=http://www.baidu.com/s?wd=%s\nSearchEngine0.PercentEncoding=0\n"
        "SearchEngine1.Name=Bing\nSearchEngine1.Query=https://www.bing.com/search?q=%s\n"
        "SearchEngine1.PercentEncoding=1\n"},
@@ -135,6 +135,18 @@ TEST(WebSearchEngineManager, ReadsTheListAroundTheDefaultWithDefaultsForMissingK
        "Count=3\nDefaultSearchEngine=0\nSearchEngine0.Query=x/%s\nSearchEngine1.Name=N\n",
        {"Google", "x/%s", 1}, {{"N", kGoogle, 1}, {"Google", kGoogle, 1}}},
       {"empty list", "Count=0\nDefaultSearchEngine=0\n", empty, {}},
+      // A count that cannot be used reads the engines that are stored (absent numbers below
+      // the highest as defaults), instead of taking the list for absent and replacing it.
+      {"negative count", "Count=-1\nDefaultSearchEngine=1\nSearchEngine1.Name=Mine\n",
+       {"Mine", kGoogle, 1}, {{"Google", kGoogle, 1}}},
+      {"hexadecimal count", "Count=0x2\nSearchEngine0.Name=A\nSearchEngine1.Name=B\n", empty,
+       {{"A", kGoogle, 1}, {"B", kGoogle, 1}}},
+      {"count with a tail", "Count=1z\nSearchEngine0.Name=A\nSearchEngine1.Name=B\n", empty,
+       {{"A", kGoogle, 1}, {"B", kGoogle, 1}}},
+      {"count beyond int", "Count=99999999999\nSearchEngine0.Name=A\n", empty,
+       {{"A", kGoogle, 1}}},
+      {"empty count", "Count=\nSearchEngine0.Name=A\n", empty, {{"A", kGoogle, 1}}},
+      {"no count", "DefaultSearchEngine=0\nSearchEngine0.Name=A\n", {"A", kGoogle, 1}, {}},
   };
   for (const auto& c : cases) {
     WriteTextFile(OptionsPath(), "[SearchEngineList]\n" + c.section);
@@ -145,6 +157,27 @@ TEST(WebSearchEngineManager, ReadsTheListAroundTheDefaultWithDefaultsForMissingK
     EXPECT_EQ(ReadTextFile(OptionsPath()), "[SearchEngineList]\n" + c.section)
         << c.name << ": a readable list is never rewritten";
   }
+}
+
+TEST(WebSearchEngineManager, ALongListKeepsItsDefaultEngineBeyondAThousand) {
+  std::string section = "[SearchEngineList]\nCount=1500\nDefaultSearchEngine=1200\n";
+  for (int i = 0; i < 1500; ++i)
+    section += "SearchEngine" + std::to_string(i) + ".Name=E" + std::to_string(i) + "\n";
+  WriteTextFile(OptionsPath(), section);
+  auto& m = Manager();
+  ASSERT_EQ(m.Load(FromUtf8(OptionsPath())), 1);
+  EXPECT_EQ(ToUtf8(m.GetDefaultWSE()->GetName()), "E1200");
+  ASSERT_EQ(m.GetList()->size(), 1499u);
+  EXPECT_EQ(ToUtf8(m.GetList()->back()->GetName()), "E1499");
+
+  // A huge count over two stored engines invents no more than the bound.
+  WriteTextFile(OptionsPath(), "[SearchEngineList]\nCount=2000000000\nSearchEngine0.Name=A\n");
+  ASSERT_EQ(m.Load(FromUtf8(OptionsPath())), 1);
+  EXPECT_EQ(m.GetList()->size(), 1000u);
+  // So does a far engine number without a usable count.
+  WriteTextFile(OptionsPath(), "[SearchEngineList]\nCount=x\nSearchEngine2000000000.Name=Far\n");
+  ASSERT_EQ(m.Load(FromUtf8(OptionsPath())), 1);
+  EXPECT_EQ(m.GetList()->size(), 1001u);
 }
 
 TEST(WebSearchEngineManager, ReLoadKeepsTheEnginesWhenTheFileIsGoneOrHasNoList) {

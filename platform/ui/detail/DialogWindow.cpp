@@ -98,6 +98,18 @@ QDialogButtonBox* FindBox(QWidget* root) {
   return nullptr;
 }
 constexpr const char* kHelpButtonName = "pelornContextHelp";
+// True on the button that stands for the title bar's help button, while it does.
+constexpr const char* kContextHelpProperty = "pelornContextHelp";
+
+// A click on `button`, while it stands for the title bar's help button, sends
+// WM_SYSCOMMAND SC_CONTEXTHELP to the window's wrapper, as that button would.
+void ConnectContextHelp(QPushButton* button, QWidget* root) {
+  QPointer<QWidget> window = root;
+  QObject::connect(button, &QPushButton::clicked, button, [window, button] {
+    if (!button->property(kContextHelpProperty).toBool()) return;
+    if (CWnd* wnd = window ? Wrapper(window) : nullptr) wnd->SendMessage(WM_SYSCOMMAND, SC_CONTEXTHELP, 0);
+  });
+}
 }  // namespace
 
 QDialogButtonBox* FindButtonBox(QWidget* root) { return root ? FindBox(root) : nullptr; }
@@ -105,21 +117,28 @@ QDialogButtonBox* FindButtonBox(QWidget* root) { return root ? FindBox(root) : n
 void SyncContextHelpButton(QWidget* root, bool show) {
   QDialogButtonBox* box = FindButtonBox(root);
   if (!box) return;
+  // A window with a Help button of its own (a sheet with PSH_HASHELP) gets no second one,
+  // which would share its text and mnemonic: its own button does both jobs.
+  if (auto* own = qobject_cast<QPushButton*>(FindControl(root, IDHELP))) {
+    if (!own->property(kContextHelpProperty).isValid()) ConnectContextHelp(own, root);
+    own->setProperty(kContextHelpProperty, show);
+    return;
+  }
   auto* button = box->findChild<QPushButton*>(QString::fromLatin1(kHelpButtonName));
   if (!show) {
-    if (button) button->hide();
+    if (button) {
+      button->hide();
+      button->setProperty(kContextHelpProperty, false);
+    }
     return;
   }
   if (!button) {
     button = box->addButton(ToQString(AfxLoadString(IDS_HELP_BUTTON)), QDialogButtonBox::HelpRole);
     button->setObjectName(QString::fromLatin1(kHelpButtonName));
     button->setAutoDefault(false);
-    QPointer<QWidget> window = root;
-    QObject::connect(button, &QPushButton::clicked, button, [window] {
-      if (CWnd* wnd = window ? Wrapper(window) : nullptr)
-        wnd->SendMessage(WM_SYSCOMMAND, SC_CONTEXTHELP, 0);
-    });
+    ConnectContextHelp(button, root);
   }
+  button->setProperty(kContextHelpProperty, true);
   button->show();
 }
 

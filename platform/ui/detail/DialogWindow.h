@@ -31,7 +31,8 @@ class DialogWindow : public QDialog {
 // The first button box of a dialog or sheet (not inside a page), or null.
 QDialogButtonBox* FindButtonBox(QWidget* root);
 // Shows or hides the help button of the button row; a click sends WM_SYSCOMMAND
-// SC_CONTEXTHELP to the window's wrapper.
+// SC_CONTEXTHELP to the window's wrapper. A window with a Help button of its own (IDHELP)
+// gets no second one: its own button sends that command too while `show` holds.
 void SyncContextHelpButton(QWidget* root, bool show);
 
 // While alive, sends WM_KICKIDLE to `wnd` each time the event loop is about to wait while

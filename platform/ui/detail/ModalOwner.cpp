@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include <pelorn/platform/ui/Wnd.h>
+#include <pelorn/platform/ui/detail/WidgetBridge.h>
 
 namespace pelorn::ui::detail {
 
@@ -35,6 +36,18 @@ void KeepOnScreen(QWidget* dialog, const QRect& room) {
   placed.moveTop(std::max(placed.top(), room.top()));
   if (placed.topLeft() != dialog->pos()) dialog->move(placed.topLeft());
 }
+
+// A dialog or sheet of ours opens at its whole size when the screen has room for it. Qt's own
+// first size stops at two thirds of the screen, and a sheet, whose pages can scroll, would
+// then open smaller than it needs and scroll on a screen large enough for it.
+void GiveFullSize(QWidget* dialog, const QRect& room) {
+  dialog->adjustSize();
+  if (!IsDialogRoot(dialog)) return;
+  QSize full = dialog->sizeHint();
+  if (room.isValid()) full = full.boundedTo(room.size());
+  const QSize size = dialog->size().expandedTo(full);
+  if (size != dialog->size()) dialog->resize(size);
+}
 }  // namespace
 
 void PlaceOver(QWidget* dialog, QWidget* owner) {
@@ -45,17 +58,17 @@ void PlaceOver(QWidget* dialog, QWidget* owner) {
     dialog->winId();
     if (dialog->windowHandle()) dialog->windowHandle()->setTransientParent(owner->windowHandle());
     const QPoint center = owner->geometry().center();
-    // Its whole size hint: Qt's own adjustment caps a window at two thirds of the screen,
-    // which would make a tall sheet scroll on a screen with room for it.
-    dialog->resize(dialog->sizeHint());
+    GiveFullSize(dialog, room);
     dialog->move(center - QPoint(dialog->width() / 2, dialog->height() / 2));
     KeepOnScreen(dialog, room);
   } else if (room.isValid()) {
     const QSize wanted = dialog->sizeHint();
-    dialog->resize(wanted);  // not Qt's two-thirds-of-the-screen size
     if (wanted.width() > room.width() || wanted.height() > room.height()) {
+      dialog->resize(wanted);
       dialog->move(room.topLeft());
       KeepOnScreen(dialog, room);
+    } else if (IsDialogRoot(dialog)) {
+      GiveFullSize(dialog, room);
     }
   }
 }

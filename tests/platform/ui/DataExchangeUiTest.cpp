@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include <pelorn/platform/Text.h>
 #include <pelorn/platform/ui/ComboBox.h>
 #include <pelorn/platform/ui/Dialog.h>
 #include <pelorn/platform/ui/DialogTemplate.h>
@@ -121,6 +122,66 @@ INSTANTIATE_TEST_SUITE_P(
                     BadInput{"TooLarge", kNumber, u"2147483648", u"Please enter an integer."},
                     BadInput{"NegativeUnsigned", kUnsigned, u"-1", u"Please enter a positive integer."}),
     [](const testing::TestParamInfo<BadInput>& info) { return std::string(info.param.name); });
+
+// A number box and an unsigned box, each with a range rule.
+constexpr UINT kRangeDialog = 9530;
+enum : int { kRangedInt = 9531, kRangedUnsigned };
+const pelorn::ui::DialogTemplate kRangeTemplate{kRangeDialog, u"Ranges", [](CTemplateBuilder& b) {
+  b.Edit(kRangedInt);
+  b.Edit(kRangedUnsigned);
+  b.OkCancel();
+}};
+
+class RangeDialog : public CDialog {
+ public:
+  RangeDialog() : CDialog(kRangeDialog) {}
+  int number = 0;
+  UINT unsignedNumber = 3;
+  UINT unsignedMax = 4000000000u;
+  void DoDataExchange(CDataExchange* pDX) override {
+    DDX_Text(pDX, kRangedInt, number);
+    DDV_MinMaxInt(pDX, number, -5, 10);
+    DDX_Text(pDX, kRangedUnsigned, unsignedNumber);
+    DDV_MinMaxUInt(pDX, unsignedNumber, 3, unsignedMax);
+  }
+};
+
+TEST(DataExchange, RangeRulesAcceptTheirBoundsAndRefuseOnePastThem) {
+  struct Row {
+    int control;
+    const char16_t* typed;
+    UINT unsignedMax;
+    const char16_t* message;  // null: accepted
+  } rows[] = {
+      {kRangedInt, u"-5", 4000000000u, nullptr},
+      {kRangedInt, u"10", 4000000000u, nullptr},
+      {kRangedInt, u"-6", 4000000000u, u"Enter an integer between -5 and 10."},
+      {kRangedInt, u"11", 4000000000u, u"Enter an integer between -5 and 10."},
+      {kRangedUnsigned, u"3", 4000000000u, nullptr},
+      {kRangedUnsigned, u"4000000000", 4000000000u, nullptr},
+      {kRangedUnsigned, u"2", 4000000000u, u"Enter an integer between 3 and 4000000000."},
+      {kRangedUnsigned, u"4000000001", 4000000000u, u"Enter an integer between 3 and 4000000000."},
+      {kRangedUnsigned, u"4294967295", 4294967295u, nullptr},
+  };
+  for (const Row& r : rows) {
+    ScriptedPrompts prompts;
+    if (r.message) prompts.AnswerMessage(IDOK);
+    RangeDialog dialog;
+    dialog.unsignedMax = r.unsignedMax;
+    ASSERT_TRUE(dialog.Create(kRangeDialog));
+    QApplication::setActiveWindow(dialog.GetSafeWidget());
+    dialog.SetDlgItemText(r.control, r.typed);
+    const auto what = pelorn::ToUtf8(r.typed);
+    if (!r.message) {
+      EXPECT_TRUE(dialog.UpdateData(TRUE)) << what;
+      EXPECT_TRUE(prompts.Messages().empty()) << what;
+      continue;
+    }
+    EXPECT_FALSE(dialog.UpdateData(TRUE)) << what;
+    EXPECT_EQ(prompts.Messages(), std::vector<std::u16string>{r.message}) << what;
+    EXPECT_EQ(CWnd::GetFocus(), dialog.GetDlgItem(r.control)) << what;
+  }
+}
 
 TEST(Dialog, OkEndsWithOneAndCancelWithTwoWhenDrivenByAPerson) {
   ExchangeDialog ok;

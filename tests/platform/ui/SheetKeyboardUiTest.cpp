@@ -34,6 +34,14 @@ const pelorn::ui::DialogTemplate kTall{kTallPage, u"Tall", [](CTemplateBuilder& 
   for (int i = 0; i < 40; ++i) b.Check(kFirstOfForty + i, u"Option");
 }};
 
+// A page taller than two thirds of the screen, but not taller than the screen.
+constexpr UINT kMidPage = 9604;
+constexpr int kFirstOfMid = 9660;
+constexpr int kMidCount = 24;
+const pelorn::ui::DialogTemplate kMid{kMidPage, u"Mid", [](CTemplateBuilder& b) {
+  for (int i = 0; i < kMidCount; ++i) b.Check(kFirstOfMid + i, u"Option");
+}};
+
 bool TabBarHasFocus(QWidget* window) {
   return qobject_cast<QTabBar*>(window->focusWidget()) != nullptr;
 }
@@ -179,5 +187,23 @@ TEST(DialogKeyboard, ALabelsMnemonicReachesTheEditOfABrowseEdit) {
     PressCancel(window);
   });
   dialog.DoModal();
+}
+// Qt's own first size of a window stops at two thirds of the screen; a sheet whose pages can
+// scroll must still open at its whole size when the screen has room for it.
+TEST(SheetKeyboard, ASheetThatFitsTheScreenOpensAtItsWholeSizeWithoutScrolling) {
+  CPropertyPage mid(kMidPage);
+  CPropertySheet sheet(u"Mid");
+  sheet.AddPage(&mid);
+  WhenModal([](QWidget* window) {
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    const int whole = window->sizeHint().height();
+    EXPECT_GT(whole, room.height() * 2 / 3) << "the fixture no longer shows the fault";
+    EXPECT_LE(whole, room.height()) << "the fixture no longer fits the screen";
+    EXPECT_GE(window->height(), whole);
+    QWidget* last = Control(window, kFirstOfMid + kMidCount - 1);
+    EXPECT_EQ(last->visibleRegion().boundingRect(), last->rect()) << "the last control is cut off";
+    PressCancel(window);
+  });
+  sheet.DoModal();
 }
 }  // namespace

@@ -162,10 +162,10 @@ void OpenTemplate(unsigned id, const std::function<void(QWidget*, const std::str
     if (page) sample.release();
     if (!page) page = std::make_unique<CAdvPropertyPage>(id);
     CAdvPropertySheet sheet(u"Sheet");
-    if (auto* adv = dynamic_cast<CAdvPropertyPage*>(page.get()))
-      adv->m_strHelpSection = u"9";  // the help button joins OK, Cancel and Apply
-    else
-      sheet.m_psh.dwFlags |= PSH_HASHELP;
+    // The sheet's own Help button joins OK, Cancel and Apply; a page with help adds none.
+    sheet.m_psh.dwFlags |= PSH_HASHELP;
+    if (auto* adv = dynamic_cast<CAdvPropertyPage*>(page.get()); adv && adv->m_strHelpSection.empty())
+      adv->m_strHelpSection = u"9";
     static_cast<CPropertySheet&>(sheet).AddPage(page.get());
     RunModal([&](QWidget* window) { steps(window, where); });
     sheet.DoModal();
