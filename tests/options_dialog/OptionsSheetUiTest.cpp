@@ -109,6 +109,16 @@ void DoubleClickInBox(QWidget* sheet, unsigned name) {
   }
 }
 
+// The sheet opens on the page last accepted, whichever test that was: one accepted run on
+// General makes the next one open there.
+void OpenNextOnGeneral() {
+  WhenModal([](QWidget* sheet) {
+    OpenPage(sheet, "General");
+    PressOk(sheet);
+  });
+  ASSERT_EQ(Record().Configure(nullptr), 1);
+}
+
 class OptionsSheet : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -176,12 +186,7 @@ TEST_F(OptionsSheet, OkTellsTheHostTabColourThenWidthAndReopensOnTheLastPage) {
 
 TEST_F(OptionsSheet, PagesNeverOpenedComeBackAsTheyWere) {
   CGlobalOption& o = Record();
-  // The sheet opens on the page last accepted, whichever test that was: make it General.
-  WhenModal([](QWidget* sheet) {
-    OpenPage(sheet, "General");
-    PressOk(sheet);
-  });
-  ASSERT_EQ(o.Configure(nullptr), 1);
+  OpenNextOnGeneral();
   o.LockPasswd = 1;
   o.LockTime = u"";
   o.ClearHistoryOnExit = 1;
@@ -603,11 +608,7 @@ namespace {
 // the grid and Space, then Enter for OK.
 TEST_F(OptionsSheet, KeyboardAloneReachesEveryPageAndItsButtons) {
   CGlobalOption& o = Record();
-  WhenModal([](QWidget* sheet) {
-    OpenPage(sheet, "General");
-    PressOk(sheet);
-  });
-  ASSERT_EQ(o.Configure(nullptr), 1);
+  OpenNextOnGeneral();
   o.EnglishOnEsc = 0;
   o.LockPasswd = 0;
   o.EncLockPasswd.clear();
