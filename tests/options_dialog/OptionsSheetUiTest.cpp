@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <QWindow>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -132,6 +133,11 @@ class OptionsSheet : public ::testing::Test {
     o.Transparent = 1;
     o.TabDefaultColor = 0x123456;
     o.TabMaxWidth = 2;
+  }
+  // The record is the process's own: the next test, of any page, starts from the defaults.
+  void TearDown() override {
+    std::remove(pelorn::ToUtf8(Record().m_strPath).c_str());
+    Record().Load(pelorn::kOptionGroupAll);
   }
   RecordingHost host;
   ScriptedPrompts prompts;
@@ -573,6 +579,8 @@ TEST_F(OptionsSheet, NewSessionFolderIsMovedBeforeTheTabSettingsAreTold) {
   EXPECT_EQ(ReadTextFile(pelorn::ToUtf8(moved) + "/router.pelorn"), "[SessionInfo]\n");
   EXPECT_EQ(host.calls, (std::vector<std::string>{"folder", "colour 1193046",
                                                   "width 2"}));
+  // Back where the other tests expect it.
+  EXPECT_TRUE(ChangeSessionPath(before, u"Pelorn", nullptr));
 }
 
 TEST_F(OptionsSheet, FailedMoveTellsTheUserAndKeepsTheOldFolder) {
