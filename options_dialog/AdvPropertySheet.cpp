@@ -1,5 +1,8 @@
 #include <pelorn/options_dialog/AdvPropertySheet.h>
 
+#include <QTabBar>
+#include <QTabWidget>
+
 #include <pelorn/options_dialog/AdvHelp.h>
 #include <pelorn/platform/ui/Idle.h>
 
@@ -63,6 +66,12 @@ BOOL CAdvPropertySheet::PreTranslateMessage(MSG* pMsg) {
     return TRUE;
   }
   return CZrPropertySheet::PreTranslateMessage(pMsg);
+}
+
+BOOL CAdvPropertySheet::OnInitDialog() {
+  CZrPropertySheet::OnInitDialog();
+  if (QTabWidget* tabs = GetTabWidget()) tabs->tabBar()->setUsesScrollButtons(false);
+  return TRUE;
 }
 
 LRESULT CAdvPropertySheet::OnKickIdle(WPARAM, LPARAM) {

@@ -24,6 +24,9 @@ class PELORN_API CAdvPropertySheet : public CZrPropertySheet {
   void OnSysCommand(UINT nID, LPARAM lParam) override;
   BOOL PreTranslateMessage(MSG* pMsg) override;
   LRESULT OnKickIdle(WPARAM wParam, LPARAM lParam) override;
+  // Every page's tab stays in sight: the sheet is made wide enough for all of them rather
+  // than scrolling the tab row.
+  BOOL OnInitDialog() override;
 
   // The index of the page that was active when the sheet last received a command.
   int m_nActivePage = 0;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include <pelorn/platform/SecretKeySetting.h>
+#include <pelorn/platform/SecretText.h>
 #include <pelorn/platform/Text.h>
 
 namespace {
@@ -42,7 +43,7 @@ Key DeriveKey(std::string_view keyText, std::string_view scheme, std::string_vie
 }
 
 bool Seal(const Key& key, std::u16string& value) {
-  const std::string plain = pelorn::ToUtf8(value);
+  std::string plain = pelorn::ToUtf8(value);
   const std::size_t nonceBytes = crypto_aead_xchacha20poly1305_ietf_NPUBBYTES;
   std::string sealed(1 + nonceBytes + plain.size() + crypto_aead_xchacha20poly1305_ietf_ABYTES,
                      '\0');
@@ -57,6 +58,7 @@ bool Seal(const Key& key, std::u16string& value) {
   sodium_bin2base64(text.data(), text.size(), out, sealed.size(), kVariant);
   text.resize(text.size() - 1);  // the terminating NUL
   value = pelorn::FromUtf8(text);
+  pelorn::WipeText(plain);
   return true;
 }
 
@@ -79,6 +81,7 @@ bool Open(const Key& key, std::u16string& value) {
     return false;
   plain.resize(plainBytes);
   value = pelorn::FromUtf8(plain);
+  pelorn::WipeText(plain);
   return true;
 }
 
@@ -123,3 +126,31 @@ int CSshUtil::EncryptSessionPassword(std::u16string& value, const std::u16string
 int CSshUtil::DecryptSessionPassword(std::u16string& value, const std::u16string& version) {
   return WithSessionKey(version, [&](const Key& k) { return Open(k, value); });
 }
+
+namespace pelorn {
+namespace {
+constexpr int kFixedCipher = 0;
+constexpr int kFixedEncoding = 0;
+
+template <class Fn>
+int WithInstallationKey(Fn fn) {
+  std::string keyText;
+  if (!GetProtectionKeyText(keyText)) return 0;
+  const int result = fn(keyText);
+  WipeText(keyText);
+  return result;
+}
+}  // namespace
+
+int EncryptWithInstallationKey(std::u16string& value) {
+  return WithInstallationKey([&](const std::string& key) {
+    return CSshUtil::EncryptString(key, value, kFixedCipher, kFixedEncoding);
+  });
+}
+
+int DecryptWithInstallationKey(std::u16string& value) {
+  return WithInstallationKey([&](const std::string& key) {
+    return CSshUtil::DecryptString(key, value, kFixedCipher, kFixedEncoding);
+  });
+}
+}  // namespace pelorn

@@ -24,3 +24,11 @@ class PELORN_API CSshUtil {
   // unchanged) on any failure.
   static int DecryptSessionPassword(std::u16string& value, const std::u16string& version);
 };
+
+namespace pelorn {
+// The fixed-key scheme (0, 0) under the installation's key text (GetProtectionKeyText): what
+// protected ini values and the screen-lock password use. 1 on success; 0 (value unchanged)
+// when there is no key text or the value cannot be decrypted.
+PELORN_API int EncryptWithInstallationKey(std::u16string& value);
+PELORN_API int DecryptWithInstallationKey(std::u16string& value);
+}  // namespace pelorn

@@ -47,6 +47,14 @@ class PELORN_API CGlobalOption : public COptionFile {
   // 0 for every other key.
   static int GetDefaultValue(const std::u16string& key);
 
+  // Opens the options dialog (its seven pages filled from the record) over the listener's
+  // owner window and waits until it closes. On OK the pages are copied back into the record,
+  // start-with-the-system and the screen-lock password are updated, the session folder is
+  // moved when it changed, and the listener is told what to apply; nothing is saved (Save
+  // does that). Returns 1 on OK, 0 on Cancel (the transparency preview then undone). The
+  // listener may be null. Defined in the widgets library (pelorn-ui).
+  int Configure(CGlobalOptionListener* pListener);
+
   // Fills the record from the options file (read whole first) and from the policy keys of the
   // registry, for the option groups given (pelorn::kOptionGroup...); the policy values are read
   // whatever the groups. A missing or unreadable file gives the defaults. The first Load of the

@@ -1,13 +1,6 @@
 #include <pelorn/shared_ui/PelornIniFile.h>
 
-#include <pelorn/platform/SecretKeySetting.h>
 #include <pelorn/platform/SshUtil.h>
-
-namespace {
-// The fixed-key scheme's cipher and encoding numbers.
-constexpr int kFixedCipher = 0;
-constexpr int kFixedEncoding = 0;
-}  // namespace
 
 CPelornIniFile::CPelornIniFile(const char16_t* path) {
   if (path && Read(path)) m_strFilePath = path;
@@ -28,10 +21,7 @@ int CPelornIniFile::Protect(std::u16string& value, bool encrypt) const {
     return encrypt ? CSshUtil::EncryptSessionPassword(value, version)
                    : CSshUtil::DecryptSessionPassword(value, version);
   }
-  std::string keyText;
-  if (!pelorn::GetProtectionKeyText(keyText)) return 0;
-  return encrypt ? CSshUtil::EncryptString(keyText, value, kFixedCipher, kFixedEncoding)
-                 : CSshUtil::DecryptString(keyText, value, kFixedCipher, kFixedEncoding);
+  return encrypt ? pelorn::EncryptWithInstallationKey(value) : pelorn::DecryptWithInstallationKey(value);
 }
 
 std::u16string CPelornIniFile::GetPassword(const std::u16string& section,

@@ -31,9 +31,13 @@ IPromptService& CurrentPromptService() { return g_service ? *g_service : QtPromp
 std::u16string MessageBoxCaption() { return u"Pelorn"; }
 
 int PromptMessageBox(HWND owner, const std::u16string& text, UINT type) {
+  return PromptMessageBox(owner, text, std::u16string(), type);
+}
+
+int PromptMessageBox(HWND owner, const std::u16string& text, const std::u16string& caption, UINT type) {
   const HWND handle = OwnerHandle(owner);
   detail::ModalOwnerGuard guard(detail::ModalOwnerWindow(handle));
-  return CurrentPromptService().MessageBox(handle, text, MessageBoxCaption(), type);
+  return CurrentPromptService().MessageBox(handle, text, caption.empty() ? MessageBoxCaption() : caption, type);
 }
 
 FileDialogResult PromptFiles(const FileDialogRequest& request) {

@@ -69,6 +69,9 @@ PELORN_API IPromptService& CurrentPromptService();
 
 // The prompts. `owner` null means the active window.
 PELORN_API int PromptMessageBox(HWND owner, const std::u16string& text, UINT type);
+// The same with a caption of the caller's (an empty one: the standard caption).
+PELORN_API int PromptMessageBox(HWND owner, const std::u16string& text, const std::u16string& caption,
+                                UINT type);
 PELORN_API FileDialogResult PromptFiles(const FileDialogRequest& request);
 PELORN_API bool PromptFolder(const FolderRequest& request, std::u16string& folder);
 PELORN_API bool PromptColor(const ColorRequest& request, COLORREF& color);

@@ -32,6 +32,8 @@ class GridDelegate : public QStyledItemDelegate {
     QStyleOptionViewItem opt = option;
     initStyleOption(&opt, index);
     opt.text.clear();
+    // An on/off item draws its own box; the check state is there for screen readers.
+    opt.features &= ~QStyleOptionViewItem::HasCheckIndicator;
     QApplication::style()->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
     if (!prop) return;
     painter->save();
@@ -152,6 +154,16 @@ BOOL CPropertyGridCtrl::CreateInPlaceOf(UINT nPlaceholderID, CWnd* pParentWnd, U
   } else {
     grid->setGeometry(placeholder->geometry());
   }
+  grid->setMinimumSize(placeholder->minimumSize());
+  grid->setSizePolicy(placeholder->sizePolicy());
+  // The grid takes the placeholder's name for screen readers and its place in the tab order.
+  grid->setAccessibleName(placeholder->accessibleName());
+  for (QWidget* w = placeholder->previousInFocusChain(); w && w != placeholder; w = w->previousInFocusChain()) {
+    if (w != grid && (w->focusPolicy() & Qt::TabFocus)) {
+      QWidget::setTabOrder(w, grid);
+      break;
+    }
+  }
   placeholder->hide();
   grid->show();
   return TRUE;
@@ -163,6 +175,8 @@ void CPropertyGridCtrl::AddRows(CPropertyGridProperty* prop, void* parentRow) {
   row->setText(0, ToQString(prop->GetName()));
   row->setData(0, Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(prop)));
   row->setData(1, Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(prop)));
+  if (prop->GetCheckState() >= 0)
+    row->setData(0, Qt::CheckStateRole, prop->GetCheckState() == static_cast<int>(BST_CHECKED) ? Qt::Checked : Qt::Unchecked);
   if (prop->IsGroup())
     row->setFirstColumnSpanned(true);
   else
@@ -214,6 +228,16 @@ void CPropertyGridCtrl::AdjustLayout() {
   if (QWidget* w = GetSafeWidget()) w->updateGeometry();
 }
 
+void CPropertyGridCtrl::SetValueColumnWidth(int width) {
+  auto* tree = static_cast<QTreeWidget*>(GetSafeWidget());
+  if (!tree) return;
+  tree->setColumnHidden(1, width <= 0);
+  if (width <= 0) return;
+  tree->header()->setSectionResizeMode(1, QHeaderView::Fixed);
+  tree->header()->setStretchLastSection(false);
+  tree->header()->resizeSection(1, width);
+}
+
 void CPropertyGridCtrl::SetFont(const QFont& font) {
   if (QWidget* w = GetSafeWidget()) w->setFont(font);
 }
@@ -228,9 +252,21 @@ void CPropertyGridCtrl::SetCurSel(CPropertyGridProperty* pProp) {
   if (tree && pProp && pProp->m_item) tree->setCurrentItem(static_cast<QTreeWidgetItem*>(pProp->m_item));
 }
 
+RECT CPropertyGridCtrl::GetNameRect(const CPropertyGridProperty* pProp) const {
+  auto* tree = static_cast<QTreeWidget*>(GetSafeWidget());
+  if (!tree || !pProp || !pProp->m_item) return RECT{};
+  auto* row = static_cast<QTreeWidgetItem*>(pProp->m_item);
+  return ToRect(tree->visualRect(tree->indexFromItem(row, 0)));
+}
+
 void CPropertyGridCtrl::RedrawProperty(CPropertyGridProperty* prop) {
   auto* tree = static_cast<QTreeWidget*>(GetSafeWidget());
   if (!tree || !prop->m_item) return;
+  auto* row = static_cast<QTreeWidgetItem*>(prop->m_item);
+  if (prop->GetCheckState() >= 0) {
+    const Qt::CheckState state = prop->GetCheckState() == static_cast<int>(BST_CHECKED) ? Qt::Checked : Qt::Unchecked;
+    if (row->data(0, Qt::CheckStateRole).toInt() != static_cast<int>(state)) row->setData(0, Qt::CheckStateRole, state);
+  }
   tree->viewport()->update(tree->visualItemRect(static_cast<QTreeWidgetItem*>(prop->m_item)));
 }
 

@@ -21,7 +21,8 @@ class PELORN_API CPropertyGridCtrl : public CWnd {
   // Creates the grid as a child of `pParentWnd` in `rect` (client coordinates of the
   // parent; an empty rect: in the parent's layout). FALSE without a parent window.
   BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
-  // Creates it in place of control `nPlaceholderID` of `pParentWnd` (which is hidden).
+  // Creates it in place of control `nPlaceholderID` of `pParentWnd` (which is hidden), with
+  // the placeholder's size, accessible name and place in the tab order.
   BOOL CreateInPlaceOf(UINT nPlaceholderID, CWnd* pParentWnd, UINT nID);
 
   // Adds a top-level entry (owned); returns its index.
@@ -33,11 +34,16 @@ class PELORN_API CPropertyGridCtrl : public CWnd {
   CPropertyGridProperty* FindItemByName(const std::u16string& name) const;
   void ExpandAll(BOOL bExpand = TRUE);
   void AdjustLayout();
+  // Gives the value column a fixed width and the rest to the names (0 hides the value column,
+  // for a grid whose items show no value). By default the two columns share the width.
+  void SetValueColumnWidth(int width);
   void SetFont(const QFont& font);
   // The images items may draw with (not owned).
   void SetImageList(CImageList* pImageList) { m_pImages = pImageList; }
   CImageList* GetImageList() const { return m_pImages; }
   CPropertyGridProperty* GetCurSel() const;
+  // Where an entry's name cell is now, in the grid's coordinates (empty when not shown).
+  RECT GetNameRect(const CPropertyGridProperty* pProp) const;
   void SetCurSel(CPropertyGridProperty* pProp);
 
   // Called by an item whose value the user changed.

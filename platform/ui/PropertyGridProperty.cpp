@@ -93,6 +93,8 @@ std::u16string CPropertyGridProperty::FormatValue() const {
   return std::get<std::u16string>(m_value);
 }
 
+int CPropertyGridProperty::GetCheckState() const { return -1; }
+
 void CPropertyGridProperty::ChangeValueByUser(const PropertyValue& value) {
   const bool changed = value != m_value;
   SetValue(value);

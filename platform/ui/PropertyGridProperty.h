@@ -65,6 +65,9 @@ class PELORN_API CPropertyGridProperty {
   virtual BOOL HasValueEditor() const;
   // The value as shown.
   virtual std::u16string FormatValue() const;
+  // An item that is an on/off box: BST_CHECKED or BST_UNCHECKED, told to screen readers
+  // with the item's name. -1 (the default): not a box.
+  virtual int GetCheckState() const;
   // The user changed the value (in the grid's editor, or through a derived item's own
   // reaction): stores it, redraws and tells the grid when it differs.
   void ChangeValueByUser(const PropertyValue& value);

@@ -78,8 +78,11 @@ void MoveButtonRowLast(QWidget* window) {
     if (box->isAncestorOf(w)) buttons.push_back(w);
   }
   for (QWidget* button : buttons) {
+    // The last widget that can take the focus: Qt's tab order ignores one that cannot (such
+    // as the inner parts of a tree or list made last).
     QWidget* last = window->previousInFocusChain();
-    if (last != button) QWidget::setTabOrder(last, button);
+    while (last && last != window && last->focusPolicy() == Qt::NoFocus) last = last->previousInFocusChain();
+    if (last && last != window && last != button) QWidget::setTabOrder(last, button);
   }
 }
 }  // namespace pelorn::ui::detail

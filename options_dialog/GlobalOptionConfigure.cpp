@@ -1,0 +1,289 @@
+// CGlobalOption::Configure: the options sheet with its pages, the copy of the record into
+// the pages and back, and what an accepted sheet changes outside the record.
+#include <array>
+#include <memory>
+#include <utility>
+
+#include <pelorn/options_dialog/AdvPropertySheet.h>
+#include <pelorn/options_dialog/OptionsDialogIds.h>
+#include <pelorn/options_dialog/OptionsPageRules.h>
+#include <pelorn/options_dialog/OptsAdvancedPage.h>
+#include <pelorn/options_dialog/OptsGeneralPage.h>
+#include <pelorn/options_dialog/OptsKeyboardMousePage.h>
+#include <pelorn/options_dialog/OptsLogPage.h>
+#include <pelorn/options_dialog/OptsSecurityPage.h>
+#include <pelorn/options_dialog/OptsUpdatePage.h>
+#include <pelorn/options_dialog/OptsViewPage.h>
+#include <pelorn/platform/AppLog.h>
+#include <pelorn/platform/AutostartEntry.h>
+#include <pelorn/platform/ProductPlaces.h>
+#include <pelorn/platform/ResourceModule.h>
+#include <pelorn/platform/SecretText.h>
+#include <pelorn/platform/SshUtil.h>
+#include <pelorn/platform/ui/HostWindow.h>
+#include <pelorn/platform/ui/Prompts.h>
+#include <pelorn/settings/GlobalOption.h>
+
+namespace {
+constexpr char16_t kProduct[] = u"Pelorn";
+
+// The page shown first: the one active when the sheet was last accepted.
+int& LastOptionsPage() {
+  static int page = 0;
+  return page;
+}
+
+// A value a page edits: the record's member and the page's own.
+template <class Page, class T>
+using Pair = std::pair<T CGlobalOption::*, T Page::*>;
+
+template <class Page, class T, size_t N>
+void CopyIn(const CGlobalOption& o, Page& page, const std::array<Pair<Page, T>, N>& pairs) {
+  for (const auto& [record, value] : pairs) page.*value = o.*record;
+}
+template <class Page, class T, size_t N>
+void CopyBack(const Page& page, CGlobalOption& o, const std::array<Pair<Page, T>, N>& pairs) {
+  for (const auto& [record, value] : pairs) o.*record = page.*value;
+}
+
+using G = CGlobalOption;
+using A = COptsAdvancedPage;
+using K = COptsKeyboardMousePage;
+using L = COptsLogPage;
+using V = COptsViewPage;
+using N = COptsGeneralPage;
+
+constexpr std::array<Pair<N, int>, 3> kGeneralInts{{
+    {&G::AddrBarDefProtocol, &N::m_nAddrBarDefProtocol},
+    {&G::SshAuthUiType, &N::m_nSshAuthUiType},
+    {&G::StartTabType, &N::m_nStartTabType},
+}};
+constexpr std::array<Pair<K, int>, 12> kKeyboardInts{{
+    {&G::ShiftDblDelimiter, &K::m_bShiftDblDelimiter},
+    {&G::CopyOnSelect, &K::m_bCopyOnSelect},
+    {&G::MouseMiddleButton, &K::m_nMouseMiddleButton},
+    {&G::MouseRightButton, &K::m_nMouseRightButton},
+    {&G::LeftClickMoveCursor, &K::m_bLeftClickMoveCursor},
+    {&G::UseHyperlink, &K::m_bUseHyperlink},
+    {&G::CtrlHyperlink, &K::m_bCtrlHyperlink},
+    {&G::SoftTab, &K::m_bSoftTab},
+    {&G::IncludeNewLineChar, &K::m_bIncludeNewLineChar},
+    {&G::RemoveWhiteSpace, &K::m_bRemoveWhiteSpace},
+    {&G::ShowCharacterSelect, &K::m_bShowCharacterSelect},
+    {&G::PasteMultiLineCode, &K::m_nPasteMultiLineCode},
+}};
+constexpr std::array<Pair<L, std::u16string>, 2> kLogTexts{{
+    {&G::LogFolderPath, &L::m_strLogFolder},
+    {&G::LogFilePath, &L::m_strLogFile},
+}};
+constexpr std::array<Pair<V, int>, 6> kViewInts{{
+    {&G::TransPercent, &V::m_nTransPercent},
+    {&G::Transparent, &V::m_bTransparent},
+    {&G::TransTopMost, &V::m_bTransTopMost},
+    {&G::TransOpaqueOnMouseOver, &V::m_bTransOpaqueOnMouseOver},
+    {&G::TabDefaultColor, &V::m_nTabDefaultColor},
+    {&G::TabMaxWidth, &V::m_nTabMaxWidth},
+}};
+constexpr std::array<Pair<A, int>, 33> kAdvancedInts{{
+    {&G::EnglishOnEsc, &A::EnglishOnEsc},
+    {&G::SmartSelButton, &A::SmartSelButton},
+    {&G::TrueColorTerminal, &A::TrueColorTerminal},
+    {&G::DisableCtrlWheel, &A::DisableCtrlWheel},
+    {&G::PrintToEditor, &A::PrintToEditor},
+    {&G::HilightWithScrollBuff, &A::HilightWithScrollBuff},
+    {&G::NewTabAsLocalShell, &A::NewTabAsLocalShell},
+    {&G::MinimizeToSystemTray, &A::MinimizeToSystemTray},
+    {&G::MinToTrayOnStartup, &A::MinToTrayOnStartup},
+    {&G::FullScreenSessionTab, &A::FullScreenSessionTab},
+    {&G::FullScreenScrollBar, &A::FullScreenScrollBar},
+    {&G::FullScreenTitleBar, &A::FullScreenTitleBar},
+    {&G::CascadeCurrentSize, &A::CascadeCurrentSize},
+    {&G::RunOnWindowsStartup, &A::RunOnWindowsStartup},
+    {&G::ShowProfileDlgAtStartUp, &A::ShowProfileDlgAtStartUp},
+    {&G::EnableAltMenuKey, &A::EnableAltMenuKey},
+    {&G::ShowReconnectName, &A::ShowReconnectName},
+    {&G::UseDefaultFrame, &A::UseDefaultFrame},
+    {&G::MultiSession, &A::MultiSession},
+    {&G::ConfirmCloseOnExit, &A::ConfirmCloseOnExit},
+    {&G::ConfirmCloseOnSessionExit, &A::ConfirmCloseOnSessionExit},
+    {&G::ExitToLocalShellOnClose, &A::ExitToLocalShellOnClose},
+    {&G::ClearScrollBufferOnClose, &A::ClearScrollBufferOnClose},
+    {&G::AutoSaveSession, &A::AutoSaveSession},
+    {&G::SingleProcessMode, &A::SingleProcessMode},
+    {&G::ExitAllTabClose, &A::ExitAllTabClose},
+    {&G::ExitLastTabClose, &A::ExitLastTabClose},
+    {&G::MinLastTabClose, &A::MinLastTabClose},
+    {&G::OpenSftpAsTab, &A::OpenSftpAsTab},
+    {&G::AskModifyFolderSession, &A::AskModifyFolderSession},
+    {&G::TabDblClickDuplicateSshChannel, &A::TabDblClickDuplicateSshChannel},
+    {&G::InstallationPython, &A::InstallationPython},
+    {&G::UseNotepad, &A::UseNotepad},
+}};
+constexpr std::array<Pair<A, std::u16string>, 3> kAdvancedTexts{{
+    {&G::TextEditorPath, &A::TextEditorPath},
+    {&G::TextEditorName, &A::TextEditorName},
+    {&G::TextEditorCmdOpts, &A::TextEditorCmdOpts},
+}};
+
+// The host's main window as a window of ours, when it is one (the sheet is placed over it).
+CWnd* OwnerWnd(HWND owner) { return dynamic_cast<CWnd*>(owner); }
+
+void TellUser(HWND owner, unsigned message) {
+  pelorn::ui::PromptMessageBox(owner, AfxLoadString(message), MB_OK | MB_ICONWARNING);
+}
+
+// The seven pages, in sheet order, living for one Configure call.
+struct OptionsPages {
+  explicit OptionsPages(CGlobalOptionListener* listener) : view(listener) {}
+  COptsGeneralPage general;
+  COptsKeyboardMousePage keyboardMouse;
+  COptsLogPage log;
+  COptsViewPage view;
+  COptsSecurityPage security;
+  COptsUpdatePage update;
+  COptsAdvancedPage advanced;
+};
+
+// Copies of the record into the pages and back, one pair per page.
+void CopyIn(const CGlobalOption& o, COptsSecurityPage& page) {
+  page.m_bAutoLock = o.LockPasswd;
+  page.m_strLockTime = o.LockTime.empty() ? u"1" : o.LockTime;
+  page.m_bClearHistoryOnExit = o.ClearHistoryOnExit;
+  pelorn::WipeText(page.m_strLockPassword);
+  page.m_bStoredPasswordUnreadable = false;
+  if (o.EncLockPasswd.empty()) return;
+  std::u16string clear = o.EncLockPasswd;
+  if (pelorn::DecryptWithInstallationKey(clear)) {
+    page.m_strLockPassword = std::move(clear);
+  } else {
+    // Kept as stored unless the user sets a new one.
+    page.m_bStoredPasswordUnreadable = true;
+  }
+  pelorn::WipeText(clear);
+}
+
+void CopyBack(const COptsSecurityPage& page, CGlobalOption& o, HWND owner) {
+  o.ClearHistoryOnExit = page.m_bClearHistoryOnExit;
+  o.LockPasswd = page.m_bAutoLock;
+  o.LockTime = page.m_strLockTime;
+  if (page.m_bStoredPasswordUnreadable) return;
+  std::u16string protectedText = page.m_strLockPassword;
+  if (!protectedText.empty() && !pelorn::EncryptWithInstallationKey(protectedText)) {
+    pelorn::WipeText(protectedText);
+    pelorn::WriteAppLogLine(1, u"Options: the screen lock password could not be protected; the stored one is kept");
+    // No lock that a missing password would let anyone open.
+    if (o.EncLockPasswd.empty()) o.LockPasswd = 0;
+    TellUser(owner, IDS_LOCK_PASSWORD_NOT_SAVED);
+    return;
+  }
+  o.EncLockPasswd = protectedText;
+  pelorn::WipeText(o.m_strLockPassword);
+  o.m_strLockPassword = page.m_strLockPassword;
+}
+
+void CopyIn(const CGlobalOption& o, COptsUpdatePage& page) {
+  page.m_bCheckUpdate = o.m_nUpdateCheck;
+  page.m_nCheckInterval = o.m_nUpdateInterval;
+  page.m_bNotifyActionCenter = o.NotifyActionCenter;
+}
+
+void CopyBack(const COptsUpdatePage& page, CGlobalOption& o) {
+  o.m_nUpdateCheck = page.m_bCheckUpdate;
+  o.m_nUpdateInterval = page.m_nCheckInterval;
+  o.NotifyActionCenter = page.m_bNotifyActionCenter;
+}
+
+void CopyIn(const CGlobalOption& o, COptsGeneralPage& page) {
+  CopyIn(o, page, kGeneralInts);
+  page.m_strStartSessionGroup = o.StartSessionGroup;
+  page.ReadAutoStartList(o.m_AutoStartList);
+  AfxGetSessionPath(page.m_strSessionFolder, kProduct);
+}
+
+void CopyBack(const COptsGeneralPage& page, CGlobalOption& o) {
+  CopyBack(page, o, kGeneralInts);
+  o.StartSessionGroup = page.m_strStartSessionGroup;
+  o.m_AutoStartList.clear();
+  page.GetAutoStartList(o.m_AutoStartList);
+}
+
+void CopyIn(const CGlobalOption& o, COptsKeyboardMousePage& page) {
+  CopyIn(o, page, kKeyboardInts);
+  page.m_strWordDelimiters = o.WordDelimiters;
+  page.m_strUrlLinkType = o.UrlLinkType;
+}
+
+// Start with the system follows RunOnWindowsStartup: the autostart entry of the running
+// program is written, or removed.
+void ApplyStartWithSystem(int on) {
+  const bool done = on ? pelorn::WriteAutostartEntry(pelorn::RunningProgramPath()) : pelorn::RemoveAutostartEntry();
+  if (!done) pelorn::WriteAppLogLine(1, u"Options: the autostart entry could not be changed: " +
+                                            pelorn::FromUtf8(pelorn::AutostartEntryPath()));
+}
+
+// Moves the session folder to the typed one when it differs; 1 when moved.
+int MoveSessionFolder(const std::u16string& typed, CGlobalOptionListener* listener, HWND owner) {
+  const std::u16string folder = pelorn::CleanSessionFolder(typed);
+  std::u16string current;
+  AfxGetSessionPath(current, kProduct);
+  if (folder.empty() || folder == current) return 0;
+  if (!ChangeSessionPath(folder, kProduct, owner)) {
+    TellUser(owner, IDS_SESSION_FOLDER_NOT_MOVED);
+    return 0;
+  }
+  if (listener) listener->OnSessionFolderChanged();
+  return 1;
+}
+}  // namespace
+
+int CGlobalOption::Configure(CGlobalOptionListener* pListener) {
+  const HWND owner = pListener ? static_cast<HWND>(static_cast<IHostWindow*>(pListener->GetOwnerWindow())) : nullptr;
+  CAdvPropertySheet sheet(IDS_OPTIONS_CAPTION, OwnerWnd(owner), static_cast<UINT>(LastOptionsPage()));
+  auto pages = std::make_unique<OptionsPages>(pListener);
+  pages->security.m_hTargetWnd = owner;
+  for (CAdvPropertyPage* page : std::initializer_list<CAdvPropertyPage*>{
+           &pages->general, &pages->keyboardMouse, &pages->log, &pages->view, &pages->security, &pages->update,
+           &pages->advanced})
+    sheet.AddPage(page);
+  sheet.m_psh.dwFlags |= PSH_NOAPPLYNOW;
+
+  CopyIn(*this, pages->general);
+  CopyIn(*this, pages->keyboardMouse);
+  CopyIn(*this, pages->log, kLogTexts);
+  pages->log.m_bLogConnection = LogConnection;
+  CopyIn(*this, pages->view, kViewInts);
+  CopyIn(*this, pages->security);
+  CopyIn(*this, pages->update);
+  CopyIn(*this, pages->advanced, kAdvancedInts);
+  CopyIn(*this, pages->advanced, kAdvancedTexts);
+
+  m_pSheet = &sheet;
+  const INT_PTR result = sheet.DoModal();
+  if (result != IDOK) {
+    TransPercent = m_nSavedTransPercent;
+    if (pListener) pListener->OnTransparencyChanged(m_nSavedTransPercent, m_nSavedTransparent);
+    m_pSheet = nullptr;
+    return 0;
+  }
+  LastOptionsPage() = sheet.m_nActivePage;
+  CopyBack(pages->keyboardMouse, *this, kKeyboardInts);
+  WordDelimiters = pages->keyboardMouse.m_strWordDelimiters;
+  UrlLinkType = pages->keyboardMouse.m_strUrlLinkType;
+  ExtractUrlPrefix();
+  CopyBack(pages->log, *this, kLogTexts);
+  LogConnection = pages->log.m_bLogConnection;
+  CopyBack(pages->view, *this, kViewInts);
+  CopyBack(pages->advanced, *this, kAdvancedInts);
+  CopyBack(pages->advanced, *this, kAdvancedTexts);
+  CopyBack(pages->security, *this, owner);
+  ApplyStartWithSystem(RunOnWindowsStartup);
+  CopyBack(pages->general, *this);
+  MoveSessionFolder(pages->general.m_strSessionFolder, pListener, owner);
+  if (pListener) {
+    pListener->OnTabDefaultColorChanged(TabDefaultColor);
+    pListener->OnTabMaxWidthChanged(TabMaxWidth);
+  }
+  CopyBack(pages->update, *this);
+  m_pSheet = nullptr;
+  return 1;
+}

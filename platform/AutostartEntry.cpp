@@ -1,0 +1,89 @@
+#include <pelorn/platform/AutostartEntry.h>
+
+#include <glib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <memory>
+
+#include <pelorn/platform/FileStore.h>
+
+namespace pelorn {
+namespace {
+constexpr char kReserved[] = " \t\n\"'\\><~|&;$*?#()`";
+constexpr char kEscapedInQuotes[] = "\"`$\\";
+
+std::string ConfigHome() {
+  const char* xdg = std::getenv("XDG_CONFIG_HOME");
+  if (xdg && xdg[0] == '/') return xdg;
+  const char* home = std::getenv("HOME");
+  if (home && home[0] == '/') return std::string(home) + "/.config";
+  return {};
+}
+
+bool MakeFolder(const std::string& folder) {
+  return mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST;
+}
+}  // namespace
+
+std::string QuoteDesktopExecArgument(const std::string& argument) {
+  const bool quote = argument.empty() || argument.find_first_of(kReserved) != std::string::npos;
+  std::string out;
+  if (quote) out += '"';
+  for (char c : argument) {
+    if (c == '%') {
+      out += "%%";
+      continue;
+    }
+    if (quote && std::char_traits<char>::find(kEscapedInQuotes, 4, c)) out += '\\';
+    out += c;
+  }
+  if (quote) out += '"';
+  return out;
+}
+
+std::string FormatAutostartEntry(const std::string& programPath) {
+  std::unique_ptr<GKeyFile, decltype(&g_key_file_free)> file(g_key_file_new(), &g_key_file_free);
+  const char* group = G_KEY_FILE_DESKTOP_GROUP;
+  g_key_file_set_string(file.get(), group, G_KEY_FILE_DESKTOP_KEY_TYPE, G_KEY_FILE_DESKTOP_TYPE_APPLICATION);
+  g_key_file_set_string(file.get(), group, G_KEY_FILE_DESKTOP_KEY_NAME, "Pelorn");
+  // The key file escapes what the value holds (backslashes, line breaks) on top of the
+  // argument quoting, as the desktop-entry rules ask.
+  g_key_file_set_string(file.get(), group, G_KEY_FILE_DESKTOP_KEY_EXEC,
+                        QuoteDesktopExecArgument(programPath).c_str());
+  g_key_file_set_boolean(file.get(), group, G_KEY_FILE_DESKTOP_KEY_TERMINAL, FALSE);
+  g_key_file_set_boolean(file.get(), group, "X-GNOME-Autostart-enabled", TRUE);
+  gsize length = 0;
+  char* data = g_key_file_to_data(file.get(), &length, nullptr);
+  std::string text(data, length);
+  g_free(data);
+  return text;
+}
+
+std::string AutostartEntryPath() {
+  const std::string home = ConfigHome();
+  return home.empty() ? std::string() : home + "/autostart/pelorn.desktop";
+}
+
+std::string RunningProgramPath() {
+  char buffer[PATH_MAX];
+  const ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer);
+  return n > 0 && static_cast<size_t>(n) < sizeof buffer ? std::string(buffer, static_cast<size_t>(n)) : std::string();
+}
+
+bool WriteAutostartEntry(const std::string& programPath) {
+  const std::string home = ConfigHome();
+  if (home.empty() || programPath.empty()) return false;
+  if (!MakeFolder(home) || !MakeFolder(home + "/autostart")) return false;
+  return WriteFileAtomically(AutostartEntryPath(), FormatAutostartEntry(programPath), 0644);
+}
+
+bool RemoveAutostartEntry() {
+  const std::string path = AutostartEntryPath();
+  if (path.empty()) return true;
+  return unlink(path.c_str()) == 0 || errno == ENOENT;
+}
+}  // namespace pelorn

@@ -1,0 +1,97 @@
+#include <pelorn/platform/ProgramDisplayName.h>
+
+#include <dirent.h>
+#include <glib.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include <pelorn/platform/Text.h>
+
+namespace pelorn {
+namespace {
+// The file a path or a command name stands for, with links resolved; empty when none.
+std::string ResolvedProgram(const std::string& program) {
+  if (program.empty()) return {};
+  std::string path = program;
+  if (program.find('/') == std::string::npos) {
+    char* found = g_find_program_in_path(program.c_str());
+    if (!found) return {};
+    path = found;
+    g_free(found);
+  }
+  char buffer[PATH_MAX];
+  return realpath(path.c_str(), buffer) ? std::string(buffer) : std::string();
+}
+
+std::vector<std::string> ApplicationFolders() {
+  std::vector<std::string> folders;
+  folders.push_back(std::string(g_get_user_data_dir()) + "/applications");
+  for (const char* const* dir = g_get_system_data_dirs(); dir && *dir; ++dir)
+    folders.push_back(std::string(*dir) + "/applications");
+  return folders;
+}
+
+// The program an Exec line starts (its first argument), or "".
+std::string ExecProgram(GKeyFile* file) {
+  std::unique_ptr<char, decltype(&g_free)> exec(
+      g_key_file_get_string(file, G_KEY_FILE_DESKTOP_GROUP, G_KEY_FILE_DESKTOP_KEY_EXEC, nullptr), &g_free);
+  if (!exec) return {};
+  int argc = 0;
+  char** argv = nullptr;
+  if (!g_shell_parse_argv(exec.get(), &argc, &argv, nullptr)) return {};
+  std::string program = argc > 0 ? argv[0] : "";
+  g_strfreev(argv);
+  return program;
+}
+
+// The Name of entry `path` when it starts `target`.
+bool NameIfStarts(const std::string& path, const std::string& target, std::u16string& name) {
+  std::unique_ptr<GKeyFile, decltype(&g_key_file_free)> file(g_key_file_new(), &g_key_file_free);
+  if (!g_key_file_load_from_file(file.get(), path.c_str(), G_KEY_FILE_NONE, nullptr)) return false;
+  std::unique_ptr<char, decltype(&g_free)> tryExec(
+      g_key_file_get_string(file.get(), G_KEY_FILE_DESKTOP_GROUP, G_KEY_FILE_DESKTOP_KEY_TRY_EXEC, nullptr),
+      &g_free);
+  const bool starts = ResolvedProgram(ExecProgram(file.get())) == target ||
+                      (tryExec && ResolvedProgram(tryExec.get()) == target);
+  if (!starts) return false;
+  std::unique_ptr<char, decltype(&g_free)> text(
+      g_key_file_get_locale_string(file.get(), G_KEY_FILE_DESKTOP_GROUP, G_KEY_FILE_DESKTOP_KEY_NAME, nullptr,
+                                   nullptr),
+      &g_free);
+  if (!text || !*text) return false;
+  name = FromUtf8(text.get());
+  return true;
+}
+}  // namespace
+
+std::u16string ProgramBaseName(const std::u16string& programPath) {
+  const size_t slash = programPath.find_last_of(u'/');
+  return slash == std::u16string::npos ? programPath : programPath.substr(slash + 1);
+}
+
+std::u16string ProgramDisplayName(const std::u16string& programPath) {
+  const std::string target = ResolvedProgram(ToUtf8(programPath));
+  if (!target.empty()) {
+    for (const std::string& folder : ApplicationFolders()) {
+      DIR* dir = opendir(folder.c_str());
+      if (!dir) continue;
+      std::vector<std::string> entries;
+      while (dirent* entry = readdir(dir)) {
+        const std::string file = entry->d_name;
+        if (file.size() > 8 && file.compare(file.size() - 8, 8, ".desktop") == 0) entries.push_back(file);
+      }
+      closedir(dir);
+      std::sort(entries.begin(), entries.end());  // the same answer on every run
+      std::u16string name;
+      for (const std::string& file : entries) {
+        if (NameIfStarts(folder + "/" + file, target, name)) return name;
+      }
+    }
+  }
+  return ProgramBaseName(programPath);
+}
+}  // namespace pelorn
