@@ -274,5 +274,17 @@ TEST(RegistryImport, UnreadableHivesAndAFailureShareTheOneStderrLine) {
                              " (listed above); nothing changed (--force migrates them); " +
                              userNote + "\n");
   EXPECT_EQ(pelorn::test::ReadTextFile(options), "[PelornOptions]\nTransPercent=70\n");
+
+  // A user hive that cannot be read at all is no "no older settings".
+  const std::string notText("REGEDIT4\n\0\n", 11);
+  pelorn::test::WriteTextFile(user, notText);
+  const auto unreadable = RunPelornctl({"migrate", "--force"});
+  EXPECT_EQ(unreadable.status, 2);
+  EXPECT_EQ(unreadable.out, "");
+  EXPECT_EQ(std::count(unreadable.err.begin(), unreadable.err.end(), '\n'), 1) << unreadable.err;
+  EXPECT_NE(unreadable.err.find("cannot read the older settings from " + user), std::string::npos)
+      << unreadable.err;
+  EXPECT_EQ(pelorn::test::ReadTextFile(options), "[PelornOptions]\nTransPercent=70\n");
+  EXPECT_EQ(pelorn::test::ReadTextFile(user), notText);
   std::filesystem::remove(user);
 }
