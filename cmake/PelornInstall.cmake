@@ -47,6 +47,11 @@ install(FILES ${CMAKE_BINARY_DIR}/PelornLibConfig.cmake
               ${CMAKE_BINARY_DIR}/PelornLibConfigVersion.cmake
         DESTINATION ${config_dir} COMPONENT development)
 
+# The pkg-config files find the prefix from where they lie, as the CMake package does, so an
+# install moved to (or made under) another prefix still names its own folders.
+file(RELATIVE_PATH pc_to_prefix ${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig ${CMAKE_INSTALL_PREFIX})
+set(PELORN_PC_PREFIX "\${pcfiledir}/${pc_to_prefix}")
+string(REGEX REPLACE "/$" "" PELORN_PC_PREFIX "${PELORN_PC_PREFIX}")
 configure_file(cmake/pelorn.pc.in ${CMAKE_BINARY_DIR}/pelorn.pc @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/pelorn.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
           COMPONENT development)

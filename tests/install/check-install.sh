@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds a separate project against an installed PelornLib with
-# find_package(PelornLib CONFIG REQUIRED) and runs it and the installed pelornctl, both
+# find_package(PelornLib CONFIG REQUIRED) (and its core program through pkg-config) and runs
+# it and the installed pelornctl, all
 # without LD_LIBRARY_PATH (installed programs find their libraries relative to themselves).
 #   check-install.sh [BUILD_DIR]        install from BUILD_DIR (default: the tree `./run test`
 #                                       built; otherwise a fresh `./run install`) into a
@@ -75,4 +76,13 @@ fi
 if [[ -x "$scratch/consumer/consumer-ui-testing" ]]; then
   QT_QPA_PLATFORM=offscreen "$scratch/consumer/consumer-ui-testing" >/dev/null
 fi
+# The same core consumer through pkg-config, whose files name the prefix they lie under.
+pc_dir="$(dirname "$(find "$usr" -name pelorn.pc -print -quit)")"
+libdir="$(PKG_CONFIG_PATH="$pc_dir" pkg-config --variable=libdir pelorn)"
+[[ "$(realpath "$libdir")" == "$(realpath "$pc_dir/..")" ]] ||
+  { echo "check-install: pelorn.pc names $libdir, not the libraries beside it" >&2; exit 1; }
+# shellcheck disable=SC2046
+c++ tests/install/consumer/main.cpp -o "$scratch/consumer-pc" -Wl,-rpath,"$libdir" \
+  $(PKG_CONFIG_PATH="$pc_dir" pkg-config --cflags --libs pelorn)
+"$scratch/consumer-pc" >/dev/null
 echo "install check: pelornctl and the consumer projects ran against $what"
