@@ -25,11 +25,7 @@ const char* const kBaseKeys[16] = {"base00", "base01", "base02", "base03", "base
 // The number of a "base0X" key (either case of X), or -1.
 int BaseNumber(std::string_view key) {
   if (key.size() != 6 || key.substr(0, 5) != "base0") return -1;
-  const char c = key[5];
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
+  return HexDigit(key[5]);
 }
 
 struct Entry {

@@ -16,6 +16,8 @@ namespace pelorn::foreign {
 // no key for the slot (bold text in most of them).
 using SlotKeys = std::array<const char*, kColorSlotCount>;
 
+// The value of a hexadecimal digit (either case), or -1 for any other character.
+int HexDigit(char c);
 // "#rrggbb", "rrggbb" or "#rgb" (either case); false for anything else.
 bool ParseHexColour(std::string_view text, unsigned& colour);
 // "#rrggbb" in lower case.

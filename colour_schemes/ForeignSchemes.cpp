@@ -93,14 +93,13 @@ ForeignSchemes ParseForeignSchemes(std::string_view text, SchemeFormat format,
 }
 
 ForeignSchemes ReadForeignSchemeFile(const std::u16string& path, SchemeFormat format) {
-  std::string bytes;
-  switch (ReadFileBytes(ToUtf8(path), bytes)) {
+  std::string bytes, why;
+  switch (ReadFileBytes(ToUtf8(path), bytes, &why)) {
     case FileReadResult::Missing: return Refused("no such file");
-    case FileReadResult::Failed: return Refused("cannot be read");
+    case FileReadResult::Failed: return Refused("cannot be read: " + why);
     case FileReadResult::Ok: break;
   }
   std::u16string text;
-  std::string why;
   if (!DecodeSettingsText(bytes, text, &why)) return Refused("not a text file (" + why + ")");
   return ParseForeignSchemes(ToUtf8(text), format, FileStem(path));
 }
@@ -113,14 +112,12 @@ std::string_view TrimBlanks(std::string_view text) {
   return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-namespace {
 int HexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return -1;
 }
-}  // namespace
 
 bool ParseHexColour(std::string_view text, unsigned& colour) {
   if (!text.empty() && text.front() == '#') text.remove_prefix(1);

@@ -14,7 +14,7 @@ namespace {
 const DefaultStrings kStrings{
     {IDS_SCHEME_IMPORT_TITLE, u"Import Color Schemes"},
     {IDS_SCHEME_IMPORT_FILTER,
-     u"Color Schemes|*.scs;*.pcs;*.itermcolors;*.json;*.colorscheme;*.Xresources;*.xresources;"
+     u"Color Schemes|*.scs;*.pcs;*.itermcolors;*.json;*.colorscheme;*.Xresources;*.xresources;*.Xdefaults;"
      u"*.yaml;*.yml|"
      u"Pelorn Color Schemes (*.scs, *.pcs)|*.scs;*.pcs|"
      u"Property Lists (*.itermcolors)|*.itermcolors|"

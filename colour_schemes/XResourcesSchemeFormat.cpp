@@ -4,7 +4,8 @@
 // Values are "#rgb", "#rrggbb", "#rrrrggggbbbb" or "rgb:r/g/b" (1 to 4 hexadecimal digits each),
 // or a name given by a "#define NAME VALUE" line before. "!" starts a comment; other
 // preprocessor lines are skipped. A later line for the same colour wins. Without colorBD,
-// bold text is drawn in the text colour.
+// bold text is drawn in the text colour. The scheme's name is that of the heading comment the
+// writer puts first ("! Colour scheme \"NAME\""), else the file's.
 #include <map>
 #include <string>
 
@@ -23,6 +24,7 @@ const SlotKeys kXResourceSlotKeys = {
 namespace {
 
 constexpr int kMaxDefineDepth = 8;
+constexpr std::string_view kNameHeading = "! Colour scheme \"";
 
 struct Resource {
   int slot = -1;
@@ -46,20 +48,13 @@ Resource ReadResource(std::string_view line) {
   return resource;
 }
 
-int Hex(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 // 1 to 4 hexadecimal digits scaled to 0..255 (X scales "f" and "ffff" alike to full).
 bool ScaledComponent(std::string_view digits, unsigned& value) {
   if (digits.empty() || digits.size() > 4) return false;
   unsigned number = 0;
   for (char c : digits) {
-    if (Hex(c) < 0) return false;
-    number = number * 16 + static_cast<unsigned>(Hex(c));
+    if (HexDigit(c) < 0) return false;
+    number = number * 16 + static_cast<unsigned>(HexDigit(c));
   }
   const unsigned full = (1u << (4 * digits.size())) - 1;
   value = (number * 255 + full / 2) / full;
@@ -101,6 +96,14 @@ void ReadDefine(std::string_view line, std::map<std::string, std::string, std::l
   defines[std::string(line.substr(0, blank))] = std::string(TrimBlanks(line.substr(blank)));
 }
 
+// The name in the writer's heading comment; empty for any other line.
+std::string_view HeadingName(std::string_view line) {
+  if (!line.starts_with(kNameHeading)) return {};
+  line.remove_prefix(kNameHeading.size());
+  const size_t close = line.rfind('"');
+  return close == std::string_view::npos ? std::string_view() : line.substr(0, close);
+}
+
 }  // namespace
 
 bool LooksLikeXResources(std::string_view text) {
@@ -115,8 +118,10 @@ ForeignSchemes ReadXResources(std::string_view text, const std::u16string& fallb
   ForeignSchemes result;
   std::map<std::string, std::string, std::less<>> defines;
   SlotCollector slots;
+  std::string_view name;
   ForEachLine(text, [&](std::string_view line, size_t number) {
     if (!result.error.empty()) return;
+    if (number == 1) name = HeadingName(line);
     ReadDefine(line, defines);
     const Resource resource = ReadResource(line);
     if (resource.slot < 0) return;
@@ -136,7 +141,7 @@ ForeignSchemes ReadXResources(std::string_view text, const std::u16string& fallb
   });
   if (!result.error.empty()) return result;
   CTermColors scheme;
-  result.error = slots.Finish(kXResourceSlotKeys, fallbackName, scheme);
+  result.error = slots.Finish(kXResourceSlotKeys, SchemeNameFrom(name, fallbackName), scheme);
   if (result.error.empty()) result.schemes.push_back(scheme);
   return result;
 }
@@ -150,7 +155,7 @@ std::string FormatXResources(const CTermColors& scheme) {
   for (char16_t& c : name) {
     if (c < 0x20 || c == 0x7f) c = u' ';  // the comment must stay one line
   }
-  std::string text = "! Colour scheme \"" + ToUtf8(name) + "\"\n";
+  std::string text = std::string(foreign::kNameHeading) + ToUtf8(name) + "\"\n";
   const ColorSlots slots = scheme.GetSlots();
   for (int slot = 0; slot < kColorSlotCount; ++slot) {
     text += std::string("*.") + foreign::kXResourceSlotKeys[slot] + ": " +

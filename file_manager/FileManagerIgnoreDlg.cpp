@@ -2,6 +2,7 @@
 
 #include <pelorn/file_manager/FileManagerIgnoreIds.h>
 #include <pelorn/platform/AppLog.h>
+#include <pelorn/platform/MessageBox.h>
 #include <pelorn/platform/ResourceModule.h>
 #include <pelorn/platform/Text.h>
 #include <pelorn/platform/ui/AppScale.h>
@@ -11,6 +12,7 @@ namespace {
 constexpr unsigned kColumnTitles[] = {51000, 51001, 51002};
 constexpr int kColumnWidths[] = {130, 75, 100};
 constexpr unsigned kEditCaption = 51003;
+constexpr unsigned kSaveFailedMessage = 51004;
 
 const char16_t* Mark(bool set) { return set ? u"Y" : u"N"; }
 
@@ -130,7 +132,12 @@ void CFileManagerIgnoreDlg::OnDelete() {
 void CFileManagerIgnoreDlg::OnOK() {
   std::vector<pelorn::IgnoreEntry> entries;
   for (int row = 0; row < m_listIgnore.GetItemCount(); ++row) entries.push_back(RowEntry(row));
-  if (!pelorn::SaveIgnoreFile(m_strIgnorePath, entries))
+  if (!pelorn::SaveIgnoreFile(m_strIgnorePath, entries)) {
+    // The rows stay in the dialog, so the user can cancel or try again after fixing the file.
     __WriteInfoAppLog(1, u"File manager: the ignore list could not be written to %s", m_strIgnorePath);
+    AfxMessageBox(csFmt(AfxLoadString(kSaveFailedMessage), m_strIgnorePath), MB_OK | MB_ICONERROR,
+                  GetSafeHwnd());
+    return;
+  }
   EndDialog(IDOK);
 }

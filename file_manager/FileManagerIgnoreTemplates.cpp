@@ -15,6 +15,7 @@ const pelorn::DefaultStrings kStrings{
     {51001, u"Regex"},
     {51002, u"Case Sensitive"},
     {51003, u"Edit Ignore Entry"},
+    {51004, u"The ignore list could not be saved to %s."},
 };
 
 const pelorn::ui::DialogTemplate kIgnoreList{

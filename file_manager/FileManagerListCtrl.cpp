@@ -97,6 +97,8 @@ BOOL CFileManagerListCtrl::Create(CWnd* pParentWnd, UINT nID, HWND hCoreFrameWnd
   InitImageLists();
   SetView(static_cast<DWORD>(m_nViewStyle));
   m_model.BeginListing({m_bShowHiddenFile != 0, pelorn::CachedIgnoreRules(pelorn::IgnoreFilePath())});
+  m_DropTarget.SetList(this);
+  m_DropTarget.Register(this);
   return TRUE;
 }
 
@@ -366,12 +368,4 @@ BOOL CFileManagerListCtrl::DeleteFileItem(int nItem) {
   m_model.RemoveRow(row);
   --m_nItemCount;
   return TRUE;
-}
-
-BOOL CFileManagerListCtrl::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
-  if (message == WM_NOTIFY && lParam) {
-    const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-    if (header->code == LVN_ITEMCHANGED) m_nLastFocused = GetFocusedItem();
-  }
-  return CZrThemeListCtrl::OnChildNotify(message, wParam, lParam, pResult);
 }

@@ -8,18 +8,39 @@
 #include <string>
 
 #include <pelorn/file_manager/FileListModel.h>
+#include <pelorn/file_manager/FileManagerDropTarget.h>
 #include <pelorn/platform/Export.h>
 #include <pelorn/platform/ui/HostWindow.h>
 #include <pelorn/platform/ui/ImageList.h>
+#include <pelorn/platform/ui/Menu.h>
 #include <pelorn/shared_ui/ZrThemeListCtrl.h>
 
 #include <map>
+#include <optional>
+#include <vector>
 
 // The view commands of the platform.
 inline constexpr UINT ID_VIEW_SMALLICON = 59408;
 inline constexpr UINT ID_VIEW_LARGEICON = 59409;
 inline constexpr UINT ID_VIEW_LIST = 59410;
 inline constexpr UINT ID_VIEW_DETAILS = 59411;
+
+// The list's context menu: submenu 29 of menu resource 375, and its commands.
+inline constexpr UINT IDR_FILE_MANAGER_MENU = 375;
+inline constexpr int kFileManagerContextSubMenu = 29;
+inline constexpr UINT ID_FILE_MANAGER_COPY_PATH = 32861;
+inline constexpr UINT ID_FILE_MANAGER_RENAME = 32862;
+inline constexpr UINT ID_FILE_MANAGER_DELETE = 32863;
+inline constexpr UINT ID_FILE_MANAGER_REFRESH = 32905;
+inline constexpr UINT ID_FILE_MANAGER_DOWNLOAD = 32909;
+inline constexpr UINT ID_FILE_MANAGER_STOP = 32910;
+inline constexpr UINT ID_FILE_MANAGER_UPLOAD = 32913;
+inline constexpr UINT ID_FILE_MANAGER_IGNORE_LIST = 32920;
+inline constexpr UINT ID_FILE_MANAGER_SHOW_HIDDEN = 33099;
+// The delete question (formatted with the number of selected rows), and the message shown
+// for a request whose names its text layout cannot carry.
+inline constexpr UINT IDS_FILE_MANAGER_DELETE_QUESTION = 64235;
+inline constexpr UINT IDS_FILE_MANAGER_NAME_NOT_SENT = 64236;
 
 class PELORN_API CFileManagerListCtrl : public CZrThemeListCtrl {
  public:
@@ -91,8 +112,51 @@ class PELORN_API CFileManagerListCtrl : public CZrThemeListCtrl {
   // The model behind the rows (read only; the list keeps it in step with its rows).
   const pelorn::FileListModel& Model() const { return m_model; }
 
+  // --- Requests to the host -----------------------------------------------------------------
+  // Posted: operation 0 / "VC_WM_FILE_MANAGER_UPLOAD" / operation 11 to the core frame.
+  void FileManagerRefresh();
+  void FileManagerUpload();
+  void FileManagerStop();
+  // Sends copy-data 5204 with the selected names (row order) joined by "|".
+  void FileManagerDownload();
+  // Posts operation 4 with an atom of the focused row's name.
+  void FileManagerCopyPath();
+  // Sends copy-data 5205 "old|new"; FALSE when nothing was sent.
+  BOOL FileManagerRename(const std::u16string& oldName, const std::u16string& newName);
+  // Asks, then sends copy-data 5206 "files*folders" and removes the selected rows.
+  void FileManagerDelete();
+  // Inverts and stores the hidden-file setting, then asks every list to be rebuilt.
+  void FileManagerShowHiddenFile();
+  // Runs the ignore list dialog; after OK every list is rebuilt.
+  void FileManagerIgnoreList();
+  // Sends copy-data 5203 with the paths that name existing files; TRUE when it was sent.
+  BOOL UploadFiles(const std::vector<std::u16string>& paths);
+
+  // --- Context menu and keys ------------------------------------------------------------------
+  // Disables and checks the menu's items for the list's state.
+  void PrepareContextMenu(CMenu& menu) const;
+  // Carries out a command of the context menu; FALSE for a command the list does not know.
+  BOOL OnFileManagerCommand(UINT nID);
+  // Shows the context menu at a screen point and carries out the chosen command.
+  void OnContextMenu(CWnd* pWnd, POINT point);
+  // F5, Delete, F2 and Enter while no name is edited.
+  BOOL PreTranslateMessage(MSG* pMsg) override;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  int IsEditingLabel() const { return m_bEditingLabel; }
+  // Starts editing the focused row's name; FALSE when no row has the focus or it is refused.
+  BOOL EditFocusedLabel();
+
+  // The drop target registered for the list window.
+  CFileManagerDropTarget m_DropTarget;
+
  protected:
   BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+  // Opens the first selected folder row; FALSE when none is selected.
+  BOOL OnDblClk();
+  // TRUE refuses editing.
+  BOOL OnBeginLabelEdit(const NMLVDISPINFO& info);
+  // TRUE keeps the new text.
+  BOOL OnEndLabelEdit(const NMLVDISPINFO& info);
 
  private:
   // Opens the settings key; `create` only for writing.
@@ -102,6 +166,13 @@ class PELORN_API CFileManagerListCtrl : public CZrThemeListCtrl {
   int ImageOf(const pelorn::FileTypeInfo& type);
   const _RemoteFileData* RecordOf(int nItem) const;
   int RowOfItem(int nItem) const;
+  void PostOperation(UINT operation, LPARAM lParam = 0) const;
+  // Posts an operation with an atom of `name`; nothing for a name no atom can hold.
+  void PostOperationWithName(UINT operation, const std::u16string& name) const;
+  // Sends a copy-data request to the core frame; a text that could not be built (a name
+  // holding a separator) is refused with a message. FALSE when nothing was sent.
+  BOOL SendRequest(UINT_PTR code, const std::optional<std::u16string>& text) const;
+  std::vector<int> SelectedItems() const;
 
   pelorn::FileListModel m_model;
   int m_bShowHiddenFile = 1;

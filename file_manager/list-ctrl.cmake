@@ -1,5 +1,5 @@
-# The file manager's list control (pelorn-ui).
+# The file manager's list control, its commands and its drop target (pelorn-ui).
 pelorn_add(UI
-  SOURCES FileManagerListCtrl.cpp
-  HEADERS FileManagerListCtrl.h
+  SOURCES FileManagerListCtrl.cpp FileManagerListCommands.cpp FileManagerDropTarget.cpp
+  HEADERS FileManagerListCtrl.h FileManagerDropTarget.h
 )

@@ -127,10 +127,11 @@ HANDLE OpenFileMappingW(unsigned access, const std::u16string& name, std::size_t
   const std::string posixName = pelorn::SharedMemoryPosixName(name, geteuid());
   if (posixName.empty()) return Fail(ERROR_FILENAME_EXCED_RANGE);
   const bool write = (access & FILE_MAP_WRITE) != 0;
-  const int fd = shm_open(posixName.c_str(), (write ? O_RDWR : O_RDONLY) | O_CLOEXEC, 0);
+  // Non-blocking: anyone may put a FIFO under the name, and opening one would wait for a writer.
+  const int fd = shm_open(posixName.c_str(), (write ? O_RDWR : O_RDONLY) | O_NONBLOCK | O_CLOEXEC, 0);
   if (fd < 0) return Fail(ErrorFromErrno(errno));
   struct stat st {};
-  if (fstat(fd, &st) != 0 || st.st_uid != geteuid() || (st.st_mode & 0077) != 0) {
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != geteuid() || (st.st_mode & 0077) != 0) {
     close(fd);
     return Fail(ERROR_ACCESS_DENIED);
   }

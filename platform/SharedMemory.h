@@ -4,8 +4,8 @@
 // On Linux the object is a POSIX shared-memory object: the name is escaped reversibly into one
 // name component and prefixed by the user's id, so a name can never act as a path and two
 // users never meet; it is created exclusively with mode 0600 and unlinked when the creator's
-// handle is closed. Opening checks that the object belongs to this user and is large enough
-// before anything is mapped.
+// handle is closed. Opening checks that the object is a plain block (never waiting on a FIFO),
+// belongs to this user and is large enough before anything is mapped.
 #include <cstddef>
 #include <cstdint>
 #include <optional>

@@ -1,4 +1,4 @@
 pelorn_add(CORE
-  SOURCES WindowMessages.cpp
-  HEADERS WindowMessages.h
+  SOURCES WindowMessages.cpp Atoms.cpp
+  HEADERS WindowMessages.h Atoms.h
 )

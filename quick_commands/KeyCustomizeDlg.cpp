@@ -235,6 +235,7 @@ void CKeyCustomizeDlg::ShowCommandId() {
   const int selected = m_comboCommand.GetCurSel();
   if (selected != CB_ERR) m_comboCommand.GetLBText(selected, text);
   SetDlgItemText(IDC_KC_COMMAND_ID, selected == CB_ERR ? u"" : GetCommandIDString(text));
+  WidenToContents();
 }
 
 void CKeyCustomizeDlg::SetCustomIcon(int kind, int icon) {
@@ -274,6 +275,16 @@ void CKeyCustomizeDlg::FitToContents() {
   const QSize least = window->minimumSizeHint();
   window->setMinimumSize(least);
   window->resize(std::max(window->width(), window->sizeHint().width()), least.height());
+}
+
+void CKeyCustomizeDlg::WidenToContents() {
+  QWidget* window = GetSafeWidget();
+  if (!window || !window->layout()) return;
+  window->layout()->activate();
+  // A longer identifier name widens the window; the height the user gave stays.
+  window->setMinimumWidth(window->minimumSizeHint().width());
+  const int wanted = window->sizeHint().width();
+  if (window->width() < wanted) window->resize(wanted, window->height());
 }
 
 void CKeyCustomizeDlg::OnKindChanged() {

@@ -68,6 +68,8 @@ class PELORN_API CKeyCustomizeDlg : public CResizingDialog {
   void UpdatePreview();
   void UpdateOkButton();
   void FitToContents();
+  // Widens the window when a control now needs more room (the height stays).
+  void WidenToContents();
   void OnKindChanged();
   void OnLabelChanged();
   void OnPreviewClicked();

@@ -95,7 +95,9 @@ const pelorn::ui::DialogTemplate kTemplate{
       QLabel* action = b.Static(IDC_KC_ACTION_CAPTION, u"Co&mmand:");
       b.BeginColumn();
       b.BeginRow();
-      QWidget* commands = b.Combo(IDC_KC_COMMAND);
+      QComboBox* commands = b.Combo(IDC_KC_COMMAND);
+      // Never narrower than its longest name, which the identifier beside it must not cut.
+      commands->setSizeAdjustPolicy(QComboBox::AdjustToContents);
       commands->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
       QLabel* commandId = b.Static(IDC_KC_COMMAND_ID, u"");
       commandId->setTextInteractionFlags(Qt::TextSelectableByMouse);

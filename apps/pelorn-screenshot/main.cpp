@@ -4,6 +4,8 @@
 //   pelorn-screenshot --sheet 9001,9002 --page 0 --help 9 -o sheet.png
 //   pelorn-screenshot --dialog 9003 -o dialog.png
 //   pelorn-screenshot --dialog 404 --sample key -o key.png   (a named sample of a template)
+//   pelorn-screenshot --pane listing -o pane.png   (the file manager pane: listing, menu,
+//                                                   empty, transfer)
 #include <CLI/CLI.hpp>
 
 #include <QApplication>
@@ -25,6 +27,7 @@
 #include <pelorn/platform/ui/DialogTemplate.h>
 #include <pelorn/shared_ui/ZrVisualManagerWindows.h>
 
+#include "PanePictures.h"
 #include "support/ui/TestTemplates.h"
 
 namespace {
@@ -104,8 +107,12 @@ int main(int argc, char** argv) {
   std::string output;
   bool dark = false;
   std::string variant;
+  std::string pane;
   auto* sheetOption = cli.add_option("--sheet", sheet, "page templates of a sheet")->delimiter(',');
-  cli.add_option("--dialog", dialogId, "a dialog template")->excludes(sheetOption);
+  auto* dialogOption = cli.add_option("--dialog", dialogId, "a dialog template")->excludes(sheetOption);
+  cli.add_option("--pane", pane, "a picture of the file manager pane: listing, menu, empty, transfer")
+      ->excludes(sheetOption)
+      ->excludes(dialogOption);
   cli.add_option("--page", activePage, "the page shown first (0-based)");
   cli.add_option("--help-section", helpSection, "help section of the pages (shows the help button)");
   cli.add_option("--caption", caption, "caption of the sheet");
@@ -121,7 +128,13 @@ int main(int argc, char** argv) {
   CZrVisualManagerWindows::GetThis()->SetDarkTheme(dark);
 
   bool saved = false;
-  if (!sheet.empty()) {
+  if (!pane.empty()) {
+    if (!pelorn::screenshot::IsPanePicture(pane)) {
+      std::fprintf(stderr, "pelorn-screenshot: no pane picture \"%s\"\n", pane.c_str());
+      return 2;
+    }
+    saved = pelorn::screenshot::RenderPanePicture(pane, output);
+  } else if (!sheet.empty()) {
     if (!KnownTemplates(sheet)) return 2;
     std::vector<std::unique_ptr<CAdvPropertyPage>> pages;
     CAdvPropertySheet window(pelorn::FromUtf8(caption));
@@ -147,7 +160,7 @@ int main(int argc, char** argv) {
     CaptureWhenShown(output, saved);
     window->DoModal();
   } else {
-    std::fprintf(stderr, "pelorn-screenshot: give --sheet or --dialog\n");
+    std::fprintf(stderr, "pelorn-screenshot: give --sheet, --dialog or --pane\n");
     return 2;
   }
   if (!saved) {

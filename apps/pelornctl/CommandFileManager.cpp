@@ -1,12 +1,6 @@
 // pelornctl ls and ignore: a local folder listed as the file manager pane lists a remote one
 // (its six column texts, the hidden-file setting and the ignore rules applied, in the pane's
 // order), and the ignore list of the data folder: list, add, remove and test names.
-#include <dirent.h>
-#include <fcntl.h>
-#include <grp.h>
-#include <pwd.h>
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -17,6 +11,7 @@
 
 #include <pelorn/file_manager/FileListModel.h>
 #include <pelorn/file_manager/IgnoreList.h>
+#include <pelorn/file_manager/LocalFolder.h>
 #include <pelorn/platform/Registry.h>
 #include <pelorn/platform/Text.h>
 
@@ -40,28 +35,6 @@ std::pair<int, bool> ParseSort(const std::string& text) {
   return {static_cast<int>(it - std::begin(kColumnNames)), direction == "desc"};
 }
 
-void CopyField(char (&field)[260], const char* text) {
-  std::strncpy(field, text ? text : "", sizeof field - 1);
-  field[sizeof field - 1] = '\0';
-}
-
-// The attributes a server would send for a local entry (a link as itself, not its target).
-sfx_attrs AttributesOf(const struct stat& st) {
-  sfx_attrs attrs;
-  std::memset(&attrs, 0, sizeof attrs);
-  attrs.size = static_cast<std::uint64_t>(st.st_size);
-  attrs.uid = st.st_uid;
-  attrs.gid = st.st_gid;
-  attrs.permissions = st.st_mode;
-  attrs.atime = static_cast<std::uint32_t>(std::clamp<long long>(st.st_atime, 0, 0xFFFFFFFFll));
-  attrs.mtime = static_cast<std::uint32_t>(std::clamp<long long>(st.st_mtime, 0, 0xFFFFFFFFll));
-  const passwd* user = getpwuid(st.st_uid);
-  CopyField(attrs.owner, user ? user->pw_name : std::to_string(st.st_uid).c_str());
-  const group* grp = getgrgid(st.st_gid);
-  CopyField(attrs.group, grp ? grp->gr_name : std::to_string(st.st_gid).c_str());
-  return attrs;
-}
-
 // The hidden-file setting of the pane (read without creating the key).
 bool ShowHiddenSetting() {
   CRegistry key;
@@ -79,16 +52,11 @@ void ListFolder(const std::string& folder, bool all, const std::string& sort) {
   const auto [column, descending] = ParseSort(sort);
   pelorn::FileListModel model;
   model.BeginListing({all || ShowHiddenSetting(), all ? nullptr : IgnoreRulesOfFile()});
-  DIR* dir = opendir(folder.c_str());
-  if (!dir)
+  std::vector<pelorn::LocalEntry> entries;
+  if (!pelorn::ReadLocalFolder(folder, entries))
     throw CommandFailure("cannot list " + OneLine(folder) + ": " + std::strerror(errno));
   model.SetCurrentFolder(Widen(folder));
-  while (const dirent* entry = readdir(dir)) {
-    struct stat st {};
-    if (fstatat(dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
-    model.AddEntry(Widen(entry->d_name), AttributesOf(st));
-  }
-  closedir(dir);
+  for (const pelorn::LocalEntry& entry : entries) model.AddEntry(entry.name, entry.attrs);
   model.Sort(pelorn::FileListSortMode(column, descending));
   for (int row = 0; row < model.Count(); ++row) {
     for (int c = 0; c < pelorn::kFileListColumns; ++c)

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QTimer>
 #include <cstdint>
+#include <cstring>
 #include <unordered_map>
 
 namespace {
@@ -38,3 +39,23 @@ BOOL PostMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
   });
   return TRUE;
 }
+
+LRESULT SendCopyDataText(HWND hWnd, HWND hSender, UINT_PTR code, const std::u16string& text) {
+  if (!IsWindow(hWnd)) return 0;
+  COPYDATASTRUCT data;
+  data.dwData = code;
+  data.cbData = static_cast<DWORD>((text.size() + 1) * sizeof(char16_t));
+  data.lpData = text.c_str();
+  return SendMessage(hWnd, WM_COPYDATA, reinterpret_cast<WPARAM>(hSender), reinterpret_cast<LPARAM>(&data));
+}
+
+namespace pelorn::ui {
+std::u16string CopyDataText(const COPYDATASTRUCT* data) {
+  if (!data || !data->lpData || data->cbData < sizeof(char16_t)) return {};
+  const std::size_t units = data->cbData / sizeof(char16_t);
+  std::u16string text(units, u'\0');
+  std::memcpy(text.data(), data->lpData, units * sizeof(char16_t));
+  if (const std::size_t nul = text.find(u'\0'); nul != std::u16string::npos) text.resize(nul);
+  return text;
+}
+}  // namespace pelorn::ui

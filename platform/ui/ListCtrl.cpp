@@ -1,6 +1,9 @@
 #include <pelorn/platform/ui/ListCtrl.h>
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QLayout>
 #include <QListView>
 #include <QTreeView>
@@ -409,6 +412,26 @@ BOOL CListCtrl::EditLabel(int nItem) {
   ListWidget* list = AsListWidget(List());
   if (!list) return FALSE;
   return list->EditRow(nItem) ? TRUE : FALSE;
+}
+
+CEdit* CListCtrl::GetEditControl() {
+  ListWidget* list = AsListWidget(List());
+  QLineEdit* editor = list ? list->labelEditor.data() : nullptr;
+  if (!editor) return nullptr;
+  if (m_labelEdit.GetSafeWidget() != editor) {
+    m_labelEdit.Detach();
+    if (!m_labelEdit.Attach(editor)) return nullptr;
+  }
+  return &m_labelEdit;
+}
+
+BOOL CListCtrl::EndLabelEdit(BOOL bCancel) {
+  ListWidget* list = AsListWidget(List());
+  QLineEdit* editor = list ? list->labelEditor.data() : nullptr;
+  if (!editor) return FALSE;
+  QKeyEvent press(QEvent::KeyPress, bCancel ? Qt::Key_Escape : Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(editor, &press);
+  return TRUE;
 }
 
 BOOL CListCtrl::SortItems(PFNLVCOMPARE pfnCompare, LPARAM dwData) {

@@ -14,6 +14,7 @@
 #include <pelorn/platform/ui/ImageList.h>
 #include <pelorn/platform/ui/ListRows.h>
 #include <pelorn/platform/ui/TemplateBuilder.h>
+#include <pelorn/platform/ui/Edit.h>
 #include <pelorn/platform/ui/Wnd.h>
 
 // Item states.
@@ -160,6 +161,12 @@ class PELORN_API CListCtrl : public CWnd {
 
   // Starts editing the label of `nItem` (the list needs LVS_EDITLABELS); FALSE otherwise.
   BOOL EditLabel(int nItem);
+  // The edit box of the label being edited, from LVN_BEGINLABELEDIT (which the edit box
+  // already exists for) until editing ends; null when no label is edited. Owned by the list.
+  CEdit* GetEditControl();
+  // Ends editing a label: with bCancel the text typed is dropped (LVN_ENDLABELEDIT without
+  // text), else it is taken as if Enter was pressed. FALSE when no label was edited.
+  BOOL EndLabelEdit(BOOL bCancel);
   // Sorts by item data / by index; the callback returns <0, 0 or >0. The order of equal
   // items is kept.
   BOOL SortItems(PFNLVCOMPARE pfnCompare, LPARAM dwData);
@@ -171,4 +178,5 @@ class PELORN_API CListCtrl : public CWnd {
  private:
   class QWidget* List() const;
   CHeaderCtrl m_header;
+  CEdit m_labelEdit;
 };

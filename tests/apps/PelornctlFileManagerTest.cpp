@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include <pelorn/file_manager/IgnoreList.h>
 #include <pelorn/platform/Text.h>
@@ -75,6 +77,17 @@ TEST(PelornctlLs, BadInputIsRefused) {
   pelorn::test::WriteTextFile(pelorn::ToUtf8(pelorn::IgnoreFilePath()), std::string("\0\1\2", 3));
   EXPECT_EQ(RunPelornctl({"ignore", "list"}).status, 2);
   EXPECT_EQ(RunPelornctl({"ls", folder}).status, 2);
+  // A FIFO as the ignore file: refused without waiting for a writer.
+  const std::string ignoreFile = pelorn::ToUtf8(pelorn::IgnoreFilePath());
+  std::remove(ignoreFile.c_str());
+  ASSERT_EQ(mkfifo(ignoreFile.c_str(), 0600), 0);
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"ignore", "list"},
+                                               {"ignore", "add", "x"}, {"ls", folder}}) {
+    const auto result = RunPelornctl(args);
+    EXPECT_EQ(result.status, 2) << args[0];
+    EXPECT_NE(result.err.find("it is a FIFO, not a regular file"), std::string::npos) << result.err;
+  }
+  std::remove(ignoreFile.c_str());
 }
 
 TEST(PelornctlIgnore, AddListRemoveAndTest) {

@@ -2,6 +2,7 @@
 // detection of each format, refusals with their one-line reason, and the round trip of the
 // JSON and X resources exports.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -164,6 +165,11 @@ TEST(ForeignSchemes, FileTextIsDecodedAndNonTextRefused) {
             std::string::npos);
   EXPECT_EQ(pelorn::ReadForeignSchemeFile(u"/nonexistent/x.json", SchemeFormat::Detect).error,
             "no such file");
+  // A FIFO is refused at once, saying what it is, instead of waiting for a writer.
+  const std::string fifo = pelorn::test::TestRoot() + "/pipe.json";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_EQ(pelorn::ReadForeignSchemeFile(pelorn::FromUtf8(fifo), SchemeFormat::Detect).error,
+            "cannot be read: it is a FIFO, not a regular file");
 }
 
 TEST(ForeignSchemes, DisplayP3ComponentsAreConvertedToSrgb) {
@@ -240,6 +246,12 @@ TEST(ForeignSchemes, XResourcesExportReadsBackWithAllNineteenColours) {
   const pelorn::ForeignSchemes back = pelorn::ParseForeignSchemes(text, SchemeFormat::Detect, u"xterm");
   ASSERT_EQ(back.error, "");
   EXPECT_EQ(back.format, SchemeFormat::XResources);
-  EXPECT_EQ(back.schemes.at(0).Name(), u"xterm");
+  // The name comes back from the heading, not from the file name.
+  EXPECT_EQ(back.schemes.at(0).Name(), u"X Term");
   EXPECT_EQ(back.schemes.at(0).GetSlots(), scheme.GetSlots());
+
+  scheme.SetName(u"Say \"hi\"");
+  EXPECT_EQ(pelorn::ParseForeignSchemes(pelorn::FormatXResources(scheme), SchemeFormat::Detect, u"f")
+                .schemes.at(0).Name(),
+            u"Say \"hi\"");
 }

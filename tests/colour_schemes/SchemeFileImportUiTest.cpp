@@ -32,9 +32,11 @@ TEST(SchemeFileImport, FileDialogOffersTheForeignFormatsAndEachChosenFileIsImpor
   const auto& request = prompts.Asked()[0].file;
   EXPECT_FALSE(request.save);
   EXPECT_TRUE(request.flags & OFN_ALLOWMULTISELECT);
+  // The first filter, shown at first, offers every format the import reads.
+  const std::u16string first = request.filter.substr(0, request.filter.find(u'|', request.filter.find(u'|') + 1));
   for (const char16_t* pattern : {u"*.scs", u"*.pcs", u"*.itermcolors", u"*.json", u"*.colorscheme",
-                                  u"*.Xresources", u"*.yaml"}) {
-    EXPECT_NE(request.filter.find(pattern), std::u16string::npos) << pelorn::ToUtf8(pattern);
+                                  u"*.Xresources", u"*.Xdefaults", u"*.yaml", u"*.yml"}) {
+    EXPECT_NE(first.find(pattern), std::u16string::npos) << pelorn::ToUtf8(pattern);
   }
 }
 

@@ -88,9 +88,11 @@ TEST(SchemesForeignCommand, ExportsReadBackAsTheSameColours) {
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "exported 1 scheme(s) to " + xres + "\n");
   EXPECT_NE(ReadTextFile(xres).find("*.color4: #1e90f5\n"), std::string::npos);
-  ASSERT_EQ(RunPelornctlLine("schemes import '" + xres + "'").status, 0);
+  // The name comes back too, so the copy is a taken name.
+  EXPECT_EQ(RunPelornctlLine("schemes import '" + xres + "' --on-conflict rename").out,
+            "imported 1 scheme(s), the last \"XTerm (2)\"\n");
   const std::string xtermColours = ListLine("XTerm").substr(std::string("XTerm").size());
-  EXPECT_EQ(ListLine("xterm"), "xterm" + xtermColours);
+  EXPECT_EQ(ListLine("XTerm (2)"), "XTerm (2)" + xtermColours);
 
   const std::string json = TestRoot() + "/two.json";
   ASSERT_EQ(RunPelornctlLine("schemes export --format json '" + json + "' XTerm 'New Black' XTerm").out,

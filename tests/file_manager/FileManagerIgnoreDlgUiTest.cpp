@@ -3,22 +3,29 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QTest>
 #include <QWidget>
 
+#include <filesystem>
 #include <vector>
 
 #include <pelorn/file_manager/FileManagerIgnoreDlg.h>
 #include <pelorn/file_manager/FileManagerIgnoreIds.h>
 #include <pelorn/file_manager/IgnoreList.h>
+#include <pelorn/platform/Text.h>
 #include <pelorn/platform/ui/detail/ListWidget.h>
 
+#include "support/ui/ScriptedPrompts.h"
 #include "support/ui/UiDriver.h"
 
 using pelorn::IgnoreEntry;
 using pelorn::test::Click;
 using pelorn::test::Control;
+using pelorn::test::FocusControl;
+using pelorn::test::FocusedControlId;
 using pelorn::test::PressCancel;
+using pelorn::test::PressKey;
 using pelorn::test::PressOk;
 using pelorn::test::TypeInto;
 using pelorn::test::WhenModal;
@@ -116,6 +123,64 @@ TEST_F(IgnoreDialogs, CancelWritesNothing) {
   });
   EXPECT_EQ(dialog.DoModal(), IDCANCEL);
   EXPECT_EQ(Saved().size(), 3u);
+}
+
+// Keyboard only: the access keys of both dialogs, Space on a check box, Enter for OK.
+TEST_F(IgnoreDialogs, AddAndDeleteWithTheKeyboardOnly) {
+  CFileManagerIgnoreDlg dialog;
+  WhenModal([](QWidget* window) {
+    WhenModal([](QWidget* entry) {
+      EXPECT_EQ(FocusedControlId(entry), IDC_IGNORE_PATTERN);
+      QTest::keyClicks(entry->focusWidget(), QStringLiteral("^core$"));
+      EXPECT_TRUE(Enabled(entry, IDOK));
+      PressKey(entry, Qt::Key_C, Qt::AltModifier);
+      EXPECT_EQ(FocusedControlId(entry), IDC_IGNORE_SENSITIVE);
+      PressKey(entry, Qt::Key_Space);
+      PressKey(entry, Qt::Key_Return);
+      EXPECT_FALSE(entry->isVisible());
+    });
+    PressKey(window, Qt::Key_A, Qt::AltModifier);
+    QTest::qWait(300);  // an access key clicks its button a moment later, as it looks pressed
+    // The new row is the last; select the first with the keys of the list, then delete it.
+    FocusControl(window, IDC_IGNORE_LIST);
+    PressKey(window, Qt::Key_End);
+    PressKey(window, Qt::Key_Home);
+    EXPECT_TRUE(Enabled(window, IDC_IGNORE_DELETE));
+    PressKey(window, Qt::Key_D, Qt::AltModifier);
+    QTest::qWait(300);
+    PressKey(window, Qt::Key_Return);
+  });
+  EXPECT_EQ(dialog.DoModal(), IDOK);
+  EXPECT_EQ(Saved(), (std::vector<IgnoreEntry>{{u"b"}, {u"c", false, true}, {u"^core$", false, true}}));
+}
+
+// A list that cannot be saved is not reported as saved: the user is told and the dialog stays
+// open with the rows, so Cancel is still there.
+TEST_F(IgnoreDialogs, ASaveThatFailsKeepsTheDialogOpen) {
+  const std::filesystem::path path(pelorn::ToUtf8(pelorn::IgnoreFilePath()));
+  std::filesystem::remove(path);
+  std::filesystem::create_directory(path);  // nothing can be written in its place
+  pelorn::test::ScriptedPrompts prompts;
+  prompts.AnswerMessage(IDOK, [&](const pelorn::test::AskedPrompt& asked) {
+    EXPECT_NE(asked.text.find(pelorn::IgnoreFilePath()), std::u16string::npos);
+  });
+  CFileManagerIgnoreDlg dialog;
+  bool stillOpen = false;
+  WhenModal([&](QWidget* window) {
+    WhenModal([](QWidget* entry) {
+      TypeInto(entry, IDC_IGNORE_PATTERN, u"x");
+      PressOk(entry);
+    });
+    Click(window, IDC_IGNORE_ADD);
+    PressOk(window);
+    stillOpen = window->isVisible();
+    PressCancel(window);
+  });
+  const int result = dialog.DoModal();
+  std::filesystem::remove(path);
+  EXPECT_TRUE(stillOpen);
+  EXPECT_EQ(result, IDCANCEL);
+  EXPECT_EQ(prompts.Messages().size(), 1u);
 }
 
 }  // namespace

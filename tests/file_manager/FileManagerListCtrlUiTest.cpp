@@ -122,6 +122,9 @@ TEST_F(FileList, RenameAndDeleteKeepRowsAndModelTogether) {
 }
 
 TEST_F(FileList, LinksCarryTheOverlayAndHiddenNamesAreDimmed) {
+  // Hidden names shown and no rules, whatever the tests before left in the settings.
+  SetValue(u"FileManagerShowHiddenFile", 1);
+  ASSERT_EQ(pelorn::SaveIgnoreFile(pelorn::IgnoreFilePath(), {}), 1);
   Make();
   m_list.ClearList();
   m_list.AddFileItem(u"current", Entry(0120777));

@@ -15,6 +15,8 @@
 #include <pelorn/platform/MessageBox.h>
 #include <pelorn/platform/SharedMemory.h>
 
+#include "support/ChildProcess.h"
+
 namespace {
 
 // Records every message instead of showing it.
@@ -136,6 +138,22 @@ TEST(SharedFileItem, ShortOrOpenBlocksAreRefused) {
     close(fd);
     shm_unlink(posix.c_str());
   }
+}
+
+// Something other than a block under the name (a FIFO someone made there): refused at once,
+// for a read-only open too, instead of waiting for a writer that never comes.
+TEST(SharedFileItem, AFifoUnderTheNameIsRefusedWithoutWaiting) {
+  const std::u16string mapping = UniqueName(u"fifo");
+  const std::string posix = pelorn::SharedMemoryPosixName(mapping, geteuid());
+  const std::string path = "/dev/shm" + posix;
+  if (mkfifo(path.c_str(), 0600) != 0) GTEST_SKIP() << "no FIFO in /dev/shm";
+  const auto status = pelorn::test::ExitStatusWithin([&] {
+    HANDLE handle = OpenFileMappingW(FILE_MAP_READ, mapping, sizeof(FMFileItem));
+    return handle == nullptr && GetLastError() == ERROR_ACCESS_DENIED ? 0 : 1;
+  });
+  unlink(path.c_str());
+  ASSERT_TRUE(status.has_value()) << "opening the FIFO waited";
+  EXPECT_EQ(*status, 0);
 }
 
 TEST(SharedMemoryName, EscapingIsOneComponentAndReversible) {

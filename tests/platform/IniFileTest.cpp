@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <random>
 
 #include <pelorn/platform/IniFile.h>
 #include <pelorn/platform/Text.h>
 
+#include "support/ChildProcess.h"
 #include "support/TestEnvironment.h"
 
 using namespace std::string_literals;
@@ -348,6 +350,20 @@ TEST(IniFile, RefusesFilesThatAreNotText) {
     EXPECT_EQ(ini.Parse(bytes), 0);
     EXPECT_EQ(ini.IsEmpty(), 1);
   }
+}
+
+// A FIFO where the file should be is not a file: refused at once instead of waiting for a
+// writer that never comes (the reading is done in a child so a wait cannot stall the suite).
+TEST(IniFile, AFifoInPlaceOfTheFileIsRefusedWithoutWaiting) {
+  const std::string path = TempPath("fifo.ini");
+  ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+  const auto status = pelorn::test::ExitStatusWithin([&] {
+    CIniFile ini;
+    return ini.Read(U(path)) == 0 && ini.IsEmpty() ? 0 : 1;
+  });
+  unlink(path.c_str());
+  ASSERT_TRUE(status.has_value()) << "reading the FIFO waited";
+  EXPECT_EQ(*status, 0);
 }
 
 TEST(IniFile, IntegerValuesFollowThePlatformReader) {

@@ -187,6 +187,29 @@ TEST(KeyCustomizeDlg, EveryKindInBothModesKeepsMnemonicsNamesAndTabOrder) {
   }
 }
 
+TEST(KeyCustomizeDlg, ChoosingACommandWithALongIdentifierWidensTheWindowSoNothingIsCut) {
+  // Row 214 has the longest identifier name of the command table.
+  const std::u16string longest = GetAllowedTextAt(214);
+  ASSERT_EQ(GetCommandIDString(longest), u"ID_VIEW_SESSION_TAB_SETCOLOR_PURPLE");
+  CKeyCustomizeDlg dialog(u"Ctrl+F9", CKeyCustomizeDlg::GetFunctionString(1), u"", u"", 0, 0);
+  WhenModal([&longest](QWidget* w) {
+    ChooseEntry(w, IDC_KC_KIND, 0);
+    auto* commands = qobject_cast<QComboBox*>(Control(w, IDC_KC_COMMAND));
+    ChooseEntry(w, IDC_KC_COMMAND, commands->findText(QString::fromStdU16String(longest)));
+    ProcessEvents();
+    auto* id = qobject_cast<QLabel*>(Control(w, IDC_KC_COMMAND_ID));
+    EXPECT_EQ(id->text(), QStringLiteral("ID_VIEW_SESSION_TAB_SETCOLOR_PURPLE"));
+    EXPECT_GE(id->width(), id->sizeHint().width());
+    // Wide enough to show the chosen name whole: as wide as a list holding only that name.
+    QComboBox alone;
+    alone.setFont(commands->font());
+    alone.addItem(QString::fromStdU16String(longest));
+    EXPECT_GE(commands->width(), alone.sizeHint().width());
+    PressCancel(w);
+  });
+  EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
 TEST(KeyCustomizeDlg, FunctionNamesCoverTheKindsAndTheKeySets) {
   for (int kind = 0; kind <= 4; ++kind)
     EXPECT_EQ(CKeyCustomizeDlg::GetFunctionString(kind), pelorn::ActionKindName(kind));

@@ -174,6 +174,7 @@ class LabelDelegate : public QStyledItemDelegate {
                 info.item.iItem = m_editing;
                 m_editing = -1;
                 NotifyParent(m_list, info.hdr);
+                m_list->labelEditor = nullptr;
               }
             });
   }
@@ -208,10 +209,22 @@ class LabelDelegate : public QStyledItemDelegate {
     const std::u16string text = m_list->rows.Text(index.row(), 0);
     info.item.pszText = text.c_str();
     info.item.lParam = m_list->rows.At(index.row()) ? m_list->rows.At(index.row())->data : 0;
-    if (NotifyParent(m_list, info.hdr) != 0) return nullptr;  // the dialog refused
-    m_editing = index.row();
+    // The edit box exists while the dialog is asked, so that it can read and select in it.
     QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-    if (auto* edit = qobject_cast<QLineEdit*>(editor)) edit->setObjectName(QStringLiteral("pelornLabelEdit"));
+    auto* edit = qobject_cast<QLineEdit*>(editor);
+    if (edit) {
+      edit->setObjectName(QStringLiteral("pelornLabelEdit"));
+      edit->setText(ToQString(text));
+      edit->selectAll();
+    }
+    m_list->labelEditor = edit;
+    if (NotifyParent(m_list, info.hdr) != 0) {  // the dialog refused
+      m_list->labelEditor = nullptr;
+      delete editor;
+      return nullptr;
+    }
+    if (edit) m_list->labelSelection = {edit->selectionStart(), edit->selectedText().size()};
+    m_editing = index.row();
     return editor;
   }
 
@@ -227,7 +240,9 @@ class LabelDelegate : public QStyledItemDelegate {
     info.item.pszText = text.c_str();
     info.item.lParam = m_list->rows.At(index.row()) ? m_list->rows.At(index.row())->data : 0;
     m_editing = -1;
-    if (NotifyParent(m_list, info.hdr) != 0) model->setData(index, edit->text(), Qt::EditRole);
+    const LRESULT accepted = NotifyParent(m_list, info.hdr);
+    m_list->labelEditor = nullptr;
+    if (accepted != 0) model->setData(index, edit->text(), Qt::EditRole);
   }
 
  private:
@@ -462,8 +477,14 @@ bool ListWidget::EditRow(int row) {
   QAbstractItemView* v = CurrentView();
   v->setFocus();
   Selection()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+  labelSelection = {-1, 0};
   v->edit(index);
-  return v->findChild<QLineEdit*>(QStringLiteral("pelornLabelEdit")) != nullptr;
+  // The view selects the whole text when it opens the editor; the selection the dialog
+  // chose while it was asked stands instead.
+  if (labelEditor && labelSelection.first >= 0)
+    labelEditor->setSelection(labelSelection.first, static_cast<int>(labelSelection.second));
+  // The editor of this edit (an earlier one may still wait for its deletion).
+  return labelEditor != nullptr;
 }
 
 void ListWidget::NotifyStateImageChanged(int row, UINT oldImage, UINT newImage) {

@@ -3,6 +3,8 @@
 // (report view) or a list view (icon, small-icon and list views), sharing one selection.
 #include <QAbstractTableModel>
 #include <QColor>
+#include <QLineEdit>
+#include <QPointer>
 #include <QRect>
 #include <QStackedLayout>
 #include <QWidget>
@@ -64,6 +66,10 @@ class PELORN_API ListWidget : public QWidget {
   bool editLabels = false;
   QColor background;
   QColor text;
+  // The edit box of the label being edited (null when none), and the selection to give it
+  // once the view has opened it (start -1: the view's own).
+  QPointer<QLineEdit> labelEditor;
+  std::pair<int, qsizetype> labelSelection{-1, 0};
 
   ListModel* Model() const { return m_model; }
   QTreeView* Tree() const { return m_tree; }

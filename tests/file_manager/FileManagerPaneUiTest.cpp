@@ -1,0 +1,530 @@
+// The file manager pane driven as a person uses it, against the local host serving a
+// temporary folder: what the host receives (messages, operation codes, atoms, request texts)
+// and what the folder holds afterwards.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeView>
+#include <QUrl>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <pelorn/file_manager/FileManagerRequests.h>
+#include <pelorn/file_manager/FileManagerWrapper.h>
+#include <pelorn/platform/Atoms.h>
+#include <pelorn/platform/Registry.h>
+#include <pelorn/platform/Text.h>
+#include <pelorn/platform/ui/detail/ListWidget.h>
+#include <pelorn/shared_ui/PopupMenu.h>
+#include <pelorn/shared_ui/ZrVisualManagerWindows.h>
+
+#include "LocalFileHost.h"
+#include "support/ui/ScriptedPrompts.h"
+#include "support/ui/UiDriver.h"
+
+namespace {
+namespace fs = std::filesystem;
+using pelorn::host::ReceivedMessage;
+using pelorn::test::ProcessEvents;
+using Names = std::vector<std::u16string>;
+
+void WriteFile(const fs::path& path, std::size_t bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out << std::string(bytes, 'x');
+}
+
+class Pane : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_root = fs::path(m_dir.path().toStdString()) / "served";
+    fs::create_directories(m_root / "src");
+    fs::create_directories(m_root / "docs");
+    WriteFile(m_root / "notes.txt", 200);
+    WriteFile(m_root / "b.log", 10);
+    WriteFile(m_root / "src" / "main.c", 5);
+    ASSERT_TRUE(m_pane.Create(nullptr, 1));
+    m_pane.GetSafeWidget()->resize(600, 400);
+    m_pane.GetSafeWidget()->show();
+    QApplication::setActiveWindow(m_pane.GetSafeWidget());
+    m_host = std::make_unique<pelorn::host::LocalFileHost>(m_pane, m_root.string());
+    ASSERT_TRUE(m_host->ListFolder());
+  }
+
+  CFileManagerListCtrl& List() { return m_pane.m_wndList; }
+  pelorn::ui::detail::ListWidget* Widget() { return pelorn::ui::detail::AsListWidget(List().GetSafeWidget()); }
+  QAbstractItemView* View() { return Widget()->CurrentView(); }
+  Names Shown() {
+    Names names;
+    for (int i = 0; i < List().GetItemCount(); ++i) names.push_back(List().GetItemText(i, 0));
+    return names;
+  }
+  int Row(const std::u16string& name) { return List().FindItemCaseSensitive(name); }
+  // The edit box of the name being edited.
+  QLineEdit* Editor() {
+    CEdit* edit = List().GetEditControl();
+    return edit ? qobject_cast<QLineEdit*>(edit->GetSafeWidget()) : nullptr;
+  }
+  // Selects the rows of these names (the first also focused), as clicks with Ctrl would.
+  void Select(const Names& names) {
+    List().UnselectAllItems();
+    for (std::size_t i = 0; i < names.size(); ++i)
+      List().SetItemState(Row(names[i]), LVIS_SELECTED | (i == 0 ? LVIS_FOCUSED : 0u),
+                          LVIS_SELECTED | (i == 0 ? LVIS_FOCUSED : 0u));
+  }
+  void Key(int key) {
+    View()->setFocus();
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : View();
+    QTest::keyClick(target, static_cast<Qt::Key>(key));
+    ProcessEvents();
+  }
+  // What the core frame received, but for the listing's own operations.
+  std::vector<ReceivedMessage> Requests() const {
+    std::vector<ReceivedMessage> requests;
+    for (const ReceivedMessage& m : m_host->Received())
+      if (!m.toViewer) requests.push_back(m);
+    return requests;
+  }
+  QPoint CentreOf(const std::u16string& name) {
+    const QRect rect = View()->visualRect(Widget()->Model()->index(Row(name), 0));
+    return View()->viewport()->mapTo(Widget(), rect.center());
+  }
+
+  QTemporaryDir m_dir;
+  fs::path m_root;
+  CFileManagerWrapper m_pane;
+  std::unique_ptr<pelorn::host::LocalFileHost> m_host;
+};
+
+void ExpectOperation(const ReceivedMessage& m, unsigned operation) {
+  EXPECT_EQ(m.message, pelorn::FileManagerOpMessage());
+  EXPECT_EQ(m.wParam, operation);
+}
+
+void ExpectRequest(const ReceivedMessage& m, UINT_PTR code, const std::u16string& text) {
+  EXPECT_EQ(m.message, WM_COPYDATA);
+  EXPECT_EQ(m.copyDataCode, code);
+  EXPECT_EQ(m.copyDataText, text);
+}
+
+TEST_F(Pane, AFolderIsListedFoldersFirstAndEnterOpensAFolderButNoFile) {
+  EXPECT_EQ(Shown(), (Names{u"docs", u"src", u"b.log", u"notes.txt"}));
+  const std::size_t atoms = pelorn::AtomCount();
+  Select({u"notes.txt"});
+  Key(Qt::Key_Return);
+  EXPECT_TRUE(m_host->Received().empty());
+
+  Select({u"src"});
+  Key(Qt::Key_Return);
+  ASSERT_EQ(Requests().size(), 1u);
+  ExpectOperation(Requests()[0], pelorn::kOpOpenFolder);
+  EXPECT_EQ(Requests()[0].atomName, u"src");
+  EXPECT_EQ(pelorn::AtomCount(), atoms);  // the host deleted the atom
+  EXPECT_EQ(m_host->CurrentFolder(), u"/src");
+  EXPECT_EQ(Shown(), (Names{u"..", u"main.c"}));
+  EXPECT_EQ(List().GetColumnHeading(0), u"/src");
+
+  // A double-click on the selected up entry goes back.
+  Select({u".."});
+  ProcessEvents();  // the view lays the new rows out
+  QWidget* viewport = View()->viewport();
+  const QPoint at = viewport->mapFrom(Widget(), CentreOf(u".."));
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                            QEvent::MouseButtonRelease}) {
+    QMouseEvent click(type, at, viewport->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &click);
+  }
+  ProcessEvents();
+  EXPECT_EQ(m_host->CurrentFolder(), u"/");
+  EXPECT_EQ(Shown().size(), 4u);
+}
+
+TEST_F(Pane, ClickingAColumnHeaderSortsByItAndASecondClickTurnsTheOrder) {
+  QHeaderView* header = Widget()->Header();
+  auto click = [header](int column) {
+    const QPoint at(header->sectionViewportPosition(column) + 5, header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+    ProcessEvents();
+  };
+  // The name column is the sort column: a click turns the order (files before folders), a
+  // listing keeps it, a second click turns it back.
+  click(0);
+  EXPECT_EQ(List().GetSortDescent(), 1);
+  EXPECT_EQ(Shown(), (Names{u"notes.txt", u"b.log", u"src", u"docs"}));
+  WriteFile(m_root / "c.bin", 5);
+  m_host->ListFolder();
+  EXPECT_EQ(Shown(), (Names{u"notes.txt", u"c.bin", u"b.log", u"src", u"docs"}));
+  click(0);
+  EXPECT_EQ(Shown(), (Names{u"docs", u"src", u"b.log", u"c.bin", u"notes.txt"}));
+  click(2);  // another column: ascending by it
+  EXPECT_EQ(List().GetSortIndex(), 2);
+  EXPECT_EQ(List().GetSortDescent(), 0);
+}
+
+TEST_F(Pane, TheContextMenuFollowsTheSelectionAndTheListing) {
+  struct Case {
+    Names selected;
+    bool download, copyPath, rename, remove;
+  };
+  const Case cases[] = {
+      {{}, false, false, false, false},
+      {{u"notes.txt"}, true, true, true, true},
+      {{u"notes.txt", u"docs"}, false, false, true, true},
+      {{u"notes.txt", u"b.log"}, true, false, true, true},
+  };
+  auto enabled = [](const CMenu& menu, UINT id) { return !(menu.GetMenuState(id, MF_BYCOMMAND) & MF_GRAYED); };
+  for (const Case& c : cases) {
+    Select(c.selected);
+    CPopupMenu menu(IDR_FILE_MANAGER_MENU, kFileManagerContextSubMenu);
+    List().PrepareContextMenu(menu);
+    SCOPED_TRACE(c.selected.size());
+    EXPECT_EQ(enabled(menu, ID_FILE_MANAGER_DOWNLOAD), c.download);
+    EXPECT_EQ(enabled(menu, ID_FILE_MANAGER_COPY_PATH), c.copyPath);
+    EXPECT_EQ(enabled(menu, ID_FILE_MANAGER_RENAME), c.rename);
+    EXPECT_EQ(enabled(menu, ID_FILE_MANAGER_DELETE), c.remove);
+    EXPECT_TRUE(enabled(menu, ID_FILE_MANAGER_STOP));
+    EXPECT_TRUE(menu.GetMenuState(ID_FILE_MANAGER_SHOW_HIDDEN, MF_BYCOMMAND) & MF_CHECKED);
+    EXPECT_TRUE(menu.GetMenuState(ID_VIEW_DETAILS, MF_BYCOMMAND) & MF_CHECKED);
+    EXPECT_FALSE(menu.GetMenuState(ID_VIEW_LIST, MF_BYCOMMAND) & MF_CHECKED);
+  }
+  List().ClearList();
+  CPopupMenu menu(IDR_FILE_MANAGER_MENU, kFileManagerContextSubMenu);
+  List().PrepareContextMenu(menu);
+  EXPECT_FALSE(enabled(menu, ID_FILE_MANAGER_STOP));
+  EXPECT_FALSE(enabled(menu, ID_FILE_MANAGER_UPLOAD));
+  for (UINT id : {ID_FILE_MANAGER_REFRESH, ID_FILE_MANAGER_IGNORE_LIST, ID_FILE_MANAGER_SHOW_HIDDEN, ID_VIEW_LIST})
+    EXPECT_TRUE(enabled(menu, id)) << id;
+}
+
+TEST_F(Pane, ARightClickShowsTheMenuAndItsCommandsReachTheHost) {
+  Select({u"notes.txt"});
+  QTimer::singleShot(0, [] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    for (QAction* action : menu->actions())
+      if (action->data().toUInt() == ID_FILE_MANAGER_COPY_PATH) menu->setActiveAction(action);
+    QTest::keyClick(menu, Qt::Key_Return);
+  });
+  List().SendMessage(WM_CONTEXTMENU, 0, MAKELPARAM(100, 100));
+  ProcessEvents();
+  ASSERT_EQ(Requests().size(), 1u);
+  ExpectOperation(Requests()[0], pelorn::kOpCopyPath);
+  EXPECT_EQ(Requests()[0].atomName, u"notes.txt");
+  EXPECT_EQ(m_host->CopiedPath(), u"/notes.txt");
+
+  m_host->ClearReceived();
+  for (UINT id : {ID_FILE_MANAGER_REFRESH, ID_FILE_MANAGER_STOP, ID_FILE_MANAGER_UPLOAD}) List().OnFileManagerCommand(id);
+  ProcessEvents();
+  ASSERT_EQ(Requests().size(), 3u);
+  ExpectOperation(Requests()[0], pelorn::kOpRefresh);
+  ExpectOperation(Requests()[1], pelorn::kOpStop);
+  EXPECT_EQ(Requests()[2].message, pelorn::FileManagerUploadMessage());
+}
+
+TEST_F(Pane, RenamingInPlaceSelectsTheBaseNameAndRenamesTheFile) {
+  Select({u"notes.txt"});
+  Key(Qt::Key_F2);
+  ASSERT_TRUE(List().IsEditingLabel());
+  auto* editor = Editor();
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->selectedText(), QStringLiteral("notes"));
+  QTest::keyClicks(editor, QStringLiteral("diary"));
+  QTest::keyClick(editor, Qt::Key_Return);
+  ProcessEvents();
+  EXPECT_FALSE(List().IsEditingLabel());
+  ASSERT_EQ(Requests().size(), 1u);
+  ExpectRequest(Requests()[0], pelorn::kRequestRename, u"notes.txt|diary.txt");
+  EXPECT_TRUE(fs::exists(m_root / "diary.txt"));
+  EXPECT_FALSE(fs::exists(m_root / "notes.txt"));
+  EXPECT_GE(Row(u"diary.txt"), 0);
+}
+
+TEST_F(Pane, RefusedNewNamesKeepTheOldNameAndSendNothing) {
+  struct Case {
+    const char* typed;
+    bool message;  // the user is told
+  };
+  const Case cases[] = {{"", false}, {"notes.txt", false}, {"b.log", false}, {"a/b", true}, {"..", true}, {"a|b", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    pelorn::test::ScriptedPrompts prompts;
+    if (c.message) prompts.AnswerMessage(IDOK);
+    ASSERT_TRUE(List().EditLabel(Row(u"notes.txt")));
+    auto* editor = Editor();
+    ASSERT_NE(editor, nullptr);
+    editor->setText(QString::fromUtf8(c.typed));
+    QTest::keyClick(editor, Qt::Key_Return);
+    ProcessEvents();
+    EXPECT_TRUE(Requests().empty());
+    EXPECT_GE(Row(u"notes.txt"), 0);
+    EXPECT_TRUE(fs::exists(m_root / "notes.txt"));
+  }
+  // The up entry's name is not edited at all.
+  m_host->SetDownloadFolder({});
+  Select({u"src"});
+  Key(Qt::Key_Return);
+  EXPECT_FALSE(List().EditLabel(Row(u"..")));
+  EXPECT_FALSE(List().IsEditingLabel());
+}
+
+TEST_F(Pane, KeysAreIgnoredWhileANameIsEdited) {
+  ASSERT_TRUE(List().EditLabel(Row(u"b.log")));
+  auto* editor = Editor();
+  ASSERT_NE(editor, nullptr);
+  editor->setFocus();
+  QTest::keyClick(editor, Qt::Key_F5);
+  QTest::keyClick(editor, Qt::Key_Delete);
+  ProcessEvents();
+  EXPECT_TRUE(m_host->Received().empty());
+  QTest::keyClick(editor, Qt::Key_Escape);
+  ProcessEvents();
+  EXPECT_FALSE(List().IsEditingLabel());
+  Key(Qt::Key_F5);
+  ASSERT_EQ(Requests().size(), 1u);
+  ExpectOperation(Requests()[0], pelorn::kOpRefresh);
+}
+
+TEST_F(Pane, DeletingAsksFirstAndSendsFilesThenFolders) {
+  Select({u"b.log", u"notes.txt", u"docs"});
+  {
+    pelorn::test::ScriptedPrompts prompts;
+    prompts.AnswerMessage(IDNO, [](const pelorn::test::AskedPrompt& asked) {
+      EXPECT_NE(asked.text.find(u"3"), std::u16string::npos);
+      EXPECT_EQ(asked.type, MB_YESNO | MB_ICONWARNING);
+    });
+    Key(Qt::Key_Delete);
+  }
+  EXPECT_TRUE(Requests().empty());
+  EXPECT_EQ(List().GetItemCount(), 4);
+  {
+    pelorn::test::ScriptedPrompts prompts;
+    prompts.AnswerMessage(IDYES);
+    Key(Qt::Key_Delete);
+  }
+  ASSERT_EQ(Requests().size(), 1u);
+  ExpectRequest(Requests()[0], pelorn::kRequestDelete, u"b.log|notes.txt*docs");
+  EXPECT_EQ(Shown(), (Names{u"src"}));
+  EXPECT_EQ(List().GetFileCount(), 1);
+  EXPECT_FALSE(fs::exists(m_root / "docs"));
+  EXPECT_FALSE(fs::exists(m_root / "b.log"));
+  EXPECT_TRUE(fs::exists(m_root / "src" / "main.c"));
+}
+
+TEST_F(Pane, ANameHoldingASeparatorIsNeverSentForDeletion) {
+  WriteFile(m_root / "a|b", 1);
+  WriteFile(m_root / "a", 1);
+  m_host->ListFolder();
+  Select({u"a|b"});
+  pelorn::test::ScriptedPrompts prompts;
+  prompts.AnswerMessage(IDOK);  // told, not asked
+  Key(Qt::Key_Delete);
+  EXPECT_TRUE(Requests().empty());
+  EXPECT_TRUE(fs::exists(m_root / "a|b"));
+  EXPECT_TRUE(fs::exists(m_root / "a"));
+  EXPECT_GE(Row(u"a|b"), 0);
+}
+
+class PaneDrop : public Pane {
+ protected:
+  // Drags local files over a point of the list and drops them there; the effect the drop
+  // reported.
+  Qt::DropAction DropAt(const std::vector<fs::path>& files, QPoint at, bool* highlighted = nullptr) {
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const fs::path& f : files) urls.append(QUrl::fromLocalFile(QString::fromStdString(f.string())));
+    data.setUrls(urls);
+    QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Widget(), &enter);
+    QDragMoveEvent move(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::ShiftModifier);
+    QApplication::sendEvent(Widget(), &move);
+    EXPECT_EQ(move.dropAction(), Qt::CopyAction);  // whatever keys are held
+    const int row = List().HitTest(POINT{at.x(), at.y()});
+    if (highlighted) *highlighted = row >= 0 && (List().GetItemState(row, LVIS_DROPHILITED) & LVIS_DROPHILITED);
+    QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Widget(), &drop);
+    ProcessEvents();
+    return drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
+  }
+  fs::path Outside(const char* name, std::size_t bytes) {
+    const fs::path path = fs::path(m_dir.path().toStdString()) / name;
+    WriteFile(path, bytes);
+    return path;
+  }
+};
+
+TEST_F(PaneDrop, FilesDroppedOnEmptySpaceAreUploadedInDropOrder) {
+  const fs::path one = Outside("one.bin", 3000);
+  const fs::path two = Outside("two.bin", 7);
+  const fs::path gone = fs::path(m_dir.path().toStdString()) / "gone.bin";
+  const QPoint below(40, Widget()->height() - 10);
+  EXPECT_EQ(DropAt({two, gone, one}, below), Qt::CopyAction);
+  ASSERT_GE(Requests().size(), 1u);
+  ExpectRequest(Requests()[0], pelorn::kRequestUpload,
+                pelorn::FromUtf8(two.string()) + u"|" + pelorn::FromUtf8(one.string()));
+  EXPECT_EQ(fs::file_size(m_root / "one.bin"), 3000u);
+  EXPECT_EQ(fs::file_size(m_root / "two.bin"), 7u);
+  EXPECT_GE(Row(u"one.bin"), 0);  // listed again
+  EXPECT_TRUE(m_pane.IsShowProgressCtrl());
+}
+
+TEST_F(PaneDrop, FilesDroppedOnAFolderRowAreHighlightedThereAndNotSent) {
+  const fs::path one = Outside("one.bin", 3);
+  bool highlighted = false;
+  EXPECT_EQ(DropAt({one}, CentreOf(u"src"), &highlighted), Qt::IgnoreAction);
+  EXPECT_TRUE(highlighted);
+  EXPECT_TRUE(Requests().empty());
+  EXPECT_FALSE(List().GetItemState(Row(u"src"), LVIS_DROPHILITED));
+  EXPECT_FALSE(fs::exists(m_root / "src" / "one.bin"));
+  // Only missing files: nothing to send, no effect.
+  EXPECT_EQ(DropAt({fs::path(m_dir.path().toStdString()) / "none"}, QPoint(40, Widget()->height() - 10)),
+            Qt::IgnoreAction);
+  EXPECT_TRUE(Requests().empty());
+}
+
+TEST_F(Pane, RowsDraggedOutAreDownloadedWithProgress) {
+  const fs::path target = fs::path(m_dir.path().toStdString()) / "downloads";
+  fs::create_directories(target);
+  m_host->SetDownloadFolder(target.string());
+  m_host->SetCopyBlockSize(50);
+  Select({u"notes.txt"});
+  QWidget* viewport = View()->viewport();
+  const QPoint start = viewport->mapFrom(Widget(), CentreOf(u"notes.txt"));
+  QMouseEvent press(QEvent::MouseButtonPress, start, viewport->mapToGlobal(start), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(viewport, &press);
+  Select({u"notes.txt"});
+  const QPoint end = start + QPoint(0, 3 * QApplication::startDragDistance());
+  QMouseEvent move(QEvent::MouseMove, end, viewport->mapToGlobal(end), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(viewport, &move);
+  ProcessEvents();
+  ASSERT_EQ(Requests().size(), 1u);
+  ExpectRequest(Requests()[0], pelorn::kRequestDownload, u"notes.txt");
+  EXPECT_EQ(fs::file_size(target / "notes.txt"), 200u);
+  EXPECT_EQ(m_pane.GetLastProgress(), 100u);
+}
+
+TEST_F(Pane, TheHiddenFileToggleIsStoredAndEveryListIsRebuilt) {
+  WriteFile(m_root / ".profile", 1);
+  m_host->ListFolder();
+  EXPECT_GE(Row(u".profile"), 0);
+  List().OnFileManagerCommand(ID_FILE_MANAGER_SHOW_HIDDEN);
+  ProcessEvents();
+  const auto& received = m_host->Received();
+  ASSERT_EQ(received.size(), 2u);
+  ExpectOperation(received[0], pelorn::kOpRefresh);
+  EXPECT_TRUE(received[1].toViewer);
+  EXPECT_EQ(received[1].message, pelorn::FileManagerAllRefreshMessage());
+  EXPECT_LT(Row(u".profile"), 0);
+  CRegistry key;
+  ASSERT_TRUE(key.Open(HKEY_CURRENT_USER, pelorn::ProductRegistryKey(), 0, KEY_READ));
+  EXPECT_EQ(key.GetValue(u"FileManagerShowHiddenFile", -1), 0);
+}
+
+TEST_F(Pane, SavingTheIgnoreListRebuildsEveryListAndCancellingDoesNot) {
+  pelorn::test::WhenModal([](QWidget* window) { pelorn::test::PressCancel(window); });
+  List().OnFileManagerCommand(ID_FILE_MANAGER_IGNORE_LIST);
+  ProcessEvents();
+  EXPECT_TRUE(m_host->Received().empty());
+  pelorn::test::WhenModal([](QWidget* window) { pelorn::test::PressOk(window); });
+  List().OnFileManagerCommand(ID_FILE_MANAGER_IGNORE_LIST);
+  ProcessEvents();
+  ASSERT_EQ(m_host->Received().size(), 2u);
+  ExpectOperation(m_host->Received()[0], pelorn::kOpRefresh);
+  EXPECT_EQ(m_host->Received()[1].message, pelorn::FileManagerAllRefreshMessage());
+}
+
+TEST_F(Pane, TheHostMakesAFolderUnderTheNextFreeName) {
+  EXPECT_EQ(m_host->MakeFolder(), u"New Folder");
+  EXPECT_EQ(m_host->MakeFolder(), u"New Folder (1)");
+  EXPECT_TRUE(fs::is_directory(m_root / "New Folder (1)"));
+  EXPECT_EQ(Shown().front(), u"docs");
+  EXPECT_GE(Row(u"New Folder (1)"), 0);
+}
+
+TEST_F(Pane, ProgressBySizeFollowsItsRules) {
+  struct Step {
+    const char16_t* path;
+    std::uint64_t transferred;
+    std::uint64_t shown;
+  };
+  const Step steps[] = {
+      {u"/notes.txt", 50, 25}, {u"/notes.txt", 50, 25},  {u"/notes.txt", 199, 99},
+      {u"/notes.txt", 200, 100}, {u"/notes.txt", 300, 100}, {u"/elsewhere/x", 1, 100},
+      {u"/notes.txt", 0, 0},
+  };
+  for (const Step& s : steps) {
+    m_pane.SetProgressBySize(s.path, s.transferred);
+    EXPECT_EQ(m_pane.GetLastProgress(), s.shown) << s.transferred;
+    EXPECT_EQ(m_pane.m_wndProgress.GetPos(), static_cast<int>(s.shown));
+  }
+  m_pane.SetProgress(40);
+  m_pane.SetProgress(0);
+  EXPECT_EQ(m_pane.m_wndProgress.GetPos(), 40);
+  EXPECT_EQ(m_pane.GetLastProgress(), 0u);
+  m_pane.SetProgressBySize(u"/notes.txt", 80);
+  EXPECT_EQ(m_pane.GetLastProgress(), 40u);
+}
+
+TEST_F(Pane, TheBarTakesFourPixelsAtTheBottomOnlyWhileShown) {
+  QWidget* list = List().GetSafeWidget();
+  QWidget* bar = m_pane.m_wndProgress.GetSafeWidget();
+  EXPECT_EQ(list->geometry(), QRect(0, 0, 600, 400));
+  EXPECT_FALSE(bar->isVisible());
+  m_pane.ShowProgressCtrl(TRUE);
+  EXPECT_EQ(list->geometry(), QRect(0, 0, 600, 396));
+  EXPECT_EQ(bar->geometry(), QRect(0, 396, 600, 4));
+  EXPECT_TRUE(bar->isVisible());
+  m_pane.GetSafeWidget()->resize(300, 200);
+  ProcessEvents();
+  EXPECT_EQ(bar->geometry(), QRect(0, 196, 300, 4));
+  m_pane.ShowProgressCtrl(FALSE);
+  EXPECT_EQ(list->geometry(), QRect(0, 0, 300, 200));
+}
+
+TEST_F(Pane, ADoubleClickOnTheEmptyPaneReachesBothFrames) {
+  QWidget* pane = m_pane.GetSafeWidget();
+  QTest::mouseDClick(pane, Qt::LeftButton, {}, QPoint(300, 200));
+  ProcessEvents();
+  EXPECT_TRUE(m_host->Received().empty());  // the list covers the pane
+
+  m_pane.ShowFMListCtrl(FALSE);
+  QTest::mouseDClick(pane, Qt::LeftButton, {}, QPoint(300, 200));
+  ProcessEvents();
+  const auto& received = m_host->Received();
+  ASSERT_EQ(received.size(), 2u);
+  EXPECT_TRUE(received[0].toViewer);
+  ExpectOperation(received[0], pelorn::kOpPaneDoubleClick);
+  EXPECT_EQ(received[0].lParam, reinterpret_cast<LPARAM>(m_host->CoreFrame()));
+  EXPECT_FALSE(received[1].toViewer);
+  ExpectOperation(received[1], pelorn::kOpPaneDoubleClick);
+  EXPECT_EQ(received[1].lParam, 1);
+}
+
+TEST_F(Pane, TheHiddenListLeavesTheHintOnTheThemeBackground) {
+  m_pane.ShowFMListCtrl(FALSE);
+  const QImage image = m_pane.GetSafeWidget()->grab().toImage();
+  const COLORREF background = CZrVisualManagerWindows::GetThis()->GetThemeColor(u"List", u"BackgroundColor");
+  EXPECT_EQ(image.pixelColor(2, 2), QColor(GetRValue(background), GetGValue(background), GetBValue(background)));
+  const COLORREF hint = CZrVisualManagerWindows::GetThis()->GetThemeColor(u"Edit", u"HintTextColor");
+  const QColor hintColour(GetRValue(hint), GetGValue(hint), GetBValue(hint));
+  int hintPixels = 0;
+  for (int y = 10; y < 40; ++y)
+    for (int x = 10; x < 300; ++x) hintPixels += image.pixelColor(x, y) == hintColour;
+  EXPECT_GT(hintPixels, 10);
+}
+
+}  // namespace

@@ -1,0 +1,11 @@
+#pragma once
+// Runs a call that might wait forever (an open of a FIFO, say) in a child process, so that a
+// wait fails the test instead of stalling the suite.
+#include <functional>
+#include <optional>
+
+namespace pelorn::test {
+// The exit status `body` returns in a child process, or nullopt when the child has not ended
+// within `seconds` (it is then killed).
+std::optional<int> ExitStatusWithin(const std::function<int()>& body, int seconds = 5);
+}  // namespace pelorn::test
