@@ -136,21 +136,26 @@ void CFileManagerListCtrl::FileManagerDelete() {
   if (!m_hCoreFrameWnd) return;
   std::vector<std::u16string> files;
   std::vector<std::u16string> folders;
-  const std::vector<int> selected = SelectedItems();
-  for (int i : selected) {
+  std::vector<int> rows;
+  for (int i : SelectedItems()) {
     int folder = 0;
-    if (const char16_t* name = GetFileName(i, &folder)) (folder ? folders : files).emplace_back(name);
+    const char16_t* name = GetFileName(i, &folder);
+    // The up entry names the parent folder, not an entry of this one: it is never deleted
+    // (a selection of all rows holds it).
+    if (!name || std::u16string_view(name) == u"..") continue;
+    (folder ? folders : files).emplace_back(name);
+    rows.push_back(i);
   }
-  if (files.empty() && folders.empty()) return;
+  if (rows.empty()) return;
   const std::optional<std::u16string> text = pelorn::DeleteRequestText(files, folders);
   if (text) {
     const std::u16string question =
-        csFmt(AfxLoadString(IDS_FILE_MANAGER_DELETE_QUESTION), static_cast<int>(selected.size()));
+        csFmt(AfxLoadString(IDS_FILE_MANAGER_DELETE_QUESTION), static_cast<int>(rows.size()));
     if (AfxMessageBox(question, MB_YESNO | MB_ICONWARNING, this) != IDYES) return;
   }
   if (!SendRequest(pelorn::kRequestDelete, text)) return;
   // From the last row back, so the indexes of the rows still to remove stay right.
-  for (auto it = selected.rbegin(); it != selected.rend(); ++it) DeleteFileItem(*it);
+  for (auto it = rows.rbegin(); it != rows.rend(); ++it) DeleteFileItem(*it);
 }
 
 void CFileManagerListCtrl::FileManagerShowHiddenFile() {
