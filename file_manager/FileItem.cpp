@@ -17,12 +17,25 @@ CFMFileItemArray::CFMFileItemArray(const CFMFileItemArray& other) : CTypedPtrArr
 }
 
 CFMFileItemArray& CFMFileItemArray::operator=(const CFMFileItemArray& other) {
-  if (this == &other) return *this;
-  Reset();
-  m_items.reserve(other.m_items.size());
-  for (const CFMFileItem* item : other.m_items)
-    m_items.push_back(item ? new CFMFileItem(*item) : nullptr);
+  if (this != &other) Copy(other);
   return *this;
+}
+
+void CFMFileItemArray::Copy(const CFMFileItemArray& other) {
+  if (this == &other) return;
+  Reset();
+  Append(other);
+}
+
+int CFMFileItemArray::Append(const CFMFileItemArray& other) {
+  const int first = GetSize();
+  const std::size_t count = other.m_items.size();  // the same array may be appended to itself
+  m_items.reserve(m_items.size() + count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const CFMFileItem* item = other.m_items[i];
+    m_items.push_back(item ? new CFMFileItem(*item) : nullptr);
+  }
+  return first;
 }
 
 CFMFileItemArray::~CFMFileItemArray() { Reset(); }

@@ -68,6 +68,10 @@ class PELORN_API CFMFileItemArray : public CTypedPtrArray<CFMFileItem> {
 
   // Appends a new item made of the two arguments; 1.
   int Add(const std::u16string& name, const sfx_attrs& attrs);
+  // Replace by, or append, copies of another array's items. They hide the pointer-sharing forms
+  // of the base class, which would leave one item owned by two arrays.
+  void Copy(const CFMFileItemArray& other);
+  int Append(const CFMFileItemArray& other);
   // Deletes every item in index order and frees the storage.
   void Reset();
   // The item at `index`; std::invalid_argument below 0 or at or above the count.

@@ -40,7 +40,7 @@ const pelorn::DefaultStrings kStrings{
     // The groups and items of the Advanced page.
     {63536, u"Terminal"},
     {63537, u"Window"},
-    {63535, u"Tabs and sessions"},
+    // 63535, the sessions group, is the General page's list header too (its template gives it).
     {63539, u"Scripting"},
     {63538, u"Switch the input method to English on Esc"},
     {63553, u"Smart selection with the middle button"},

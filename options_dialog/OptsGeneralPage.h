@@ -53,8 +53,9 @@ class PELORN_API COptsGeneralPage : public CAdvPropertyPage {
   void ReadAutoStartList(const std::vector<std::u16string>& list);
   // Replaces `list` with a copy of the page's auto-start list.
   void GetAutoStartList(std::vector<std::u16string>& list) const;
-  // With 0: enables the restore button when the folder text differs, ignoring case, from the
-  // default session folder (nothing while the default is empty). Any other value: nothing.
+  // With 0: enables the restore button when the folder text differs from the default session
+  // folder (letter case counts: another case is another folder; nothing while the default is
+  // empty). Any other value: nothing.
   void UpdateRestorePathButton(int nUpdate);
 
   std::u16string m_strSessionFolder;           // in: the current session folder

@@ -13,7 +13,7 @@ const pelorn::DefaultStrings kStrings{
     {63500, u"Dialog box"},
     {63501, u"Terminal window"},
     {63502, u"Dialog box and terminal"},
-    {63535, u"Session files"},
+    {63535, u"Sessions"},  // the list's header, and the Advanced page's sessions group
     {63934, u"Session Files (*.pln)|*.pln|All Files (*)|*||"},
     {173, u"%s is already in the list."},
     {174, u"Put the default session folder back into the box?"},

@@ -99,6 +99,9 @@ void COptsLogPage::DoDataExchange(CDataExchange* pDX) {
   if (pDX->m_bSaveAndValidate && !IsValidFileName(pelorn::FileNamePart(m_strLogFile))) {
     PrepareThisPage();
     ShowInvalidFileNameMessage();
+    // With logging off the box is disabled and could not take the focus: it is enabled so
+    // that the name can be mended (the check box and the next OK apply the rule again).
+    if (CWnd* box = GetDlgItem(IDC_LOG_FILE)) box->EnableWindow(TRUE);
     pDX->PrepareEditCtrl(IDC_LOG_FILE);
     pDX->Fail();
   }

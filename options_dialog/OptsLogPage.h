@@ -22,7 +22,8 @@ class PELORN_API COptsLogPage : public CAdvPropertyPage {
   COptsLogPage();
 
   // With 1, and a default log folder known: enables the restore button exactly when the
-  // folder box's text differs, ignoring case, from the default. Otherwise nothing.
+  // folder box's text differs from the default (letter case counts: another case is another
+  // folder). Otherwise nothing.
   void UpdateRestorePathButton(int nUpdate);
 
   std::u16string m_strLogFolder;         // LogFolderPath

@@ -95,8 +95,22 @@ unsigned long long ResourceStringsGeneration() { return g_stringsGeneration.load
 
 void NotifyResourceStringsChanged() { ++g_stringsGeneration; }
 
+namespace {
+std::vector<unsigned>& Conflicts() {
+  static std::vector<unsigned> conflicts;
+  return conflicts;
+}
+}  // namespace
+
 DefaultStrings::DefaultStrings(
     std::initializer_list<std::pair<unsigned, const char16_t*>> strings) {
-  AfxGetDefaultResourceModule().AddStrings(strings);
+  CResourceModule& module = AfxGetDefaultResourceModule();
+  for (const auto& [id, text] : strings) {
+    std::u16string known;
+    if (module.LoadString(id, known) && known != (text ? text : u"")) Conflicts().push_back(id);
+  }
+  module.AddStrings(strings);
 }
+
+std::vector<unsigned> ConflictingDefaultStrings() { return Conflicts(); }
 }  // namespace pelorn

@@ -72,4 +72,8 @@ PELORN_API void NotifyResourceStringsChanged();
 struct PELORN_API DefaultStrings {
   DefaultStrings(std::initializer_list<std::pair<unsigned, const char16_t*>> strings);
 };
+// The string numbers that two DefaultStrings registrations gave different texts (one of the
+// two wins by load order, so a control shows another text than its template meant); empty
+// when every number has one text.
+PELORN_API std::vector<unsigned> ConflictingDefaultStrings();
 }  // namespace pelorn

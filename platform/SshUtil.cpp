@@ -57,6 +57,9 @@ bool Seal(const Key& key, std::u16string& value) {
   std::string text(sodium_base64_ENCODED_LEN(sealed.size(), kVariant), '\0');
   sodium_bin2base64(text.data(), text.size(), out, sealed.size(), kVariant);
   text.resize(text.size() - 1);  // the terminating NUL
+  // The protected text is longer than the clear one: the clear text's buffer would be freed
+  // as it stands, so it is wiped first.
+  pelorn::WipeText(value);
   value = pelorn::FromUtf8(text);
   pelorn::WipeText(plain);
   return true;

@@ -27,12 +27,26 @@ bool IsActionType(int type) { return type >= 0 && type <= 4; }
 // Which reader a set file takes, from its "Info"/"Version" text.
 enum class SetLayout { Slots, OneValuePerButton, Current, Unreadable };
 
+// Whether the "QuickButton" section holds a key of the slot layout ("Count", "Type_N"):
+// without one, the slot reader finds no button in it, and its rewrite would be an empty set.
+bool HoldsSlotKeys(const CIniFile& ini) {
+  constexpr std::u16string_view kType = u"Type_";
+  for (const std::u16string& key : ini.GetKeyNames(kButtons)) {
+    const std::u16string_view name(key);
+    if (pelorn::EqualsNoCase(name, u"Count")) return true;
+    if (name.size() > kType.size() && pelorn::EqualsNoCase(name.substr(0, kType.size()), kType))
+      return true;
+  }
+  return false;
+}
+
 // A version is one digit, ".", one digit, up to the current "8.2"; anything else ("10.0",
 // "8.10", "9.0") is a layout this reader does not know, and reading it as an older one would
-// lose it at the rewrite. A file without a version is the slot layout only when it holds a
-// "QuickButton" section; without one (a note, an empty file) it holds no set at all.
-SetLayout LayoutOf(const std::u16string& version, bool hasButtonSection) {
-  if (version.empty()) return hasButtonSection ? SetLayout::Slots : SetLayout::Unreadable;
+// lose it at the rewrite. A file without a version is the slot layout only when its
+// "QuickButton" section holds that layout's keys; otherwise (a note, an empty file, buttons
+// of a later layout without their "Info") it holds no set this reader can read.
+SetLayout LayoutOf(const std::u16string& version, bool hasSlotKeys) {
+  if (version.empty()) return hasSlotKeys ? SetLayout::Slots : SetLayout::Unreadable;
   const auto digit = [](char16_t c) { return c >= u'0' && c <= u'9'; };
   if (version.size() != 3 || !digit(version[0]) || version[1] != u'.' || !digit(version[2]))
     return SetLayout::Unreadable;
@@ -249,7 +263,7 @@ int CQuickCommandList::Load(const std::u16string& path) {
     return 0;
   }
   const std::u16string version = ini.GetValue(kInfo, u"Version", u"");
-  switch (LayoutOf(version, ini.HasSection(kButtons) != 0)) {
+  switch (LayoutOf(version, HoldsSlotKeys(ini))) {
     case SetLayout::Unreadable:
       __WriteInfoAppLog(1, u"QuickButton: %s holds no quick button set of a known version "
                            u"(\"%s\"); the file is left as it is", path, version);

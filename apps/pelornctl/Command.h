@@ -32,6 +32,10 @@ class CommandFailure : public std::runtime_error {
 void SetExitStatus(int status);
 int ExitStatus();
 
+// A problem that does not stop the command (a hive value left out). The program ends with
+// one "pelornctl: " line on stderr in all: the warnings, joined, after a failure's own text.
+void AddWarning(const std::string& text);
+
 std::string Narrow(const std::u16string& text);
 std::u16string Widen(const std::string& text);
 

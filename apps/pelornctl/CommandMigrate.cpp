@@ -13,6 +13,7 @@
 #include <pelorn/platform/FileStore.h>
 #include <pelorn/platform/IniFile.h>
 #include <pelorn/platform/Registry.h>
+#include <pelorn/platform/RegistryText.h>
 #include <pelorn/platform/Text.h>
 #include <pelorn/settings/GlobalOption.h>
 #include <pelorn/settings/LegacyValues.h>
@@ -81,10 +82,30 @@ int ShowReplacedValues(const CIniFile& before, const CIniFile& after) {
   return replaced;
 }
 
+// Whether the hive file at `path` is missing or can be read as a whole (single values of it
+// may still be left out).
+bool IsReadableOrMissing(const std::u16string& path) {
+  std::string bytes, error;
+  switch (pelorn::ReadFileBytes(pelornctl::Narrow(path), bytes)) {
+    case pelorn::FileReadResult::Missing: return true;
+    case pelorn::FileReadResult::Failed: return false;
+    case pelorn::FileReadResult::Ok: break;
+  }
+  pelorn::RegistryText text;
+  std::vector<std::string> skipped;
+  return pelorn::ParseRegistryText(bytes, text, error, &skipped);
+}
+
 void Migrate(bool force) {
   pelornctl::ReportUnreadableHives();
   CRegistry legacy;
   if (!legacy.Open(HKEY_CURRENT_USER, pelorn::kLegacyRegistryKey, 0, KEY_READ)) {
+    // A user hive that could not be read at all may well hold the older settings: that is
+    // no "nothing to migrate" (the warning on the same line says why).
+    const std::u16string hive = pelorn::UserHivePath();
+    if (!hive.empty() && !IsReadableOrMissing(hive))
+      throw pelornctl::CommandFailure("cannot read the older settings from " +
+                                      pelornctl::Narrow(hive) + "; nothing changed");
     std::cout << "no older settings: HKEY_CURRENT_USER\\" << pelornctl::Narrow(pelorn::kLegacyRegistryKey)
               << " does not exist; nothing changed\n";
     return;

@@ -136,6 +136,12 @@ void SetOption(const std::string& name, const std::string& value) {
     const auto number = pelornctl::ParseIntArgument(value);
     if (!number)
       throw pelornctl::CommandFailure(Narrow(row.key) + " takes a whole number, not \"" + value + "\"");
+    // The options pages would show a value outside the key's range as its default.
+    if (!row.InRange(*number)) {
+      throw pelornctl::CommandFailure(Narrow(row.key) + " takes a number from " +
+                                      std::to_string(row.minValue) + " to " +
+                                      std::to_string(row.maxValue) + ", not " + value);
+    }
     written = record.SetValue(row.key, *number);
   } else if (row.type == OptionType::Text) {
     const auto text = pelornctl::ParseTextArgument(value);

@@ -285,12 +285,13 @@ void Setup(CLI::App& program) {
   static bool exportForce = false;
   exp->add_option("FILE", exportFile, "export file to write")->required();
   exp->add_option("NAME", exportNames, "schemes to export")->required();
-  exp->add_flag("--force", exportForce, "replace FILE even when it is not a scheme export file");
+  exp->add_flag("--force", exportForce,
+                "replace FILE even when it is not a scheme export file (of that format)");
   exp->add_option("--format", exportFormat, "json (scheme objects) or xresources (one scheme)")
       ->check(CLI::IsMember(ForeignExportFormatNames()));
   exp->callback([] {
     if (exportFormat.empty()) return Export(exportFile, exportNames, exportForce);
-    ExportForeignSchemes(exportFormat, exportFile, exportNames);
+    ExportForeignSchemes(exportFormat, exportFile, exportNames, exportForce);
   });
 
   auto* imp = schemes->add_subcommand(

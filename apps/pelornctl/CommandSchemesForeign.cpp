@@ -114,12 +114,29 @@ void ImportForeignSchemes(const std::string& file, const std::string& format, in
   std::cout << "\n";
 }
 
+namespace {
+
+// Whether an export in `format` may replace what is at `file` without --force: nothing is
+// there, or schemes of that format (an earlier export).
+bool IsMissingOrSchemesOf(pelorn::SchemeFormat format, const std::string& file) {
+  std::string bytes;
+  if (pelorn::ReadFileBytes(file, bytes) == pelorn::FileReadResult::Missing) return true;
+  return !pelorn::ReadForeignSchemeFile(Widen(file), format).schemes.empty();
+}
+
+}  // namespace
+
 void ExportForeignSchemes(const std::string& format, const std::string& file,
-                          const std::vector<std::string>& names) {
+                          const std::vector<std::string>& names, bool force) {
+  pelorn::SchemeFormat chosen = pelorn::SchemeFormat::JsonScheme;
+  pelorn::SchemeFormatFromName(format, chosen);
+  if (!force && !IsMissingOrSchemesOf(chosen, file))
+    throw CommandFailure("\"" + file + "\" is not a " + format +
+                         " scheme file; nothing written (--force replaces it)");
   CTermColorList list(1);
   const std::vector<CTermColors> schemes = NamedSchemes(list, names);
   std::string text;
-  if (format == pelorn::SchemeFormatName(pelorn::SchemeFormat::XResources)) {
+  if (chosen == pelorn::SchemeFormat::XResources) {
     if (schemes.size() != 1)
       throw CommandFailure("X resources hold one scheme: name one scheme to export");
     text = pelorn::FormatXResources(schemes.front());

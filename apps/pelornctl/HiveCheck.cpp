@@ -1,6 +1,5 @@
 #include "HiveCheck.h"
 
-#include <iostream>
 #include <string>
 
 #include <pelorn/platform/Registry.h>
@@ -20,7 +19,7 @@ void ReportUnreadableHives() {
     if (problems.empty()) continue;
     std::string line = Narrow(hive.path) + ": " + problems.front();
     if (problems.size() > 1) line += " (and " + std::to_string(problems.size() - 1) + " more)";
-    std::cerr << "pelornctl: " << OneLine(line) << "\n";
+    AddWarning(line);
     if (hive.policy) SetExitStatus(1);
   }
 }

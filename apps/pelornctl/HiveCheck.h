@@ -3,8 +3,8 @@
 
 namespace pelornctl {
 
-// For each hive (machine, then user) that holds something unreadable: one "pelornctl: " line
-// on stderr naming the file and the first line left out. The values that could be read still
+// For each hive (machine, then user) that holds something unreadable: a warning (AddWarning)
+// naming the file and the first line left out, part of the program's one stderr line. The values that could be read still
 // apply. Sets exit status 1 when the machine hive (the administrator's policy) is affected.
 void ReportUnreadableHives();
 

@@ -16,9 +16,10 @@ std::vector<std::string> ForeignExportFormatNames();
 // Imports a foreign scheme file (format "" tells it from the content), asking nothing: a
 // taken name gets `conflictAction`.
 void ImportForeignSchemes(const std::string& file, const std::string& format, int conflictAction);
-// Writes the named schemes into `file` in the format ("json" or "xresources").
+// Writes the named schemes into `file` in the format ("json" or "xresources"); an existing
+// file that does not hold schemes of that format is replaced only with `force`.
 void ExportForeignSchemes(const std::string& format, const std::string& file,
-                          const std::vector<std::string>& names);
+                          const std::vector<std::string>& names, bool force);
 // Adds "schemes check [NAME...]".
 void AddSchemeCheckCommand(CLI::App& schemes);
 

@@ -19,6 +19,13 @@ std::map<std::string, CommandSetup>& Commands() {
 }
 
 int g_exitStatus = 0;
+std::string g_warnings;
+
+// The one stderr line: `failure` (may be empty) followed by the warnings.
+std::string FinalLine(std::string failure) {
+  if (!g_warnings.empty()) failure += (failure.empty() ? "" : "; ") + g_warnings;
+  return failure;
+}
 
 }  // namespace
 
@@ -28,6 +35,11 @@ CommandRegistrar::CommandRegistrar(std::string name, CommandSetup setup) {
 
 void SetExitStatus(int status) { g_exitStatus = status; }
 int ExitStatus() { return g_exitStatus; }
+
+void AddWarning(const std::string& text) {
+  if (!g_warnings.empty()) g_warnings += "; ";
+  g_warnings += text;
+}
 
 std::string Narrow(const std::u16string& text) { return pelorn::ToUtf8(text); }
 std::u16string Widen(const std::string& text) { return pelorn::FromUtf8(text); }
@@ -101,8 +113,10 @@ int main(int argc, char** argv) {
     std::cerr << "pelornctl: " << pelornctl::OneLine(pelornctl::ParseErrorLine(program, e)) << "\n";
     return 2;
   } catch (const pelornctl::CommandFailure& e) {
-    std::cerr << "pelornctl: " << pelornctl::OneLine(e.what()) << "\n";
+    std::cerr << "pelornctl: " << pelornctl::OneLine(pelornctl::FinalLine(e.what())) << "\n";
     return e.status();
   }
+  const std::string warnings = pelornctl::FinalLine("");
+  if (!warnings.empty()) std::cerr << "pelornctl: " << pelornctl::OneLine(warnings) << "\n";
   return pelornctl::ExitStatus();
 }

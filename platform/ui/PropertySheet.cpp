@@ -37,7 +37,7 @@ void CPropertySheet::AddPage(CPropertyPage* pPage) {
   if (!pPage || GetPageIndex(pPage) >= 0) return;
   pPage->m_pSheet = this;
   m_pages.push_back(pPage);
-  if (m_tabs) m_tabs->addTab(NewPageHolder(), ToQString(pPage->GetTitle()));
+  if (m_tabs) m_tabs->addTab(NewPageHolder(pPage->GetTemplateId()), ToQString(pPage->GetTitle()));
 }
 
 void CPropertySheet::RemovePage(int nPage) {
@@ -143,7 +143,8 @@ void CPropertySheet::BuildWindow() {
   m_tabs = new QTabWidget(window);
   m_tabs->setDocumentMode(false);
   column->addWidget(m_tabs, 1);
-  for (CPropertyPage* page : m_pages) m_tabs->addTab(NewPageHolder(), ToQString(page->GetTitle()));
+  for (CPropertyPage* page : m_pages)
+    m_tabs->addTab(NewPageHolder(page->GetTemplateId()), ToQString(page->GetTitle()));
   QObject::connect(m_tabs, &QTabWidget::currentChanged, window,
                    [this](int index) { OnTabChanged(index); });
 

@@ -30,10 +30,26 @@ IconResource::IconResource(UINT id, ImageMaker maker) { Icons()[id] = IconEntry{
 
 ImageResource::ImageResource(UINT id, ImageMaker maker) { Images()[id] = std::move(maker); }
 
-QIcon LoadIconResource(UINT id) {
-  auto it = Icons().find(id);
-  if (it == Icons().end() || !QApplication::instance()) return {};
-  const IconEntry& entry = it->second;
+namespace {
+// Icons made so far, for as long as the style and the icon theme stay the same: a standard
+// icon is decoded from its image files each time it is made. Emptied before the application
+// goes, as pixmaps must be.
+struct MadeIcons {
+  const QCoreApplication* app = nullptr;
+  const QStyle* style = nullptr;
+  QString theme;
+  std::map<UINT, QIcon> icons;
+};
+MadeIcons& Made() {
+  static MadeIcons made;
+  return made;
+}
+void ForgetMadeIcons() {
+  Made().icons.clear();
+  Made().app = nullptr;
+}
+
+QIcon MakeIcon(const IconEntry& entry) {
   if (entry.maker) {
     QIcon icon;
     for (int size : {16, 24, 32, 48}) icon.addPixmap(QPixmap::fromImage(entry.maker(size)));
@@ -43,6 +59,26 @@ QIcon LoadIconResource(UINT id) {
   if (entry.fallback != QStyle::SP_CustomBase && qApp) fallback = QApplication::style()->standardIcon(entry.fallback);
   if (entry.themeName.empty()) return fallback;
   return QIcon::fromTheme(QString::fromStdString(entry.themeName), fallback);
+}
+}  // namespace
+
+QIcon LoadIconResource(UINT id) {
+  auto it = Icons().find(id);
+  if (it == Icons().end() || !QApplication::instance()) return {};
+  MadeIcons& made = Made();
+  if (made.app != QApplication::instance()) {
+    ForgetMadeIcons();
+    made.app = QApplication::instance();
+    qAddPostRoutine(ForgetMadeIcons);
+  }
+  if (made.style != QApplication::style() || made.theme != QIcon::themeName()) {
+    made.icons.clear();
+    made.style = QApplication::style();
+    made.theme = QIcon::themeName();
+  }
+  auto [icon, isNew] = made.icons.try_emplace(id);
+  if (isNew) icon->second = MakeIcon(it->second);
+  return icon->second;
 }
 
 QImage LoadImageResource(UINT id, int size) {

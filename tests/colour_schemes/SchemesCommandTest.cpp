@@ -125,3 +125,23 @@ TEST(SchemesCommand, ExportReplacesOnlyAnExportFileUnlessForced) {
   EXPECT_EQ(Pelornctl("schemes export '" + notes + "' XTerm --force").status, 0);
   EXPECT_NE(ReadTextFile(notes).find("name0=XTerm"), std::string::npos);
 }
+
+TEST(SchemesCommand, ExportInAnotherFormatReplacesOnlyItsOwnKindUnlessForced) {
+  for (const char* format : {"json", "xresources"}) {
+    SCOPED_TRACE(format);
+    const std::string notes = TestRoot() + "/notes-" + format;
+    WriteTextFile(notes, "my notes\n");
+    const std::string flags = std::string(" --format ") + format;
+    const Result refused = Pelornctl("schemes export '" + notes + "' XTerm" + flags);
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(std::count(refused.err.begin(), refused.err.end(), '\n'), 1) << refused.err;
+    EXPECT_EQ(ReadTextFile(notes), "my notes\n");
+    // An earlier export of that format is replaced; anything else only with --force.
+    const std::string out = TestRoot() + "/out-" + format;
+    ASSERT_EQ(Pelornctl("schemes export '" + out + "' XTerm" + flags).status, 0);
+    ASSERT_EQ(Pelornctl("schemes export '" + out + "' 'New Black'" + flags).status, 0);
+    EXPECT_NE(ReadTextFile(out).find("New Black"), std::string::npos);
+    ASSERT_EQ(Pelornctl("schemes export '" + notes + "' XTerm --force" + flags).status, 0);
+    EXPECT_NE(ReadTextFile(notes).find("XTerm"), std::string::npos);
+  }
+}

@@ -49,6 +49,25 @@ TEST(FileItemArray, CopyIsDeepAndResetEmpties) {
   EXPECT_EQ(copy.GetCount(), 0);
 }
 
+TEST(FileItemArray, CopyAndAppendTakeCopiesOfTheOtherArraysItems) {
+  auto original = std::make_unique<CFMFileItemArray>();
+  original->Add(u"one", Attrs(10));
+  CFMFileItemArray copied;
+  copied.Add(u"old", Attrs(1));
+  copied.Copy(*original);
+  CFMFileItemArray appended;
+  appended.Add(u"first", Attrs(2));
+  EXPECT_EQ(appended.Append(*original), 1);
+  EXPECT_EQ(appended.Append(appended), 2);  // onto itself: copies of the two it held
+  original.reset();  // its item must now belong to nobody else
+  ASSERT_EQ(copied.GetCount(), 1);
+  EXPECT_EQ(copied[0].m_strName, u"one");
+  ASSERT_EQ(appended.GetCount(), 4);
+  EXPECT_EQ(appended[1].m_strName, u"one");
+  EXPECT_EQ(appended[3].m_strName, u"one");
+  EXPECT_NE(appended.GetAt(1), appended.GetAt(3));
+}
+
 TEST(FileItemBlock, NameIsCutToTheFieldWithoutSplittingAPair) {
   struct Case {
     std::u16string name;

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <QWindow>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include <pelorn/platform/ProductPlaces.h>
 #include <pelorn/platform/MessageBox.h>
 #include <pelorn/platform/ResourceModule.h>
+#include <pelorn/platform/SecretKeySetting.h>
 #include <pelorn/platform/SshUtil.h>
 #include <pelorn/platform/Text.h>
 #include <pelorn/platform/WindowMessages.h>
@@ -108,6 +110,16 @@ void DoubleClickInBox(QWidget* sheet, unsigned name) {
   }
 }
 
+// The sheet opens on the page last accepted, whichever test that was: one accepted run on
+// General makes the next one open there.
+void OpenNextOnGeneral() {
+  WhenModal([](QWidget* sheet) {
+    OpenPage(sheet, "General");
+    PressOk(sheet);
+  });
+  ASSERT_EQ(Record().Configure(nullptr), 1);
+}
+
 class OptionsSheet : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -121,6 +133,11 @@ class OptionsSheet : public ::testing::Test {
     o.Transparent = 1;
     o.TabDefaultColor = 0x123456;
     o.TabMaxWidth = 2;
+  }
+  // The record is the process's own: the next test, of any page, starts from the defaults.
+  void TearDown() override {
+    std::remove(pelorn::ToUtf8(Record().m_strPath).c_str());
+    Record().Load(pelorn::kOptionGroupAll);
   }
   RecordingHost host;
   ScriptedPrompts prompts;
@@ -175,6 +192,7 @@ TEST_F(OptionsSheet, OkTellsTheHostTabColourThenWidthAndReopensOnTheLastPage) {
 
 TEST_F(OptionsSheet, PagesNeverOpenedComeBackAsTheyWere) {
   CGlobalOption& o = Record();
+  OpenNextOnGeneral();
   o.LockPasswd = 1;
   o.LockTime = u"";
   o.ClearHistoryOnExit = 1;
@@ -561,6 +579,8 @@ TEST_F(OptionsSheet, NewSessionFolderIsMovedBeforeTheTabSettingsAreTold) {
   EXPECT_EQ(ReadTextFile(pelorn::ToUtf8(moved) + "/router.pelorn"), "[SessionInfo]\n");
   EXPECT_EQ(host.calls, (std::vector<std::string>{"folder", "colour 1193046",
                                                   "width 2"}));
+  // Back where the other tests expect it.
+  EXPECT_TRUE(ChangeSessionPath(before, u"Pelorn", nullptr));
 }
 
 TEST_F(OptionsSheet, FailedMoveTellsTheUserAndKeepsTheOldFolder) {
@@ -588,5 +608,98 @@ TEST_F(OptionsSheet, AcceptedHyperlinkPrefixesAreParsedAgain) {
   ASSERT_EQ(Record().Configure(&host), 1);
   EXPECT_EQ(Record().UrlLinkType, u"HTTPS:// | gopher://");
   EXPECT_EQ(Record().m_UrlPrefixes, (std::vector<std::u16string>{u"https://", u"gopher://"}));
+}
+}  // namespace
+
+namespace {
+// Keyboard only: Ctrl+Tab through the pages, a mnemonic, Enter on a focused button, Tab into
+// the grid and Space, then Enter for OK.
+TEST_F(OptionsSheet, KeyboardAloneReachesEveryPageAndItsButtons) {
+  CGlobalOption& o = Record();
+  OpenNextOnGeneral();
+  o.EnglishOnEsc = 0;
+  o.LockPasswd = 0;
+  o.EncLockPasswd.clear();
+  int historyOpened = 0;
+  WhenModal([&](QWidget* sheet) {
+    const int security = PageIndex(sheet, "Security");
+    FocusControl(sheet, IDC_GEN_SESSION_FOLDER);
+    for (int i = 0; i < security; ++i) PressKey(sheet, Qt::Key_Tab, Qt::ControlModifier);
+    ASSERT_EQ(CurrentPage(sheet), security);
+    int lockOpened = 0;
+    WhenModal([&](QWidget* dialog) {
+      ++lockOpened;
+      TypeInto(dialog, IDC_LOCK_PASSWORD, u"k");
+      TypeInto(dialog, IDC_LOCK_PASSWORD_CONFIRM, u"k");
+      PressKey(dialog, Qt::Key_Return);
+    });
+    PressKey(sheet, Qt::Key_P, Qt::AltModifier);  // Set lock &password...
+    QTest::qWait(300);  // a mnemonic presses its button as a short animation
+    EXPECT_EQ(lockOpened, 1);
+    WhenModal([&](QWidget* dialog) {
+      ++historyOpened;
+      PressKey(dialog, Qt::Key_Escape);
+    });
+    FocusControl(sheet, IDC_SEC_CLEAR_HISTORY);
+    PressKey(sheet, Qt::Key_Return);  // the focused button, not OK
+    ProcessEvents();
+    EXPECT_EQ(historyOpened, 1);
+    EXPECT_TRUE(sheet->isVisible());
+    const int advanced = PageIndex(sheet, "Advanced");
+    for (int i = security; i < advanced; ++i) PressKey(sheet, Qt::Key_Tab, Qt::ControlModifier);
+    ASSERT_EQ(CurrentPage(sheet), advanced);
+    FocusControl(sheet, IDC_ADV_GRID);
+    Grid(sheet)->setCurrentItem(Item(sheet, 63538));
+    PressKey(sheet, Qt::Key_Space);
+    EXPECT_TRUE(ItemChecked(sheet, 63538));
+    PressKey(sheet, Qt::Key_Return);
+  });
+  EXPECT_EQ(o.Configure(nullptr), 1);
+  EXPECT_EQ(o.EnglishOnEsc, 1);
+  EXPECT_EQ(o.m_strLockPassword, u"k");
+}
+}  // namespace
+
+namespace {
+// With no key to protect it, a new lock password is not stored: the user is told, the stored
+// one stays, and no lock is left on without a password.
+TEST_F(OptionsSheet, LockPasswordThatCannotBeProtectedKeepsTheStoredOne) {
+  std::string keyText;
+  ASSERT_TRUE(pelorn::GetProtectionKeyText(keyText));
+  std::u16string stored = u"kept";
+  ASSERT_TRUE(pelorn::EncryptWithInstallationKey(stored));
+  const std::string keyFile = pelorn::UserKeyFilePath();
+  const std::string key = ReadTextFile(keyFile);
+  auto setPassword = [&](const std::u16string& password) {
+    WhenModal([&](QWidget* sheet) {
+      OpenPage(sheet, "Security");
+      WhenModal([&](QWidget* dialog) {
+        TypeInto(dialog, IDC_LOCK_PASSWORD, password);
+        TypeInto(dialog, IDC_LOCK_PASSWORD_CONFIRM, password);
+        PressOk(dialog);
+      });
+      Click(sheet, IDC_SEC_SET_PASSWORD);
+      ProcessEvents();
+      if (!IsChecked(sheet, IDC_SEC_AUTO_LOCK)) Tick(sheet, IDC_SEC_AUTO_LOCK);
+      prompts.AnswerMessage(IDOK);
+      PressOk(sheet);
+    });
+    return Record().Configure(&host);
+  };
+  for (const std::u16string& before : {std::u16string(), stored}) {
+    Record().LockPasswd = 0;
+    Record().EncLockPasswd = before;
+    WriteTextFile(keyFile, std::string("\x01 damaged key\n"));  // no key text to be had
+    const int accepted = setPassword(u"new one");
+    WriteTextFile(keyFile, key);
+    ASSERT_EQ(accepted, 1);
+    EXPECT_EQ(Record().EncLockPasswd, before);
+    EXPECT_EQ(Record().LockPasswd, before.empty() ? 0 : 1);
+  }
+  EXPECT_EQ(prompts.Messages(),
+            (std::vector<std::u16string>{Str(IDS_LOCK_PASSWORD_NOT_SAVED), Str(IDS_LOCK_PASSWORD_NOT_SAVED)}));
+  std::u16string opened = Record().EncLockPasswd;
+  ASSERT_TRUE(pelorn::DecryptWithInstallationKey(opened));
+  EXPECT_EQ(opened, u"kept");
 }
 }  // namespace

@@ -5,7 +5,9 @@
 #include <cstdlib>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLineEdit>
+#include <QTest>
 
 #include <pelorn/options_dialog/OptsLogPage.h>
 #include <pelorn/platform/Folders.h>
@@ -108,6 +110,29 @@ TEST_F(LogPageTest, OkChecksTheFileNameEvenWithLoggingOffAndCreatesAMissingFolde
   EXPECT_TRUE(DoesFolderExist(missing));
   EXPECT_EQ(page.m_strLogFolder, missing);
   EXPECT_EQ(page.m_strLogFile, u"sub/conn.log");
+  EXPECT_EQ(page.m_bLogConnection, 0);
+}
+
+TEST_F(LogPageTest, ANameRefusedWithLoggingOffCanBeMendedWhereTheFocusGoes) {
+  page.m_bLogConnection = 0;
+  page.m_strLogFile = u"sub/";
+  prompts.AnswerMessage(IDOK);
+  bool enabledBefore = true, enabledAfterRefusal = false;
+  int focused = 0;
+  ASSERT_EQ(Run([&](QWidget* window) {
+              enabledBefore = Enabled(window, IDC_LOG_FILE);
+              PressOk(window);
+              enabledAfterRefusal = Enabled(window, IDC_LOG_FILE);
+              focused = FocusedControlId(window);
+              // Typed where the focus is, as a person does after the message.
+              QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("conn.log"));
+              PressOk(window);
+            }),
+            IDOK);
+  EXPECT_FALSE(enabledBefore);
+  EXPECT_TRUE(enabledAfterRefusal);
+  EXPECT_EQ(focused, IDC_LOG_FILE);
+  EXPECT_EQ(page.m_strLogFile, u"conn.log") << "the refused text was selected and typed over";
   EXPECT_EQ(page.m_bLogConnection, 0);
 }
 

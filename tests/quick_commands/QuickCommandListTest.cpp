@@ -238,6 +238,8 @@ TEST(QuickCommandList, AFileOfAnUnknownVersionOrWithoutASetIsLeftAlone) {
       {"newer, sorting below 8.2", std::string("[Info]\nVersion=8.10\nCount=1\n") + buttons},
       {"newer", std::string("[Info]\nVersion=8.3\nCount=1\n") + buttons},
       {"not a version", std::string("[Info]\nVersion=eight\nCount=1\n") + buttons},
+      {"buttons of the current layout without a version", std::string("[Info]\nCount=1\n") + buttons},
+      {"an empty version", std::string("[Info]\nVersion=\nCount=1\n") + buttons},
       {"a note", "Buy milk\n"},
       {"an ini file without a set", "[Window]\nWidth=3\n"},
       {"empty", ""},

@@ -50,15 +50,18 @@ TEST(PelornctlOptions, PathsNamesEveryStandardLocation) {
 }
 
 TEST(PelornctlOptions, SetThenGetAndList) {
-  ASSERT_EQ(RunPelornctl({"options", "set", "TransPercent", "95"}).status, 0);
+  ASSERT_EQ(RunPelornctl({"options", "set", "TransPercent", "85"}).status, 0);
   ASSERT_EQ(RunPelornctl({"options", "set", "textEditorName", "  my editor "}).status, 0);
   ASSERT_EQ(RunPelornctl({"options", "set", "TabDefaultColor", "65280"}).status, 0);
   const CIniFile file(pelorn::FromUtf8(OptionsFile()).c_str());
-  EXPECT_EQ(file.GetValue(u"PelornOptions", u"TransPercent", 0), 95);
+  EXPECT_EQ(file.GetValue(u"PelornOptions", u"TransPercent", 0), 85);
   EXPECT_EQ(file.GetValue(u"PelornOptions", u"TextEditorName", u""), u"  my editor ");
   EXPECT_EQ(file.GetValue(u"PelornOptions", u"TabDefaultColor", 0), 0xff00);
 
-  // The file keeps 95; the loaded record clamps it.
+  // A value edited into the file by hand stays there; the loaded record clamps it.
+  CIniFile edited(pelorn::FromUtf8(OptionsFile()).c_str());
+  edited.SetValue(u"PelornOptions", u"TransPercent", 95);
+  ASSERT_TRUE(edited.Write(pelorn::FromUtf8(OptionsFile())));
   const auto get = RunPelornctl({"options", "get", "TransPercent"});
   EXPECT_EQ(get.status, 0) << get.err;
   EXPECT_EQ(get.out, "file: 95\nloaded: 60\n");
@@ -94,6 +97,12 @@ TEST(PelornctlOptions, BadInputIsOneLineExitTwoAndChangesNothing) {
       {"options", "set", "PasteMode", "3e0"},
       {"fonts", "--charset", "0x80"},
       {"options", "set", "StartCmd", "\xff\xfe"},
+      // Outside the values the key may hold (what the options pages could not show).
+      {"options", "set", "TransPercent", "95"},
+      {"options", "set", "TransPercent", "9"},
+      {"options", "set", "CopyOnSelect", "2"},
+      {"options", "set", "TabMaxWidth", "-1"},
+      {"options", "set", "TabDefaultColor", "0x1000000"},
       {"options", "set", "AutoStart", "1"},
       {"options", "set", "PasteMode"},
       {"options", "get"},

@@ -248,3 +248,43 @@ TEST(RegistryImport, MigrateShowsWhatItWouldReplaceAndChangesNothingWithoutForce
   EXPECT_EQ(refused.status, 2);
   EXPECT_EQ(pelorn::test::ReadTextFile(options), damaged);
 }
+
+// Every problem of a run is on its one stderr line: both hives' left-out values, and a
+// failure of the command itself after them.
+TEST(RegistryImport, UnreadableHivesAndAFailureShareTheOneStderrLine) {
+  const std::string machine = std::string(std::getenv("XDG_CONFIG_DIRS")) + "/Quintaro/system.reg";
+  const std::string user = pelorn::ToUtf8(pelorn::UserHivePath());
+  pelorn::test::WriteTextFile(machine, "REGEDIT4\n[HKEY_LOCAL_MACHINE\\Software\\Quintaro\\Pelorn\\8]\n"
+                                       "\"SaveConnPassword\"=dword:zz\n");
+  pelorn::test::WriteTextFile(user, "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\Quintaro\\Pelorn\\5]\n"
+                                    "\"TransPercent\"=dword:0000005f\n\"CopyOnSelect\"=dword:zz\n");
+  const std::string machineNote = machine + ": line 3: hex digit expected in dword:; the value is skipped";
+  const std::string userNote = user + ": line 4: hex digit expected in dword:; the value is skipped";
+  const auto listed = RunPelornctl({"options", "list"});
+  EXPECT_EQ(listed.status, 1);
+  EXPECT_EQ(listed.err, "pelornctl: " + machineNote + "; " + userNote + "\n");
+
+  std::filesystem::remove(machine);
+  const std::string options = pelorn::test::TestRoot() + "/home/.config/Pelorn/Pelorn.ini";
+  pelorn::test::WriteTextFile(options, "[PelornOptions]\nTransPercent=70\n");
+  const auto preview = RunPelornctl({"migrate"});
+  EXPECT_EQ(preview.status, 1);
+  EXPECT_EQ(preview.out, "TransPercent: 70 -> 95\n");
+  EXPECT_EQ(preview.err, "pelornctl: the older settings would replace 1 value(s) of " + options +
+                             " (listed above); nothing changed (--force migrates them); " +
+                             userNote + "\n");
+  EXPECT_EQ(pelorn::test::ReadTextFile(options), "[PelornOptions]\nTransPercent=70\n");
+
+  // A user hive that cannot be read at all is no "no older settings".
+  const std::string notText("REGEDIT4\n\0\n", 11);
+  pelorn::test::WriteTextFile(user, notText);
+  const auto unreadable = RunPelornctl({"migrate", "--force"});
+  EXPECT_EQ(unreadable.status, 2);
+  EXPECT_EQ(unreadable.out, "");
+  EXPECT_EQ(std::count(unreadable.err.begin(), unreadable.err.end(), '\n'), 1) << unreadable.err;
+  EXPECT_NE(unreadable.err.find("cannot read the older settings from " + user), std::string::npos)
+      << unreadable.err;
+  EXPECT_EQ(pelorn::test::ReadTextFile(options), "[PelornOptions]\nTransPercent=70\n");
+  EXPECT_EQ(pelorn::test::ReadTextFile(user), notText);
+  std::filesystem::remove(user);
+}

@@ -5,11 +5,24 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <pelorn/platform/ui/DialogTemplate.h>
+#include <pelorn/platform/ui/TemplateBuilder.h>
+
 namespace pelorn::ui::detail {
 namespace {
+// The size the controls of template `id` ask for, laid out on a throwaway widget.
+QSize TemplateSize(UINT id) {
+  const DialogTemplateInfo* info = id ? FindDialogTemplate(id) : nullptr;
+  if (!info || !info->build) return {};
+  QWidget probe;
+  CTemplateBuilder builder(&probe);
+  info->build(builder);
+  return probe.sizeHint();
+}
+
 class PageScrollArea : public QScrollArea {
  public:
-  PageScrollArea() {
+  explicit PageScrollArea(QSize templateSize) : m_templateSize(templateSize) {
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::NoFocus);  // the page's controls take the focus, not their holder
@@ -27,7 +40,7 @@ class PageScrollArea : public QScrollArea {
   // screen never scrolls.
   QSize sizeHint() const override {
     const int frame = 2 * frameWidth();
-    return widget()->sizeHint() + QSize(frame, frame);
+    return widget()->sizeHint().expandedTo(m_templateSize) + QSize(frame, frame);
   }
   QSize minimumSizeHint() const override {
     const int line = fontMetrics().height();
@@ -40,11 +53,14 @@ class PageScrollArea : public QScrollArea {
     if (event->type() == QEvent::ChildAdded || event->type() == QEvent::LayoutRequest) updateGeometry();
     return QScrollArea::eventFilter(watched, event);
   }
+
+ private:
+  QSize m_templateSize;  // what the page's template lays out, before the page is made
 };
 }  // namespace
 
-QWidget* NewPageHolder() {
-  auto* area = new PageScrollArea();
+QWidget* NewPageHolder(UINT templateId) {
+  auto* area = new PageScrollArea(TemplateSize(templateId));
   // A control of the page that takes the focus comes into view (Tab, mnemonics, code).
   QObject::connect(qApp, &QApplication::focusChanged, area, [area](QWidget*, QWidget* now) {
     if (now && area->widget()->isAncestorOf(now)) area->ensureWidgetVisible(now);

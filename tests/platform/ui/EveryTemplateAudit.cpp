@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <vector>
 
+#include <pelorn/platform/ResourceModule.h>
 #include <pelorn/platform/ui/DialogTemplate.h>
 
 #include "support/ui/UiDriver.h"
@@ -20,6 +21,12 @@ TEST(EveryTemplate, TheRegistryHoldsTheLibrarysDialogsAndPages) {
   const std::vector<UINT> ids = pelorn::ui::RegisteredDialogTemplateIds();
   for (UINT id : {1414u, 1632u, 1633u, 9001u, 9002u, 9003u})
     EXPECT_NE(std::find(ids.begin(), ids.end(), id), ids.end()) << "template " << id;
+}
+
+// Two templates that give one string number their own texts: one of them shows the other's.
+TEST(EveryTemplate, EachStringNumberHasOneDefaultText) {
+  for (unsigned id : pelorn::ConflictingDefaultStrings())
+    ADD_FAILURE() << "string " << id << " is given two different default texts";
 }
 
 TEST(EveryTemplate, HasNoMnemonicClashUnnamedControlLooseLabelOrStrayTabOrder) {

@@ -207,3 +207,30 @@ TEST(SheetKeyboard, ASheetThatFitsTheScreenOpensAtItsWholeSizeWithoutScrolling) 
   sheet.DoModal();
 }
 }  // namespace
+
+namespace {
+using namespace pelorn::test;
+
+TEST(SheetKeyboard, ASheetOpenedOnASmallPageIsAsLargeAsItsLargestPage) {
+  CPropertyPage small(kNetworkPageTemplate);
+  CPropertyPage mid(kMidPage);
+  CPropertySheet sheet(u"Options");
+  sheet.AddPage(&small);
+  sheet.AddPage(&mid);
+  sheet.SetActivePage(0);  // the larger page is made only when it is first shown
+  int heightAtOpen = 0, heightOnMid = 0;
+  bool lastWhole = false;
+  WhenModal([&](QWidget* window) {
+    heightAtOpen = window->height();
+    ClickTab(window, 1);
+    ProcessEvents();
+    heightOnMid = window->height();
+    QWidget* last = Control(window, kFirstOfMid + kMidCount - 1);
+    lastWhole = last->visibleRegion().boundingRect() == last->rect();
+    PressCancel(window);
+  });
+  sheet.DoModal();
+  EXPECT_TRUE(lastWhole) << "the larger page is cut and scrolls";
+  EXPECT_EQ(heightOnMid, heightAtOpen) << "a sheet keeps its size as its pages change";
+}
+}  // namespace
