@@ -46,6 +46,10 @@ ResourceMenuItem Separator() {
   return item;
 }
 
+// The up entry names the parent folder, not an entry of the listed one: it is opened, but
+// never downloaded, renamed or deleted (a selection of all rows holds it).
+bool IsUpEntryName(const char16_t* name) { return name && std::u16string_view(name) == u".."; }
+
 struct DefaultMenu {
   DefaultMenu() {
     std::vector<ResourceMenuItem> popups(kFileManagerContextSubMenu, Popup({}));
@@ -118,7 +122,7 @@ void CFileManagerListCtrl::FileManagerDownload() {
   if (!m_hCoreFrameWnd) return;
   std::vector<std::u16string> names;
   for (int i : SelectedItems())
-    if (const char16_t* name = GetFileName(i)) names.emplace_back(name);
+    if (const char16_t* name = GetFileName(i); name && !IsUpEntryName(name)) names.emplace_back(name);
   SendRequest(pelorn::kRequestDownload, pelorn::JoinRequestNames(names));
 }
 
@@ -140,9 +144,7 @@ void CFileManagerListCtrl::FileManagerDelete() {
   for (int i : SelectedItems()) {
     int folder = 0;
     const char16_t* name = GetFileName(i, &folder);
-    // The up entry names the parent folder, not an entry of this one: it is never deleted
-    // (a selection of all rows holds it).
-    if (!name || std::u16string_view(name) == u"..") continue;
+    if (!name || IsUpEntryName(name)) continue;
     (folder ? folders : files).emplace_back(name);
     rows.push_back(i);
   }
@@ -284,7 +286,7 @@ BOOL CFileManagerListCtrl::OnDblClk() {
 
 BOOL CFileManagerListCtrl::OnBeginLabelEdit(const NMLVDISPINFO& info) {
   const char16_t* name = GetFileName(info.item.iItem);
-  if (!name || std::u16string_view(name) == u"..") return TRUE;
+  if (!name || IsUpEntryName(name)) return TRUE;
   m_bEditingLabel = 1;
   CEdit* edit = GetEditControl();
   m_strEditLabel = edit ? edit->GetWindowTextString() : std::u16string(name);

@@ -336,12 +336,17 @@ TEST_F(Pane, DeletingAsksFirstAndSendsFilesThenFolders) {
   EXPECT_TRUE(fs::exists(m_root / "src" / "main.c"));
 }
 
-TEST_F(Pane, TheUpEntryIsNeverSentForDeletion) {
+TEST_F(Pane, TheUpEntryIsNeverSentForDownloadOrDeletion) {
   Select({u"src"});
   Key(Qt::Key_Return);
   ASSERT_EQ(m_host->CurrentFolder(), u"/src");
   m_host->ClearReceived();
   Select({u"..", u"main.c"});
+  m_host->SetDownloadFolder(m_dir.path().toStdString());
+  List().FileManagerDownload();  // as a drag of both rows out of the list does
+  ASSERT_EQ(Requests().size(), 1u);
+  ExpectRequest(Requests()[0], pelorn::kRequestDownload, u"main.c");
+  m_host->ClearReceived();
   pelorn::test::ScriptedPrompts prompts;
   prompts.AnswerMessage(IDYES, [](const pelorn::test::AskedPrompt& asked) {
     EXPECT_NE(asked.text.find(u" 1 "), std::u16string::npos);
