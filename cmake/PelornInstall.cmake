@@ -1,5 +1,7 @@
 # Installation: libraries with SONAME, public headers under include/pelorn/, the CMake
 # package PelornLib (targets PelornLib::pelorn and PelornLib::pelorn-ui) and pkg-config files.
+# Every rule names its component, which becomes one Debian package (cmake/PelornPackage.cmake):
+# core and ui hold the shared libraries, development everything a host builds against.
 include(CMakePackageConfigHelpers)
 
 set(PELORN_INSTALL_TARGETS pelorn)
@@ -7,38 +9,54 @@ if(PELORN_BUILD_UI)
   list(APPEND PELORN_INSTALL_TARGETS pelorn-ui)
 endif()
 
-install(TARGETS ${PELORN_INSTALL_TARGETS} EXPORT PelornLibTargets
-  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
-  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
-  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+foreach(target IN LISTS PELORN_INSTALL_TARGETS)
+  if(target STREQUAL "pelorn-ui")
+    set(component ui)
+  else()
+    set(component core)
+  endif()
+  install(TARGETS ${target} EXPORT PelornLibTargets
+    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT ${component}
+            NAMELINK_COMPONENT development
+    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development
+    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT ${component})
+endforeach()
 
 get_property(core_headers GLOBAL PROPERTY PELORN_CORE_HEADERS)
 get_property(ui_headers GLOBAL PROPERTY PELORN_UI_HEADERS)
 foreach(header IN LISTS core_headers ui_headers)
   get_filename_component(dir ${header} DIRECTORY)
   install(FILES ${CMAKE_SOURCE_DIR}/${header}
-          DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/pelorn/${dir})
+          DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/pelorn/${dir} COMPONENT development)
 endforeach()
 install(FILES ${PELORN_GENERATED_INCLUDE}/pelorn/PelornLib.h
-        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/pelorn)
+        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/pelorn COMPONENT development)
 if(PELORN_BUILD_UI)
   install(FILES ${PELORN_GENERATED_INCLUDE}/pelorn/PelornUi.h
-          DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/pelorn)
+          DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/pelorn COMPONENT development)
 endif()
 
 set(config_dir ${CMAKE_INSTALL_LIBDIR}/cmake/PelornLib)
-install(EXPORT PelornLibTargets NAMESPACE PelornLib:: DESTINATION ${config_dir})
+install(EXPORT PelornLibTargets NAMESPACE PelornLib:: DESTINATION ${config_dir}
+        COMPONENT development)
 configure_package_config_file(cmake/PelornLibConfig.cmake.in
   ${CMAKE_BINARY_DIR}/PelornLibConfig.cmake INSTALL_DESTINATION ${config_dir})
 write_basic_package_version_file(${CMAKE_BINARY_DIR}/PelornLibConfigVersion.cmake
   COMPATIBILITY SameMajorVersion)
 install(FILES ${CMAKE_BINARY_DIR}/PelornLibConfig.cmake
               ${CMAKE_BINARY_DIR}/PelornLibConfigVersion.cmake
-        DESTINATION ${config_dir})
+        DESTINATION ${config_dir} COMPONENT development)
 
+# The pkg-config files find the prefix from where they lie, as the CMake package does, so an
+# install moved to (or made under) another prefix still names its own folders.
+file(RELATIVE_PATH pc_to_prefix ${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig ${CMAKE_INSTALL_PREFIX})
+set(PELORN_PC_PREFIX "\${pcfiledir}/${pc_to_prefix}")
+string(REGEX REPLACE "/$" "" PELORN_PC_PREFIX "${PELORN_PC_PREFIX}")
 configure_file(cmake/pelorn.pc.in ${CMAKE_BINARY_DIR}/pelorn.pc @ONLY)
-install(FILES ${CMAKE_BINARY_DIR}/pelorn.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+install(FILES ${CMAKE_BINARY_DIR}/pelorn.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
+          COMPONENT development)
 if(PELORN_BUILD_UI)
   configure_file(cmake/pelorn-ui.pc.in ${CMAKE_BINARY_DIR}/pelorn-ui.pc @ONLY)
-  install(FILES ${CMAKE_BINARY_DIR}/pelorn-ui.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+  install(FILES ${CMAKE_BINARY_DIR}/pelorn-ui.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
+          COMPONENT development)
 endif()

@@ -23,7 +23,8 @@ function(pelorn_define_library target kind)
   set_target_properties(${target} PROPERTIES
     VERSION ${PROJECT_VERSION}
     SOVERSION ${PROJECT_VERSION_MAJOR}
-    EXPORT_NAME ${target})
+    EXPORT_NAME ${target}
+    INSTALL_RPATH "$ORIGIN")  # pelorn-ui finds pelorn beside itself
   target_include_directories(${target} PUBLIC
     $<BUILD_INTERFACE:${PELORN_INCLUDE_ROOT}>
     $<BUILD_INTERFACE:${PELORN_GENERATED_INCLUDE}>

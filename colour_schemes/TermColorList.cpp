@@ -356,6 +356,6 @@ int CTermColorList::Export(const std::vector<unsigned int>& indices,
   for (unsigned index : indices) names.push_back(GetColors(index).Name());
   pelorn::WriteExportNames(ini, names);
   for (unsigned index : indices) GetColors(index).WriteToIni(ini);
-  ini.Write(path, 1, 0);
+  if (!ini.Write(path, 1, 0)) return 0;
   return static_cast<int>(indices.size());
 }

@@ -84,7 +84,8 @@ class PELORN_API CTermColorList {
   int ImportSchemes(const std::vector<CTermColors>& schemes, std::u16string& name,
                     pelorn::SchemeImportPrompt& prompt);
   // Writes the schemes at the indices into one export file (an index out of range writes
-  // the fallback "__NONE__"). The number of indices; 0 and nothing written for none.
+  // the fallback "__NONE__"). The number of indices; 0 for none (nothing written) and when the
+  // file cannot be written.
   int Export(const std::vector<unsigned int>& indices, const std::u16string& path) const;
 
   // Folder-enumeration callback: reads the scheme file `fileName` (".scs" optional) into a

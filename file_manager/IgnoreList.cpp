@@ -10,6 +10,7 @@
 #include <pelorn/platform/FileStamp.h>
 #include <pelorn/platform/FileStore.h>
 #include <pelorn/platform/IniFile.h>
+#include <pelorn/platform/IniFileUpdate.h>
 #include <pelorn/platform/Text.h>
 #include <pelorn/settings/DataFolder.h>
 

@@ -200,18 +200,28 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, mode_t
 
 FileLock::FileLock(const std::string& path) {
   const std::string target = WriteTarget(path);
-  if (target.empty()) return;
+  if (target.empty()) {
+    errno = EPERM;
+    m_problem = "it is a link to a file of another user";
+    return;
+  }
   const std::string lockPath = FolderOf(target) + "/." + NameOf(target) + ".lock";
   m_fd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
-  if (m_fd < 0) return;
+  if (m_fd < 0) {
+    m_problem = "its lock file could not be made (" + std::string(std::strerror(errno)) + ")";
+    return;
+  }
   struct stat st;
   if (fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     close(m_fd);
     m_fd = -1;
+    errno = EPERM;
+    m_problem = "its lock file " + lockPath + " is not a regular file";
     return;
   }
   while (flock(m_fd, LOCK_EX) != 0) {
     if (errno == EINTR) continue;
+    m_problem = "it could not be locked (" + std::string(std::strerror(errno)) + ")";
     close(m_fd);
     m_fd = -1;
     return;

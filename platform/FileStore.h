@@ -44,9 +44,12 @@ class PELORN_API FileLock {
   FileLock& operator=(const FileLock&) = delete;
   // False when the lock file could not be created or locked (the write should then fail).
   bool Locked() const { return m_fd >= 0; }
+  // Why it is not locked, in words for a message ("it is a link to a file of another user").
+  const std::string& Problem() const { return m_problem; }
 
  private:
   int m_fd = -1;
+  std::string m_problem;
 };
 
 // Tests only: called by WriteFileAtomically after the temporary file is written and flushed,

@@ -110,15 +110,4 @@ namespace pelorn {
 // byte 12"), when they are not text.
 PELORN_API bool ParseIniBytes(const std::string& bytes, CIniFile& ini, std::string& why);
 
-// One locked read-modify-write of the ini file at `path` through UpdateFile: `change` gets
-// the file's content (empty for a missing file, or a damaged one under KeepCopyReplace) and
-// returns a FileChange or a bool (true: write).
-template <class Change>
-FileUpdateResult UpdateIniFile(const std::u16string& path, Change&& change, OnMissing onMissing,
-                               OnDamaged onDamaged) {
-  return UpdateFile<CIniFile>(
-      ToUtf8(path), ParseIniBytes, change,
-      [](const CIniFile& ini) { return ini.Serialize(); }, onMissing, onDamaged);
-}
-
 }  // namespace pelorn

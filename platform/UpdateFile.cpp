@@ -68,9 +68,7 @@ FileUpdateResult UpdateFileWith(const std::string& path, const FileUpdateSteps& 
                                 OnMissing onMissing, OnDamaged onDamaged) {
   if (path.empty()) return Fail(FileUpdateStatus::Missing, "no file name");
   FileLock lock(path);
-  if (!lock.Locked())
-    return Fail(FileUpdateStatus::NotLocked, "its lock file could not be made or locked (" +
-                                                 Errno() + ")");
+  if (!lock.Locked()) return Fail(FileUpdateStatus::NotLocked, lock.Problem());
   std::string before, why;
   bool existed = true;
   switch (ReadFileBytes(path, before, &why)) {

@@ -153,8 +153,7 @@ void SetOption(const std::string& name, const std::string& value) {
   }
   if (!written) {
     throw pelornctl::CommandFailure("cannot write " + Narrow(record.m_strPath) + ": " +
-                                        Narrow(GetLastErrorString()),
-                                    1);
+                                    Narrow(GetLastErrorString()));
   }
 }
 

@@ -92,26 +92,6 @@ void List() {
   ReportUnreadSchemeFiles(list);
 }
 
-// Which file a path names and when it last changed; a file written anew (the ini service
-// replaces files by renaming a new one over them) never has the stamp of the one before.
-struct FileStamp {
-  bool exists = false;
-  dev_t device = 0;
-  ino_t inode = 0;
-  timespec changed{};
-
-  bool operator==(const FileStamp& other) const {
-    return exists == other.exists && device == other.device && inode == other.inode &&
-           changed.tv_sec == other.changed.tv_sec && changed.tv_nsec == other.changed.tv_nsec;
-  }
-};
-
-FileStamp StampOf(const std::u16string& path) {
-  struct stat info {};
-  if (::stat(CAnsiString(path), &info) != 0) return {};
-  return {true, info.st_dev, info.st_ino, info.st_mtim};
-}
-
 // Whether the file at `path` may be replaced by an export: no file there, or an export file
 // (text naming at least one scheme). Anything else is someone's other file.
 bool IsMissingOrExportFile(const std::u16string& path) {
@@ -137,15 +117,7 @@ void Export(const std::string& file, const std::vector<std::string>& names, bool
     // A name given twice is written once: the file would otherwise name it twice.
     if (std::find(indices.begin(), indices.end(), index) == indices.end()) indices.push_back(index);
   }
-  const FileStamp before = StampOf(path);
-  list.Export(indices, path);
-  // The export does not report write failures: a file that is missing, unreadable or still
-  // the one that was there before was not written.
-  const FileStamp after = StampOf(path);
-  CIniFile written;
-  if (!after.exists || after == before || !written.Read(path)) {
-    throw CommandFailure("cannot write \"" + file + "\"");
-  }
+  if (list.Export(indices, path) == 0) throw CommandFailure("cannot write \"" + file + "\"");
   std::cout << "exported " << indices.size() << " scheme(s) to " << file << "\n";
 }
 

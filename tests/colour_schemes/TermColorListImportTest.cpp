@@ -183,6 +183,7 @@ TEST_F(TermColorListImport, WithoutAnInstalledPromptTakenNamesAreSkipped) {
 TEST_F(TermColorListImport, ExportWritesTheFallbackForAnIndexOutOfRange) {
   const std::u16string path = U(Outside("out.pcs"));
   EXPECT_EQ(list.Export({}, path), 0);
+  EXPECT_EQ(list.Export({0}, path), 0);  // its folder does not exist: a failure, not 1
   EXPECT_FALSE(fs::exists(Outside("out.pcs")));
   fs::create_directories(Outside(""));
   EXPECT_EQ(list.Export({0, 99, 0}, path), 3);

@@ -1,26 +1,88 @@
 #!/usr/bin/env bash
-# Installs the libraries into a temporary prefix and builds a separate project against them
-# with find_package(PelornLib CONFIG REQUIRED). Installs from BUILD_DIR (default: the tree
-# `./run test` built; otherwise a fresh `./run install`).
+# Builds a separate project against an installed PelornLib with
+# find_package(PelornLib CONFIG REQUIRED) (and its core program through pkg-config) and runs
+# it and the installed pelornctl, all
+# without LD_LIBRARY_PATH (installed programs find their libraries relative to themselves).
+#   check-install.sh [BUILD_DIR]        install from BUILD_DIR (default: the tree `./run test`
+#                                       built; otherwise a fresh `./run install`) into a
+#                                       temporary prefix
+#   check-install.sh --package [DIR]    unpack the .deb packages of DIR (default: the ones
+#                                       `./run package` makes, made first when missing) into
+#                                       a scratch root, and check that their dependencies
+#                                       are met on this machine
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/../.."
-build="${1:-build-test}"
-prefix="$(mktemp -d)"
-trap 'rm -rf "$prefix"' EXIT
-if [[ -f "$build/CMakeCache.txt" ]]; then
-  cmake --install "$build" --prefix "$prefix/usr" >/dev/null
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+
+if [[ "${1:-}" == --package ]]; then
+  packages="${2:-build-package/packages}"
+  if ! compgen -G "$packages/*.deb" >/dev/null; then
+    [[ $# -ge 2 ]] && { echo "check-install: no .deb packages in $packages" >&2; exit 1; }
+    ./run package >/dev/null
+  fi
+  # Every Depends outside the set names a package this machine has, in a version that
+  # satisfies it; one inside the set names it in the set's exact version.
+  declare -A ours=()
+  for deb in "$packages"/*.deb; do
+    ours[$(dpkg-deb -f "$deb" Package)]=$(dpkg-deb -f "$deb" Version)
+  done
+  outside=()
+  for deb in "$packages"/*.deb; do
+    IFS=',' read -ra depends <<<"$(dpkg-deb -f "$deb" Depends)"
+    for dep in "${depends[@]}"; do
+      dep="$(echo "$dep" | xargs)"
+      name="${dep%% *}"
+      if [[ -n "${ours[$name]:-}" ]]; then
+        [[ "$dep" == "$name (= ${ours[$name]})" ]] ||
+          { echo "check-install: $(basename "$deb") depends on \"$dep\"" >&2; exit 1; }
+      else
+        outside+=("$dep")
+      fi
+    done
+  done
+  mkdir -p "$scratch/control/debian"
+  printf 'Source: check\n\nPackage: check\nArchitecture: any\n' >"$scratch/control/debian/control"
+  (IFS=','; dpkg-checkbuilddeps -d "${outside[*]}" "$scratch/control/debian/control")
+  for deb in "$packages"/*.deb; do
+    dpkg-deb -x "$deb" "$scratch/root"
+  done
+  usr="$scratch/root/usr"
+  what="the unpacked .deb packages"
 else
-  ./run install "$prefix/usr" >/dev/null
+  build="${1:-build-test}"
+  usr="$scratch/usr"
+  if [[ -f "$build/CMakeCache.txt" ]]; then
+    cmake --install "$build" --prefix "$usr" >/dev/null
+  else
+    ./run install "$usr" >/dev/null
+  fi
+  what="the installed libraries"
 fi
-cmake -S tests/install/consumer -B "$prefix/consumer" -G Ninja \
-  -DCMAKE_PREFIX_PATH="$prefix/usr" >/dev/null
-cmake --build "$prefix/consumer" >/dev/null
-libdir="$(find "$prefix/usr" -name 'libpelorn.so.0' -printf '%h' -quit)"
-LD_LIBRARY_PATH="$libdir" "$prefix/consumer/consumer"
-if [[ -x "$prefix/consumer/consumer-ui" ]]; then
-  QT_QPA_PLATFORM=offscreen LD_LIBRARY_PATH="$libdir" "$prefix/consumer/consumer-ui"
+
+# The programs run in a home of their own and find their libraries without help.
+unset LD_LIBRARY_PATH XDG_CONFIG_HOME XDG_STATE_HOME XDG_DATA_HOME XDG_CACHE_HOME
+export HOME="$scratch/home"
+mkdir -p "$HOME"
+"$usr/bin/pelornctl" paths >/dev/null
+
+cmake -S tests/install/consumer -B "$scratch/consumer" -G Ninja \
+  -DCMAKE_PREFIX_PATH="$usr" >/dev/null
+cmake --build "$scratch/consumer" >/dev/null
+"$scratch/consumer/consumer"
+if [[ -x "$scratch/consumer/consumer-ui" ]]; then
+  QT_QPA_PLATFORM=offscreen "$scratch/consumer/consumer-ui"
 fi
-if [[ -x "$prefix/consumer/consumer-ui-testing" ]]; then
-  QT_QPA_PLATFORM=offscreen LD_LIBRARY_PATH="$libdir" "$prefix/consumer/consumer-ui-testing" >/dev/null
+if [[ -x "$scratch/consumer/consumer-ui-testing" ]]; then
+  QT_QPA_PLATFORM=offscreen "$scratch/consumer/consumer-ui-testing" >/dev/null
 fi
-echo "install check: the consumer projects built and ran against the installed libraries"
+# The same core consumer through pkg-config, whose files name the prefix they lie under.
+pc_dir="$(dirname "$(find "$usr" -name pelorn.pc -print -quit)")"
+libdir="$(PKG_CONFIG_PATH="$pc_dir" pkg-config --variable=libdir pelorn)"
+[[ "$(realpath "$libdir")" == "$(realpath "$pc_dir/..")" ]] ||
+  { echo "check-install: pelorn.pc names $libdir, not the libraries beside it" >&2; exit 1; }
+# shellcheck disable=SC2046
+c++ tests/install/consumer/main.cpp -o "$scratch/consumer-pc" -Wl,-rpath,"$libdir" \
+  $(PKG_CONFIG_PATH="$pc_dir" pkg-config --cflags --libs pelorn)
+"$scratch/consumer-pc" >/dev/null
+echo "install check: pelornctl and the consumer projects ran against $what"

@@ -26,6 +26,7 @@ const std::u16string kAwkwardValues[] = {
     u"\"",         u"a=b=c",        u"; not a comment", u"# nor this", u"[not a section]",
     u"tab\there",  u"line\nbreak",  u"cr\r\nlf",      u"back\\slash\\", u"\\r\\n kept as text",
     u"caf\u00e9 \u4e2d\u6587 \U0001F600", u"\u00a0nbsp\u00a0",
+    u" C:\\new ",    u"\"\\tab\"",     // would read as an earlier version's quoted text
     std::u16string(u"a\0b", 3),  std::u16string(1, u'\xD800') + u"lone", u"\x7F del",
 };
 
@@ -46,7 +47,8 @@ TEST(IniFile, EveryAwkwardValueRoundTripsThroughTheFile) {
 
 TEST(IniFile, AwkwardNamesRoundTrip) {
   const std::u16string names[] = {u"a=b", u"[x", u";k", u"#k", u" pad ", u"\"q", u"\u00c9t\u00e9",
-                                  u"line\nbreak", u"]", u""};
+                                  u"line\nbreak", u"]", u"",
+                                  u"\" pad\"", u"\"a\\tb\""};
   CIniFile ini;
   for (const auto& s : names)
     for (const auto& k : names) ini.SetValue(s, k, s + u"|" + k);
@@ -56,6 +58,21 @@ TEST(IniFile, AwkwardNamesRoundTrip) {
   for (const auto& s : names) {
     EXPECT_EQ(back.GetKeyNames(s), ini.GetKeyNames(s));
     for (const auto& k : names) EXPECT_EQ(back.GetValue(s, k, u"?"), s + u"|" + k);
+  }
+}
+
+TEST(IniFile, KeysThatStartWithAQuoteRoundTripWhateverTheValueHolds) {
+  const std::u16string keys[] = {u"\"q", u"\\\"q", u"\"q\"", u"\\\"q\""};
+  for (const char* eol : {"\n", "\r\n"}) {
+    for (const auto& key : keys) {
+      CIniFile ini;
+      ASSERT_EQ(ini.Parse(std::string("[s]") + eol), 1);
+      ini.SetValue(u"s", key, u"k\"=x");
+      CIniFile back;
+      ASSERT_EQ(back.Parse(ini.Serialize()), 1);
+      EXPECT_EQ(back.GetKeyNames(u"s"), std::vector<std::u16string>{key}) << ini.Serialize();
+      EXPECT_EQ(back.GetValue(u"s", key, u"?"), u"k\"=x") << ini.Serialize();
+    }
   }
 }
 
@@ -201,7 +218,8 @@ TEST(IniFile, ReadsEveryEncodingAndLineEnd) {
 }
 
 TEST(IniFile, ValuesWrittenByWindowsReadAsWindowsReadsThem) {
-  // Each line as Windows' profile functions write or a person types it, and what they return.
+  // Each line as Windows' profile functions write it (every line ended by CR LF) or a person
+  // types it there, and what they return.
   struct Row {
     const char* line;
     const char16_t* value;
@@ -218,10 +236,12 @@ TEST(IniFile, ValuesWrittenByWindowsReadAsWindowsReadsThem) {
       {"k=\\\"a\\q\"", u"\\\"a\\q\""},   // not the escaped form: \q is no escape
       {"k=\\\"x\" tail", u"\\\"x\" tail"},
       {"k=one\\r\\ntwo", u"one\\r\\ntwo"},
+      {"k=\"\\tab\"", u"\\tab"},                  // a Windows file is never read the earlier way
+      {"k=\" C:\\\\dir \"", u" C:\\\\dir "},
   };
   for (const auto& r : rows) {
     CIniFile ini;
-    ASSERT_EQ(ini.Parse(std::string("[s]\n") + r.line + "\n"), 1);
+    ASSERT_EQ(ini.Parse(std::string("[s]\r\n") + r.line + "\r\n"), 1);
     EXPECT_EQ(ini.GetValue(u"s", u"k", u"?"), r.value) << r.line;
     // Written back, each reads the same again.
     CIniFile back;
@@ -250,6 +270,52 @@ TEST(IniFile, ValuesAreWrittenPlainQuotedOrEscapedAsWindowsCanHoldThem) {
     ini.SetValue(u"s", u"k", r.value);
     EXPECT_EQ(ini.Serialize(), std::string("[s]\nk=") + r.written + "\n") << r.written;
   }
+}
+
+TEST(IniFile, FilesOfEarlierVersionsReadAsTheyWereWrittenAndKeepTheirTexts) {
+  // As an earlier version of this library wrote it: LF line ends, and names and values that
+  // plain text could not carry in double quotes with escapes.
+  const std::string earlier =
+      "[S]\n"
+      "k0=\"\\tcd /srv\\nls\"\n"
+      "k1=\" --wait \\\"%FILEPATH\\\"\"\n"
+      "k2=\"\\\" ,;\"\n"
+      "k3=\" C:\\\\dir \"\n"
+      "k4=\" lead\"\n"
+      "k5=plain\\back\n"
+      "\"a=b\"=1\n"
+      "\" pad\"=2\n"
+      "\n"
+      "[\" Sec \"]\n"
+      "x=y\n";
+  const struct {
+    const char16_t* section;
+    const char16_t* key;
+    const char16_t* value;
+  } rows[] = {
+      {u"S", u"k0", u"\tcd /srv\nls"},  {u"S", u"k1", u" --wait \"%FILEPATH\""},
+      {u"S", u"k2", u"\" ,;"},          {u"S", u"k3", u" C:\\dir "},
+      {u"S", u"k4", u" lead"},           {u"S", u"k5", u"plain\\back"},
+      {u"S", u"a=b", u"1"},              {u"S", u" pad", u"2"},
+      {u" Sec ", u"x", u"y"},
+  };
+  const std::string path = WriteTextFile(TempPath("earlier.ini"), earlier);
+  COptionFile opt;
+  opt.SetSection(u"S");
+  ASSERT_EQ(opt.WriteValue(U(path), u"added", 1), 1);  // rewritten by this version
+  for (const std::string& bytes : {earlier, ReadTextFile(path)}) {
+    CIniFile ini;
+    ASSERT_EQ(ini.Parse(bytes), 1);
+    for (const auto& r : rows)
+      EXPECT_EQ(ini.GetValue(r.section, r.key, u"?"), r.value) << pelorn::ToUtf8(r.key) << " in\n" << bytes;
+  }
+  // The same lines in a file with CR LF ends were written on Windows: read as Windows reads them.
+  std::string windows;
+  for (char c : earlier) windows += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  CIniFile ini;
+  ASSERT_EQ(ini.Parse(windows), 1);
+  EXPECT_EQ(ini.GetValue(u"S", u"k0", u"?"), u"\\tcd /srv\\nls");
+  EXPECT_EQ(ini.GetValue(u"S", u"\"a", u"?"), u"b\"=1");
 }
 
 TEST(IniFile, EveryLineEndEndsALineAndIsKeptOnWriteBack) {

@@ -3,12 +3,14 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <future>
 
 #include <pelorn/platform/FileStore.h>
 #include <pelorn/platform/UpdateFile.h>
 
+#include "support/RunPelornctl.h"
 #include "support/TestEnvironment.h"
 
 namespace fs = std::filesystem;
@@ -48,6 +50,21 @@ std::string Dir() { return pelorn::test::TestRoot() + "/files"; }
 
 std::string Make(const std::string& name, const std::string& content) {
   return pelorn::test::WriteTextFile(Dir() + "/" + name, content);
+}
+
+// Runs `check` in a child process as a user whom mode bits bind (tests run as root), owning the
+// test's tree but for `notTheirs`, and returns what it printed.
+pelorn::test::ProgramResult AsUnprivilegedUser(const std::function<void()>& check,
+                                               const std::string& notTheirs = {}) {
+  const unsigned user = pelorn::test::UnprivilegedUser();
+  pelorn::test::GiveTestTreeTo(user);
+  if (!notTheirs.empty() && user != geteuid()) lchown(notTheirs.c_str(), geteuid(), getegid());
+  const auto result = pelorn::test::RunAs(user, [&] {
+    check();
+    return 0;
+  });
+  pelorn::test::GiveTestTreeTo(geteuid());
+  return result;
 }
 
 std::vector<std::string> Entries() {
@@ -154,15 +171,17 @@ TEST(UpdateFile, FilesThatCannotBeReadAreNeverReplaced) {
   EXPECT_TRUE(fs::is_directory(Dir() + "/folder"));
   EXPECT_FALSE(fs::exists(Dir() + "/fifo.damaged"));
 
-  if (geteuid() != 0) {
-    const std::string locked = Make("noread.txt", "secret\n");
-    chmod(locked.c_str(), 0200);
-    auto r = Append(locked, "x", OnMissing::Create, OnDamaged::KeepCopyReplace);
-    EXPECT_EQ(r.status, FileUpdateStatus::Unreadable);
-    EXPECT_EQ(r.reason, "Permission denied");
-    chmod(locked.c_str(), 0600);
-    EXPECT_EQ(pelorn::test::ReadTextFile(locked), "secret\n");
-  }
+  // No read permission, tried by a user whom mode bits bind (tests run as root).
+  const std::string locked = Make("noread.txt", "secret\n");
+  chmod(locked.c_str(), 0200);
+  const auto child = AsUnprivilegedUser([&] {
+    const auto r = Append(locked, "x", OnMissing::Create, OnDamaged::KeepCopyReplace);
+    std::printf("%s: %s\n", r.status == FileUpdateStatus::Unreadable ? "unreadable" : "other",
+                r.reason.c_str());
+  });
+  EXPECT_EQ(child.out, "unreadable: Permission denied\n") << child.err;
+  EXPECT_EQ(pelorn::test::ReadTextFile(locked), "secret\n");
+  EXPECT_FALSE(fs::exists(locked + ".damaged"));
 }
 
 TEST(ReadFileBytes, RefusesNonRegularFilesAtOnceWithAReason) {
@@ -200,14 +219,26 @@ TEST(UpdateFile, LinksAndLockFilesNeverLeadAWriteElsewhere) {
   EXPECT_FALSE(fs::exists(elsewhere));
   EXPECT_EQ(pelorn::test::ReadTextFile(path), "one\n");
 
-  // A link to a file of another owner is not written through.
-  if (geteuid() != 0 && fs::exists("/etc/hostname")) {
-    const std::string foreign = Dir() + "/foreign.txt";
-    fs::create_symlink("/etc/hostname", foreign);
-    EXPECT_FALSE(pelorn::WriteFileAtomically(foreign, "x"));
-    EXPECT_FALSE(Append(foreign, "x"));
-    EXPECT_TRUE(fs::is_symlink(foreign));
-  }
+  // A link to a file of another owner is not written through, even where the user may write
+  // the folder of that file (the rename would replace the other owner's file).
+  // (As root, a file of the test's tree kept root's; without root, a file of the system.)
+  const std::string theirs =
+      geteuid() == 0 ? pelorn::test::WriteTextFile(pelorn::test::TestRoot() + "/outside/theirs.txt", "theirs\n")
+                     : "/etc/hostname";
+  const std::string theirContent = pelorn::test::ReadTextFile(theirs);
+  const std::string foreign = Dir() + "/foreign.txt";
+  fs::create_symlink(theirs, foreign);
+  const auto child = AsUnprivilegedUser(
+      [&] {
+        const bool direct = pelorn::WriteFileAtomically(foreign, "x");
+        const auto r = Append(foreign, "x");
+        std::printf("%s, %s: %s\n", direct ? "written" : "refused", r ? "written" : "refused",
+                    r.reason.c_str());
+      },
+      theirs);
+  EXPECT_EQ(child.out, "refused, refused: it is a link to a file of another user\n") << child.err;
+  EXPECT_TRUE(fs::is_symlink(foreign));
+  EXPECT_EQ(pelorn::test::ReadTextFile(theirs), theirContent);
 }
 
 TEST(UpdateFile, TemporaryFilesOfKilledWritersAreRemovedByTheNextWriteInTheFolder) {

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -16,6 +17,7 @@
 #include <pelorn/settings/DataFolder.h>
 
 #include "support/RecordingLauncher.h"
+#include "support/RunPelornctl.h"
 #include "support/TestEnvironment.h"
 
 namespace fs = std::filesystem;
@@ -178,6 +180,28 @@ TEST(DataFolder, ADataFolderOthersCanWriteIsReplacedByAPrivateOne) {
   AfxGetCustomKeyMapFilePath(keymap);
   EXPECT_EQ(ToUtf8(keymap), fallback + "/CustomKeyMap.ckm");
   pelorn::SetMessageBoxHandler({});
+}
+
+TEST(DataFolder, ADataFolderOfAnotherUserIsNotUsed) {
+  // Tried by a user whom ownership binds (tests run as root): the tree is theirs but for the
+  // data folder, which stays root's.
+  const std::string tmp = pelorn::test::TestRoot() + "/tmp";
+  fs::create_directories(tmp);
+  fs::create_directories(ToUtf8(DataFolder()));
+  const unsigned user = pelorn::test::UnprivilegedUser();
+  if (user == geteuid()) GTEST_SKIP() << "needs root to give the data folder to another user";
+  pelorn::test::GiveTestTreeTo(user);
+  ASSERT_EQ(lchown(ToUtf8(DataFolder()).c_str(), geteuid(), getegid()), 0);
+  const auto child = pelorn::test::RunAs(user, [&] {
+    setenv("TMPDIR", tmp.c_str(), 1);
+    std::printf("%s\n", ToUtf8(AfxGetDataFolderPath()).c_str());
+    return 0;
+  });
+  pelorn::test::GiveTestTreeTo(geteuid());
+  EXPECT_EQ(child.out, tmp + "/pelorn-" + std::to_string(user) + "/Pelorn\n") << child.err;
+  EXPECT_NE(child.err.find(ToUtf8(DataFolder()) + " belongs to user root, not to "),
+            std::string::npos)
+      << child.err;
 }
 
 TEST(DataFolder, ExecutePelornStartsTheInstalledProgramWithoutAShell) {

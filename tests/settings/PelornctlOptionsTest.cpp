@@ -137,6 +137,21 @@ TEST(PelornctlOptions, AnOptionsFileThatIsNotTextIsRefusedAndKept) {
   EXPECT_EQ(pelorn::test::ReadTextFile(OptionsFile()), damaged);
 }
 
+TEST(PelornctlOptions, AValueThatCannotBeWrittenIsAFailureAndTheFileIsKept) {
+  ASSERT_EQ(RunPelornctl({"options", "set", "TransPercent", "50"}).status, 0);
+  const std::string before = pelorn::test::ReadTextFile(OptionsFile());
+  // The lock file beside the options file cannot be opened when a folder stands in its place.
+  const std::string lock = DataFolder() + "/.Pelorn.ini.lock";
+  std::filesystem::remove(lock);
+  std::filesystem::create_directory(lock);
+  const auto r = RunPelornctl({"options", "set", "TransPercent", "60"});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err.rfind("pelornctl: cannot write " + OptionsFile() + ": ", 0), 0u) << r.err;
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1);
+  EXPECT_EQ(pelorn::test::ReadTextFile(OptionsFile()), before);
+}
+
 TEST(PelornctlOptions, AMisspelledWordIsNamedInTheMessage) {
   const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
       {{"no-such-command"}, "pelornctl: unknown command 'no-such-command' (see --help)\n"},

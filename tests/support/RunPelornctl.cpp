@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 
 #include "support/TestEnvironment.h"
@@ -12,16 +13,13 @@
 namespace pelorn::test {
 namespace {
 
-// Runs argv[0] with its stdout and stderr caught in files of the test's root, as user `uid`
-// when it is not -1.
-ProgramResult Run(std::vector<std::string> argv, long uid = -1) {
+// Runs `body` in a child process with its stdout and stderr caught in files of the test's
+// root, as user `uid` (and its group) when it is not -1; `body`'s result is the exit status.
+ProgramResult RunChild(const std::function<int()>& body, long uid) {
   static int run = 0;
-  const std::string stem = TestRoot() + "/pelornctl-" + std::to_string(++run);
+  const std::string stem = TestRoot() + "/child-" + std::to_string(++run);
   const std::string outFile = stem + ".out", errFile = stem + ".err";
-  std::vector<char*> cargv;
-  for (auto& a : argv) cargv.push_back(a.data());
-  cargv.push_back(nullptr);
-
+  std::fflush(nullptr);  // nothing buffered before the fork is written twice
   const pid_t pid = fork();
   if (pid == 0) {
     const int out = open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -33,8 +31,9 @@ ProgramResult Run(std::vector<std::string> argv, long uid = -1) {
       if (setgroups(0, nullptr) != 0 || setgid(static_cast<gid_t>(id)) != 0 || setuid(id) != 0)
         _exit(126);
     }
-    execv(cargv[0], cargv.data());
-    _exit(127);
+    const int status = body();
+    std::fflush(nullptr);
+    _exit(status);
   }
   ProgramResult result;
   int status = 0;
@@ -43,6 +42,19 @@ ProgramResult Run(std::vector<std::string> argv, long uid = -1) {
   result.out = ReadTextFile(outFile);
   result.err = ReadTextFile(errFile);
   return result;
+}
+
+// Runs argv[0] as user `uid` when it is not -1.
+ProgramResult Run(std::vector<std::string> argv, long uid = -1) {
+  std::vector<char*> cargv;
+  for (auto& a : argv) cargv.push_back(a.data());
+  cargv.push_back(nullptr);
+  return RunChild(
+      [&] {
+        execv(cargv[0], cargv.data());
+        return 127;
+      },
+      uid);
 }
 
 }  // namespace
@@ -71,6 +83,10 @@ ProgramResult RunPelornctlAs(unsigned uid, const std::vector<std::string>& args)
   std::vector<std::string> argv = {PELORNCTL_PATH};
   argv.insert(argv.end(), args.begin(), args.end());
   return Run(std::move(argv), uid == geteuid() ? -1 : static_cast<long>(uid));
+}
+
+ProgramResult RunAs(unsigned uid, const std::function<int()>& body) {
+  return RunChild(body, uid == geteuid() ? -1 : static_cast<long>(uid));
 }
 
 }  // namespace pelorn::test

@@ -1,5 +1,7 @@
 #pragma once
-// Runs the built pelornctl with the test process's private environment.
+// Runs the built pelornctl with the test process's private environment, or a part of a test
+// in a child process as another user.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,5 +27,9 @@ unsigned UnprivilegedUser();
 void GiveTestTreeTo(unsigned uid);
 // Runs pelornctl as `uid` (its group too), with `args` as they stand.
 ProgramResult RunPelornctlAs(unsigned uid, const std::vector<std::string>& args);
+// Runs `body` in a child process as `uid` (its group too), with its stdout and stderr caught;
+// `body`'s result is the exit status. The child cannot report to GoogleTest, so `body` prints
+// what it found and the test checks that.
+ProgramResult RunAs(unsigned uid, const std::function<int()>& body);
 
 }  // namespace pelorn::test

@@ -1,0 +1,38 @@
+# API documentation: the target `docs` runs Doxygen over the installed public headers, with
+# docs/architecture.md as the main page (`./run docs`). Defined only where Doxygen is installed.
+find_package(Doxygen QUIET)
+if(NOT DOXYGEN_FOUND)
+  return()
+endif()
+
+get_property(core_headers GLOBAL PROPERTY PELORN_CORE_HEADERS)
+get_property(ui_headers GLOBAL PROPERTY PELORN_UI_HEADERS)
+set(doc_inputs ${CMAKE_SOURCE_DIR}/docs/architecture.md)
+foreach(header IN LISTS core_headers ui_headers)
+  list(APPEND doc_inputs ${CMAKE_SOURCE_DIR}/${header})
+endforeach()
+if(TARGET pelorn-ui-testing)
+  list(APPEND doc_inputs ${CMAKE_SOURCE_DIR}/testing/UiDriver.h
+                         ${CMAKE_SOURCE_DIR}/testing/ScriptedPrompts.h)
+endif()
+
+set(DOXYGEN_PROJECT_NAME PelornLib)
+set(DOXYGEN_PROJECT_NUMBER ${PROJECT_VERSION})
+set(DOXYGEN_PROJECT_BRIEF "${PROJECT_DESCRIPTION}")
+set(DOXYGEN_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/docs)
+set(DOXYGEN_USE_MDFILE_AS_MAINPAGE ${CMAKE_SOURCE_DIR}/docs/architecture.md)
+set(DOXYGEN_IMAGE_PATH ${CMAKE_SOURCE_DIR}/docs/images)
+set(DOXYGEN_STRIP_FROM_PATH ${CMAKE_SOURCE_DIR})
+set(DOXYGEN_EXTRACT_ALL YES)
+set(DOXYGEN_GENERATE_HTML YES)
+set(DOXYGEN_GENERATE_LATEX NO)
+set(DOXYGEN_HAVE_DOT NO)
+set(DOXYGEN_QUIET YES)
+set(DOXYGEN_WARN_LOGFILE ${CMAKE_BINARY_DIR}/docs/warnings.log)
+# The headers' comments are plain "//" lines; the filter turns them into documentation.
+set(DOXYGEN_FILTER_PATTERNS "*.h=${CMAKE_SOURCE_DIR}/docs/api/comment-filter.sh")
+set(DOXYGEN_ENABLE_PREPROCESSING YES)
+set(DOXYGEN_MACRO_EXPANSION YES)
+set(DOXYGEN_EXPAND_ONLY_PREDEF YES)
+set(DOXYGEN_PREDEFINED PELORN_API= Q_OBJECT=)
+doxygen_add_docs(docs ${doc_inputs} COMMENT "Generating the API documentation")

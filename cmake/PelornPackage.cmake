@@ -1,0 +1,69 @@
+# Debian packages made by `cpack -G DEB` (see `./run package`), one per install component:
+#   libpelorn0     core      libpelorn.so.0 (no Qt)
+#   libpelorn-ui0  ui        libpelorn-ui.so.0 (Qt 6 Widgets)
+#   libpelorn-dev  development  headers, .so links, CMake package, pkg-config files and the
+#                               static testing library pelorn-ui-testing
+#   pelornctl      tools     the command-line settings tool
+# The first line of each description is its summary. Dependencies on other Debian packages come from dpkg-shlibdeps; those between our own
+# packages (CPACK_COMPONENT_*_DEPENDS, written with the exact version), and the development
+# packages a host needs to build against ours, are explicit.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME pelorn)
+set(CPACK_PACKAGE_VENDOR "PelornLib developers")
+set(PELORN_PACKAGE_CONTACT "PelornLib developers" CACHE STRING
+    "Maintainer field of the Debian packages (name <address>)")
+set(CPACK_PACKAGE_CONTACT "${PELORN_PACKAGE_CONTACT}")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+# CPack's own default summary: only with it does CPackDeb take the first line of each
+# component's description as that package's summary instead of one summary for all four.
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${CMAKE_PROJECT_NAME} built using CMake")
+set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
+set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/packages)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION libs)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Our own libraries are found in the staging tree and left to the explicit Depends below.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS
+    ${CMAKE_BINARY_DIR})
+set(CPACK_DEBIAN_ENABLE_COMPONENT_DEPENDS ON)
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
+
+set(CPACK_COMPONENTS_ALL core development tools)
+set(CPACK_DEBIAN_CORE_PACKAGE_NAME libpelorn0)
+set(CPACK_COMPONENT_CORE_DESCRIPTION
+    "Pelorn settings library: core, without a GUI toolkit\nOptions, quick commands, key maps, colour schemes, web search, the file\nmanager's model and the settings files behind them, without a GUI toolkit.")
+
+set(CPACK_DEBIAN_TOOLS_PACKAGE_NAME pelornctl)
+set(CPACK_DEBIAN_TOOLS_PACKAGE_SECTION utils)
+set(CPACK_COMPONENT_TOOLS_DEPENDS core)
+set(CPACK_COMPONENT_TOOLS_DESCRIPTION
+    "Pelorn command-line settings tool\npelornctl lists and changes the options, schemes, key map, quick buttons and\nsearch engines in the user's settings files.")
+
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME libpelorn-dev)
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
+set(CPACK_COMPONENT_DEVELOPMENT_DEPENDS core)
+set(CPACK_COMPONENT_DEVELOPMENT_DESCRIPTION
+    "Pelorn settings library: development files\nHeaders, the CMake package PelornLib, pkg-config files and the static\ntesting library that drives the dialogs from GoogleTest programs.")
+set(dev_depends "")
+
+if(PELORN_BUILD_UI)
+  list(APPEND CPACK_COMPONENTS_ALL ui)
+  set(CPACK_DEBIAN_UI_PACKAGE_NAME libpelorn-ui0)
+  set(CPACK_COMPONENT_UI_DEPENDS core)
+  set(CPACK_COMPONENT_UI_DESCRIPTION
+      "Pelorn settings library: dialogs and panes on Qt 6 Widgets\nThe options sheet, the quick command, key, colour scheme, search engine and\nfile manager dialogs and panes, on Qt 6 Widgets.")
+  list(APPEND CPACK_COMPONENT_DEVELOPMENT_DEPENDS ui)
+  # PelornLib::pelorn-ui links Qt6::Widgets publicly; pelorn-ui-testing needs Qt Test and GTest.
+  list(APPEND dev_depends qt6-base-dev)
+  if(TARGET pelorn-ui-testing)
+    list(APPEND dev_depends libgtest-dev)
+  endif()
+endif()
+list(JOIN dev_depends ", " CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS)
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SHLIBDEPS OFF)  # a static library and text files
+
+include(CPack)
