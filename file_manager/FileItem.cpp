@@ -93,31 +93,28 @@ HANDLE CopyFileItemToShMem(const std::u16string& name, sfx_attrs attrs,
     AfxMessageBox(csFmt(u"CreateFileMapping error:%d", GetLastError()), MB_OK);
     return nullptr;
   }
-  void* view = MapViewOfFile(handle, FILE_MAP_ALL_ACCESS, sizeof(FMFileItem));
-  if (!view) {
+  // One entry per block, many thousands per folder: copied in and out without a view.
+  const FMFileItem block = pelorn::MakeFileItemBlock(name, attrs);
+  if (!WriteMapping(handle, &block, sizeof block)) {
     const unsigned error = GetLastError();
     CloseHandle(handle);
     AfxMessageBox(csFmt(u"MapViewOfFile error:%d", error), MB_OK);
     return nullptr;
   }
-  const FMFileItem block = pelorn::MakeFileItemBlock(name, attrs);
-  std::memcpy(view, &block, sizeof block);
-  UnmapViewOfFile(view);
   return handle;
 }
 
 int CopyFileItemFromShMem(FMFileItem& item, const std::u16string& mappingName) {
   HANDLE handle = OpenFileMappingW(FILE_MAP_ALL_ACCESS, mappingName, sizeof(FMFileItem));
   if (!handle) return 0;
-  const void* view = MapViewOfFile(handle, FILE_MAP_READ, sizeof(FMFileItem));
-  if (!view) {
+  FMFileItem block;
+  if (!ReadMapping(handle, &block, sizeof block)) {
     const unsigned error = GetLastError();
     CloseHandle(handle);
     AfxMessageBox(csFmt(u"MapViewOfFile error:%d", error), MB_OK);
     return 0;
   }
-  pelorn::ReadFileItemBlock(view, sizeof(FMFileItem), item);
-  UnmapViewOfFile(view);
   CloseHandle(handle);
+  pelorn::ReadFileItemBlock(&block, sizeof block, item);
   return 1;
 }

@@ -46,6 +46,10 @@ ResourceMenuItem Separator() {
   return item;
 }
 
+// The up entry names the parent folder, not an entry of the listed one: it is opened, but
+// never downloaded, renamed or deleted (a selection of all rows holds it).
+bool IsUpEntryName(const char16_t* name) { return name && std::u16string_view(name) == u".."; }
+
 struct DefaultMenu {
   DefaultMenu() {
     std::vector<ResourceMenuItem> popups(kFileManagerContextSubMenu, Popup({}));
@@ -118,7 +122,7 @@ void CFileManagerListCtrl::FileManagerDownload() {
   if (!m_hCoreFrameWnd) return;
   std::vector<std::u16string> names;
   for (int i : SelectedItems())
-    if (const char16_t* name = GetFileName(i)) names.emplace_back(name);
+    if (const char16_t* name = GetFileName(i); name && !IsUpEntryName(name)) names.emplace_back(name);
   SendRequest(pelorn::kRequestDownload, pelorn::JoinRequestNames(names));
 }
 
@@ -136,21 +140,24 @@ void CFileManagerListCtrl::FileManagerDelete() {
   if (!m_hCoreFrameWnd) return;
   std::vector<std::u16string> files;
   std::vector<std::u16string> folders;
-  const std::vector<int> selected = SelectedItems();
-  for (int i : selected) {
+  std::vector<int> rows;
+  for (int i : SelectedItems()) {
     int folder = 0;
-    if (const char16_t* name = GetFileName(i, &folder)) (folder ? folders : files).emplace_back(name);
+    const char16_t* name = GetFileName(i, &folder);
+    if (!name || IsUpEntryName(name)) continue;
+    (folder ? folders : files).emplace_back(name);
+    rows.push_back(i);
   }
-  if (files.empty() && folders.empty()) return;
+  if (rows.empty()) return;
   const std::optional<std::u16string> text = pelorn::DeleteRequestText(files, folders);
   if (text) {
     const std::u16string question =
-        csFmt(AfxLoadString(IDS_FILE_MANAGER_DELETE_QUESTION), static_cast<int>(selected.size()));
+        csFmt(AfxLoadString(IDS_FILE_MANAGER_DELETE_QUESTION), static_cast<int>(rows.size()));
     if (AfxMessageBox(question, MB_YESNO | MB_ICONWARNING, this) != IDYES) return;
   }
   if (!SendRequest(pelorn::kRequestDelete, text)) return;
   // From the last row back, so the indexes of the rows still to remove stay right.
-  for (auto it = selected.rbegin(); it != selected.rend(); ++it) DeleteFileItem(*it);
+  for (auto it = rows.rbegin(); it != rows.rend(); ++it) DeleteFileItem(*it);
 }
 
 void CFileManagerListCtrl::FileManagerShowHiddenFile() {
@@ -279,7 +286,7 @@ BOOL CFileManagerListCtrl::OnDblClk() {
 
 BOOL CFileManagerListCtrl::OnBeginLabelEdit(const NMLVDISPINFO& info) {
   const char16_t* name = GetFileName(info.item.iItem);
-  if (!name || std::u16string_view(name) == u"..") return TRUE;
+  if (!name || IsUpEntryName(name)) return TRUE;
   m_bEditingLabel = 1;
   CEdit* edit = GetEditControl();
   m_strEditLabel = edit ? edit->GetWindowTextString() : std::u16string(name);

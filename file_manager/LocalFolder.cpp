@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
+#include <unordered_map>
 
 #include <pelorn/platform/Text.h>
 
@@ -16,9 +18,18 @@ void CopyField(char (&field)[260], const char* text) {
   std::strncpy(field, text ? text : "", sizeof field - 1);
   field[sizeof field - 1] = '\0';
 }
-}  // namespace
 
-sfx_attrs LocalEntryAttributes(const struct stat& st) {
+std::string OwnerName(unsigned uid) {
+  const passwd* user = getpwuid(uid);
+  return user ? user->pw_name : std::to_string(uid);
+}
+
+std::string GroupName(unsigned gid) {
+  const group* grp = getgrgid(gid);
+  return grp ? grp->gr_name : std::to_string(gid);
+}
+
+sfx_attrs Attributes(const struct stat& st, const std::string& owner, const std::string& group) {
   sfx_attrs attrs;
   std::memset(&attrs, 0, sizeof attrs);
   attrs.size = static_cast<std::uint64_t>(st.st_size);
@@ -27,21 +38,36 @@ sfx_attrs LocalEntryAttributes(const struct stat& st) {
   attrs.permissions = st.st_mode;
   attrs.atime = static_cast<std::uint32_t>(std::clamp<long long>(st.st_atime, 0, 0xFFFFFFFFll));
   attrs.mtime = static_cast<std::uint32_t>(std::clamp<long long>(st.st_mtime, 0, 0xFFFFFFFFll));
-  const passwd* user = getpwuid(st.st_uid);
-  CopyField(attrs.owner, user ? user->pw_name : std::to_string(st.st_uid).c_str());
-  const group* grp = getgrgid(st.st_gid);
-  CopyField(attrs.group, grp ? grp->gr_name : std::to_string(st.st_gid).c_str());
+  CopyField(attrs.owner, owner.c_str());
+  CopyField(attrs.group, group.c_str());
   return attrs;
+}
+
+// The name of `id`, looked up once per folder read: the user and group databases are files
+// that each look-up opens and reads again.
+const std::string& CachedName(std::unordered_map<unsigned, std::string>& names, unsigned id,
+                              std::string (*lookUp)(unsigned)) {
+  auto it = names.find(id);
+  if (it == names.end()) it = names.emplace(id, lookUp(id)).first;
+  return it->second;
+}
+}  // namespace
+
+sfx_attrs LocalEntryAttributes(const struct stat& st) {
+  return Attributes(st, OwnerName(st.st_uid), GroupName(st.st_gid));
 }
 
 bool ReadLocalFolder(const std::string& folder, std::vector<LocalEntry>& entries) {
   DIR* dir = opendir(folder.c_str());
   if (!dir) return false;
+  std::unordered_map<unsigned, std::string> owners;
+  std::unordered_map<unsigned, std::string> groups;
   while (const dirent* entry = readdir(dir)) {
     if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0) continue;
     struct stat st {};
     if (fstatat(dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
-    entries.push_back({FromUtf8(entry->d_name), LocalEntryAttributes(st)});
+    entries.push_back({FromUtf8(entry->d_name), Attributes(st, CachedName(owners, st.st_uid, OwnerName),
+                                                          CachedName(groups, st.st_gid, GroupName))});
   }
   closedir(dir);
   return true;

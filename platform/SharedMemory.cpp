@@ -124,14 +124,15 @@ HANDLE CreateFileMappingW(unsigned protect, std::size_t size, const std::u16stri
 
 HANDLE OpenFileMappingW(unsigned access, const std::u16string& name, std::size_t minimumSize) {
   if (name.empty()) return Fail(ERROR_INVALID_PARAMETER);
-  const std::string posixName = pelorn::SharedMemoryPosixName(name, geteuid());
+  const unsigned uid = geteuid();
+  const std::string posixName = pelorn::SharedMemoryPosixName(name, uid);
   if (posixName.empty()) return Fail(ERROR_FILENAME_EXCED_RANGE);
   const bool write = (access & FILE_MAP_WRITE) != 0;
   // Non-blocking: anyone may put a FIFO under the name, and opening one would wait for a writer.
   const int fd = shm_open(posixName.c_str(), (write ? O_RDWR : O_RDONLY) | O_NONBLOCK | O_CLOEXEC, 0);
   if (fd < 0) return Fail(ErrorFromErrno(errno));
   struct stat st {};
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != geteuid() || (st.st_mode & 0077) != 0) {
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != uid || (st.st_mode & 0077) != 0) {
     close(fd);
     return Fail(ERROR_ACCESS_DENIED);
   }
@@ -179,6 +180,47 @@ int UnmapViewOfFile(const void* view) {
   }
   munmap(const_cast<void*>(view), size);
   return 1;
+}
+
+namespace {
+// Runs pread or pwrite until `size` bytes from offset 0 are done.
+template <typename Transfer>
+int TransferWhole(HANDLE handle, std::size_t size, Transfer transfer) {
+  if (!handle || handle->fd < 0) {
+    t_lastError = ERROR_INVALID_HANDLE;
+    return 0;
+  }
+  if (size > handle->size) {
+    t_lastError = ERROR_INVALID_PARAMETER;
+    return 0;
+  }
+  std::size_t done = 0;
+  while (done < size) {
+    const ssize_t n = transfer(done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      t_lastError = n < 0 ? ErrorFromErrno(errno) : ERROR_INVALID_PARAMETER;
+      return 0;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  t_lastError = 0;
+  return 1;
+}
+}  // namespace
+
+int WriteMapping(HANDLE handle, const void* data, std::size_t size) {
+  const auto* bytes = static_cast<const char*>(data);
+  return TransferWhole(handle, size, [&](std::size_t done) {
+    return pwrite(handle->fd, bytes + done, size - done, static_cast<off_t>(done));
+  });
+}
+
+int ReadMapping(HANDLE handle, void* data, std::size_t size) {
+  auto* bytes = static_cast<char*>(data);
+  return TransferWhole(handle, size, [&](std::size_t done) {
+    return pread(handle->fd, bytes + done, size - done, static_cast<off_t>(done));
+  });
 }
 
 int CloseHandle(HANDLE handle) {

@@ -41,6 +41,11 @@ PELORN_API HANDLE OpenFileMappingW(unsigned access, const std::u16string& name,
 PELORN_API void* MapViewOfFile(HANDLE handle, unsigned access, std::size_t size);
 // Releases a view returned by MapViewOfFile; 1 on success.
 PELORN_API int UnmapViewOfFile(const void* view);
+// Copies `size` bytes into the object from its start (WriteMapping) or out of it (ReadMapping)
+// without a view: one system call where mapping, copying and unmapping take two and a page
+// fault. 1 on success; 0 when `size` exceeds the object or the system refuses.
+PELORN_API int WriteMapping(HANDLE handle, const void* data, std::size_t size);
+PELORN_API int ReadMapping(HANDLE handle, void* data, std::size_t size);
 // Closes the handle; the creator's close also removes the name, so no later open finds it.
 // 1 on success, 0 for a null handle.
 PELORN_API int CloseHandle(HANDLE handle);

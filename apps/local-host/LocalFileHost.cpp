@@ -1,6 +1,7 @@
 #include "LocalFileHost.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -38,6 +39,10 @@ std::string LocalFileHost::CurrentFolderPath() const {
 
 std::string LocalFileHost::PathOf(const std::u16string& name) const {
   return CurrentFolderPath() + "/" + ToUtf8(name);
+}
+
+std::u16string LocalFileHost::RemotePathOf(const std::u16string& name) const {
+  return (m_current == u"/" ? u"" : m_current) + u"/" + name;
 }
 
 void LocalFileHost::Fail(std::string what) { m_failures.push_back(std::move(what)); }
@@ -86,7 +91,7 @@ LRESULT LocalFileHost::Frame::WindowProc(UINT message, WPARAM wParam, LPARAM lPa
 }
 
 LRESULT LocalFileHost::OnMessage(bool viewer, UINT message, WPARAM wParam, LPARAM lParam) {
-  ReceivedMessage received{viewer, message, wParam, lParam, {}, 0, {}};
+  ReceivedMessage received{viewer, message, wParam, lParam, {}, 0, {}, {}};
   const bool operation = message == FileManagerOpMessage();
   if (operation && (wParam == kOpOpenFolder || wParam == kOpCopyPath)) {
     // The atom is the host's to delete once it has read the name.
@@ -98,6 +103,7 @@ LRESULT LocalFileHost::OnMessage(bool viewer, UINT message, WPARAM wParam, LPARA
     const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
     received.copyDataCode = data ? data->dwData : 0;
     received.copyDataText = ui::CopyDataText(data);
+    if (data && data->lpData) received.copyDataBytes.assign(static_cast<const char*>(data->lpData), data->cbData);
   }
   m_received.push_back(received);
 
@@ -118,7 +124,7 @@ void LocalFileHost::OnOperation(WPARAM operation, const std::u16string& name) {
     case kOpRefresh: ListFolder(); break;
     case kOpOpenFolder: OpenFolder(name); break;
     case kOpCopyPath:
-      m_copiedPath = (m_current == u"/" ? u"" : m_current) + u"/" + name;
+      m_copiedPath = RemotePathOf(name);
       break;
     default: break;  // stop and the pane's double-click: nothing runs here to stop or open
   }
@@ -146,15 +152,22 @@ void LocalFileHost::OpenFolder(const std::u16string& name) {
       Fail("no folder " + ToUtf8(name));
       return;
     }
-    m_current = (m_current == u"/" ? u"" : m_current) + u"/" + name;
+    m_current = RemotePathOf(name);
   }
   ListFolder();
 }
 
 bool LocalFileHost::CopyWithProgress(const std::string& from, const std::string& to,
-                                     const std::u16string& remotePath) {
-  const int in = open(from.c_str(), O_RDONLY | O_CLOEXEC);
+                                     const std::u16string& remotePath, bool fromServed) {
+  // An entry of the served folder is copied only as the regular file it is: a link there is
+  // not followed out of the root, and a FIFO would hold the copy forever.
+  const int in = open(from.c_str(), O_RDONLY | O_CLOEXEC | (fromServed ? O_NOFOLLOW | O_NONBLOCK : 0));
   if (in < 0) return false;
+  struct stat st {};
+  if (fromServed && (fstat(in, &st) != 0 || !S_ISREG(st.st_mode))) {
+    close(in);
+    return false;
+  }
   // Never over an existing entry: a copy makes a new file or fails.
   const int out = open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (out < 0) {
@@ -187,7 +200,7 @@ bool LocalFileHost::CopyWithProgress(const std::string& from, const std::string&
 void LocalFileHost::Upload(const std::vector<std::u16string>& paths) {
   for (const std::u16string& path : paths) {
     const std::u16string name = FromUtf8(fs::path(ToUtf8(path)).filename().string());
-    if (!IsValidFileName(name) || !CopyWithProgress(ToUtf8(path), PathOf(name), m_current + u"/" + name))
+    if (!IsValidFileName(name) || !CopyWithProgress(ToUtf8(path), PathOf(name), RemotePathOf(name), false))
       Fail("cannot upload " + ToUtf8(path));
   }
   ListFolder();
@@ -199,8 +212,8 @@ void LocalFileHost::Download(const std::vector<std::u16string>& names) {
     return;
   }
   for (const std::u16string& name : names) {
-    const std::u16string remote = (m_current == u"/" ? u"" : m_current) + u"/" + name;
-    if (!IsValidFileName(name) || !CopyWithProgress(PathOf(name), m_downloadFolder + "/" + ToUtf8(name), remote))
+    if (!IsValidFileName(name) ||
+        !CopyWithProgress(PathOf(name), m_downloadFolder + "/" + ToUtf8(name), RemotePathOf(name), true))
       Fail("cannot download " + ToUtf8(name));
   }
 }

@@ -23,6 +23,7 @@ struct ReceivedMessage {
   std::u16string atomName;  // the name of the atom in lParam (operations 3 and 4)
   UINT_PTR copyDataCode = 0;
   std::u16string copyDataText;
+  std::string copyDataBytes;  // the copy-data's bytes as they came, terminator included
 };
 
 class LocalFileHost {
@@ -75,9 +76,13 @@ class LocalFileHost {
   void Download(const std::vector<std::u16string>& names);
   void Rename(const std::u16string& text);
   void Delete(const std::u16string& text);
-  // Copies in blocks, reporting each to the pane as the transfer of `remotePath`.
-  bool CopyWithProgress(const std::string& from, const std::string& to, const std::u16string& remotePath);
+  // Copies `from` to the new file `to` in blocks, reporting each to the pane as the transfer
+  // of `remotePath`; `fromServed` when the source is an entry of the served folder.
+  bool CopyWithProgress(const std::string& from, const std::string& to, const std::u16string& remotePath,
+                        bool fromServed);
   std::string PathOf(const std::u16string& name) const;
+  // The entry's path as the pane shows it ("/" is the served folder).
+  std::u16string RemotePathOf(const std::u16string& name) const;
   void Fail(std::string what);
 
   CFileManagerWrapper& m_pane;

@@ -114,10 +114,22 @@ void ExpectOperation(const ReceivedMessage& m, unsigned operation) {
   EXPECT_EQ(m.wParam, operation);
 }
 
+// The bytes a copy-data of this text carries: UTF-16 units, little end first, and the
+// terminating NUL.
+std::string Utf16LeWithNul(const std::u16string& text) {
+  std::string bytes;
+  for (const char16_t unit : text + u'\0') {
+    bytes += static_cast<char>(unit & 0xFF);
+    bytes += static_cast<char>(unit >> 8);
+  }
+  return bytes;
+}
+
 void ExpectRequest(const ReceivedMessage& m, UINT_PTR code, const std::u16string& text) {
   EXPECT_EQ(m.message, WM_COPYDATA);
   EXPECT_EQ(m.copyDataCode, code);
   EXPECT_EQ(m.copyDataText, text);
+  EXPECT_EQ(m.copyDataBytes, Utf16LeWithNul(text));
 }
 
 TEST_F(Pane, AFolderIsListedFoldersFirstAndEnterOpensAFolderButNoFile) {
@@ -324,6 +336,29 @@ TEST_F(Pane, DeletingAsksFirstAndSendsFilesThenFolders) {
   EXPECT_TRUE(fs::exists(m_root / "src" / "main.c"));
 }
 
+TEST_F(Pane, TheUpEntryIsNeverSentForDownloadOrDeletion) {
+  Select({u"src"});
+  Key(Qt::Key_Return);
+  ASSERT_EQ(m_host->CurrentFolder(), u"/src");
+  m_host->ClearReceived();
+  Select({u"..", u"main.c"});
+  m_host->SetDownloadFolder(m_dir.path().toStdString());
+  List().FileManagerDownload();  // as a drag of both rows out of the list does
+  ASSERT_EQ(Requests().size(), 1u);
+  ExpectRequest(Requests()[0], pelorn::kRequestDownload, u"main.c");
+  m_host->ClearReceived();
+  pelorn::test::ScriptedPrompts prompts;
+  prompts.AnswerMessage(IDYES, [](const pelorn::test::AskedPrompt& asked) {
+    EXPECT_NE(asked.text.find(u" 1 "), std::u16string::npos);
+  });
+  Key(Qt::Key_Delete);
+  ASSERT_EQ(Requests().size(), 1u);
+  ExpectRequest(Requests()[0], pelorn::kRequestDelete, u"main.c*");
+  EXPECT_EQ(Shown(), (Names{u".."}));
+  EXPECT_TRUE(m_host->Failures().empty());
+  EXPECT_TRUE(fs::exists(m_root / "src"));
+}
+
 TEST_F(Pane, ANameHoldingASeparatorIsNeverSentForDeletion) {
   WriteFile(m_root / "a|b", 1);
   WriteFile(m_root / "a", 1);
@@ -415,6 +450,33 @@ TEST_F(Pane, RowsDraggedOutAreDownloadedWithProgress) {
   ExpectRequest(Requests()[0], pelorn::kRequestDownload, u"notes.txt");
   EXPECT_EQ(fs::file_size(target / "notes.txt"), 200u);
   EXPECT_EQ(m_pane.GetLastProgress(), 100u);
+}
+
+// Links in the served folder that point out of it: the host acts on the links themselves.
+TEST_F(Pane, TheHostNeverFollowsALinkOutOfItsFolder) {
+  const fs::path outside = fs::path(m_dir.path().toStdString()) / "outside";
+  const fs::path target = fs::path(m_dir.path().toStdString()) / "downloads";
+  fs::create_directories(outside);
+  fs::create_directories(target);
+  WriteFile(outside / "secret.txt", 7);
+  fs::create_symlink(outside / "secret.txt", m_root / "secret.txt");
+  fs::create_directory_symlink(outside, m_root / "away");
+  m_host->SetDownloadFolder(target.string());
+  ASSERT_TRUE(m_host->ListFolder());
+
+  Select({u"secret.txt"});
+  List().FileManagerDownload();
+  EXPECT_FALSE(fs::exists(target / "secret.txt"));
+
+  ::PostMessage(m_host->CoreFrame(), pelorn::FileManagerOpMessage(), pelorn::kOpOpenFolder, GlobalAddAtomW(u"away"));
+  ProcessEvents();
+  EXPECT_EQ(m_host->CurrentFolder(), u"/");
+
+  ::SendCopyDataText(m_host->CoreFrame(), nullptr, pelorn::kRequestDelete, u"secret.txt*away");
+  EXPECT_FALSE(fs::exists(fs::symlink_status(m_root / "away")));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(m_root / "secret.txt")));
+  EXPECT_EQ(fs::file_size(outside / "secret.txt"), 7u);
+  EXPECT_EQ(m_host->Failures().size(), 2u);  // the download and the folder that is none
 }
 
 TEST_F(Pane, TheHiddenFileToggleIsStoredAndEveryListIsRebuilt) {

@@ -119,6 +119,21 @@ TEST(SharedFileItem, ATakenNameIsReportedWithTheSystemCode) {
   CloseHandle(first);
 }
 
+TEST(SharedFileItem, CopiesInAndOutStayWithinTheObject) {
+  HANDLE writer = CreateFileMappingW(PAGE_READWRITE, 8, UniqueName(u"bounds"));
+  ASSERT_NE(writer, nullptr);
+  EXPECT_EQ(WriteMapping(writer, "12345678", 8), 1);
+  char nine[9] = {};
+  EXPECT_EQ(WriteMapping(writer, "123456789", 9), 0);
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
+  EXPECT_EQ(ReadMapping(writer, nine, 9), 0);
+  EXPECT_EQ(ReadMapping(writer, nine, 8), 1);
+  EXPECT_EQ(std::string(nine), "12345678");
+  EXPECT_EQ(ReadMapping(nullptr, nine, 1), 0);
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
+  CloseHandle(writer);
+}
+
 // A block someone else made under the name: too short, or open to other users.
 TEST(SharedFileItem, ShortOrOpenBlocksAreRefused) {
   struct Case {
