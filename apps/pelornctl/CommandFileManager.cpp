@@ -75,7 +75,7 @@ std::vector<pelorn::IgnoreEntry> LoadEntries() {
 
 void SaveEntries(const std::vector<pelorn::IgnoreEntry>& entries) {
   if (!pelorn::SaveIgnoreFile(pelorn::IgnoreFilePath(), entries))
-    throw CommandFailure("cannot write " + Narrow(pelorn::IgnoreFilePath()), 1);
+    throw CommandFailure("cannot write " + Narrow(pelorn::IgnoreFilePath()));
 }
 
 void ListIgnore() {

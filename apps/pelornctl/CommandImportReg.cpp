@@ -24,7 +24,7 @@ void ImportReg(const std::string& file) {
   }
   pelorn::RegistryImportReport report;
   if (!pelorn::ImportIntoUserHive(exportText, report, error))
-    throw pelornctl::CommandFailure(error, 1);
+    throw pelornctl::CommandFailure(error);
   for (const std::u16string& key : report.skipped)
     std::cout << "skipped: " << pelornctl::Shown(key) << '\n';
   std::cout << "imported " << report.keys << " keys and " << report.values << " values";

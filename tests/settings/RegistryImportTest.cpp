@@ -155,6 +155,21 @@ TEST(RegistryImport, DamagedOrForeignFilesAreRefusedAndTheHiveStaysAsItWas) {
   EXPECT_EQ(RunPelornctl({"import-reg"}).status, 2);
 }
 
+TEST(RegistryImport, AHiveThatCannotBeWrittenIsAFailureAndStaysAsItWas) {
+  ASSERT_EQ(RunPelornctl({"import-reg", Fixture("export-regedit4.reg")}).status, 0);
+  const std::string hive = ToUtf8(pelorn::UserHivePath());
+  const std::string before = pelorn::test::ReadTextFile(hive);
+  // The lock file beside the hive cannot be opened when a folder stands in its place.
+  const std::filesystem::path lock = std::filesystem::path(hive).parent_path() / ".user.reg.lock";
+  std::filesystem::remove(lock);
+  std::filesystem::create_directory(lock);
+  const auto r = RunPelornctl({"import-reg", Fixture("export-utf16.reg")});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  EXPECT_EQ(pelorn::test::ReadTextFile(hive), before);
+}
+
 TEST(RegistryImport, PolicyCommandNamesTheHiveOfEachValue) {
   const std::string reg = pelorn::test::TestRoot() + "/policy.reg";
   pelorn::test::WriteTextFile(reg,
