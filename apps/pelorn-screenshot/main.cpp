@@ -1,7 +1,7 @@
 // pelorn-screenshot: opens a dialog template, or a sheet of page templates, on Qt's
 // offscreen platform (unless a display is given) and writes what it shows to a PNG. A
 // template with a registered sample (DialogSample.h) is shown with its sample content.
-//   pelorn-screenshot --sheet 9001,9002 --page 0 --help 9 -o sheet.png
+//   pelorn-screenshot --sheet 9001,9002 --page 0 --help-section 9 -o sheet.png
 //   pelorn-screenshot --dialog 9003 -o dialog.png
 //   pelorn-screenshot --dialog 404 --sample key -o key.png   (a named sample of a template)
 //   pelorn-screenshot --pane listing -o pane.png   (the file manager pane: listing, menu,
