@@ -38,6 +38,7 @@
 
 #include "AcceleratorKeys.h"
 #include "AppearanceBar.h"
+#include "KeyCustomization.h"
 #include "QuickBar.h"
 #include "QuickCommandActions.h"
 #include "TerminalView.h"
@@ -204,6 +205,7 @@ void DemoWindow::BuildMenus() {
   QMenu* tools = topMenus[QStringLiteral("Tools")];
   tools->addSeparator();
   tools->addAction(QStringLiteral("Search E&ngines..."), this, &DemoWindow::ManageSearchEngines);
+  tools->addAction(QStringLiteral("Customise a &Key..."), this, &DemoWindow::CustomizeKeyMap);
   tools->addAction(QStringLiteral("Reload Key &Map"), this, &DemoWindow::ReloadKeyMap);
   tools->addAction(QStringLiteral("Open Key Map File"), this, [this] {
     if (!pelorn::ShellOpen(m_keyMapPath)) ShowStatus(QStringLiteral("Could not open ") + ToQString(m_keyMapPath));
@@ -281,6 +283,12 @@ void DemoWindow::ReloadKeyMap() {
   UpdateStatus();
 }
 
+void DemoWindow::CustomizeKeyMap() {
+  QString message;
+  if (CustomizeKey(this, &m_frame, message)) ReloadKeyMap();
+  ShowStatus(message);
+}
+
 void DemoWindow::RunKeyAction(unsigned command) {
   CQuickCommand action;
   for (const tagKEYSENDSTR& send : m_keys.m_sendTextActions) {
@@ -314,7 +322,7 @@ void DemoWindow::RunCommand(unsigned id) {
   switch (id) {
     case kCmdToolsOptions: OpenOptions(); return;
     case kCmdToolsSearch: SearchSelection(); return;
-    case kCmdToolsKeymap: ReloadKeyMap(); ShowStatus(QStringLiteral("Key map reloaded from ") + ToQString(m_keyMapPath)); return;
+    case kCmdToolsKeymap: CustomizeKeyMap(); return;
     case kCmdToolsColourSchemes: m_appearance->SchemeBox()->setFocus(); return;
     case kCmdEditCopy: m_terminal->copy(); return;
     case kCmdEditSelectAll: m_terminal->selectAll(); return;
@@ -562,8 +570,7 @@ void DemoWindow::BuildPane() {
       return;
     }
   } else {
-    std::string downloads = m_settings.downloadFolder;
-    m_paneHost = MakeLocalPaneHost(m_pane, m_settings.folder, downloads);
+    m_paneHost = MakeLocalPaneHost(m_pane, m_settings.folder, m_settings.downloadFolder);
   }
   if (!m_paneHost->Refresh()) ShowStatus(QStringLiteral("The folder cannot be read: ") + QString::fromStdString(m_paneHost->Describe()));
 }
@@ -581,12 +588,11 @@ void DemoWindow::ChooseDownloadFolder() {
   request.initialFolder = pelorn::FromUtf8(m_settings.downloadFolder.empty() ? m_settings.folder : m_settings.downloadFolder);
   std::u16string folder;
   if (!ui::PromptFolder(request, folder)) return;
-  m_settings.downloadFolder = pelorn::ToUtf8(folder);
-  // The local host takes its download folder when it is made: serve the pane again.
-  if (!m_settings.sftp) {
-    m_paneHost = MakeLocalPaneHost(m_pane, m_settings.folder, m_settings.downloadFolder);
-    m_paneHost->Refresh();
+  if (!m_paneHost || !m_paneHost->SetDownloadFolder(pelorn::ToUtf8(folder))) {
+    ShowStatus(QStringLiteral("This pane does not download"));
+    return;
   }
+  m_settings.downloadFolder = pelorn::ToUtf8(folder);
   ShowStatus(QStringLiteral("Downloads go to ") + ToQString(folder));
 }
 

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDialogButtonBox>
+#include <QKeySequenceEdit>
+#include <QPushButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QSlider>
@@ -145,6 +148,33 @@ TEST_F(Demo, MenusCarryTheDefaultShortcutsAndAKeyMapReloadChangesThem) {
   QTest::keyClick(&window.Terminal(), Qt::Key_U, Qt::ControlModifier | Qt::AltModifier);
   ProcessEvents();
   EXPECT_TRUE(window.Terminal().Transcript().endsWith(QStringLiteral("$ uptime"))) << window.Terminal().Transcript().toStdString();
+}
+
+TEST_F(Demo, AKeyBoundThroughTheKeyDialogsIsStoredAndActsAtOnce) {
+  DemoWindow& window = Open();
+  pelorn::test::WhenModal([](QWidget* askForKey) {
+    auto* edit = askForKey->findChild<QKeySequenceEdit*>();
+    ASSERT_NE(edit, nullptr);
+    QTest::keyClick(edit, Qt::Key_F8, Qt::ControlModifier | Qt::ShiftModifier);
+    pelorn::test::WhenModal([](QWidget* dialog) {
+      pelorn::test::ChooseEntry(dialog, IDC_KC_KIND, 1);  // send text
+      pelorn::test::TypeInto(dialog, IDC_KC_TEXT, u"df -h");
+      pelorn::test::PressOk(dialog);
+    });
+    auto* buttons = askForKey->findChild<QDialogButtonBox*>();
+    ASSERT_NE(buttons, nullptr);
+    buttons->button(QDialogButtonBox::Ok)->click();
+  });
+  window.RunCommand(32926);  // ID_TOOLS_KEYMAP
+  const std::string stored = ReadTextFile(ConfigHome() + "/Pelorn/CustomKeyMap.ckm");
+  EXPECT_NE(stored.find("Ctrl+Shift+F8=[1]df -h"), std::string::npos) << stored;
+  QAction* bound = nullptr;
+  for (QAction* action : window.KeyActions()) {
+    if (action->shortcuts().contains(QKeySequence(QStringLiteral("Ctrl+Shift+F8")))) bound = action;
+  }
+  ASSERT_NE(bound, nullptr);
+  bound->trigger();
+  EXPECT_TRUE(window.Terminal().Transcript().endsWith(QStringLiteral("$ df -h")));
 }
 
 TEST_F(Demo, QuickButtonsSendTheirTextAndStartTheirProgramThroughTheLauncher) {
