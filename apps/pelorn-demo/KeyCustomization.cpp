@@ -4,6 +4,8 @@
 #include <QDialogButtonBox>
 #include <QKeySequenceEdit>
 #include <QLabel>
+#include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <pelorn/keymap/DefaultAcceleratorTable.h>
@@ -37,6 +39,7 @@ std::optional<QKeyCombination> AskForKey(QWidget* window) {
   dialog.setWindowTitle(QStringLiteral("Customise a Key"));
   auto* layout = new QVBoxLayout(&dialog);
   auto* label = new QLabel(QStringLiteral("Press the &key to bind:"), &dialog);
+  auto* next = new QLabel(QStringLiteral("What it does is chosen next."), &dialog);
   auto* edit = new QKeySequenceEdit(&dialog);
   edit->setObjectName(QStringLiteral("keyEdit"));
   edit->setAccessibleName(QStringLiteral("Key"));
@@ -44,7 +47,16 @@ std::optional<QKeyCombination> AskForKey(QWidget* window) {
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
   layout->addWidget(label);
   layout->addWidget(edit);
+  layout->addWidget(next);
   layout->addWidget(buttons);
+  dialog.setMinimumWidth(360);
+  // One key is bound: once it is pressed the edit stops recording and Enter means OK.
+  QObject::connect(edit, &QKeySequenceEdit::keySequenceChanged, &dialog, [edit, buttons](const QKeySequence& keys) {
+    if (keys.isEmpty()) return;
+    if (keys.count() > 1) edit->setKeySequence(QKeySequence(keys[0]));
+    // After the edit has handled its key event: leaving it ends the recording.
+    QTimer::singleShot(0, buttons, [buttons] { buttons->button(QDialogButtonBox::Ok)->setFocus(); });
+  });
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
   edit->setFocus();
