@@ -5,7 +5,7 @@
 #include <QKeySequenceEdit>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 #include <pelorn/keymap/DefaultAcceleratorTable.h>
@@ -33,6 +33,24 @@ std::optional<ACCEL> AccelFromKeyCombination(QKeyCombination keys) {
 
 namespace {
 
+// A key box that takes one key: once a key is pressed it stops recording and hands the focus
+// on, so that Enter means OK.
+class OneKeyEdit : public QKeySequenceEdit {
+ public:
+  OneKeyEdit(QWidget* parent, QWidget* next) : QKeySequenceEdit(parent), m_next(next) {}
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    QKeySequenceEdit::keyPressEvent(event);
+    if (keySequence().isEmpty()) return;  // a modifier alone
+    setKeySequence(QKeySequence(keySequence()[0]));
+    m_next->setFocus(Qt::TabFocusReason);
+  }
+
+ private:
+  QWidget* m_next;
+};
+
 // The key the person presses, or nothing when cancelled.
 std::optional<QKeyCombination> AskForKey(QWidget* window) {
   QDialog dialog(window);
@@ -40,25 +58,19 @@ std::optional<QKeyCombination> AskForKey(QWidget* window) {
   auto* layout = new QVBoxLayout(&dialog);
   auto* label = new QLabel(QStringLiteral("Press the &key to bind:"), &dialog);
   auto* next = new QLabel(QStringLiteral("What it does is chosen next."), &dialog);
-  auto* edit = new QKeySequenceEdit(&dialog);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+  auto* edit = new OneKeyEdit(&dialog, buttons->button(QDialogButtonBox::Ok));
   edit->setObjectName(QStringLiteral("keyEdit"));
   edit->setAccessibleName(QStringLiteral("Key"));
   label->setBuddy(edit);
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
   layout->addWidget(label);
   layout->addWidget(edit);
   layout->addWidget(next);
   layout->addWidget(buttons);
   dialog.setMinimumWidth(360);
-  // One key is bound: once it is pressed the edit stops recording and Enter means OK.
-  QObject::connect(edit, &QKeySequenceEdit::keySequenceChanged, &dialog, [edit, buttons](const QKeySequence& keys) {
-    if (keys.isEmpty()) return;
-    if (keys.count() > 1) edit->setKeySequence(QKeySequence(keys[0]));
-    // After the edit has handled its key event: leaving it ends the recording.
-    QTimer::singleShot(0, buttons, [buttons] { buttons->button(QDialogButtonBox::Ok)->setFocus(); });
-  });
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  QWidget::setTabOrder(edit, buttons);
   edit->setFocus();
   if (dialog.exec() != QDialog::Accepted || edit->keySequence().isEmpty()) return std::nullopt;
   return edit->keySequence()[0];

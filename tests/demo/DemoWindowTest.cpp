@@ -5,9 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QDialogButtonBox>
 #include <QKeySequenceEdit>
-#include <QPushButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QSlider>
@@ -161,9 +159,10 @@ TEST_F(Demo, AKeyBoundThroughTheKeyDialogsIsStoredAndActsAtOnce) {
       pelorn::test::TypeInto(dialog, IDC_KC_TEXT, u"df -h");
       pelorn::test::PressOk(dialog);
     });
-    auto* buttons = askForKey->findChild<QDialogButtonBox*>();
-    ASSERT_NE(buttons, nullptr);
-    buttons->button(QDialogButtonBox::Ok)->click();
+    // One key is bound: the focus has left the key box, so Enter is OK.
+    ProcessEvents();
+    ASSERT_NE(QApplication::focusWidget(), edit);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   });
   window.RunCommand(32926);  // ID_TOOLS_KEYMAP
   const std::string stored = ReadTextFile(ConfigHome() + "/Pelorn/CustomKeyMap.ckm");
@@ -274,6 +273,22 @@ TEST_F(Demo, ThePaneListsTheFolderAndRenamesOnDisk) {
   window.MakeFolderInPane();
   EXPECT_TRUE(fs::is_directory(m_folder / "New Folder"));
   EXPECT_GE(list.FindItemCaseSensitive(u"New Folder"), 0);
+}
+
+TEST_F(Demo, ADownloadGoesToTheDownloadFolderChosen) {
+  DemoWindow& window = Open();
+  const fs::path downloads = fs::path(m_dir.path().toStdString()) / "chosen";
+  fs::create_directories(downloads);
+  m_prompts.AnswerFolder(pelorn::FromUtf8(downloads.string()));
+  window.ChooseDownloadFolder();
+  CFileManagerListCtrl& list = window.Pane().m_wndList;
+  const int notes = list.FindItemCaseSensitive(u"notes.txt");
+  ASSERT_GE(notes, 0);
+  list.SetItemState(notes, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+  list.OnFileManagerCommand(ID_FILE_MANAGER_DOWNLOAD);
+  ProcessEvents();
+  EXPECT_EQ(ReadTextFile((downloads / "notes.txt").string()), "first notes\n");
+  EXPECT_TRUE(fs::exists(m_folder / "notes.txt"));  // a copy, the served file stays
 }
 
 TEST_F(Demo, TheStatusBarAndAboutBoxNameWhatIsShown) {
