@@ -103,7 +103,8 @@ Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$root/display"
 xvfb_pid=$!
 display_known() { [[ -s "$root/display" ]] && grep -q '^[0-9]' "$root/display"; }
 wait_until 10 display_known || { cat "$root/xvfb.log" >&2; fail "Xvfb did not start"; }
-export DISPLAY=":$(head -n 1 "$root/display")"
+DISPLAY=":$(head -n 1 "$root/display")"
+export DISPLAY
 wait_until 10 xdotool getdisplaygeometry || fail "Xvfb on $DISPLAY does not answer"
 echo "demo-x11: Xvfb (pid $xvfb_pid) on $DISPLAY"
 
