@@ -14,33 +14,31 @@ CommandTitle SplitCommandDisplayName(const QString& displayName) {
   return {displayName.left(colon).trimmed(), displayName.mid(colon + 2).trimmed()};
 }
 
+namespace {
+// The letter after the text's mnemonic "&", or a null character when it has none ("&&" is a
+// plain "&", and "& " no mnemonic).
+QChar MnemonicOf(const QString& text) {
+  for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != u'&') continue;
+    if (text[i + 1] == u'&') {
+      ++i;
+      continue;
+    }
+    if (text[i + 1].isLetterOrNumber()) return text[i + 1].toLower();
+  }
+  return QChar();
+}
+}  // namespace
+
 QStringList WithMnemonics(const QStringList& texts) {
   QSet<QChar> taken;
-  QStringList out;
   // Mnemonics already present are taken first, so no later text takes their letter.
   for (const QString& text : texts) {
-    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-      if (text[i] != u'&') continue;
-      if (text[i + 1] == u'&') {
-        ++i;
-        continue;
-      }
-      taken.insert(text[i + 1].toLower());
-      break;
-    }
+    if (const QChar mnemonic = MnemonicOf(text); !mnemonic.isNull()) taken.insert(mnemonic);
   }
+  QStringList out;
   for (const QString& text : texts) {
-    bool hasMnemonic = false;
-    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-      if (text[i] != u'&') continue;
-      if (text[i + 1] == u'&') {
-        ++i;
-        continue;
-      }
-      hasMnemonic = true;
-      break;
-    }
-    if (hasMnemonic) {
+    if (!MnemonicOf(text).isNull()) {
       out << text;
       continue;
     }
