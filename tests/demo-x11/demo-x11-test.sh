@@ -24,6 +24,8 @@ new_name="Berichte März"
 start_percent=40
 chosen_percent=45
 
+# Nothing here may reach the display of the user who runs the test.
+unset DISPLAY WAYLAND_DISPLAY XAUTHORITY
 root="$(mktemp -d "${TMPDIR:-/tmp}/pelorn-demo-x11.XXXXXX")"
 xvfb_pid=""
 demo_pid=""
@@ -49,8 +51,7 @@ save_pictures() {
   mkdir -p "$failures"
   cp "$root/demo.log" "$failures/" 2>/dev/null || true
   command -v xwd >/dev/null || { echo "demo-x11: no xwd, so no pictures of the screen" >&2; return 0; }
-  # Each visible window on its own: the root window's picture leaves windows of other
-  # visuals black.
+  # Each visible window on its own: in a picture of the root window Xvfb shows them black.
   local window
   for window in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
     xwd -silent -id "$window" >"$failures/window-$window.xwd" 2>/dev/null || true
@@ -62,6 +63,12 @@ finish() {
   local status=$?
   if ((status != 0 && status != 77)); then
     echo "demo-x11: FAILED while $step" >&2
+    if [[ -n "$demo_pid" ]] && ! kill -0 "$demo_pid" 2>/dev/null; then
+      local ended=0
+      wait "$demo_pid" || ended=$?
+      echo "demo-x11: pelorn-demo is no longer running (exit status $ended)" >&2
+      demo_pid=""
+    fi
     [[ -s "$root/demo.log" ]] && { echo "--- the demo's output:"; cat "$root/demo.log"; } >&2
     save_pictures || true
   fi
