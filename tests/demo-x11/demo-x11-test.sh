@@ -221,6 +221,9 @@ wait_until 5 opacity_is $((100 - chosen_percent)) ||
 echo "demo-x11: the window's opacity follows the dialog: $((100 - chosen_percent))%"
 xdotool key Return
 wait_until 5 window_gone '^Options' || fail "Enter did not close the options dialog"
+# OK keeps the look the dialog showed (Cancel would have put the old one back).
+opacity_is $((100 - chosen_percent)) ||
+  fail "after OK the window's opacity is $(opacity "$main")%, not $((100 - chosen_percent))%"
 
 say "quitting with File > Exit (Alt+F, X)"
 focus "$main"
