@@ -218,11 +218,13 @@ void DemoWindow::BuildMenus() {
   schemes->addSeparator();
   schemes->addAction(QStringLiteral("&Import..."), this, &DemoWindow::ImportSchemes);
 
-  QMenu* pane = bar->addMenu(QStringLiteral("&Pane"));
+  // "File &Manager": Alt+P, the mnemonic "Pane" would take, is a default key (File: Properties).
+  QMenu* pane = bar->addMenu(QStringLiteral("File &Manager"));
   pane->addAction(QStringLiteral("&Refresh"), this, [this] {
     if (m_paneHost && !m_paneHost->Refresh()) ShowStatus(QStringLiteral("The folder cannot be read"));
   });
-  pane->addAction(QStringLiteral("New &Folder"), this, &DemoWindow::MakeFolderInPane);
+  QAction* newFolder = pane->addAction(QStringLiteral("New &Folder"), this, &DemoWindow::MakeFolderInPane);
+  newFolder->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
   pane->addAction(QStringLiteral("&Download Folder..."), this, &DemoWindow::ChooseDownloadFolder);
 
   QMenu* more = bar->addMenu(QStringLiteral("&Commands"));

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <string>
 
+#include <pelorn/platform/ui/Prompts.h>
 #include <pelorn/quick_commands/QuickCommandList.h>
 
 #include "DemoWindow.h"
@@ -84,6 +85,10 @@ int main(int argc, char** argv) {
   }
 
   QApplication app(argc, argv);
+  // The library's own messages (AfxMessageBox) and its questions to the person (a scheme import
+  // meeting a taken name) become this application's dialogs only when the host asks for it,
+  // and only once a QApplication exists to show them.
+  pelorn::ui::InstallPromptRouting();
   QApplication::setOrganizationName(QStringLiteral("Quintaro"));
   QApplication::setApplicationName(QStringLiteral("pelorn-demo"));
   QApplication::setApplicationDisplayName(QStringLiteral("Pelorn Demo"));
