@@ -3,8 +3,10 @@
 # xdotool, results checked on disk after the demo has quit.
 #   demo-x11-test.sh PELORN_DEMO PELORNCTL [FAILURE_FOLDER]
 # It starts its own Xvfb on a free display and the demo with a private HOME and XDG folders,
-# makes and renames a folder in the file manager pane, changes the transparency in the
-# options dialog, quits through File > Exit, and checks the folder and the options file.
+# makes and renames a folder in the file manager pane (its menu) and makes one more (its key),
+# changes the transparency in the options dialog (Tools menu), opens it again by a key of the
+# user's key map and cancels, quits through File > Exit, and checks the folders and the
+# options file.
 # No window manager runs: focus is given with xdotool windowfocus. When it fails, pictures
 # of the screen's windows (xwd files) and the demo's output go to FAILURE_FOLDER.
 # Exit status 77 (skipped) when Xvfb or xdotool is missing.
@@ -130,6 +132,8 @@ options_file="$("$pelornctl" paths | sed -n 's/^options file: //p')"
 [[ "$options_file" == "$root/"* ]] || fail "the options file \"$options_file\" is outside the private home"
 "$pelornctl" options set TransPercent "$start_percent" >/dev/null
 "$pelornctl" options set Transparent 0 >/dev/null
+# A key of the user's own key map for the options dialog, as a user binds one.
+"$pelornctl" keymap set Ctrl+Shift+F7 ID_TOOLS_OPTIONS >/dev/null
 
 # --- Helpers for driving the demo -----------------------------------------------------------
 
@@ -184,11 +188,12 @@ main="$(named_window '^Pelorn Demo$')"
 echo "demo-x11: pelorn-demo (pid $demo_pid), window $main"
 focus "$main"
 
-say "making a folder with Pane > New Folder (Alt+S, Right, F)"
-# Alt+P would be the Pane menu's mnemonic, but the default key map gives Alt+P to a command.
+say "making a folder with File Manager > New Folder (Alt+S, Right, F)"
+# Alt+M, the menu's mnemonic, is also a key of the default key map (the session manager's
+# search), so a key map file makes it ambiguous: the menu is reached from its neighbour.
 open_menu alt+s Right
 choose f
-wait_until 5 test -d "$root/files/New Folder" || fail "Pane > New Folder made no \"New Folder\""
+wait_until 5 test -d "$root/files/New Folder" || fail "File Manager > New Folder made no \"New Folder\""
 
 say "renaming it in the pane (a click into the list, Down, F2, the name, Enter)"
 # The pane is docked at the window's right; below its few rows the list is empty.
@@ -225,6 +230,20 @@ wait_until 5 window_gone '^Options' || fail "Enter did not close the options dia
 opacity_is $((100 - chosen_percent)) ||
   fail "after OK the window's opacity is $(opacity "$main")%, not $((100 - chosen_percent))%"
 
+say "making another folder by the New Folder key (Ctrl+Shift+N)"
+focus "$main"
+xdotool key ctrl+shift+n
+wait_until 5 test -d "$root/files/New Folder" || fail "Ctrl+Shift+N made no \"New Folder\""
+
+say "opening the options dialog by the key map's key (Ctrl+Shift+F7), then Escape"
+xdotool key ctrl+shift+F7
+wait_until 10 window_shown '^Options' || fail "the key map's Ctrl+Shift+F7 opened no options dialog"
+focus "$(named_window '^Options')"
+xdotool key Escape
+wait_until 5 window_gone '^Options' || fail "Escape did not close the options dialog"
+opacity_is $((100 - chosen_percent)) ||
+  fail "after Escape the window's opacity is $(opacity "$main")%, not the saved $((100 - chosen_percent))%"
+
 say "quitting with File > Exit (Alt+F, X)"
 focus "$main"
 open_menu alt+f
@@ -237,7 +256,9 @@ demo_pid=""
 ((status == 0)) || fail "the demo ended with status $status"
 
 say "checking the results on disk"
-[[ -d "$root/files/$new_name" ]] || fail "\"$new_name\" is gone after the demo ended"
+for folder in "$new_name" "New Folder"; do
+  [[ -d "$root/files/$folder" ]] || fail "\"$folder\" is gone after the demo ended"
+done
 section_value() {  # section_value SECTION KEY: KEY's value in SECTION of the options file
   sed -n "/^\[$1\]/,/^\[/{s/^$2=//p}" "$options_file" | tr -d '\r'
 }
@@ -245,5 +266,5 @@ section_value() {  # section_value SECTION KEY: KEY's value in SECTION of the op
   fail "Transparent is \"$(section_value PelornOptions Transparent)\" in $options_file, not 1"
 [[ "$(section_value PelornOptions TransPercent)" == "$chosen_percent" ]] ||
   fail "TransPercent is \"$(section_value PelornOptions TransPercent)\" in $options_file, not $chosen_percent"
-echo "demo-x11: passed: the folder \"$new_name\" in the pane's folder; Transparent=1 and" \
-  "TransPercent=$chosen_percent in $options_file"
+echo "demo-x11: passed: the folders \"$new_name\" and \"New Folder\" in the pane's folder;" \
+  "Transparent=1 and TransPercent=$chosen_percent in $options_file"
