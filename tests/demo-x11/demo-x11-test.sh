@@ -177,6 +177,7 @@ opacity() {
   [[ -n "$value" ]] || { echo 100; return; }
   echo $(((value * 100 + 2147483647) / 4294967295))
 }
+opacity_is() { (($(opacity "$main") == $1)); }
 
 # --- The demo ---------------------------------------------------------------------------------
 
@@ -216,7 +217,6 @@ focus "$dialog"
 # General, Keyboard and Mouse, Log, then View; its check box and slider by their mnemonics.
 # The window's opacity shows each step: the check box clicks a moment after its key, and
 # the slider takes keys only once it is enabled.
-opacity_is() { (($(opacity "$main") == $1)); }
 xdotool key --delay 60 ctrl+Tab ctrl+Tab ctrl+Tab alt+t
 wait_until 5 opacity_is $((100 - start_percent)) ||
   fail "\"Make the window transparent\" left the window's opacity at $(opacity "$main")%, not $((100 - start_percent))%"
