@@ -109,7 +109,7 @@ DemoWindow::DemoWindow(DemoSettings settings, QWidget* parent)
   m_frame.Attach(this);
   setWindowTitle(QStringLiteral("Pelorn Demo"));
   setObjectName(QStringLiteral("pelornDemo"));
-  resize(1180, 720);
+  resize(1240, 740);
 
   CGlobalOption& options = CGlobalOption::GetInstance();
   options.Load(pelorn::kOptionGroupAll);
@@ -554,7 +554,7 @@ void DemoWindow::BuildPane() {
     removeDockWidget(dock);
     addDockWidget(Qt::RightDockWidgetArea, dock);
     dock->show();
-    resizeDocks({dock}, {460}, Qt::Horizontal);
+    resizeDocks({dock}, {540}, Qt::Horizontal);
   }
   if (m_settings.sftp) {
     m_paneHost = ConnectSftpPaneHost(m_pane, *m_settings.sftp, this, m_paneError);

@@ -100,12 +100,24 @@ bool RenderWindowPicture(DemoWindow& window, const std::string& path, bool withO
     const QPixmap picture = sheet->grab();
     QPainter painter(&image);
     const QSize size = (QSizeF(picture.size()) / picture.devicePixelRatio()).toSize();
-    const QPoint topLeft((window.width() - size.width()) / 2, std::max(8, (window.height() - size.height()) / 2));
-    // A thin frame and a shadow, as a window manager draws a dialog.
-    painter.fillRect(QRect(topLeft + QPoint(4, 4), size), QColor(0, 0, 0, 60));
+    // The sheet in a frame with a title bar, as a window manager draws a dialog (the offscreen
+    // platform draws none).
+    constexpr int kTitle = 28;
+    const QPoint topLeft((window.width() - size.width()) / 2,
+                         std::max(kTitle + 8, (window.height() - size.height() + kTitle) / 2));
+    const QRect frame(topLeft - QPoint(1, kTitle), size + QSize(2, kTitle + 1));
+    painter.fillRect(frame.translated(5, 5), QColor(0, 0, 0, 60));
+    const QPalette palette = sheet->palette();
+    painter.fillRect(frame, palette.color(QPalette::Mid));
+    painter.fillRect(QRect(frame.topLeft() + QPoint(1, 1), QSize(size.width(), kTitle - 1)),
+                     palette.color(QPalette::Window).darker(108));
+    QFont font = sheet->font();
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(palette.color(QPalette::WindowText));
+    painter.drawText(QRect(frame.left() + 12, frame.top(), size.width() - 24, kTitle), Qt::AlignVCenter | Qt::AlignLeft,
+                     sheet->windowTitle());
     painter.drawPixmap(topLeft, picture);
-    painter.setPen(sheet->palette().color(QPalette::Mid));
-    painter.drawRect(QRect(topLeft, size).adjusted(-1, -1, 0, 0));
     painter.end();
     saved = image.save(QString::fromStdString(path), "PNG");
     if (auto* dialog = qobject_cast<QDialog*>(sheet)) dialog->done(IDCANCEL);
