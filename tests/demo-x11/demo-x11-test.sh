@@ -179,6 +179,15 @@ opacity() {
 }
 opacity_is() { (($(opacity "$main") == $1)); }
 
+# close_options KEY: closes the options dialog by KEY (Return: OK, Escape: Cancel); the
+# window must then show the saved transparency.
+close_options() {
+  xdotool key "$1"
+  wait_until 5 window_gone '^Options' || fail "$1 did not close the options dialog"
+  opacity_is $((100 - chosen_percent)) ||
+    fail "after $1 the window's opacity is $(opacity "$main")%, not the saved $((100 - chosen_percent))%"
+}
+
 # --- The demo ---------------------------------------------------------------------------------
 
 say "starting pelorn-demo"
@@ -224,11 +233,8 @@ xdotool key --delay 60 alt+m Right Right Right Right Right
 wait_until 5 opacity_is $((100 - chosen_percent)) ||
   fail "after the slider's steps the window's opacity is $(opacity "$main")%, not $((100 - chosen_percent))%"
 echo "demo-x11: the window's opacity follows the dialog: $((100 - chosen_percent))%"
-xdotool key Return
-wait_until 5 window_gone '^Options' || fail "Enter did not close the options dialog"
 # OK keeps the look the dialog showed (Cancel would have put the old one back).
-opacity_is $((100 - chosen_percent)) ||
-  fail "after OK the window's opacity is $(opacity "$main")%, not $((100 - chosen_percent))%"
+close_options Return
 
 say "making another folder by the New Folder key (Ctrl+Shift+N)"
 focus "$main"
@@ -239,10 +245,7 @@ say "opening the options dialog by the key map's key (Ctrl+Shift+F7), then Escap
 xdotool key ctrl+shift+F7
 wait_until 10 window_shown '^Options' || fail "the key map's Ctrl+Shift+F7 opened no options dialog"
 focus "$(named_window '^Options')"
-xdotool key Escape
-wait_until 5 window_gone '^Options' || fail "Escape did not close the options dialog"
-opacity_is $((100 - chosen_percent)) ||
-  fail "after Escape the window's opacity is $(opacity "$main")%, not the saved $((100 - chosen_percent))%"
+close_options Escape
 
 say "quitting with File > Exit (Alt+F, X)"
 focus "$main"
