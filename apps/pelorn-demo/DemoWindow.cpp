@@ -50,7 +50,6 @@ using ui::ToQString;
 
 // Host commands the demo carries out itself; every other command is reported in the terminal.
 enum : unsigned {
-  kCmdFileNew = 57600,
   kCmdEditCopy = 57634,
   kCmdEditSelectAll = 57642,
   kCmdEditClearScreen = 32833,
