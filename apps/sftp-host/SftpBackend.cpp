@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace pelorn::host {
@@ -39,6 +40,8 @@ class SftpSource : public FileSource {
 
 class SftpSink : public FileSink {
  public:
+  static constexpr std::size_t kMaxWrite = 64 * 1024;
+
   SftpSink(sftp_file file, std::string path, const SftpConnection& connection)
       : m_file(file), m_path(std::move(path)), m_connection(connection) {}
   ~SftpSink() override {
@@ -50,7 +53,8 @@ class SftpSink : public FileSink {
 
   bool Write(const char* data, std::size_t size, std::string& why) override {
     while (size > 0) {
-      const ssize_t n = sftp_write(m_file, data, size);
+      // One request carries at most what every server takes in one message.
+      const ssize_t n = sftp_write(m_file, data, std::min(size, kMaxWrite));
       if (n <= 0) {
         why = m_connection.LastError();
         return false;

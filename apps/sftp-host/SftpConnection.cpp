@@ -167,12 +167,16 @@ std::unique_ptr<SftpConnection> SftpConnection::Open(const SftpTarget& target, c
     return nullptr;
   }
   std::unique_ptr<SftpConnection> connection(new SftpConnection(session));
+  if (target.host.empty() || target.port < 1 || target.port > 65535) {
+    error = "no host or no valid port (1 to 65535) to connect to";
+    return nullptr;
+  }
   // The user's SSH folder from $HOME, as every other file of this user is found.
   const std::string sshFolder = HomeFolder() + "/.ssh";
   const std::string knownHosts = options.knownHostsFile.empty() ? sshFolder + "/known_hosts" : options.knownHostsFile;
   const int port = target.port;
   const long timeout = options.timeoutSeconds > 0 ? options.timeoutSeconds : 20;
-  const int noConfig = 0;
+  const bool noConfig = false;
   bool set = ssh_options_set(session, SSH_OPTIONS_HOST, target.host.c_str()) == SSH_OK &&
              ssh_options_set(session, SSH_OPTIONS_SSH_DIR, sshFolder.c_str()) == SSH_OK;
   // The configuration files first, so that what the caller gives wins over them.
