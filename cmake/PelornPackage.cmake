@@ -4,6 +4,8 @@
 #   libpelorn-dev  development  headers, .so links, CMake package, pkg-config files and the
 #                               static testing library pelorn-ui-testing
 #   pelornctl      tools     the command-line settings tool
+# pelorn-screenshot is not packaged: it draws the library's own dialogs for the project's
+# pictures, and in the tools package it would make pelornctl depend on Qt.
 # The first line of each description is its summary. Dependencies on other Debian packages come from dpkg-shlibdeps; those between our own
 # packages (CPACK_COMPONENT_*_DEPENDS, written with the exact version), and the development
 # packages a host needs to build against ours, are explicit.

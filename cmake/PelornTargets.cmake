@@ -1,5 +1,6 @@
 # Helpers through which every subsystem folder adds its sources and public headers
-# to the core library (pelorn, no Qt) or the widgets library (pelorn-ui).
+# to the core library (pelorn, no Qt) or the widgets library (pelorn-ui), and the sample
+# content of its dialogs to pelorn-samples.
 
 set(PELORN_GENERATED_INCLUDE ${CMAKE_BINARY_DIR}/generated)
 set_property(GLOBAL PROPERTY PELORN_CORE_HEADERS "")
@@ -42,11 +43,24 @@ function(pelorn_define_library target kind)
   add_library(PelornLib::${target} ALIAS ${target})
 endfunction()
 
-# pelorn_add(CORE|UI [SOURCES files...] [HEADERS public headers...])
+# pelorn-samples: the sample content that dialogs show in pictures and tests, built beside
+# the widgets library but never part of it, nor installed. Each sample registers itself by a
+# static object that nothing refers to, so the archive is linked whole; programs and tests
+# link the interface target pelorn-samples, which does that.
+function(pelorn_define_samples)
+  add_library(pelorn_samples_archive STATIC)
+  target_link_libraries(pelorn_samples_archive PUBLIC pelorn-ui)
+  pelorn_warnings(pelorn_samples_archive)
+  add_library(pelorn-samples INTERFACE)
+  target_link_libraries(pelorn-samples INTERFACE "$<LINK_LIBRARY:WHOLE_ARCHIVE,pelorn_samples_archive>")
+endfunction()
+
+# pelorn_add(CORE|UI [SOURCES files...] [HEADERS public headers...] [SAMPLES files...])
 # Paths are relative to the calling folder. Public headers are installed under
-# include/pelorn/<folder>/ and gathered into the umbrella header of their library.
+# include/pelorn/<folder>/ and gathered into the umbrella header of their library. SAMPLES
+# (UI only) go into pelorn-samples: sample content for pictures, not shipped.
 function(pelorn_add kind)
-  cmake_parse_arguments(ARG "" "" "SOURCES;HEADERS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;HEADERS;SAMPLES" ${ARGN})
   if(kind STREQUAL "UI")
     if(NOT PELORN_BUILD_UI)
       return()
@@ -58,6 +72,12 @@ function(pelorn_add kind)
     set(prop PELORN_CORE_HEADERS)
   endif()
   target_sources(${target} PRIVATE ${ARG_SOURCES} ${ARG_HEADERS})
+  if(ARG_SAMPLES)
+    if(NOT kind STREQUAL "UI")
+      message(FATAL_ERROR "pelorn_add: SAMPLES belong to the widgets library (UI)")
+    endif()
+    target_sources(pelorn_samples_archive PRIVATE ${ARG_SAMPLES})
+  endif()
   file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   foreach(header IN LISTS ARG_HEADERS)
     set_property(GLOBAL APPEND PROPERTY ${prop} "${folder}/${header}")

@@ -7,6 +7,7 @@
 #include <pelorn/platform/ResourceModule.h>
 #include <pelorn/platform/Text.h>
 #include <pelorn/platform/ui/StandardMessages.h>
+#include <pelorn/platform/ui/detail/PromptRoute.h>
 
 namespace {
 
@@ -26,14 +27,15 @@ class DialogPrompt : public pelorn::SchemeImportPrompt {
   }
 };
 
-// With the widgets library loaded, imports ask the person through the dialog.
-struct InstallDialogPrompt {
-  InstallDialogPrompt() { pelorn::SetSchemeImportPrompt(&prompt); }
-  ~InstallDialogPrompt() {
-    if (&pelorn::GetSchemeImportPrompt() == &prompt) pelorn::SetSchemeImportPrompt(nullptr);
-  }
-  DialogPrompt prompt;
-} g_installDialogPrompt;
+// Once the host routes the library's prompts, imports ask the person through the dialog.
+DialogPrompt g_dialogPrompt;
+pelorn::SchemeImportPrompt* g_promptBefore = nullptr;
+const pelorn::ui::detail::PromptRoute g_importRoute{
+    [] { g_promptBefore = pelorn::SetSchemeImportPrompt(&g_dialogPrompt); },
+    [] {
+      if (&pelorn::GetSchemeImportPrompt() == &g_dialogPrompt) pelorn::SetSchemeImportPrompt(g_promptBefore);
+      g_promptBefore = nullptr;
+    }};
 
 }  // namespace
 

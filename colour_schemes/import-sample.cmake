@@ -1,4 +1,4 @@
 # Sample content of the scheme import dialog, for pictures of it.
 pelorn_add(UI
-  SOURCES SchemeImportDlgSample.cpp
+  SAMPLES SchemeImportDlgSample.cpp
 )

@@ -1,4 +1,4 @@
 # Sample content of the General, Keyboard and mouse, Log and View pages, for pictures of them.
 pelorn_add(UI
-  SOURCES OptionsPagesSamples.cpp
+  SAMPLES OptionsPagesSamples.cpp
 )

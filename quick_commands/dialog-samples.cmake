@@ -1,4 +1,4 @@
 # Sample content of the key customisation dialog in both modes, for pictures of it.
 pelorn_add(UI
-  SOURCES KeyCustomizeDlgSamples.cpp
+  SAMPLES KeyCustomizeDlgSamples.cpp
 )

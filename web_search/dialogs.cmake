@@ -3,11 +3,11 @@ pelorn_add(CORE
   SOURCES EngineListSection.cpp
   HEADERS EngineListSection.h
 )
-# The two search engine dialogs, their templates and texts.
+# The two search engine dialogs, their templates, texts and sample content.
 pelorn_add(UI
   SOURCES WebSearchEngineManageDlg.cpp WebSearchEngineEditDlg.cpp WebSearchDialogTemplates.cpp
-          WebSearchDialogSamples.cpp
           ListHoverSelect.cpp ListHoverSelect.h
           EngineColumns.cpp EngineColumns.h
   HEADERS WebSearchEngineManageDlg.h WebSearchEngineEditDlg.h WebSearchDialogIds.h
+  SAMPLES WebSearchDialogSamples.cpp
 )

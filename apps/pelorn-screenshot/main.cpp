@@ -25,6 +25,7 @@
 #include <pelorn/platform/Text.h>
 #include <pelorn/platform/ui/DialogSample.h>
 #include <pelorn/platform/ui/DialogTemplate.h>
+#include <pelorn/platform/ui/Prompts.h>
 #include <pelorn/shared_ui/ZrVisualManagerWindows.h>
 
 #include "PanePictures.h"
@@ -123,6 +124,7 @@ int main(int argc, char** argv) {
 
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication app(argc, argv);
+  pelorn::ui::InstallPromptRouting();
   QApplication::setStyle(QStringLiteral("Fusion"));
   pelorn::test::RegisterTestTemplates();
   CZrVisualManagerWindows::GetThis()->SetDarkTheme(dark);

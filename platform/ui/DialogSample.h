@@ -1,6 +1,8 @@
 #pragma once
 // Dialogs and pages with sample content, by template number, for pictures of them (the
-// screenshot program). A folder registers a sample beside its template with one line:
+// screenshot program) and the tests. A folder registers a sample beside its template with one
+// line, in a file it lists as SAMPLES (built into pelorn-samples, never into the shipped
+// libraries):
 //   static const pelorn::ui::DialogSample s{1632, [] { return std::make_unique<...>(); }};
 // A sample owns everything it shows and never reads or writes the user's own files.
 #include <functional>
@@ -8,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include <pelorn/platform/Export.h>
 #include <pelorn/platform/ui/WinTypes.h>
 
 class CWnd;
@@ -21,14 +22,14 @@ using DialogSampleMaker = std::function<std::unique_ptr<CWnd>()>;
 // Registers (or replaces) the sample of template `id`. A template that shows different
 // content in different modes has more than one: the first one unnamed, the others named
 // by `variant`.
-PELORN_API void RegisterDialogSample(UINT id, DialogSampleMaker make, const std::string& variant = {});
+void RegisterDialogSample(UINT id, DialogSampleMaker make, const std::string& variant = {});
 // A new sample of template `id` (the named variant of it); null when none is registered.
-PELORN_API std::unique_ptr<CWnd> MakeDialogSample(UINT id, const std::string& variant = {});
+std::unique_ptr<CWnd> MakeDialogSample(UINT id, const std::string& variant = {});
 // The names of the variants of template `id` ("" for the unnamed one), sorted.
-PELORN_API std::vector<std::string> DialogSampleVariants(UINT id);
+std::vector<std::string> DialogSampleVariants(UINT id);
 
-// Registration at library or program load.
-struct PELORN_API DialogSample {
+// Registration at program load, by a static object beside the template's sample.
+struct DialogSample {
   DialogSample(UINT id, DialogSampleMaker make);
   DialogSample(UINT id, const char* variant, DialogSampleMaker make);
 };

@@ -3,10 +3,13 @@
 #include <QApplication>
 #include <QPointer>
 #include <QWidget>
+#include <algorithm>
+#include <vector>
 
 #include <pelorn/platform/MessageBox.h>
 #include <pelorn/platform/ui/Wnd.h>
 #include <pelorn/platform/ui/detail/ModalOwner.h>
+#include <pelorn/platform/ui/detail/PromptRoute.h>
 
 namespace pelorn::ui {
 namespace {
@@ -62,24 +65,54 @@ bool PromptColor(const ColorRequest& request, COLORREF& color) {
 }
 
 namespace {
-// Routes the core's message boxes here while a QApplication exists.
-struct MessageBoxRoute {
-  MessageBoxRoute() {
-    previous = pelorn::SetMessageBoxHandler([](const std::u16string& text, unsigned type, void* owner) {
-      if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
-        return Instance().previous ? Instance().previous(text, type, owner) : IDOK;
-      }
-      return PromptMessageBox(static_cast<HWND>(owner), text, type);
-    });
-  }
-  static MessageBoxRoute& Instance();
+// What InstallPromptRouting put in place and what it replaced.
+struct PromptRouting {
+  bool installed = false;
   pelorn::MessageBoxHandler previous;
+  std::vector<const detail::PromptRoute*> routes;  // the folders' prompts, in registration order
 };
-MessageBoxRoute& MessageBoxRoute::Instance() {
-  static MessageBoxRoute route;
-  return route;
+PromptRouting& Routing() {
+  static PromptRouting routing;
+  return routing;
 }
-// Installed when the library is loaded.
-const bool kRouted = (MessageBoxRoute::Instance(), true);
 }  // namespace
+
+namespace detail {
+PromptRoute::PromptRoute(std::function<void()> install, std::function<void()> remove)
+    : m_install(std::move(install)), m_remove(std::move(remove)) {
+  Routing().routes.push_back(this);
+  if (Routing().installed) m_install();
+}
+
+PromptRoute::~PromptRoute() {
+  if (Routing().installed) m_remove();
+  std::vector<const PromptRoute*>& routes = Routing().routes;
+  routes.erase(std::remove(routes.begin(), routes.end(), this), routes.end());
+}
+}  // namespace detail
+
+void InstallPromptRouting() {
+  PromptRouting& routing = Routing();
+  if (routing.installed) return;
+  routing.previous = pelorn::SetMessageBoxHandler([](const std::u16string& text, unsigned type, void* owner) {
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+      const pelorn::MessageBoxHandler& previous = Routing().previous;
+      return previous ? previous(text, type, owner) : IDOK;
+    }
+    return PromptMessageBox(static_cast<HWND>(owner), text, type);
+  });
+  for (const detail::PromptRoute* route : routing.routes) route->Install();
+  routing.installed = true;
+}
+
+void RemovePromptRouting() {
+  PromptRouting& routing = Routing();
+  if (!routing.installed) return;
+  for (auto it = routing.routes.rbegin(); it != routing.routes.rend(); ++it) (*it)->Remove();
+  pelorn::SetMessageBoxHandler(std::move(routing.previous));
+  routing.previous = {};
+  routing.installed = false;
+}
+
+bool IsPromptRoutingInstalled() { return Routing().installed; }
 }  // namespace pelorn::ui

@@ -4,9 +4,10 @@
 // Prompt* functions below, which disable only the owner's window while the prompt runs and
 // enable it again afterwards.
 //
-// The core's AfxMessageBox is routed to PromptMessageBox as soon as the widgets library is
-// loaded (a handler installed by the library's start-up code). Without a QApplication the
-// message goes to the handler that was installed before (the core's log-and-answer-OK).
+// The core's AfxMessageBox, and the questions of the data classes that this library has a
+// dialog for (a scheme import meeting a taken name), reach these prompts once the host has
+// called InstallPromptRouting (after creating its QApplication). Loading the library changes
+// nothing by itself: a program that only links it keeps the core's answers.
 #include <string>
 #include <vector>
 
@@ -78,4 +79,15 @@ PELORN_API bool PromptColor(const ColorRequest& request, COLORREF& color);
 
 // The caption of message boxes.
 PELORN_API std::u16string MessageBoxCaption();
+
+// Routes the core's message boxes (AfxMessageBox) to PromptMessageBox, so they show as the
+// application's own dialogs and a scripted prompt service answers them, and installs this
+// library's dialogs as the data classes' prompts (the scheme import dialog). The host calls it
+// once its QApplication exists; a second call changes nothing. While no QApplication exists a
+// message goes to the handler that was in place before.
+PELORN_API void InstallPromptRouting();
+// Puts back the message-box handler and the prompts that were in place before.
+PELORN_API void RemovePromptRouting();
+// Whether the routing is installed now.
+PELORN_API bool IsPromptRoutingInstalled();
 }  // namespace pelorn::ui

@@ -1,5 +1,4 @@
-# Dialogs and pages with sample content by template number (for pictures of them).
+# The registry of sample content by template number (for pictures and tests, not shipped).
 pelorn_add(UI
-  SOURCES DialogSample.cpp
-  HEADERS DialogSample.h
+  SAMPLES DialogSample.cpp DialogSample.h
 )

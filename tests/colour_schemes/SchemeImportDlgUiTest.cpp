@@ -4,6 +4,8 @@
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QApplication>
+#include <QTimer>
 #include <QLabel>
 #include <QWidget>
 
@@ -13,6 +15,7 @@
 #include <pelorn/colour_schemes/TermColorList.h>
 #include <pelorn/platform/MessageBox.h>
 #include <pelorn/platform/ResourceModule.h>
+#include <pelorn/platform/ui/Prompts.h>
 
 #include "SchemeTestSupport.h"
 #include "support/ui/ScriptedPrompts.h"
@@ -169,4 +172,25 @@ TEST_F(SchemeImportDialog, TheLastChoiceIsTheNextDialogsFirst) {
   EXPECT_EQ(CSchemeImportDlg::GetLastAction(), pelorn::kImportSkip);
   EXPECT_EQ(list.GetCount(), 4u);
   EXPECT_EQ(Foreground(u"A"), "aaaaaa");
+}
+
+// The dialog answers an import only while the host routes the library's prompts: taken
+// back, the import skips every taken name without asking anybody.
+TEST_F(SchemeImportDialog, WithoutTheHostsRoutingNoDialogIsAsked) {
+  pelorn::ui::RemovePromptRouting();
+  bool asked = false;
+  QTimer::singleShot(0, [&asked] {
+    if (QWidget* window = QApplication::activeModalWidget()) {
+      asked = true;
+      PressCancel(window);
+    }
+  });
+  std::u16string name;
+  Import(name);
+  QCoreApplication::processEvents();
+  pelorn::ui::InstallPromptRouting();
+  EXPECT_FALSE(asked);
+  EXPECT_EQ(list.GetCount(), 4u);
+  EXPECT_EQ(Foreground(u"A"), "aaaaaa");
+  EXPECT_EQ(Foreground(u"B"), "aaaaaa");
 }

@@ -60,6 +60,18 @@ else
   what="the installed libraries"
 fi
 
+# The sample content of pictures and tests (pelorn-samples) is not shipped: neither its
+# header nor any of its symbols.
+if [[ -n "$(find "$usr/include" -name 'DialogSample*')" ]]; then
+  echo "check-install: a sample header is installed" >&2; exit 1
+fi
+for lib in "$usr"/lib*/libpelorn*.so.* "$usr"/lib/*/libpelorn*.so.*; do
+  [[ -f "$lib" && ! -L "$lib" ]] || continue
+  if nm -DC "$lib" | grep -q 'DialogSample'; then
+    echo "check-install: $(basename "$lib") exports sample content" >&2; exit 1
+  fi
+done
+
 # The programs run in a home of their own and find their libraries without help.
 unset LD_LIBRARY_PATH XDG_CONFIG_HOME XDG_STATE_HOME XDG_DATA_HOME XDG_CACHE_HOME
 export HOME="$scratch/home"

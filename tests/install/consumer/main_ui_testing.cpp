@@ -52,5 +52,7 @@ TEST(HostDialog, EmptyNameIsRefusedThenTheTypedOneIsKept) {
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
+  // A host routes the library's message boxes to its own dialogs (and to the script).
+  pelorn::ui::InstallPromptRouting();
   return RUN_ALL_TESTS();
 }

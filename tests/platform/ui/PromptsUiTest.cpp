@@ -13,6 +13,7 @@
 #include <pelorn/platform/ui/Dialog.h>
 #include <pelorn/platform/ui/DialogTemplate.h>
 #include <pelorn/platform/ui/FileDlg.h>
+#include <pelorn/platform/ui/Prompts.h>
 #include <pelorn/platform/ui/StandardMessages.h>
 #include <pelorn/platform/ui/TemplateBuilder.h>
 
@@ -29,6 +30,33 @@ TEST(Prompts, CoreMessageBoxesReachThePromptService) {
   EXPECT_EQ(AfxMessageBox(u"Delete it?", MB_YESNO | MB_ICONQUESTION), IDNO);
   EXPECT_EQ(typeSeen, MB_YESNO | MB_ICONQUESTION);
   EXPECT_EQ(prompts.Messages(), std::vector<std::u16string>{u"Delete it?"});
+}
+
+// Loading the widgets library routes nothing: the host's explicit call does, and taking it
+// back gives the core's messages to the handler the host had before.
+TEST(Prompts, RoutingIsTheHostsExplicitCallAndCanBeTakenBack) {
+  ASSERT_TRUE(pelorn::ui::IsPromptRoutingInstalled());  // the test main installed it
+  pelorn::ui::RemovePromptRouting();
+  std::vector<std::u16string> before;
+  pelorn::SetMessageBoxHandler([&](const std::u16string& text, unsigned, void*) {
+    before.push_back(text);
+    return IDYES;
+  });
+  ScriptedPrompts prompts;
+  EXPECT_EQ(AfxMessageBox(u"Not routed", MB_YESNO), IDYES);
+
+  pelorn::ui::InstallPromptRouting();
+  pelorn::ui::InstallPromptRouting();  // a second call changes nothing
+  prompts.AnswerMessage(IDNO);
+  EXPECT_EQ(AfxMessageBox(u"Routed", MB_YESNO), IDNO);
+
+  pelorn::ui::RemovePromptRouting();
+  EXPECT_EQ(AfxMessageBox(u"Taken back", MB_YESNO), IDYES);
+  EXPECT_EQ(before, (std::vector<std::u16string>{u"Not routed", u"Taken back"}));
+  EXPECT_EQ(prompts.Messages(), std::vector<std::u16string>{u"Routed"});
+
+  pelorn::SetMessageBoxHandler({});
+  pelorn::ui::InstallPromptRouting();
 }
 
 TEST(Prompts, StandardMessagesFormatTheirValues) {

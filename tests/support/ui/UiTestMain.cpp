@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <cstdlib>
 
+#include <pelorn/platform/ui/Prompts.h>
+
 #include "support/TestEnvironment.h"
 #include "support/ui/TestTemplates.h"
 
@@ -16,6 +18,8 @@ int main(int argc, char** argv) {
   {
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
+    // The core's message boxes answered by the tests' scripted prompts, as in a host.
+    pelorn::ui::InstallPromptRouting();
     pelorn::test::RegisterTestTemplates();
     result = RUN_ALL_TESTS();
   }
