@@ -24,6 +24,7 @@ std::string SessionError(ssh_session session) {
 // Asks the user for a secret on libssh's behalf (the passphrase of a key file).
 struct SecretAsker {
   const SftpPrompts* prompts = nullptr;
+  std::string question;  // empty: libssh's own
   bool cancelled = false;
 };
 
@@ -31,7 +32,8 @@ int AskSecret(const char* prompt, char* buffer, std::size_t size, int /*echo*/, 
   auto* asker = static_cast<SecretAsker*>(userdata);
   if (!asker || !asker->prompts || !asker->prompts->askSecret || asker->cancelled) return -1;
   SecretText answer;
-  if (!asker->prompts->askSecret(prompt ? prompt : "Passphrase", answer)) {
+  const std::string question = !asker->question.empty() ? asker->question : prompt ? prompt : "Passphrase:";
+  if (!asker->prompts->askSecret(question, answer)) {
     asker->cancelled = true;
     return -1;
   }
@@ -119,7 +121,10 @@ std::string MethodNames(int methods) {
 
 bool LogInWithIdentityFile(ssh_session session, const std::string& file, SecretAsker& asker, std::string& why) {
   ssh_key key = nullptr;
-  if (ssh_pki_import_privkey_file(file.c_str(), nullptr, AskSecret, &asker, &key) != SSH_OK) {
+  asker.question = "Passphrase of the key " + file + ":";
+  const int imported = ssh_pki_import_privkey_file(file.c_str(), nullptr, AskSecret, &asker, &key);
+  asker.question.clear();
+  if (imported != SSH_OK) {
     why = asker.cancelled ? "the passphrase of " + file + " was not given"
                           : "cannot read the private key " + file + " (a wrong passphrase, or not a key file)";
     return false;
@@ -135,7 +140,7 @@ bool LogInWithPassword(ssh_session session, const std::string& account, const Sf
                        std::string& why) {
   for (int attempt = 0; attempt < 3; ++attempt) {
     SecretText password;
-    if (!prompts.askSecret("Password for " + account, password)) {
+    if (!prompts.askSecret("Password of " + account + ":", password)) {
       why = "no password was given";
       return false;
     }

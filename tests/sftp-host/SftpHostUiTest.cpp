@@ -29,6 +29,7 @@
 #include <pelorn/platform/Text.h>
 
 #include "SftpFileHost.h"
+#include "SftpPromptDialogs.h"
 #include "SshdFixture.h"
 #include "support/ui/ScriptedPrompts.h"
 #include "support/ui/UiDriver.h"
@@ -432,6 +433,27 @@ TEST_F(SftpServer, WithoutAnIdentityFileTheDefaultKeysAreTriedAndNoPasswordIsAsk
   PromptScript script;
   std::string error;
   EXPECT_NE(Connect(script, error), nullptr) << error;
+}
+
+TEST_F(SftpServer, ThroughTheDialogsTheKeyQuestionShowsItsFingerprintAndThePassphraseIsHidden) {
+  m_target.identityFile = m_server.Path("user_secret_ed25519");
+  const std::string fingerprint = FingerprintOf(m_server.Path("host_ed25519.pub"));
+  pelorn::test::ScriptedPrompts prompts;
+  prompts.AnswerMessage(IDYES, [&](const pelorn::test::AskedPrompt& asked) {
+    EXPECT_NE(asked.text.find(pelorn::FromUtf8(fingerprint)), std::u16string::npos);
+    EXPECT_NE(asked.text.find(pelorn::FromUtf8(m_options.knownHostsFile)), std::u16string::npos);
+    EXPECT_EQ(asked.type, static_cast<UINT>(MB_YESNO | MB_ICONWARNING));
+  });
+  prompts.AnswerText(pelorn::FromUtf8(ReadFile(m_server.Path("user_secret.passphrase"))), true,
+                     [&](const pelorn::test::AskedPrompt& asked) {
+                       EXPECT_TRUE(asked.textRequest.secret);
+                       EXPECT_NE(asked.text.find(pelorn::FromUtf8(m_target.identityFile)), std::u16string::npos);
+                     });
+  std::string error;
+  EXPECT_NE(SftpFileHost::Connect(m_pane, m_target, m_options, pelorn::host::SftpPromptDialogs(nullptr), error),
+            nullptr)
+      << error;
+  EXPECT_TRUE(fs::exists(m_options.knownHostsFile));
 }
 
 TEST_F(SftpServer, AServerThatIsNotThereIsNamedInTheError) {
