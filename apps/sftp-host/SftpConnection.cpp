@@ -182,6 +182,9 @@ std::unique_ptr<SftpConnection> SftpConnection::Open(const SftpTarget& target, c
   const int port = target.port;
   const long timeout = options.timeoutSeconds > 0 ? options.timeoutSeconds : 20;
   const bool noConfig = false;
+  // Every SFTP request waits for its reply: without this, small packets wait for the
+  // delayed acknowledgement of the one before.
+  const int noDelay = 1;
   bool set = ssh_options_set(session, SSH_OPTIONS_HOST, target.host.c_str()) == SSH_OK &&
              ssh_options_set(session, SSH_OPTIONS_SSH_DIR, sshFolder.c_str()) == SSH_OK;
   // The configuration files first, so that what the caller gives wins over them.
@@ -189,6 +192,7 @@ std::unique_ptr<SftpConnection> SftpConnection::Open(const SftpTarget& target, c
   set = set && (target.user.empty() || ssh_options_set(session, SSH_OPTIONS_USER, target.user.c_str()) == SSH_OK) &&
         ssh_options_set(session, SSH_OPTIONS_PORT, &port) == SSH_OK &&
         ssh_options_set(session, SSH_OPTIONS_TIMEOUT, &timeout) == SSH_OK &&
+        ssh_options_set(session, SSH_OPTIONS_NODELAY, &noDelay) == SSH_OK &&
         ssh_options_set(session, SSH_OPTIONS_KNOWNHOSTS, knownHosts.c_str()) == SSH_OK &&
         (options.globalKnownHostsFile.empty() ||
          ssh_options_set(session, SSH_OPTIONS_GLOBAL_KNOWNHOSTS, options.globalKnownHostsFile.c_str()) == SSH_OK) &&
