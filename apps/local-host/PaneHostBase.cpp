@@ -187,7 +187,7 @@ bool PaneHostBase::Copy(FileSource& source, FileSink& sink, const std::u16string
   std::uint64_t done = 0;
   bool ok = true;
   m_transferring = true;
-  m_stopAsked = false;
+  m_stopAsked = false;  // stays set after a stopped copy, for the caller to skip the rest
   for (;;) {
     const long long n = source.Read(buffer.data(), buffer.size(), why);
     if (n <= 0) {
@@ -217,6 +217,7 @@ bool PaneHostBase::Copy(FileSource& source, FileSink& sink, const std::u16string
 }
 
 void PaneHostBase::Upload(const std::vector<std::u16string>& paths) {
+  m_stopAsked = false;
   for (const std::u16string& path : paths) {
     const std::u16string name = FromUtf8(std::filesystem::path(ToUtf8(path)).filename().string());
     if (!UsableName(name, "upload")) continue;
@@ -224,7 +225,7 @@ void PaneHostBase::Upload(const std::vector<std::u16string>& paths) {
     std::unique_ptr<FileSource> source = OpenLocalFile(ToUtf8(path), false, why);
     std::unique_ptr<FileSink> sink = source ? m_backend->CreateServedFile(PathOf(name), why) : nullptr;
     if (!sink || !Copy(*source, *sink, ShownPathOf(name), why)) Fail("cannot upload " + ToUtf8(path) + ": " + why);
-    if (why == "stopped") break;
+    if (m_stopAsked) break;  // the rest is not wanted either
   }
   ListFolder();
 }
@@ -234,13 +235,14 @@ void PaneHostBase::Download(const std::vector<std::u16string>& names) {
     Fail("no download folder");
     return;
   }
+  m_stopAsked = false;
   for (const std::u16string& name : names) {
     if (!UsableName(name, "download")) continue;
     std::string why;
     std::unique_ptr<FileSource> source = m_backend->OpenServedFile(PathOf(name), why);
     std::unique_ptr<FileSink> sink = source ? CreateLocalFile(JoinPath(m_downloadFolder, ToUtf8(name)), why) : nullptr;
     if (!sink || !Copy(*source, *sink, ShownPathOf(name), why)) Fail("cannot download " + ToUtf8(name) + ": " + why);
-    if (why == "stopped") break;
+    if (m_stopAsked) break;
   }
 }
 

@@ -235,7 +235,7 @@ std::unique_ptr<SftpConnection> SftpConnection::Open(const SftpTarget& target, c
     } else {
       result = ssh_userauth_publickey_auto(session, nullptr, nullptr);
       loggedIn = result == SSH_AUTH_SUCCESS;
-      if (result == SSH_AUTH_ERROR) why = SessionError(session);
+      why = result == SSH_AUTH_ERROR ? SessionError(session) : "the server took none of the agent's or default keys";
     }
   }
   if (!loggedIn && (methods & SSH_AUTH_METHOD_PASSWORD) && prompts.askSecret && !login->asker.cancelled)
