@@ -24,6 +24,7 @@
 #include <vector>
 
 #include <pelorn/file_manager/FileManagerRequests.h>
+#include <pelorn/file_manager/FileListModel.h>
 #include <pelorn/file_manager/FileManagerWrapper.h>
 #include <pelorn/platform/Atoms.h>
 #include <pelorn/platform/Text.h>
@@ -199,6 +200,7 @@ TEST_F(SftpPane, TheLoginFolderIsListedAndFoldersOpenAndGoBackUp) {
   EXPECT_EQ(List().GetColumnHeading(0), ServedShown());
   EXPECT_EQ(Shown(), (Names{u"..", u"docs", u"src", u"b.log", u"notes.txt"}));
   EXPECT_EQ(List().GetFileSizeFromFullPath(ServedShown() + u"/notes.txt"), 200u);
+  EXPECT_EQ(List().GetItemText(Row(u"notes.txt"), pelorn::kColumnOwner), pelorn::FromUtf8(UserName()));  // by name
   EXPECT_EQ(m_host->Describe(), UserName() + "@127.0.0.1:" + std::to_string(m_server.Port()));
 
   Select({u"src"});
