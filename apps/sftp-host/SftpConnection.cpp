@@ -155,6 +155,32 @@ bool LogInWithPassword(ssh_session session, const std::string& account, const Sf
   return false;
 }
 
+// The server's own questions (keyboard-interactive: a password, a one-time code), each asked
+// as a secret.
+bool LogInInteractively(ssh_session session, const SftpPrompts& prompts, std::string& why) {
+  int result = ssh_userauth_kbdint(session, nullptr, nullptr);
+  while (result == SSH_AUTH_INFO) {
+    const int count = ssh_userauth_kbdint_getnprompts(session);
+    for (int i = 0; i < count; ++i) {
+      char echo = 0;
+      const char* question = ssh_userauth_kbdint_getprompt(session, static_cast<unsigned>(i), &echo);
+      SecretText answer;
+      if (!prompts.askSecret(question && *question ? question : "Answer of the server's question:", answer)) {
+        why = "the server's question was not answered";
+        return false;
+      }
+      if (ssh_userauth_kbdint_setanswer(session, static_cast<unsigned>(i), answer.c_str()) < 0) {
+        why = SessionError(session);
+        return false;
+      }
+    }
+    result = ssh_userauth_kbdint(session, nullptr, nullptr);
+  }
+  if (result == SSH_AUTH_SUCCESS) return true;
+  why = result == SSH_AUTH_ERROR ? SessionError(session) : "the server did not accept the answers";
+  return false;
+}
+
 }  // namespace
 
 struct SftpLoginCallbacks {
@@ -238,8 +264,11 @@ std::unique_ptr<SftpConnection> SftpConnection::Open(const SftpTarget& target, c
       why = result == SSH_AUTH_ERROR ? SessionError(session) : "the server took none of the agent's or default keys";
     }
   }
-  if (!loggedIn && (methods & SSH_AUTH_METHOD_PASSWORD) && prompts.askSecret && !login->asker.cancelled)
+  const bool mayAsk = prompts.askSecret && !login->asker.cancelled;
+  if (!loggedIn && (methods & SSH_AUTH_METHOD_PASSWORD) && mayAsk)
     loggedIn = LogInWithPassword(session, account, prompts, why);
+  else if (!loggedIn && (methods & SSH_AUTH_METHOD_INTERACTIVE) && mayAsk)
+    loggedIn = LogInInteractively(session, prompts, why);
   login->asker.prompts = nullptr;  // nothing may ask once Open has returned
   connection->m_login = std::move(login);
   if (!loggedIn) {

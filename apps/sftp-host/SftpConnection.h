@@ -5,7 +5,7 @@
 // file only when they trust it, and a changed key or a key of another type than the file
 // holds is refused without asking. Then it logs in: the identity file when one is given
 // (its passphrase asked when it has one), else the agent and the default keys, then a
-// password when the server takes one. Secrets are asked through the prompts, held in wiped
+// password when the server takes one (or its own questions, keyboard-interactive). Secrets are asked through the prompts, held in wiped
 // buffers, and never logged or kept.
 #include <functional>
 #include <memory>
