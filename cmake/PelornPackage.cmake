@@ -4,6 +4,7 @@
 #   libpelorn-dev  development  headers, .so links, CMake package, pkg-config files and the
 #                               static testing library pelorn-ui-testing
 #   pelornctl      tools     the command-line settings tool
+#   pelorn-demo    demo      the demo host program, its desktop entry and icon
 # pelorn-screenshot is not packaged: it draws the library's own dialogs for the project's
 # pictures, and in the tools package it would make pelornctl depend on Qt.
 # The first line of each description is its summary. Dependencies on other Debian packages come from dpkg-shlibdeps; those between our own
@@ -64,6 +65,15 @@ if(PELORN_BUILD_UI)
   if(TARGET pelorn-ui-testing)
     list(APPEND dev_depends libgtest-dev)
   endif()
+  # The demo window: its libraries come from dpkg-shlibdeps; Qt's SVG plugins, which draw its
+  # icon, are loaded at run time and so are named here.
+  list(APPEND CPACK_COMPONENTS_ALL demo)
+  set(CPACK_DEBIAN_DEMO_PACKAGE_NAME pelorn-demo)
+  set(CPACK_DEBIAN_DEMO_PACKAGE_SECTION x11)
+  set(CPACK_COMPONENT_DEMO_DEPENDS core ui)
+  set(CPACK_DEBIAN_DEMO_PACKAGE_DEPENDS "libqt6svg6")
+  set(CPACK_COMPONENT_DEMO_DESCRIPTION
+      "Pelorn demo host program\npelorn-demo shows every part of the Pelorn settings library in one window:\nmenus and shortcuts from the key map, quick buttons, colour schemes and fonts,\nweb search, the options dialog and the file manager pane on a local folder.")
 endif()
 list(JOIN dev_depends ", " CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS)
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SHLIBDEPS OFF)  # a static library and text files

@@ -1,0 +1,137 @@
+#pragma once
+// The demo's main window: a host of the library as an outside program would write it. Menus
+// from the command table with the key map's shortcuts, the quick button bar, a terminal area
+// in the chosen scheme and font, web search, the options dialog with the window as its
+// listener, and the file manager pane docked beside the terminal.
+#include <QMainWindow>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <pelorn/colour_schemes/TermColorList.h>
+#include <pelorn/file_manager/FileManagerWrapper.h>
+#include <pelorn/keymap/KeyMapManager.h>
+#include <pelorn/quick_commands/QuickCommandList.h>
+#include <pelorn/shared_ui/CommonDockablePane.h>
+#include <pelorn/shared_ui/FixedFontInfoArray.h>
+
+#include "CommandMenus.h"
+#include "OptionsListener.h"
+#include "PaneHost.h"
+#include "SftpTarget.h"
+
+class QLabel;
+class QTabWidget;
+
+namespace pelorn::demo {
+
+class AppearanceBar;
+class QuickBar;
+class TerminalView;
+
+struct DemoSettings {
+  std::string folder;          // the pane's local folder
+  std::string downloadFolder;  // where downloads go (empty: the folder's Downloads, else none)
+  std::optional<SftpTarget> sftp;
+  std::string quickSet;  // the quick button set shown (empty: the first set, else "Default")
+  // A set given in memory (pictures): shown and edited, never written.
+  std::unique_ptr<CQuickCommandList> quickSetInMemory;
+};
+
+class DemoWindow : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit DemoWindow(DemoSettings settings, QWidget* parent = nullptr);
+  ~DemoWindow() override;
+
+  // The pane could not be served (the SFTP mode failed): the reason, else empty.
+  const std::string& PaneError() const { return m_paneError; }
+
+  // What the menus and buttons do, callable as the person's choices.
+  void RunCommand(unsigned id);
+  int OpenOptions();
+  void ReloadKeyMap();
+  // Binds a key through the key customisation dialog, then reloads the key map.
+  void CustomizeKeyMap();
+  void SearchSelection();
+  void ManageSearchEngines();
+  void RunQuickButton(int index);
+  void EditQuickButton(int index);
+  void AddQuickButton();
+  void DeleteQuickButton(int index);
+  void ChooseScheme(const QString& name);
+  void NewScheme();
+  void CopyScheme();
+  void RenameScheme();
+  void DeleteScheme();
+  void ImportSchemes();
+  void MakeFolderInPane();
+  void ChooseDownloadFolder();
+  void ShowAbout();
+
+  // What is shown, one "name: value" a line (scheme, font, set, key map file, folder).
+  QString Summary() const;
+
+  // For tests.
+  QAction* CommandAction(unsigned id) const;
+  TerminalView& Terminal() const { return *m_terminal; }
+  QuickBar& QuickButtons() const { return *m_quickBar; }
+  AppearanceBar& Appearance() const { return *m_appearance; }
+  CFileManagerWrapper& Pane() { return m_pane; }
+  PaneHost* Host() const { return m_paneHost.get(); }
+  CQuickCommandList& QuickSet() { return m_set; }
+  QTabWidget& Tabs() const { return *m_tabs; }
+  const std::vector<QAction*>& KeyActions() const { return m_keyActions; }
+
+ private:
+  void BuildMenus();
+  void BuildStatusBar();
+  void BuildPane();
+  void LoadQuickSet();
+  void SaveQuickSet();
+  void ApplyScheme();
+  void ApplyOptions();
+  void ApplyTabColour(int colour);
+  void ApplyTabWidth(int choice);
+  void ChooseInitialFont();
+  void UpdateStatus();
+  void ShowStatus(const QString& text);
+  // Runs the key action bound to `command` (a command of a key action range).
+  void RunKeyAction(unsigned command);
+
+  DemoSettings m_settings;
+  CWnd m_frame;  // the window as the library's dialogs know their owner
+  OptionsListener m_listener;
+
+  TerminalView* m_terminal = nullptr;
+  QTabWidget* m_tabs = nullptr;
+  AppearanceBar* m_appearance = nullptr;
+  QuickBar* m_quickBar = nullptr;
+
+  CTermColorList m_schemes;
+  QString m_schemeName;
+  CFixedFontInfoArray m_fonts;
+
+  CQuickCommandList m_set;
+  QString m_setName;
+  std::u16string m_setPath;  // empty for a set in memory
+
+  CKeyMapManager m_keys;
+  std::u16string m_keyMapPath;
+  CommandActions m_commandActions;
+  std::vector<QAction*> m_keyActions;
+
+  CFileManagerWrapper m_pane;
+  CCommonDockablePane m_dock;
+  std::unique_ptr<PaneHost> m_paneHost;
+  std::string m_paneError;
+
+  QLabel* m_statusScheme = nullptr;
+  QLabel* m_statusFont = nullptr;
+  QLabel* m_statusSet = nullptr;
+  QLabel* m_statusKeys = nullptr;
+  QLabel* m_statusFolder = nullptr;
+};
+
+}  // namespace pelorn::demo

@@ -1,0 +1,37 @@
+#include <pelorn/file_manager/FileManagerWrapper.h>
+
+#include "LocalFileHost.h"
+#include "PaneHost.h"
+
+namespace pelorn::demo {
+
+PaneHost::~PaneHost() = default;
+
+namespace {
+
+class LocalPaneHost final : public PaneHost {
+ public:
+  LocalPaneHost(CFileManagerWrapper& pane, std::string folder, std::string downloadFolder)
+      : m_host(pane, std::move(folder)) {
+    m_host.SetDownloadFolder(std::move(downloadFolder));
+  }
+  bool Refresh() override { return m_host.ListFolder(); }
+  std::string Describe() const override { return m_host.CurrentFolderPath(); }
+  std::u16string MakeFolder() override { return m_host.MakeFolder(); }
+  bool SetDownloadFolder(const std::string& folder) override {
+    m_host.SetDownloadFolder(folder);
+    return true;
+  }
+
+ private:
+  pelorn::host::LocalFileHost m_host;
+};
+
+}  // namespace
+
+std::unique_ptr<PaneHost> MakeLocalPaneHost(CFileManagerWrapper& pane, std::string folder,
+                                            std::string downloadFolder) {
+  return std::make_unique<LocalPaneHost>(pane, std::move(folder), std::move(downloadFolder));
+}
+
+}  // namespace pelorn::demo

@@ -1,0 +1,42 @@
+#pragma once
+// What the demo window asks of whatever serves its file manager pane: a local folder now, an
+// SFTP session in a build with SFTP mode.
+#include <memory>
+#include <string>
+
+class CFileManagerWrapper;
+class QWidget;
+
+namespace pelorn::demo {
+
+struct SftpTarget;
+
+class PaneHost {
+ public:
+  virtual ~PaneHost();
+  // Lists the current folder into the pane again; false when it cannot be read.
+  virtual bool Refresh() = 0;
+  // Where the pane is, as the status bar and the About box show it ("/home/u",
+  // "sftp://u@h:22/").
+  virtual std::string Describe() const = 0;
+  // Makes a new folder in the current folder and lists again; its name, or empty when the
+  // host cannot (or does not offer it).
+  virtual std::u16string MakeFolder() { return {}; }
+  // Where downloads go from now on; false when the host does not download.
+  virtual bool SetDownloadFolder(const std::string& folder) {
+    (void)folder;
+    return false;
+  }
+};
+
+// The pane served from the local folder `folder`; downloads are copied into `downloadFolder`
+// (none when empty).
+std::unique_ptr<PaneHost> MakeLocalPaneHost(CFileManagerWrapper& pane, std::string folder,
+                                            std::string downloadFolder);
+
+// The pane served by an SFTP session to `target`; null with `error` in words when it cannot
+// be opened. `owner` is the window of the questions asked while connecting.
+std::unique_ptr<PaneHost> ConnectSftpPaneHost(CFileManagerWrapper& pane, const SftpTarget& target,
+                                              QWidget* owner, std::string& error);
+
+}  // namespace pelorn::demo

@@ -1,0 +1,19 @@
+#pragma once
+// The --sftp argument of pelorn-demo: USER@HOST[:PORT], the host a name, an IPv4 address or
+// an IPv6 address in brackets ("[::1]:2222"). Pure, so every spelling is easy to test.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace pelorn::demo {
+
+struct SftpTarget {
+  std::string user, host;
+  int port = 22;
+  std::string identityFile;
+};
+
+// The target written in `text`, or nothing with `error` saying in words what is wrong.
+std::optional<SftpTarget> ParseSftpTarget(std::string_view text, std::string& error);
+
+}  // namespace pelorn::demo

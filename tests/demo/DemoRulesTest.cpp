@@ -1,0 +1,146 @@
+// The demo's pure rules: the --sftp target, accelerator entries as key sequences, menu texts
+// and the opacity of a transparency.
+#include <gtest/gtest.h>
+
+#include <QKeySequence>
+#include <string>
+
+#include <pelorn/platform/Accel.h>
+#include <pelorn/platform/VirtualKeys.h>
+
+#include "AcceleratorKeys.h"
+#include "CommandMenus.h"
+#include "KeyCustomization.h"
+#include "OptionsListener.h"
+#include "SftpTarget.h"
+
+namespace {
+using pelorn::demo::ParseSftpTarget;
+
+TEST(SftpTarget, UserHostAndPortInEverySpelling) {
+  struct Case {
+    const char* text;
+    const char* user;
+    const char* host;
+    int port;
+  } cases[] = {
+      {"me@example.org", "me", "example.org", 22},
+      {"me@example.org:2222", "me", "example.org", 2222},
+      {"deploy@10.0.0.7:65535", "deploy", "10.0.0.7", 65535},
+      {"me@[::1]:2222", "me", "::1", 2222},
+      {"me@[2001:db8::7]", "me", "2001:db8::7", 22},
+      {"first.last@host_1", "first.last", "host_1", 22},
+      {"a@b@c.example", "a@b", "c.example", 22},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    const auto target = ParseSftpTarget(c.text, error);
+    ASSERT_TRUE(target) << c.text << ": " << error;
+    EXPECT_EQ(target->user, c.user) << c.text;
+    EXPECT_EQ(target->host, c.host) << c.text;
+    EXPECT_EQ(target->port, c.port) << c.text;
+    EXPECT_TRUE(target->identityFile.empty());
+  }
+}
+
+TEST(SftpTarget, BadTextIsRefusedWithAReason) {
+  struct Case {
+    const char* text;
+    const char* reason;  // a part of the message
+  } cases[] = {
+      {"example.org", "USER@HOST"},
+      {"@example.org", "user name is empty"},
+      {"me@", "host name is empty"},
+      {"me@:22", "host name is empty"},
+      {"me@host:0", "1 to 65535"},
+      {"me@host:65536", "1 to 65535"},
+      {"me@host:22x", "1 to 65535"},
+      {"me@host:", "1 to 65535"},
+      {"me@::1", "brackets"},
+      {"me@[::1", "closing"},
+      {"me@[::1]x", ":PORT"},
+      {"me@[example.org]", "not an IPv6"},
+      {"me@[fe80::1%eth0]", "not an IPv6"},
+      {"me@-oProxyCommand=x", "not a host name"},
+      {"-l@host", "cannot start"},
+      {"me@host name", "not a host name"},
+      {"m e@host", "space"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(ParseSftpTarget(c.text, error)) << c.text;
+    EXPECT_NE(error.find(c.reason), std::string::npos) << c.text << ": " << error;
+  }
+}
+
+TEST(AcceleratorKeys, EntriesBecomeTheKeySequencesOfTheirKeys) {
+  const unsigned char v = FVIRTKEY;
+  struct Case {
+    ACCEL entry;
+    const char* keys;  // QKeySequence's portable text; empty: no sequence
+  } cases[] = {
+      {{v | FCONTROL | FSHIFT, 'C', 1}, "Ctrl+Shift+C"},
+      {{v, VK_F1 + 4, 1}, "F5"},
+      {{v | FALT, VK_LEFT, 1}, "Alt+Left"},
+      {{v | FCONTROL, VK_PRIOR, 1}, "Ctrl+PgUp"},
+      {{v | FSHIFT, VK_INSERT, 1}, "Shift+Ins"},
+      {{v | FALT, '7', 1}, "Alt+7"},
+      {{v | FCONTROL, VK_OEM_PLUS, 1}, "Ctrl+="},
+      {{v | FCONTROL, VK_OEM_4, 1}, "Ctrl+["},
+      {{v, VK_F1 + 23, 1}, "F24"},
+      {{v | FCONTROL, VK_NUMPAD0 + 3, 1}, "Ctrl+Num+3"},
+      {{v, VK_ADD, 1}, "Num++"},
+      {{v | FNOINVERT | FCONTROL, 'N', 1}, "Ctrl+N"},
+      {{0, 'a', 1}, "A"},  // a character entry
+      {{v, 0xFF, 1}, ""},  // a key without a Qt name
+      {{0, 0x07, 1}, ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(pelorn::demo::KeySequenceFromAccel(c.entry).toString(QKeySequence::PortableText).toStdString(), c.keys)
+        << "key " << c.entry.key << " flags " << int(c.entry.fVirt);
+  }
+}
+
+TEST(KeyCustomization, PressedKeysBecomeAcceleratorEntries) {
+  const auto entry = pelorn::demo::AccelFromKeyCombination(QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_F8));
+  ASSERT_TRUE(entry);
+  EXPECT_EQ(entry->fVirt, FVIRTKEY | FCONTROL | FSHIFT);
+  EXPECT_EQ(entry->key, 0x77);  // VK_F8
+  const auto alt = pelorn::demo::AccelFromKeyCombination(QKeyCombination(Qt::AltModifier, Qt::Key_Q));
+  ASSERT_TRUE(alt);
+  EXPECT_EQ(alt->fVirt, FVIRTKEY | FALT);
+  EXPECT_EQ(alt->key, 'Q');
+  EXPECT_FALSE(pelorn::demo::AccelFromKeyCombination(QKeyCombination(Qt::ControlModifier, Qt::Key_Control)));
+  EXPECT_FALSE(pelorn::demo::AccelFromKeyCombination(QKeyCombination(Qt::NoModifier, Qt::Key_Eacute)));
+}
+
+TEST(CommandMenus, DisplayNamesSplitIntoCategoryAndTitle) {
+  const auto split = pelorn::demo::SplitCommandDisplayName(QStringLiteral("File: New Session"));
+  EXPECT_EQ(split.category, QStringLiteral("File"));
+  EXPECT_EQ(split.title, QStringLiteral("New Session"));
+  const auto plain = pelorn::demo::SplitCommandDisplayName(QStringLiteral("Scroll Up"));
+  EXPECT_TRUE(plain.category.isEmpty());
+  EXPECT_EQ(plain.title, QStringLiteral("Scroll Up"));
+  const auto colonFirst = pelorn::demo::SplitCommandDisplayName(QStringLiteral(": odd"));
+  EXPECT_TRUE(colonFirst.category.isEmpty());
+}
+
+TEST(CommandMenus, EveryTextGetsAMnemonicNoOtherTextHas) {
+  const QStringList texts{QStringLiteral("New Session"), QStringLiteral("Open Session"), QStringLiteral("New Tab"),
+                          QStringLiteral("E&xit"),        QStringLiteral("Save & Close"), QStringLiteral("Nxo")};
+  const QStringList expected{QStringLiteral("&New Session"), QStringLiteral("&Open Session"),
+                             QStringLiteral("New &Tab"),     QStringLiteral("E&xit"),
+                             QStringLiteral("&Save && Close"), QStringLiteral("Nxo")};
+  EXPECT_EQ(pelorn::demo::WithMnemonics(texts), expected);
+}
+
+TEST(OptionsListener, TransparencyIsTheShareOfOpacityTaken) {
+  EXPECT_DOUBLE_EQ(pelorn::demo::WindowOpacity(60, 1), 0.4);
+  EXPECT_DOUBLE_EQ(pelorn::demo::WindowOpacity(10, 1), 0.9);
+  EXPECT_DOUBLE_EQ(pelorn::demo::WindowOpacity(60, 0), 1.0);
+  EXPECT_DOUBLE_EQ(pelorn::demo::WindowOpacity(99, 1), 0.1);  // kept in the option's range
+  EXPECT_EQ(pelorn::demo::TabWidthPixels(3), 0);
+  EXPECT_LT(pelorn::demo::TabWidthPixels(0), pelorn::demo::TabWidthPixels(2));
+}
+
+}  // namespace

@@ -1,0 +1,293 @@
+// The demo window driven as a person uses it, offscreen, with a private HOME: the options
+// dialog and the window's opacity, key map shortcuts, quick buttons, web search and the file
+// manager pane, each checked where it lands (the window, the terminal area, the launcher, the
+// files on disk).
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDialogButtonBox>
+#include <QKeySequenceEdit>
+#include <QPushButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QSlider>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include <pelorn/keymap/DefaultAcceleratorTable.h>
+#include <pelorn/keymap/KeyBindingEdit.h>
+#include <pelorn/keymap/KeymapFile.h>
+#include <pelorn/options_dialog/OptsViewPage.h>
+#include <pelorn/platform/Text.h>
+#include <pelorn/quick_commands/KeyCustomizeDialogIds.h>
+#include <pelorn/quick_commands/QuickCommand.h>
+#include <pelorn/quick_commands/QuickCommandList.h>
+
+#include "DemoWindow.h"
+#include "Picture.h"
+#include "QuickBar.h"
+#include "TerminalView.h"
+#include "support/RecordingLauncher.h"
+#include "support/TestEnvironment.h"
+#include "support/ui/ScriptedPrompts.h"
+#include "support/ui/UiDriver.h"
+
+namespace {
+namespace fs = std::filesystem;
+using pelorn::demo::DemoSettings;
+using pelorn::demo::DemoWindow;
+using pelorn::test::ProcessEvents;
+using pelorn::test::ReadTextFile;
+
+std::string ConfigHome() { return std::getenv("XDG_CONFIG_HOME"); }
+std::string OptionsFile() { return ConfigHome() + "/Pelorn/Pelorn.ini"; }
+
+class Demo : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_folder = fs::path(m_dir.path().toStdString()) / "served";
+    fs::create_directories(m_folder / "docs");
+    std::ofstream(m_folder / "notes.txt") << "first notes\n";
+  }
+  // The window over the served folder with `set` in memory (or the set files when null).
+  DemoWindow& Open(std::unique_ptr<CQuickCommandList> set = pelorn::demo::MakeSampleQuickSet(),
+                   std::string setName = {}) {
+    DemoSettings settings;
+    settings.folder = m_folder.string();
+    settings.downloadFolder = m_dir.path().toStdString();
+    settings.quickSetInMemory = std::move(set);
+    settings.quickSet = std::move(setName);
+    m_window = std::make_unique<DemoWindow>(std::move(settings));
+    m_window->show();
+    QApplication::setActiveWindow(m_window.get());
+    ProcessEvents();
+    return *m_window;
+  }
+  // Every message box and file dialog is answered from the test's script (none unless given).
+  pelorn::test::ScriptedPrompts m_prompts;
+  QTemporaryDir m_dir;
+  fs::path m_folder;
+  std::unique_ptr<DemoWindow> m_window;
+};
+
+// The options dialog on its View page with transparency switched on; `finish` closes it.
+void ToggleTransparencyInOptions(DemoWindow& window, std::function<void(QWidget*)> finish) {
+  pelorn::test::WhenModal([&window, finish](QWidget* sheet) {
+    pelorn::test::ClickTab(sheet, 3);  // View
+    EXPECT_DOUBLE_EQ(window.windowOpacity(), 1.0);
+    pelorn::test::Click(sheet, IDC_VIEW_TRANSPARENT);
+    EXPECT_NEAR(window.windowOpacity(), 0.4, 0.01);  // 60 % transparent while previewed
+    auto* slider = qobject_cast<QSlider*>(pelorn::test::Control(sheet, IDC_VIEW_PERCENT));
+    ASSERT_NE(slider, nullptr);
+    slider->setFocus();
+    QTest::keyClick(slider, Qt::Key_End);  // 90 %
+    EXPECT_NEAR(window.windowOpacity(), 0.1, 0.01);
+    finish(sheet);
+  });
+}
+
+TEST_F(Demo, OptionsOkKeepsTheTransparencyPreviewAndSavesIt) {
+  DemoWindow& window = Open();
+  ToggleTransparencyInOptions(window, [](QWidget* sheet) { pelorn::test::PressOk(sheet); });
+  EXPECT_EQ(window.OpenOptions(), 1);
+  EXPECT_NEAR(window.windowOpacity(), 0.1, 0.01);
+  const std::string saved = ReadTextFile(OptionsFile());
+  EXPECT_NE(saved.find("Transparent=1"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("TransPercent=90"), std::string::npos) << saved;
+}
+
+TEST_F(Demo, OptionsCancelRestoresTheOpacityAndSavesNothing) {
+  DemoWindow& window = Open();
+  ToggleTransparencyInOptions(window, [](QWidget* sheet) { pelorn::test::PressCancel(sheet); });
+  EXPECT_EQ(window.OpenOptions(), 0);
+  EXPECT_DOUBLE_EQ(window.windowOpacity(), 1.0);
+  EXPECT_EQ(ReadTextFile(OptionsFile()).find("Transparent=1"), std::string::npos);
+}
+
+TEST_F(Demo, MenusCarryTheDefaultShortcutsAndAKeyMapReloadChangesThem) {
+  DemoWindow& window = Open();
+  QAction* options = window.CommandAction(527);  // ID_TOOLS_OPTIONS
+  ASSERT_NE(options, nullptr);
+  EXPECT_EQ(options->text(), QStringLiteral("&Options"));
+  QAction* newSession = window.CommandAction(57600);  // ID_FILE_NEW, Alt+N by default
+  ASSERT_NE(newSession, nullptr);
+  EXPECT_EQ(newSession->shortcut(), QKeySequence(QStringLiteral("Alt+N")));
+  EXPECT_TRUE(options->shortcuts().isEmpty());
+
+  // The key map edited as the key map editor stores it, then reloaded.
+  {
+    CKeymapFile file(pelorn::kDefaultAcceleratorTableId, nullptr);
+    std::u16string key = u"ctrl+shift+f7";
+    ASSERT_EQ(pelorn::SetKeyBinding(file, key, 0, u"ID_TOOLS_OPTIONS", u"", u""), pelorn::KeyBindingFault::kNone);
+    std::u16string send = u"Ctrl+Alt+U";
+    ASSERT_EQ(pelorn::SetKeyBinding(file, send, 1, u"uptime\r\n", u"", u""), pelorn::KeyBindingFault::kNone);
+    std::u16string alt = u"Alt+N";
+    ASSERT_EQ(pelorn::SetKeyBinding(file, alt, 0, u"ID_EDIT_CLEAR_SCREEN", u"", u""), pelorn::KeyBindingFault::kNone);
+    ASSERT_EQ(file.Write(), 1);
+  }
+  window.ReloadKeyMap();
+  EXPECT_EQ(options->shortcuts(), QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Shift+F7"))});
+  EXPECT_TRUE(newSession->shortcuts().isEmpty());  // Alt+N now clears the screen
+  EXPECT_TRUE(window.CommandAction(32833)->shortcuts().contains(QKeySequence(QStringLiteral("Alt+N"))));
+
+  // The send-text key is an action of the window: pressing it sends the text.
+  QAction* sendKey = nullptr;
+  for (QAction* action : window.KeyActions()) {
+    if (action->shortcuts().contains(QKeySequence(QStringLiteral("Ctrl+Alt+U")))) sendKey = action;
+  }
+  ASSERT_NE(sendKey, nullptr);
+  window.Terminal().setFocus();
+  QTest::keyClick(&window.Terminal(), Qt::Key_U, Qt::ControlModifier | Qt::AltModifier);
+  ProcessEvents();
+  EXPECT_TRUE(window.Terminal().Transcript().endsWith(QStringLiteral("$ uptime"))) << window.Terminal().Transcript().toStdString();
+}
+
+TEST_F(Demo, AKeyBoundThroughTheKeyDialogsIsStoredAndActsAtOnce) {
+  DemoWindow& window = Open();
+  pelorn::test::WhenModal([](QWidget* askForKey) {
+    auto* edit = askForKey->findChild<QKeySequenceEdit*>();
+    ASSERT_NE(edit, nullptr);
+    QTest::keyClick(edit, Qt::Key_F8, Qt::ControlModifier | Qt::ShiftModifier);
+    pelorn::test::WhenModal([](QWidget* dialog) {
+      pelorn::test::ChooseEntry(dialog, IDC_KC_KIND, 1);  // send text
+      pelorn::test::TypeInto(dialog, IDC_KC_TEXT, u"df -h");
+      pelorn::test::PressOk(dialog);
+    });
+    auto* buttons = askForKey->findChild<QDialogButtonBox*>();
+    ASSERT_NE(buttons, nullptr);
+    buttons->button(QDialogButtonBox::Ok)->click();
+  });
+  window.RunCommand(32926);  // ID_TOOLS_KEYMAP
+  const std::string stored = ReadTextFile(ConfigHome() + "/Pelorn/CustomKeyMap.ckm");
+  EXPECT_NE(stored.find("Ctrl+Shift+F8=[1]df -h"), std::string::npos) << stored;
+  QAction* bound = nullptr;
+  for (QAction* action : window.KeyActions()) {
+    if (action->shortcuts().contains(QKeySequence(QStringLiteral("Ctrl+Shift+F8")))) bound = action;
+  }
+  ASSERT_NE(bound, nullptr);
+  bound->trigger();
+  EXPECT_TRUE(window.Terminal().Transcript().endsWith(QStringLiteral("$ df -h")));
+}
+
+TEST_F(Demo, QuickButtonsSendTheirTextAndStartTheirProgramThroughTheLauncher) {
+  pelorn::test::RecordingLauncher launcher;
+  DemoWindow& window = Open();
+  pelorn::demo::QuickBar& bar = window.QuickButtons();
+  ASSERT_EQ(bar.ButtonCount(), 6);
+  ASSERT_EQ(bar.Button(1)->text(), QStringLiteral("Disk usage"));
+  QTest::mouseClick(bar.Button(1), Qt::LeftButton);
+  EXPECT_TRUE(window.Terminal().Transcript().endsWith(QStringLiteral("demo@pelorn:~$ df -h")));
+
+  ASSERT_EQ(bar.Button(4)->text(), QStringLiteral("Notes"));
+  QTest::mouseClick(bar.Button(4), Qt::LeftButton);
+  ASSERT_EQ(launcher.started.size(), 1u);
+  EXPECT_EQ(launcher.started[0], (std::vector<std::u16string>{u"xdg-open", u"notes.txt"}));
+
+  ASSERT_EQ(bar.Button(5)->text(), QStringLiteral("Clear"));  // a menu command: clear screen
+  QTest::mouseClick(bar.Button(5), Qt::LeftButton);
+  EXPECT_TRUE(window.Terminal().Transcript().isEmpty());
+}
+
+TEST_F(Demo, AQuickButtonEditedInTheDialogIsStoredInItsSetFile) {
+  // A set file of the user's, as the host reads it.
+  const std::string folder = ConfigHome() + "/Pelorn/QuickButton Files";
+  fs::create_directories(folder);
+  {
+    CQuickCommandList set;
+    CQuickCommand command;
+    command.m_strLabel = u"Who";
+    command.m_nType = 1;
+    command.m_strText = u"who";
+    command.m_bVisible = 1;
+    set.Add(command);
+    ASSERT_EQ(set.Save(pelorn::FromUtf8(folder + "/Work.qbl")), 1);
+  }
+  DemoWindow& window = Open(nullptr, "Work");
+  ASSERT_EQ(window.QuickButtons().ButtonCount(), 1);
+  pelorn::test::WhenModal([](QWidget* dialog) {
+    pelorn::test::TypeInto(dialog, IDC_KC_LABEL, u"Who is on");
+    pelorn::test::TypeInto(dialog, IDC_KC_TEXT, u"who -a");
+    pelorn::test::PressOk(dialog);
+  });
+  window.EditQuickButton(0);
+  EXPECT_EQ(window.QuickButtons().Button(0)->text(), QStringLiteral("Who is on"));
+  CQuickCommandList stored;
+  ASSERT_EQ(stored.Load(pelorn::FromUtf8(folder + "/Work.qbl")), 1);
+  ASSERT_EQ(stored.GetCount(), 1);
+  EXPECT_EQ(stored.FindIndex(0)->m_strLabel, u"Who is on");
+  EXPECT_EQ(stored.FindIndex(0)->m_strText, u"who -a");
+}
+
+TEST_F(Demo, SearchingTheSelectedTextOpensTheDefaultEnginesAddress) {
+  pelorn::test::WriteTextFile(OptionsFile(),
+                              "[SearchEngineList]\nCount=2\nDefaultSearchEngine=1\n"
+                              "SearchEngine0.Name=Other\nSearchEngine0.Query=https://other.example/?q=%s\n"
+                              "SearchEngine1.Name=Docs\nSearchEngine1.Query=https://docs.example/find?q=%s&lang=en\n");
+  pelorn::test::RecordingLauncher launcher;
+  DemoWindow& window = Open();
+  pelorn::demo::TerminalView& terminal = window.Terminal();
+  // Nothing selected: nothing opened.
+  window.RunCommand(32855);  // ID_TOOLS_WSE_DEFAULT_SEARCH
+  EXPECT_TRUE(launcher.started.empty());
+
+  const int at = terminal.toPlainText().indexOf(QStringLiteral("connection refused"));
+  ASSERT_GE(at, 0);
+  QTextCursor cursor = terminal.textCursor();
+  cursor.setPosition(at);
+  cursor.setPosition(at + 18, QTextCursor::KeepAnchor);
+  terminal.setTextCursor(cursor);
+  window.RunCommand(32855);
+  ASSERT_EQ(launcher.started.size(), 1u);
+  EXPECT_EQ(launcher.started[0],
+            (std::vector<std::u16string>{u"xdg-open", u"https://docs.example/find?q=connection%20refused&lang=en"}));
+}
+
+TEST_F(Demo, ThePaneListsTheFolderAndRenamesOnDisk) {
+  DemoWindow& window = Open();
+  CFileManagerListCtrl& list = window.Pane().m_wndList;
+  const int notes = list.FindItemCaseSensitive(u"notes.txt");
+  ASSERT_GE(notes, 0);
+  EXPECT_GE(list.FindItemCaseSensitive(u"docs"), 0);
+  EXPECT_EQ(window.Host()->Describe(), m_folder.string());
+
+  list.SetItemState(notes, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+  ASSERT_TRUE(list.EditLabel(notes));
+  CEdit* edit = list.GetEditControl();
+  ASSERT_NE(edit, nullptr);
+  auto* editor = qobject_cast<QLineEdit*>(edit->GetSafeWidget());
+  ASSERT_NE(editor, nullptr);
+  QTest::keyClicks(editor, QStringLiteral("diary"));  // the base name is selected
+  QTest::keyClick(editor, Qt::Key_Return);
+  ProcessEvents();
+  EXPECT_TRUE(fs::exists(m_folder / "diary.txt"));
+  EXPECT_FALSE(fs::exists(m_folder / "notes.txt"));
+  EXPECT_GE(list.FindItemCaseSensitive(u"diary.txt"), 0);
+
+  window.MakeFolderInPane();
+  EXPECT_TRUE(fs::is_directory(m_folder / "New Folder"));
+  EXPECT_GE(list.FindItemCaseSensitive(u"New Folder"), 0);
+}
+
+TEST_F(Demo, TheStatusBarAndAboutBoxNameWhatIsShown) {
+  DemoWindow& window = Open(pelorn::demo::MakeSampleQuickSet(), "Servers");
+  window.ChooseScheme(QStringLiteral("New Black"));
+  const QString summary = window.Summary();
+  EXPECT_TRUE(summary.contains(QStringLiteral("Scheme: New Black"))) << summary.toStdString();
+  EXPECT_TRUE(summary.contains(QStringLiteral("Quick button set: Servers (6 buttons)"))) << summary.toStdString();
+  EXPECT_TRUE(summary.contains(QString::fromStdString("Key map file: " + ConfigHome() + "/Pelorn/CustomKeyMap.ckm")))
+      << summary.toStdString();
+  EXPECT_TRUE(summary.contains(QString::fromStdString("Folder: " + m_folder.string()))) << summary.toStdString();
+  EXPECT_EQ(window.windowTitle(), QStringLiteral("Pelorn Demo"));
+  // The terminal is drawn in the scheme: New Black's background is 242424.
+  EXPECT_EQ(window.Terminal().palette().color(QPalette::Base), QColor(0x24, 0x24, 0x24));
+}
+
+}  // namespace
