@@ -23,7 +23,7 @@
 #include "DemoWindow.h"
 #include "PaneHost.h"
 #include "SftpTarget.h"
-#include "SshdFixture.h"
+#include "SshdTest.h"
 #include "support/ui/ScriptedPrompts.h"
 #include "support/ui/UiDriver.h"
 
@@ -38,13 +38,11 @@ std::string ReadAll(const fs::path& path) {
   return out.str();
 }
 
-class DemoSftp : public ::testing::Test {
+class DemoSftp : public pelorn::test::SshdTest {
  protected:
   void SetUp() override {
-    std::string error;
-    const auto started = m_server.Start(m_dir.path().toStdString(), error);
-    if (started == pelorn::test::SshdServer::Started::NotInstalled) GTEST_SKIP() << "openssh-server is not installed";
-    ASSERT_EQ(started, pelorn::test::SshdServer::Started::Yes) << error;
+    SshdTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
     std::ofstream(fs::path(m_server.Served()) / "notes.txt") << "remote notes\n";
     m_downloads = fs::path(m_dir.path().toStdString()) / "downloads";
     fs::create_directories(m_downloads);
@@ -64,8 +62,6 @@ class DemoSftp : public ::testing::Test {
     return *m_window;
   }
 
-  QTemporaryDir m_dir;
-  pelorn::test::SshdServer m_server;
   fs::path m_downloads;
   std::string m_user;
   std::unique_ptr<pelorn::demo::DemoWindow> m_window;

@@ -31,7 +31,7 @@
 
 #include "SftpFileHost.h"
 #include "SftpPromptDialogs.h"
-#include "SshdFixture.h"
+#include "SshdTest.h"
 #include "support/ui/ScriptedPrompts.h"
 #include "support/ui/UiDriver.h"
 
@@ -110,13 +110,11 @@ struct PromptScript {
   }
 };
 
-class SftpServer : public ::testing::Test {
+class SftpServer : public pelorn::test::SshdTest {
  protected:
   void SetUp() override {
-    std::string error;
-    const auto started = m_server.Start(m_dir.path().toStdString(), error);
-    if (started == pelorn::test::SshdServer::Started::NotInstalled) GTEST_SKIP() << "openssh-server is not installed";
-    ASSERT_EQ(started, pelorn::test::SshdServer::Started::Yes) << error;
+    SshdTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
     m_options.knownHostsFile = m_server.Path("known_hosts");
     m_options.globalKnownHostsFile = m_server.Path("no_global_known_hosts");
     m_options.readConfigFiles = false;
@@ -137,8 +135,6 @@ class SftpServer : public ::testing::Test {
     return SftpFileHost::Connect(m_pane, m_target, m_options, script.Prompts(), error);
   }
 
-  QTemporaryDir m_dir;
-  pelorn::test::SshdServer m_server;
   pelorn::host::SftpOptions m_options;
   pelorn::host::SftpTarget m_target;
   CFileManagerWrapper m_pane;
