@@ -32,6 +32,7 @@ void DemoWindow::BuildPane() {
       m_pane.ShowFMListCtrl(FALSE);
       return;
     }
+    if (!m_settings.downloadFolder.empty()) m_paneHost->SetDownloadFolder(m_settings.downloadFolder);
   } else {
     m_paneHost = MakeLocalPaneHost(m_pane, m_settings.folder, m_settings.downloadFolder);
   }
