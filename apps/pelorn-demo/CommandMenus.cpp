@@ -1,7 +1,5 @@
 #include "CommandMenus.h"
 
-#include <QSet>
-
 #include <pelorn/keymap/CommandNames.h>
 #include <pelorn/keymap/CommandTable.h>
 #include <pelorn/platform/ui/QtText.h>
@@ -30,8 +28,8 @@ QChar MnemonicOf(const QString& text) {
 }
 }  // namespace
 
-QStringList WithMnemonics(const QStringList& texts) {
-  QSet<QChar> taken;
+QStringList WithMnemonics(const QStringList& texts, const QSet<QChar>& reserved) {
+  QSet<QChar> taken = reserved;
   // Mnemonics already present are taken first, so no later text takes their letter.
   for (const QString& text : texts) {
     if (const QChar mnemonic = MnemonicOf(text); !mnemonic.isNull()) taken.insert(mnemonic);

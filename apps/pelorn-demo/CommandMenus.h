@@ -2,6 +2,7 @@
 // The window's menus built from the command table: every host command under the menu of its
 // category (the part of its display name before ": "), with mnemonics, and a place to find
 // each command's action again when the key map gives it shortcuts.
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <map>
@@ -24,8 +25,10 @@ CommandTitle SplitCommandDisplayName(const QString& displayName);
 
 // The texts with a mnemonic each ("&" before a letter no earlier text of the list took, the
 // first letter of a word preferred); a text that already has one keeps it. "&" in a text is
-// doubled first when it is no mnemonic.
-QStringList WithMnemonics(const QStringList& texts);
+// doubled first when it is no mnemonic. Letters in `reserved` (lower case) are never chosen:
+// for a menu bar, the window's Alt+letter keys, which a mnemonic on the same letter would make
+// ambiguous (neither would work). A text left without a free letter gets no mnemonic.
+QStringList WithMnemonics(const QStringList& texts, const QSet<QChar>& reserved = {});
 
 // One command of the table as the menus show it.
 struct MenuCommand {

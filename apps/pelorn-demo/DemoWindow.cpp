@@ -13,6 +13,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <functional>
 #include <QToolButton>
 #include <map>
 
@@ -162,9 +163,20 @@ void DemoWindow::BuildMenus() {
     if (!byCategory.count(category)) order.push_back(category);
     byCategory[category].push_back(&command);
   }
-  auto fill = [this](QMenu* menu, const std::vector<const MenuCommand*>& rows) {
+  // The commands of `rows` into `menu`, then the demo's own entries `extras` after a
+  // separator, the mnemonics chosen over both so that no two items share one.
+  struct Extra {
+    QString text;
+    std::function<void()> run;
+  };
+  auto fill = [this](QMenu* menu, const std::vector<const MenuCommand*>& rows, const std::vector<Extra>& extras = {}) {
     QStringList titles;
-    for (const MenuCommand* row : rows) titles << row->title.title;
+    for (const MenuCommand* row : rows) {
+      // A command the demo answers with a dialog says so, as menu items that ask more do.
+      const bool opensDialog = row->id == kCmdToolsOptions || row->id == kCmdToolsKeymap;
+      titles << row->title.title + (opensDialog ? QStringLiteral("...") : QString());
+    }
+    for (const Extra& extra : extras) titles << extra.text;
     titles = WithMnemonics(titles);
     for (std::size_t i = 0; i < rows.size(); ++i) {
       QAction* action = menu->addAction(titles[static_cast<qsizetype>(i)]);
@@ -175,31 +187,35 @@ void DemoWindow::BuildMenus() {
       connect(action, &QAction::triggered, this, [this, id] { RunCommand(id); });
       m_commandActions[id] = action;
     }
+    if (!extras.empty()) menu->addSeparator();
+    for (std::size_t i = 0; i < extras.size(); ++i)
+      connect(menu->addAction(titles[static_cast<qsizetype>(rows.size() + i)]), &QAction::triggered, this, extras[i].run);
+  };
+  // Menu bar titles get their mnemonics when the key map is loaded (ReloadKeyMap).
+  QMenuBar* bar = menuBar();
+  auto addMenu = [this, bar](const QString& title) {
+    QMenu* menu = bar->addMenu(title);
+    m_menuBarMenus.push_back({menu, title});
+    return menu;
   };
 
-  QMenuBar* bar = menuBar();
-  std::map<QString, QMenu*> topMenus;
   for (const QString& category : TopLevelCategories()) {
-    QMenu* menu = bar->addMenu(WithMnemonics({category}).front());
-    fill(menu, byCategory[category]);
-    topMenus[category] = menu;
+    std::vector<Extra> extras;
+    if (category == QStringLiteral("File")) {
+      extras.push_back({QStringLiteral("E&xit"), [this] { close(); }});
+    } else if (category == QStringLiteral("Tools")) {
+      extras.push_back({QStringLiteral("Search Engines..."), [this] { ManageSearchEngines(); }});
+      extras.push_back({QStringLiteral("Customise a Key..."), [this] { CustomizeKeyMap(); }});
+      extras.push_back({QStringLiteral("Reload Key Map"), [this] { ReloadKeyMap(); }});
+      extras.push_back({QStringLiteral("Open Key Map File"), [this] {
+                          if (!pelorn::ShellOpen(m_keyMapPath))
+                            ShowStatus(QStringLiteral("Could not open ") + ToQString(m_keyMapPath));
+                        }});
+    }
+    fill(addMenu(category), byCategory[category], extras);
   }
-  // The demo's own entries beside the commands.
-  QMenu* file = topMenus[QStringLiteral("File")];
-  file->addSeparator();
-  QAction* quit = file->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
-  quit->setMenuRole(QAction::QuitRole);
 
-  QMenu* tools = topMenus[QStringLiteral("Tools")];
-  tools->addSeparator();
-  tools->addAction(QStringLiteral("Search E&ngines..."), this, &DemoWindow::ManageSearchEngines);
-  tools->addAction(QStringLiteral("Customise a &Key..."), this, &DemoWindow::CustomizeKeyMap);
-  tools->addAction(QStringLiteral("Reload Key &Map"), this, &DemoWindow::ReloadKeyMap);
-  tools->addAction(QStringLiteral("Open Key Map File"), this, [this] {
-    if (!pelorn::ShellOpen(m_keyMapPath)) ShowStatus(QStringLiteral("Could not open ") + ToQString(m_keyMapPath));
-  });
-
-  QMenu* schemes = bar->addMenu(QStringLiteral("&Schemes"));
+  QMenu* schemes = addMenu(QStringLiteral("Schemes"));
   schemes->addAction(QStringLiteral("&New"), this, &DemoWindow::NewScheme);
   schemes->addAction(QStringLiteral("&Copy"), this, &DemoWindow::CopyScheme);
   schemes->addAction(QStringLiteral("&Rename..."), this, &DemoWindow::RenameScheme);
@@ -207,8 +223,7 @@ void DemoWindow::BuildMenus() {
   schemes->addSeparator();
   schemes->addAction(QStringLiteral("&Import..."), this, &DemoWindow::ImportSchemes);
 
-  // "File &Manager": Alt+P, the mnemonic "Pane" would take, is a default key (File: Properties).
-  QMenu* pane = bar->addMenu(QStringLiteral("File &Manager"));
+  QMenu* pane = addMenu(QStringLiteral("File Manager"));
   pane->addAction(QStringLiteral("&Refresh"), this, [this] {
     if (m_paneHost && !m_paneHost->Refresh()) ShowStatus(QStringLiteral("The folder cannot be read"));
   });
@@ -216,7 +231,7 @@ void DemoWindow::BuildMenus() {
   newFolder->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
   pane->addAction(QStringLiteral("&Download Folder..."), this, &DemoWindow::ChooseDownloadFolder);
 
-  QMenu* more = bar->addMenu(QStringLiteral("&Commands"));
+  QMenu* more = addMenu(QStringLiteral("Commands"));
   QStringList rest;
   for (const QString& category : order) {
     if (!TopLevelCategories().contains(category)) rest << category;
@@ -224,8 +239,16 @@ void DemoWindow::BuildMenus() {
   const QStringList restTitles = WithMnemonics(rest);
   for (qsizetype i = 0; i < rest.size(); ++i) fill(more->addMenu(restTitles[i]), byCategory[rest[i]]);
 
-  QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+  QMenu* help = addMenu(QStringLiteral("Help"));
   help->addAction(QStringLiteral("&About Pelorn Demo"), this, &DemoWindow::ShowAbout);
+}
+
+void DemoWindow::TitleMenuBar(const QSet<QChar>& altKeys) {
+  QStringList titles;
+  for (const auto& [menu, title] : m_menuBarMenus) titles << title;
+  titles = WithMnemonics(titles, altKeys);
+  for (std::size_t i = 0; i < m_menuBarMenus.size(); ++i)
+    m_menuBarMenus[i].first->setTitle(titles[static_cast<qsizetype>(i)]);
 }
 
 QAction* DemoWindow::CommandAction(unsigned id) const {
@@ -241,6 +264,8 @@ void DemoWindow::ReloadKeyMap() {
   DestroyAcceleratorTable(table);
   AfxGetCustomKeyMapFilePath(m_keyMapPath);
 
+  // The menu bar's mnemonics leave the key map's Alt+letter keys alone.
+  TitleMenuBar(AltLetterKeys(entries));
   for (auto& [id, action] : m_commandActions) action->setShortcuts({});
   for (QAction* action : m_keyActions) {
     removeAction(action);

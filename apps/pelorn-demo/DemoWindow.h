@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "SftpTarget.h"
 
 class QLabel;
+class QMenu;
 class QTabWidget;
 
 namespace pelorn::demo {
@@ -86,6 +88,9 @@ class DemoWindow : public QMainWindow {
 
  private:
   void BuildMenus();
+  // Gives the menu bar's titles mnemonics that none of `altKeys` (the key map's Alt+letter
+  // keys) is.
+  void TitleMenuBar(const QSet<QChar>& altKeys);
   void BuildStatusBar();
   void BuildPane();
   void LoadQuickSet();
@@ -120,6 +125,7 @@ class DemoWindow : public QMainWindow {
   CKeyMapManager m_keys;
   std::u16string m_keyMapPath;
   CommandActions m_commandActions;
+  std::vector<std::pair<QMenu*, QString>> m_menuBarMenus;  // each with its title, no mnemonic
   std::vector<QAction*> m_keyActions;
 
   CFileManagerWrapper m_pane;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QKeySequence>
+#include <QSet>
+#include <vector>
 #include <string>
 
 #include <pelorn/platform/Accel.h>
@@ -132,6 +134,26 @@ TEST(CommandMenus, EveryTextGetsAMnemonicNoOtherTextHas) {
                              QStringLiteral("New &Tab"),     QStringLiteral("E&xit"),
                              QStringLiteral("&Save && Close"), QStringLiteral("Nxo")};
   EXPECT_EQ(pelorn::demo::WithMnemonics(texts), expected);
+}
+
+TEST(CommandMenus, ReservedLettersAreNeverChosen) {
+  const QSet<QChar> reserved{u'f', u'm', u'h', u'e', u'l', u'p'};
+  const QStringList texts{QStringLiteral("File"), QStringLiteral("File Manager"), QStringLiteral("Help"),
+                          QStringLiteral("E&dit")};
+  // "Help" has no free letter left, "E&dit" keeps its own.
+  const QStringList expected{QStringLiteral("F&ile"), QStringLiteral("File M&anager"), QStringLiteral("Help"),
+                             QStringLiteral("E&dit")};
+  EXPECT_EQ(pelorn::demo::WithMnemonics(texts, reserved), expected);
+}
+
+TEST(AcceleratorKeys, AltLetterKeysAreTheLettersBoundToAltAlone) {
+  const unsigned char v = FVIRTKEY;
+  const std::vector<ACCEL> entries{
+      {v | FALT, 'M', 1},           {v | FALT, '7', 2},         {v | FALT | FSHIFT, 'Q', 3},
+      {v | FALT | FCONTROL, 'W', 4}, {v | FCONTROL, 'E', 5},     {v | FALT, VK_RETURN, 6},
+      {v | FALT, VK_F1 + 3, 7},     {v | FALT | FNOINVERT, 'K', 8},
+  };
+  EXPECT_EQ(pelorn::demo::AltLetterKeys(entries), (QSet<QChar>{u'm', u'7', u'k'}));
 }
 
 TEST(OptionsListener, TransparencyIsTheShareOfOpacityTaken) {
