@@ -42,7 +42,21 @@ void DemoWindow::BuildPane() {
 void DemoWindow::MakeFolderInPane() {
   if (!m_paneHost) return;
   const std::u16string name = m_paneHost->MakeFolder();
-  ShowStatus(name.empty() ? QStringLiteral("No folder was made") : QStringLiteral("Made the folder ") + ToQString(name));
+  if (name.empty()) {
+    ShowStatus(QStringLiteral("No folder was made"));
+    return;
+  }
+  ShowStatus(QStringLiteral("Made the folder ") + ToQString(name));
+  // The new row alone selected, its name in edit: a new folder is named as it is made.
+  if (QWidget* dock = m_dock.GetSafeWidget(); dock && !dock->isVisible()) dock->show();
+  CFileManagerListCtrl& list = m_pane.m_wndList;
+  const int row = list.FindItemCaseSensitive(name);
+  if (row < 0) return;
+  list.UnselectAllItems();
+  list.SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+  list.EnsureVisible(row, FALSE);
+  if (QWidget* widget = list.GetSafeWidget()) widget->setFocus(Qt::OtherFocusReason);
+  list.EditLabel(row);
 }
 
 void DemoWindow::ChooseDownloadFolder() {

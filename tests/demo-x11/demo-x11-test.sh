@@ -3,7 +3,8 @@
 # xdotool, results checked on disk after the demo has quit.
 #   demo-x11-test.sh PELORN_DEMO PELORNCTL [FAILURE_FOLDER]
 # It starts its own Xvfb on a free display and the demo with a private HOME and XDG folders,
-# makes and renames a folder in the file manager pane (its menu) and makes one more (its key),
+# makes a folder in the file manager pane and names it as it is made (its menu), makes one
+# more (its key) and clicks away,
 # changes the transparency in the options dialog (Tools menu), opens it again by a key of the
 # user's key map and cancels, quits through File > Exit, and checks the folders and the
 # options file.
@@ -198,22 +199,15 @@ main="$(named_window '^Pelorn Demo$')"
 echo "demo-x11: pelorn-demo (pid $demo_pid), window $main"
 focus "$main"
 
-say "making a folder with File Manager > New Folder (Alt+S, Right, F)"
-# Alt+M, the menu's mnemonic, is also a key of the default key map (the session manager's
-# search), so a key map file makes it ambiguous: the menu is reached from its neighbour.
-open_menu alt+s Right
+say "making a folder with File Manager > New Folder (Alt+I, F) and typing its name"
+# The menu bar's mnemonics leave the key map's Alt+letter keys alone: Alt+M is the session
+# manager's search, so the menu is "F&ile Manager". New Folder starts the new row's rename.
+open_menu alt+i
 choose f
 wait_until 5 test -d "$root/files/New Folder" || fail "File Manager > New Folder made no \"New Folder\""
-
-say "renaming it in the pane (a click into the list, Down, F2, the name, Enter)"
-# The pane is docked at the window's right; below its few rows the list is empty.
-read -r width height < <(xdotool getwindowgeometry --shell "$main" |
-  sed -n 's/^WIDTH=//p; s/^HEIGHT=//p' | paste -sd ' ')
-xdotool mousemove --window "$main" $((width - 150)) $((height / 2)) click 1
-xdotool key --delay 60 Down F2
 xdotool type --delay 40 "$new_name"
 xdotool key Return
-wait_until 5 test -d "$root/files/$new_name" || fail "the folder was not renamed to \"$new_name\""
+wait_until 5 test -d "$root/files/$new_name" || fail "the new folder was not renamed to \"$new_name\""
 [[ ! -e "$root/files/New Folder" ]] || fail "\"New Folder\" is still there after the rename"
 
 say "changing the transparency in Tools > Options (Alt+T, O; Ctrl+Tab to View)"
@@ -236,10 +230,15 @@ echo "demo-x11: the window's opacity follows the dialog: $((100 - chosen_percent
 # OK keeps the look the dialog showed (Cancel would have put the old one back).
 close_options Return
 
-say "making another folder by the New Folder key (Ctrl+Shift+N)"
+say "making another folder by the New Folder key (Ctrl+Shift+N), then a click into the list"
 focus "$main"
 xdotool key ctrl+shift+n
 wait_until 5 test -d "$root/files/New Folder" || fail "Ctrl+Shift+N made no \"New Folder\""
+# A click beside the name in edit ends the rename and keeps the name. The pane is docked at
+# the window's right; below its few rows the list is empty.
+read -r width height < <(xdotool getwindowgeometry --shell "$main" |
+  sed -n 's/^WIDTH=//p; s/^HEIGHT=//p' | paste -sd ' ')
+xdotool mousemove --window "$main" $((width - 150)) $((height / 2)) click 1
 
 say "opening the options dialog by the key map's key (Ctrl+Shift+F7), then Escape"
 xdotool key ctrl+shift+F7

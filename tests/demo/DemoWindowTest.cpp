@@ -8,6 +8,7 @@
 #include <QKeySequenceEdit>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QSlider>
 #include <QTabBar>
 #include <QTabWidget>
@@ -114,7 +115,7 @@ TEST_F(Demo, MenusCarryTheDefaultShortcutsAndAKeyMapReloadChangesThem) {
   DemoWindow& window = Open();
   QAction* options = window.CommandAction(527);  // ID_TOOLS_OPTIONS
   ASSERT_NE(options, nullptr);
-  EXPECT_EQ(options->text(), QStringLiteral("&Options"));
+  EXPECT_EQ(options->text(), QStringLiteral("&Options..."));  // it opens a dialog
   QAction* newSession = window.CommandAction(57600);  // ID_FILE_NEW, Alt+N by default
   ASSERT_NE(newSession, nullptr);
   EXPECT_EQ(newSession->shortcut(), QKeySequence(QStringLiteral("Alt+N")));
@@ -146,6 +147,35 @@ TEST_F(Demo, MenusCarryTheDefaultShortcutsAndAKeyMapReloadChangesThem) {
   QTest::keyClick(&window.Terminal(), Qt::Key_U, Qt::ControlModifier | Qt::AltModifier);
   ProcessEvents();
   EXPECT_TRUE(window.Terminal().Transcript().endsWith(QStringLiteral("$ uptime"))) << window.Terminal().Transcript().toStdString();
+}
+
+// The menu bar's titles in order, as shown (with their mnemonics).
+QStringList MenuBarTitles(DemoWindow& window) {
+  QStringList titles;
+  for (QAction* action : window.menuBar()->actions()) titles << action->text();
+  return titles;
+}
+
+TEST_F(Demo, MenuBarMnemonicsLeaveTheKeyMapsAltKeysToTheKeyMap) {
+  DemoWindow& window = Open();
+  // The default keys take Alt+M (the session manager's search), N, O, P and R.
+  EXPECT_EQ(MenuBarTitles(window).join(u' '),
+            QStringLiteral("&File &Edit &View &Tools &Schemes F&ile Manager &Commands &Help"));
+  {
+    CKeymapFile file(pelorn::kDefaultAcceleratorTableId, nullptr);
+    for (std::u16string key : {u"Alt+M", u"Alt+H"})
+      ASSERT_EQ(pelorn::SetKeyBinding(file, key, 0, u"ID_EDIT_CLEAR_SCREEN", u"", u""), pelorn::KeyBindingFault::kNone);
+    ASSERT_EQ(file.Write(), 1);
+  }
+  window.ReloadKeyMap();
+  EXPECT_EQ(MenuBarTitles(window).join(u' '),
+            QStringLiteral("&File &Edit &View &Tools &Schemes F&ile Manager &Commands He&lp"));
+  // Alt+M is the key map's alone: it clears the screen.
+  ASSERT_FALSE(window.Terminal().Transcript().isEmpty());
+  window.Terminal().setFocus();
+  QTest::keyClick(&window.Terminal(), Qt::Key_M, Qt::AltModifier);
+  ProcessEvents();
+  EXPECT_TRUE(window.Terminal().Transcript().isEmpty()) << window.Terminal().Transcript().toStdString();
 }
 
 TEST_F(Demo, AKeyBoundThroughTheKeyDialogsIsStoredAndActsAtOnce) {
@@ -270,9 +300,24 @@ TEST_F(Demo, ThePaneListsTheFolderAndRenamesOnDisk) {
   EXPECT_FALSE(fs::exists(m_folder / "notes.txt"));
   EXPECT_GE(list.FindItemCaseSensitive(u"diary.txt"), 0);
 
+  // A new folder is made at once, alone selected, with its name in edit for the person to type.
   window.MakeFolderInPane();
   EXPECT_TRUE(fs::is_directory(m_folder / "New Folder"));
-  EXPECT_GE(list.FindItemCaseSensitive(u"New Folder"), 0);
+  const int made = list.FindItemCaseSensitive(u"New Folder");
+  ASSERT_GE(made, 0);
+  EXPECT_EQ(list.GetItemState(made, LVIS_SELECTED), LVIS_SELECTED);
+  EXPECT_EQ(list.GetSelectedCount(), 1u);
+  ASSERT_TRUE(list.IsEditingLabel());
+  CEdit* folderEdit = list.GetEditControl();
+  ASSERT_NE(folderEdit, nullptr);
+  auto* folderEditor = qobject_cast<QLineEdit*>(folderEdit->GetSafeWidget());
+  ASSERT_NE(folderEditor, nullptr);
+  EXPECT_EQ(folderEditor->text(), QStringLiteral("New Folder"));
+  QTest::keyClicks(folderEditor, QStringLiteral("Reports"));
+  QTest::keyClick(folderEditor, Qt::Key_Return);
+  ProcessEvents();
+  EXPECT_TRUE(fs::is_directory(m_folder / "Reports"));
+  EXPECT_FALSE(fs::exists(m_folder / "New Folder"));
 }
 
 TEST_F(Demo, ADownloadGoesToTheDownloadFolderChosen) {
