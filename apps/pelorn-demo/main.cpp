@@ -91,7 +91,8 @@ int main(int argc, char** argv) {
   pelorn::ui::InstallPromptRouting();
   QApplication::setOrganizationName(QStringLiteral("Quintaro"));
   QApplication::setApplicationName(QStringLiteral("pelorn-demo"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Pelorn Demo"));
+  // No display name: Qt would append it to every window title ("Pelorn — Pelorn Demo" on the
+  // library's message boxes). The window and the library's dialogs name themselves.
   QApplication::setApplicationVersion(QStringLiteral(PELORN_DEMO_VERSION));
   QApplication::setDesktopFileName(QStringLiteral("pelorn-demo"));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/pelorn-demo.svg")));
