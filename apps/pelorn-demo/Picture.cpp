@@ -62,7 +62,7 @@ void MakeSampleFolder(const std::string& rootText) {
   const fs::path root(rootText);
   for (const char* folder : {"Documents", "Downloads", "projects", "scripts", ".ssh"}) fs::create_directories(root / folder);
   const std::pair<const char*, std::size_t> files[] = {
-      {"notes.txt", 1'422}, {"backup-2026-12.tar.gz", 18'204'331}, {"id_rsa.pub", 742},
+      {"notes.txt", 1'422}, {"backup-2026-12.tar.gz", 18'204'331}, {"deploy.sh", 742},
       {"todo.md", 512},     {"server.log", 644'021},               {"photo.jpg", 2'310'554},
   };
   for (const auto& [name, size] : files) std::ofstream(root / name, std::ios::binary) << std::string(size, 'x');
