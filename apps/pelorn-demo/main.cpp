@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -63,7 +64,17 @@ int main(int argc, char** argv) {
       ->needs(pictureOption)
       ->check(CLI::IsMember({"options"}));
   pictureOption->excludes(sftpOption);
-  CLI11_PARSE(cli, argc, argv);
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::CallForHelp& e) {
+    return cli.exit(e);
+  } catch (const CLI::ParseError& e) {
+    // A bad argument: one line and exit status 2, as the project's other programs do.
+    std::string text = e.what();
+    if (text.size() > 1 && std::islower(static_cast<unsigned char>(text[1])))
+      text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+    return Fail(text + " (see --help)");
+  }
 
   pelorn::demo::DemoSettings settings;
   if (!sftp.empty()) {
