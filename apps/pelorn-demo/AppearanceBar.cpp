@@ -21,6 +21,7 @@ AppearanceBar::AppearanceBar(QWidget* parent, Handlers handlers)
     label->setContentsMargins(6, 0, 4, 0);
     addWidget(label);
     addWidget(buddy);
+    m_labels.push_back(label);
   };
   m_scheme = new QComboBox(this);
   m_scheme->setAccessibleName(QStringLiteral("Colour scheme"));
@@ -30,9 +31,9 @@ AppearanceBar::AppearanceBar(QWidget* parent, Handlers handlers)
   m_face->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   m_size = new QComboBox(this);
   m_size->setAccessibleName(QStringLiteral("Font size"));
-  labelFor(QStringLiteral("Sc&heme:"), m_scheme);
-  labelFor(QStringLiteral("F&ont:"), m_face);
-  labelFor(QStringLiteral("Si&ze:"), m_size);
+  labelFor(QStringLiteral("Colour scheme:"), m_scheme);
+  labelFor(QStringLiteral("Typeface:"), m_face);
+  labelFor(QStringLiteral("Size:"), m_size);
 
   connect(m_scheme, &QComboBox::currentTextChanged, this, [this](const QString& name) {
     if (!m_filling && m_handlers.scheme && !name.isEmpty()) m_handlers.scheme(name);

@@ -3,10 +3,12 @@
 // and the fixed-pitch font chooser (the faces of the font enumeration with their sizes).
 #include <QToolBar>
 #include <functional>
+#include <vector>
 
 class CFixedFontInfoArray;
 class CTermColorList;
 class QComboBox;
+class QLabel;
 
 namespace pelorn::demo {
 
@@ -29,6 +31,9 @@ class AppearanceBar : public QToolBar {
   int CurrentPointSize() const;
   QComboBox* SchemeBox() const { return m_scheme; }
   QComboBox* FaceBox() const { return m_face; }
+  // The choosers' labels, their texts without mnemonics: the window gives them theirs with the
+  // menu bar's, since the keys are the window's.
+  const std::vector<QLabel*>& Labels() const { return m_labels; }
 
  private:
   void FillSizes(int wanted);
@@ -37,6 +42,7 @@ class AppearanceBar : public QToolBar {
   QComboBox* m_scheme;
   QComboBox* m_face;
   QComboBox* m_size;
+  std::vector<QLabel*> m_labels;
   const CFixedFontInfoArray* m_fonts = nullptr;
   bool m_filling = false;
 };

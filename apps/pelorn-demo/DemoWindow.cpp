@@ -244,11 +244,20 @@ void DemoWindow::BuildMenus() {
 }
 
 void DemoWindow::TitleMenuBar(const QSet<QChar>& altKeys) {
+  // The menus first, then the appearance bar's labels: all of them are Alt+letter keys of the
+  // window, so they share one set of letters.
+  const std::vector<QLabel*>& labels = m_appearance->Labels();
+  if (m_labelTexts.empty()) {
+    for (QLabel* label : labels) m_labelTexts << label->text();
+  }
   QStringList titles;
   for (const auto& [menu, title] : m_menuBarMenus) titles << title;
+  titles << m_labelTexts;
   titles = WithMnemonics(titles, altKeys);
   for (std::size_t i = 0; i < m_menuBarMenus.size(); ++i)
     m_menuBarMenus[i].first->setTitle(titles[static_cast<qsizetype>(i)]);
+  for (std::size_t i = 0; i < labels.size(); ++i)
+    labels[i]->setText(titles[static_cast<qsizetype>(m_menuBarMenus.size() + i)]);
 }
 
 QAction* DemoWindow::CommandAction(unsigned id) const {

@@ -88,8 +88,8 @@ class DemoWindow : public QMainWindow {
 
  private:
   void BuildMenus();
-  // Gives the menu bar's titles mnemonics that none of `altKeys` (the key map's Alt+letter
-  // keys) is.
+  // Gives the menu bar's titles and the appearance bar's labels mnemonics that none of
+  // `altKeys` (the key map's Alt+letter keys) is.
   void TitleMenuBar(const QSet<QChar>& altKeys);
   void BuildStatusBar();
   void BuildPane();
@@ -126,6 +126,7 @@ class DemoWindow : public QMainWindow {
   std::u16string m_keyMapPath;
   CommandActions m_commandActions;
   std::vector<std::pair<QMenu*, QString>> m_menuBarMenus;  // each with its title, no mnemonic
+  QStringList m_labelTexts;  // the appearance bar's labels, no mnemonic
   std::vector<QAction*> m_keyActions;
 
   CFileManagerWrapper m_pane;

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QKeySequenceEdit>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QSlider>
@@ -30,6 +31,7 @@
 #include <pelorn/quick_commands/QuickCommand.h>
 #include <pelorn/quick_commands/QuickCommandList.h>
 
+#include "AppearanceBar.h"
 #include "DemoWindow.h"
 #include "Picture.h"
 #include "QuickBar.h"
@@ -156,11 +158,19 @@ QStringList MenuBarTitles(DemoWindow& window) {
   return titles;
 }
 
+// The appearance bar's labels, as shown.
+QString LabelTexts(DemoWindow& window) {
+  QStringList texts;
+  for (QLabel* label : window.Appearance().Labels()) texts << label->text();
+  return texts.join(u' ');
+}
+
 TEST_F(Demo, MenuBarMnemonicsLeaveTheKeyMapsAltKeysToTheKeyMap) {
   DemoWindow& window = Open();
   // The default keys take Alt+M (the session manager's search), N, O, P and R.
   EXPECT_EQ(MenuBarTitles(window).join(u' '),
             QStringLiteral("&File &Edit &View &Tools &Schemes F&ile Manager &Commands &Help"));
+  EXPECT_EQ(LabelTexts(window), QStringLiteral("Co&lour scheme: T&ypeface: Si&ze:"));
   {
     CKeymapFile file(pelorn::kDefaultAcceleratorTableId, nullptr);
     for (std::u16string key : {u"Alt+M", u"Alt+H"})
@@ -170,6 +180,7 @@ TEST_F(Demo, MenuBarMnemonicsLeaveTheKeyMapsAltKeysToTheKeyMap) {
   window.ReloadKeyMap();
   EXPECT_EQ(MenuBarTitles(window).join(u' '),
             QStringLiteral("&File &Edit &View &Tools &Schemes F&ile Manager &Commands He&lp"));
+  EXPECT_EQ(LabelTexts(window), QStringLiteral("Colo&ur scheme: T&ypeface: Si&ze:"));
   // Alt+M is the key map's alone: it clears the screen.
   ASSERT_FALSE(window.Terminal().Transcript().isEmpty());
   window.Terminal().setFocus();
