@@ -73,7 +73,7 @@ if(PELORN_BUILD_UI)
   set(CPACK_COMPONENT_DEMO_DEPENDS core ui)
   set(CPACK_DEBIAN_DEMO_PACKAGE_DEPENDS "libqt6svg6")
   set(CPACK_COMPONENT_DEMO_DESCRIPTION
-      "Pelorn demo host program\npelorn-demo shows every part of the Pelorn settings library in one window:\nmenus and shortcuts from the key map, quick buttons, colour schemes and fonts,\nweb search, the options dialog and the file manager pane on a local folder.")
+      "Pelorn demo host program\npelorn-demo shows every part of the Pelorn settings library in one window:\nmenus and shortcuts from the key map, quick buttons, colour schemes and fonts,\nweb search, the options dialog and the file manager pane on a local folder or,\nwith --sftp, on an SFTP server.")
 endif()
 list(JOIN dev_depends ", " CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS)
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SHLIBDEPS OFF)  # a static library and text files
