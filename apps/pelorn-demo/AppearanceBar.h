@@ -31,6 +31,7 @@ class AppearanceBar : public QToolBar {
   int CurrentPointSize() const;
   QComboBox* SchemeBox() const { return m_scheme; }
   QComboBox* FaceBox() const { return m_face; }
+  QComboBox* SizeBox() const { return m_size; }
   // The choosers' labels, their texts without mnemonics: the window gives them theirs with the
   // menu bar's, since the keys are the window's.
   const std::vector<QLabel*>& Labels() const { return m_labels; }

@@ -136,6 +136,12 @@ DemoWindow::DemoWindow(DemoSettings settings, QWidget* parent)
   BuildMenus();
   ReloadKeyMap();
   BuildPane();
+  // Tab goes as the window reads, top to bottom: the appearance bar, the terminal, the pane
+  // beside it, then the quick bar (whose buttons, made again with each set, come last anyway).
+  QWidget::setTabOrder(m_appearance->SizeBox(), m_tabs->tabBar());
+  QWidget::setTabOrder(m_tabs->tabBar(), m_terminal);
+  if (QWidget* list = m_pane.m_wndList.GetSafeWidget())  // the list's view is its focus proxy
+    QWidget::setTabOrder(m_terminal, list->focusProxy() ? list->focusProxy() : list);
   BuildStatusBar();
   ApplyOptions();
   UpdateStatus();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
 #include <QKeySequenceEdit>
 #include <QApplication>
 #include <QLabel>
@@ -345,6 +346,22 @@ TEST_F(Demo, ADownloadGoesToTheDownloadFolderChosen) {
   ProcessEvents();
   EXPECT_EQ(ReadTextFile((downloads / "notes.txt").string()), "first notes\n");
   EXPECT_TRUE(fs::exists(m_folder / "notes.txt"));  // a copy, the served file stays
+}
+
+TEST_F(Demo, TabGoesThroughTheWindowTopToBottom) {
+  DemoWindow& window = Open();
+  pelorn::demo::AppearanceBar& bar = window.Appearance();
+  const std::vector<QWidget*> expected{
+      bar.FaceBox(), bar.SizeBox(),                       // the font and its size
+      window.Tabs().tabBar(), &window.Terminal(),          // the terminal's tab, the terminal
+      window.Pane().m_wndList.GetSafeWidget()->focusProxy(),  // the file list beside it
+      window.QuickButtons().Button(0), window.QuickButtons().Button(1)};  // the quick bar below
+  bar.SchemeBox()->setFocus();
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), expected[i]) << "Tab " << i + 1 << " reached "
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
+  }
 }
 
 TEST_F(Demo, TheStatusBarAndAboutBoxNameWhatIsShown) {
