@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QStatusBar>
@@ -14,6 +15,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <functional>
+#include <memory>
 #include <QToolButton>
 #include <map>
 
@@ -114,6 +116,12 @@ DemoWindow::DemoWindow(DemoSettings settings, QWidget* parent)
   m_terminal = new TerminalView(m_tabs);
   m_tabs->addTab(m_terminal, QStringLiteral("Local demo"));
   setCentralWidget(m_tabs);
+  // The terminal's own menu, with the search of the selected text beside Copy.
+  m_terminal->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(m_terminal, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    std::unique_ptr<QMenu> menu(TerminalMenu());
+    menu->exec(m_terminal->viewport()->mapToGlobal(at));
+  });
 
   m_appearance = new AppearanceBar(this, {[this](const QString& name) { ChooseScheme(name); },
                                           [this](const QString& face, int size) {
@@ -414,6 +422,14 @@ void DemoWindow::SearchSelection() {
   std::u16string address;
   const SearchOutcome outcome = SearchTheWeb(FromQString(m_terminal->SelectedText()), address);
   ShowStatus(ToQString(DescribeSearchOutcome(outcome, address)));
+}
+
+QMenu* DemoWindow::TerminalMenu() {
+  QMenu* menu = m_terminal->createStandardContextMenu();
+  menu->addSeparator();
+  QAction* search = menu->addAction(QStringLiteral("Search the &web"), this, &DemoWindow::SearchSelection);
+  search->setEnabled(!m_terminal->SelectedText().trimmed().isEmpty());
+  return menu;
 }
 
 void DemoWindow::ManageSearchEngines() {

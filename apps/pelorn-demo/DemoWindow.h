@@ -57,6 +57,9 @@ class DemoWindow : public QMainWindow {
   // Binds a key through the key customisation dialog, then reloads the key map.
   void CustomizeKeyMap();
   void SearchSelection();
+  // The terminal area's context menu (Copy, Select All, "Search the web" of the selection);
+  // the caller owns it.
+  QMenu* TerminalMenu();
   void ManageSearchEngines();
   void RunQuickButton(int index);
   void EditQuickButton(int index);

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QSlider>
 #include <QTabBar>
@@ -289,6 +290,22 @@ TEST_F(Demo, SearchingTheSelectedTextOpensTheDefaultEnginesAddress) {
   ASSERT_EQ(launcher.started.size(), 1u);
   EXPECT_EQ(launcher.started[0],
             (std::vector<std::u16string>{u"xdg-open", u"https://docs.example/find?q=connection%20refused&lang=en"}));
+
+  // The same from the terminal's context menu.
+  std::unique_ptr<QMenu> menu(window.TerminalMenu());
+  QAction* search = nullptr;
+  for (QAction* action : menu->actions()) {
+    if (action->text() == QStringLiteral("Search the &web")) search = action;
+  }
+  ASSERT_NE(search, nullptr);
+  EXPECT_TRUE(search->isEnabled());
+  search->trigger();
+  ASSERT_EQ(launcher.started.size(), 2u);
+  EXPECT_EQ(launcher.started[1], launcher.started[0]);
+  cursor.clearSelection();
+  terminal.setTextCursor(cursor);
+  std::unique_ptr<QMenu> nothingSelected(window.TerminalMenu());
+  EXPECT_FALSE(nothingSelected->actions().back()->isEnabled());
 }
 
 TEST_F(Demo, ThePaneListsTheFolderAndRenamesOnDisk) {
