@@ -266,9 +266,10 @@ ListWidget::ListWidget(QWidget* parent, DWORD style) : QWidget(parent) {
   m_tree->header()->setStretchLastSection(false);
   m_tree->header()->setSectionsClickable(true);
   m_tree->header()->setVisible(!(style & LVS_NOCOLUMNHEADER));
-  auto* delegate = new LabelDelegate(this);
-  m_tree->setItemDelegateForColumn(0, delegate);
-  m_list->setItemDelegate(delegate);
+  // One delegate per view: a view takes every commit and close of its delegate's editors as
+  // its own, so a delegate shared with the other view would report the editor to both.
+  m_tree->setItemDelegateForColumn(0, new LabelDelegate(this));
+  m_list->setItemDelegate(new LabelDelegate(this));
   const auto selection = (style & LVS_SINGLESEL) ? QAbstractItemView::SingleSelection
                                                  : QAbstractItemView::ExtendedSelection;
   for (QAbstractItemView* v : {static_cast<QAbstractItemView*>(m_tree),
