@@ -141,7 +141,7 @@ TEST(QuickCommandDlg, ALineBreakTypedInTheTextAndDescriptionIsStoredAsCrLf) {
 }
 
 // Enter in the text is a new line, so Ctrl+Enter is the key that presses OK from there.
-TEST(QuickCommandDlg, CtrlEnterInTheTextPressesOkAndEnterStaysANewLine) {
+TEST(QuickCommandDlg, CtrlEnterInTheTextPressesOkWhileEnterIsANewLineAndAltTypesNothing) {
   CQuickCommandList set;
   CQuickCommandDlg dialog(nullptr, &set, 0);
   bool stillOpen = false;
@@ -151,6 +151,8 @@ TEST(QuickCommandDlg, CtrlEnterInTheTextPressesOkAndEnterStaysANewLine) {
     TypeInto(w, IDC_KC_TEXT, u"who");
     PressKey(w, Qt::Key_Return);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("uptime"));
+    // OK has no mnemonic: Alt+O presses nothing and types nothing.
+    PressKey(w, Qt::Key_O, Qt::AltModifier);
     stillOpen = w->isVisible();
     PressKey(w, Qt::Key_Return, Qt::ControlModifier);
     if (w->isVisible()) PressCancel(w);

@@ -267,6 +267,11 @@ bool RouteKeyPress(QWidget* receiver, QKeyEvent* event) {
     }
   }
   const QString text = event->text();
+  // In a dialog Alt with a character is a mnemonic, never text: one that no label or button
+  // has leaves the focused box as it was (Qt would type the character or search a list by it).
+  if ((mods & Qt::AltModifier) && !(mods & Qt::ControlModifier) && !text.isEmpty() && text.at(0).isPrint() &&
+      IsDialogRoot(receiver->window()))
+    return true;
   if (text.isEmpty() || (mods & (Qt::ControlModifier | Qt::AltModifier))) return false;
   bool consumed = false;
   for (QChar ch : text) {
