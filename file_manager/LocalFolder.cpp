@@ -67,7 +67,8 @@ bool ReadLocalFolder(const std::string& folder, std::vector<LocalEntry>& entries
     struct stat st {};
     if (fstatat(dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
     entries.push_back({FromUtf8(entry->d_name), Attributes(st, CachedName(owners, st.st_uid, OwnerName),
-                                                          CachedName(groups, st.st_gid, GroupName))});
+                                                          CachedName(groups, st.st_gid, GroupName)),
+                       entry->d_name});
   }
   closedir(dir);
   return true;

@@ -12,8 +12,9 @@
 namespace pelorn {
 
 struct LocalEntry {
-  std::u16string name;
+  std::u16string name;  // as the list shows it: bytes that are not UTF-8 become U+FFFD
   sfx_attrs attrs;
+  std::string bytes;  // the name as the system gave it
 };
 
 // The attributes of an entry from its status, owner and group by name (their numbers when

@@ -32,6 +32,10 @@ void ScriptedPrompts::AnswerColour(COLORREF colour, bool ok) {
   m_answers.push_back(Answer{AskedPrompt::Colour, 0, {}, colour, ok, {}});
 }
 
+void ScriptedPrompts::AnswerText(std::u16string text, bool ok, std::function<void(const AskedPrompt&)> check) {
+  m_answers.push_back(Answer{AskedPrompt::Text, 0, {std::move(text)}, 0, ok, std::move(check)});
+}
+
 std::vector<std::u16string> ScriptedPrompts::Messages() const {
   std::vector<std::u16string> texts;
   for (const AskedPrompt& p : m_asked) {
@@ -98,6 +102,15 @@ bool ScriptedPrompts::ChooseColor(const ui::ColorRequest& request, COLORREF& col
   Answer answer;
   if (!Take(p, answer) || !answer.ok) return false;
   colour = answer.colour;
+  return true;
+}
+
+bool ScriptedPrompts::AskText(const ui::TextRequest& request, std::u16string& text) {
+  AskedPrompt p = Prompt(AskedPrompt::Text, request.owner, request.label);
+  p.textRequest = request;
+  Answer answer;
+  if (!Take(p, answer) || !answer.ok) return false;
+  text = answer.paths.front();
   return true;
 }
 }  // namespace pelorn::test

@@ -14,11 +14,12 @@
 
 namespace pelorn::test {
 struct AskedPrompt {
-  enum Kind { Message, OpenFile, SaveFile, Folder, Colour } kind = Message;
-  std::u16string text;  // message text, or the dialog's title
+  enum Kind { Message, OpenFile, SaveFile, Folder, Colour, Text } kind = Message;
+  std::u16string text;  // message text, the dialog's title, or a text prompt's label
   UINT type = 0;        // MB_* of a message box
   ui::FileDialogRequest file;
   ui::FolderRequest folder;
+  ui::TextRequest textRequest;
   QPointer<QWidget> ownerWindow;  // the window the prompt belongs to
   bool ownerEnabled = true;       // whether that window was enabled while it was asked
 };
@@ -34,6 +35,8 @@ class ScriptedPrompts : public ui::IPromptService {
   void AnswerFiles(std::vector<std::u16string> paths);
   void AnswerFolder(std::u16string folder);  // empty: cancelled
   void AnswerColour(COLORREF colour, bool ok = true);
+  // Answers the next text prompt with `text`, or cancels it (`ok` false); `check` sees it first.
+  void AnswerText(std::u16string text, bool ok = true, std::function<void(const AskedPrompt&)> check = {});
 
   const std::vector<AskedPrompt>& Asked() const { return m_asked; }
   // The texts of the message boxes asked, in order.
@@ -44,6 +47,7 @@ class ScriptedPrompts : public ui::IPromptService {
   ui::FileDialogResult ChooseFiles(const ui::FileDialogRequest& request) override;
   bool BrowseFolder(const ui::FolderRequest& request, std::u16string& folder) override;
   bool ChooseColor(const ui::ColorRequest& request, COLORREF& colour) override;
+  bool AskText(const ui::TextRequest& request, std::u16string& text) override;
 
  private:
   struct Answer {

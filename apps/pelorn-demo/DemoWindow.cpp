@@ -38,6 +38,7 @@
 
 #include "AcceleratorKeys.h"
 #include "AppearanceBar.h"
+#include "KeyCustomization.h"
 #include "QuickBar.h"
 #include "QuickCommandActions.h"
 #include "TerminalView.h"
@@ -68,18 +69,6 @@ enum : unsigned {
 // read).
 constexpr unsigned kSavedOptionGroups =
     pelorn::kOptionGroupGeneral | pelorn::kOptionGroupScreenLock | pelorn::kOptionGroupConnectionLog;
-
-// The first quick button set of the folder by name, or "Default".
-QString FirstQuickSetName(const std::u16string& folder) {
-  std::vector<std::u16string> names;
-  EnumFile(folder, pelorn::kQuickButtonSetExtension,
-           [](const std::u16string& file, void* context) {
-             static_cast<std::vector<std::u16string>*>(context)->push_back(file.substr(0, file.size() - 4));
-             return 1;
-           },
-           &names);
-  return names.empty() ? QStringLiteral("Default") : ToQString(names.front());
-}
 
 // "\r\n" as a key map file stores a line break, back to a line break.
 QString StoredTextToText(const std::u16string& stored) {
@@ -204,6 +193,7 @@ void DemoWindow::BuildMenus() {
   QMenu* tools = topMenus[QStringLiteral("Tools")];
   tools->addSeparator();
   tools->addAction(QStringLiteral("Search E&ngines..."), this, &DemoWindow::ManageSearchEngines);
+  tools->addAction(QStringLiteral("Customise a &Key..."), this, &DemoWindow::CustomizeKeyMap);
   tools->addAction(QStringLiteral("Reload Key &Map"), this, &DemoWindow::ReloadKeyMap);
   tools->addAction(QStringLiteral("Open Key Map File"), this, [this] {
     if (!pelorn::ShellOpen(m_keyMapPath)) ShowStatus(QStringLiteral("Could not open ") + ToQString(m_keyMapPath));
@@ -281,6 +271,12 @@ void DemoWindow::ReloadKeyMap() {
   UpdateStatus();
 }
 
+void DemoWindow::CustomizeKeyMap() {
+  QString message;
+  if (CustomizeKey(this, &m_frame, message)) ReloadKeyMap();
+  ShowStatus(message);
+}
+
 void DemoWindow::RunKeyAction(unsigned command) {
   CQuickCommand action;
   for (const tagKEYSENDSTR& send : m_keys.m_sendTextActions) {
@@ -314,7 +310,7 @@ void DemoWindow::RunCommand(unsigned id) {
   switch (id) {
     case kCmdToolsOptions: OpenOptions(); return;
     case kCmdToolsSearch: SearchSelection(); return;
-    case kCmdToolsKeymap: ReloadKeyMap(); ShowStatus(QStringLiteral("Key map reloaded from ") + ToQString(m_keyMapPath)); return;
+    case kCmdToolsKeymap: CustomizeKeyMap(); return;
     case kCmdToolsColourSchemes: m_appearance->SchemeBox()->setFocus(); return;
     case kCmdEditCopy: m_terminal->copy(); return;
     case kCmdEditSelectAll: m_terminal->selectAll(); return;
@@ -383,211 +379,6 @@ void DemoWindow::SearchSelection() {
 void DemoWindow::ManageSearchEngines() {
   CWebSearchEngineManageDlg dialog(&m_frame);
   if (dialog.DoModal() == IDOK) CWebSearchEngineManager::GetInstance().ReLoad();
-}
-
-// --- Quick buttons ----------------------------------------------------------------------
-
-void DemoWindow::LoadQuickSet() {
-  if (m_settings.quickSetInMemory) {
-    m_set = *m_settings.quickSetInMemory;
-    m_setName = m_settings.quickSet.empty() ? QStringLiteral("Sample") : QString::fromStdString(m_settings.quickSet);
-    m_setPath.clear();
-  } else {
-    std::u16string folder;
-    AfxGetQuickButtonPath(folder, nullptr);
-    m_setName = m_settings.quickSet.empty() ? FirstQuickSetName(folder) : QString::fromStdString(m_settings.quickSet);
-    if (!pelorn::QuickButtonSetFilePath(folder, FromQString(m_setName), m_setPath)) {
-      ShowStatus(QStringLiteral("\"%1\" cannot be the name of a quick button set").arg(m_setName));
-      m_setName = QStringLiteral("Default");
-      pelorn::QuickButtonSetFilePath(folder, u"Default", m_setPath);
-    }
-    m_set.Load(m_setPath);  // a missing set is an empty one, written when a button is added
-  }
-  m_quickBar->ShowSet(m_set, m_setName);
-}
-
-void DemoWindow::SaveQuickSet() {
-  if (!m_setPath.empty()) {
-    std::u16string folder;
-    AfxGetQuickButtonPath(folder, nullptr);
-    EnsureFolderExist(folder);
-    m_set.Save(m_setPath);  // a failure is shown by the list itself
-  }
-  m_quickBar->ShowSet(m_set, m_setName);
-  UpdateStatus();
-}
-
-void DemoWindow::RunQuickButton(int index) {
-  const CQuickCommand* command = m_set.FindIndex(index);
-  if (!command) return;
-  ShowStatus(RunQuickCommand(*command, *m_terminal, [this](unsigned id) { RunCommand(id); }));
-}
-
-void DemoWindow::EditQuickButton(int index) {
-  CQuickCommand* command = m_set.FindIndex(index);
-  if (!command) return;
-  CQuickCommandDlg dialog(&m_frame, &m_set, 1);
-  dialog.m_command = *command;
-  if (dialog.DoModal() != 1) return;
-  *command = dialog.m_command;
-  SaveQuickSet();
-}
-
-void DemoWindow::AddQuickButton() {
-  CQuickCommandDlg dialog(&m_frame, &m_set, 0);
-  dialog.m_command.m_nType = 1;
-  dialog.m_command.m_bVisible = 1;
-  if (dialog.DoModal() != 1) return;
-  m_set.Add(dialog.m_command);
-  SaveQuickSet();
-}
-
-void DemoWindow::DeleteQuickButton(int index) {
-  CQuickCommand* command = m_set.FindIndex(index);
-  if (!command) return;
-  const std::u16string question = u"Delete the quick button \"" + command->m_strLabel + u"\"?";
-  if (ui::PromptMessageBox(&m_frame, question, MB_YESNO | MB_ICONWARNING) != IDYES) return;
-  m_set.Delete(command);
-  SaveQuickSet();
-}
-
-// --- Colour schemes and fonts -----------------------------------------------------------
-
-void DemoWindow::ChooseScheme(const QString& name) {
-  m_schemeName = name;
-  ApplyScheme();
-  UpdateStatus();
-}
-
-void DemoWindow::ApplyScheme() {
-  m_terminal->SetScheme(m_schemes.GetColors(FromQString(m_schemeName)));
-}
-
-void DemoWindow::NewScheme() {
-  const unsigned index = m_schemes.New();
-  if (index == 0xFFFFFFFFu) {
-    ShowStatus(QStringLiteral("No new scheme file could be made"));
-    return;
-  }
-  m_appearance->ShowSchemes(m_schemes, ToQString(m_schemes.GetName(index)));
-  ChooseScheme(ToQString(m_schemes.GetName(index)));
-}
-
-void DemoWindow::CopyScheme() {
-  const int from = m_schemes.Find(FromQString(m_schemeName));
-  const int index = from >= 0 ? m_schemes.Copy(static_cast<unsigned>(from)) : -1;
-  if (index < 0) {
-    ShowStatus(QStringLiteral("The scheme could not be copied"));
-    return;
-  }
-  const QString name = ToQString(m_schemes.GetName(static_cast<unsigned>(index)));
-  m_appearance->ShowSchemes(m_schemes, name);
-  ChooseScheme(name);
-}
-
-void DemoWindow::RenameScheme() {
-  const int index = m_schemes.Find(FromQString(m_schemeName));
-  if (index < 0) return;
-  bool ok = false;
-  const QString name = QInputDialog::getText(this, QStringLiteral("Rename Scheme"), QStringLiteral("&New name:"),
-                                             QLineEdit::Normal, m_schemeName, &ok)
-                           .trimmed();
-  if (!ok || name.isEmpty() || name == m_schemeName) return;
-  if (!m_schemes.Rename(static_cast<unsigned>(index), FromQString(name))) {
-    ui::PromptMessageBox(&m_frame, u"The scheme cannot be renamed to \"" + FromQString(name) +
-                                       u"\": the name is taken or cannot be a file name.",
-                         MB_ICONWARNING);
-    return;
-  }
-  m_appearance->ShowSchemes(m_schemes, name);
-  ChooseScheme(name);
-}
-
-void DemoWindow::DeleteScheme() {
-  const int index = m_schemes.Find(FromQString(m_schemeName));
-  if (index < 0) return;
-  if (ui::PromptMessageBox(&m_frame, u"Delete the colour scheme \"" + FromQString(m_schemeName) + u"\" and its file?",
-                           MB_YESNO | MB_ICONWARNING) != IDYES)
-    return;
-  if (!m_schemes.Delete(static_cast<unsigned>(index))) ShowStatus(QStringLiteral("The scheme file could not be removed"));
-  const QString next = m_schemes.GetCount() ? ToQString(m_schemes.GetName(0)) : QString();
-  m_appearance->ShowSchemes(m_schemes, next);
-  ChooseScheme(next);
-}
-
-void DemoWindow::ImportSchemes() {
-  std::u16string name;
-  if (pelorn::ImportSchemeFilesWithDialog(&m_frame, m_schemes, name) > 0) {
-    m_appearance->ShowSchemes(m_schemes, ToQString(name));
-    ChooseScheme(ToQString(name));
-  }
-}
-
-void DemoWindow::ChooseInitialFont() {
-  m_fonts.Enumerate(1);  // every character set
-  m_fonts.SortByName();
-  QString face = m_fonts.GetSize() ? ToQString(m_fonts[0].m_strName) : QStringLiteral("Monospace");
-  for (const char* preferred : {"DejaVu Sans Mono", "Liberation Mono", "Noto Sans Mono"}) {
-    bool found = false;
-    for (const CFixedFontInfo* info : m_fonts) found = found || ToQString(info->m_strName) == QLatin1String(preferred);
-    if (found) {
-      face = QString::fromLatin1(preferred);
-      break;
-    }
-  }
-  m_appearance->ShowFonts(m_fonts, face, 11);
-  m_terminal->SetTerminalFont(m_appearance->CurrentFace().isEmpty() ? face : m_appearance->CurrentFace(),
-                              m_appearance->CurrentPointSize());
-}
-
-// --- File manager pane ------------------------------------------------------------------
-
-void DemoWindow::BuildPane() {
-  m_pane.Create(nullptr, 1);
-  m_dock.Create(u"File Manager", &m_frame, kCmdViewFileManager);
-  auto* dock = qobject_cast<QDockWidget*>(m_dock.GetSafeWidget());
-  if (dock) {
-    dock->setWidget(m_pane.GetSafeWidget());
-    dock->setAccessibleName(QStringLiteral("File manager"));
-    dock->setMinimumWidth(380);
-    removeDockWidget(dock);
-    addDockWidget(Qt::RightDockWidgetArea, dock);
-    dock->show();
-    resizeDocks({dock}, {540}, Qt::Horizontal);
-  }
-  if (m_settings.sftp) {
-    m_paneHost = ConnectSftpPaneHost(m_pane, *m_settings.sftp, this, m_paneError);
-    if (!m_paneHost) {
-      m_pane.ShowFMListCtrl(FALSE);
-      return;
-    }
-  } else {
-    std::string downloads = m_settings.downloadFolder;
-    m_paneHost = MakeLocalPaneHost(m_pane, m_settings.folder, downloads);
-  }
-  if (!m_paneHost->Refresh()) ShowStatus(QStringLiteral("The folder cannot be read: ") + QString::fromStdString(m_paneHost->Describe()));
-}
-
-void DemoWindow::MakeFolderInPane() {
-  if (!m_paneHost) return;
-  const std::u16string name = m_paneHost->MakeFolder();
-  ShowStatus(name.empty() ? QStringLiteral("No folder was made") : QStringLiteral("Made the folder ") + ToQString(name));
-}
-
-void DemoWindow::ChooseDownloadFolder() {
-  ui::FolderRequest request;
-  request.owner = &m_frame;
-  request.title = u"Download Folder";
-  request.initialFolder = pelorn::FromUtf8(m_settings.downloadFolder.empty() ? m_settings.folder : m_settings.downloadFolder);
-  std::u16string folder;
-  if (!ui::PromptFolder(request, folder)) return;
-  m_settings.downloadFolder = pelorn::ToUtf8(folder);
-  // The local host takes its download folder when it is made: serve the pane again.
-  if (!m_settings.sftp) {
-    m_paneHost = MakeLocalPaneHost(m_pane, m_settings.folder, m_settings.downloadFolder);
-    m_paneHost->Refresh();
-  }
-  ShowStatus(QStringLiteral("Downloads go to ") + ToQString(folder));
 }
 
 // --- Status and About -------------------------------------------------------------------

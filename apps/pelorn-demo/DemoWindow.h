@@ -52,6 +52,8 @@ class DemoWindow : public QMainWindow {
   void RunCommand(unsigned id);
   int OpenOptions();
   void ReloadKeyMap();
+  // Binds a key through the key customisation dialog, then reloads the key map.
+  void CustomizeKeyMap();
   void SearchSelection();
   void ManageSearchEngines();
   void RunQuickButton(int index);

@@ -18,6 +18,10 @@ class LocalPaneHost final : public PaneHost {
   bool Refresh() override { return m_host.ListFolder(); }
   std::string Describe() const override { return m_host.CurrentFolderPath(); }
   std::u16string MakeFolder() override { return m_host.MakeFolder(); }
+  bool SetDownloadFolder(const std::string& folder) override {
+    m_host.SetDownloadFolder(folder);
+    return true;
+  }
 
  private:
   pelorn::host::LocalFileHost m_host;

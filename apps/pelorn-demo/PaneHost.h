@@ -22,6 +22,11 @@ class PaneHost {
   // Makes a new folder in the current folder and lists again; its name, or empty when the
   // host cannot (or does not offer it).
   virtual std::u16string MakeFolder() { return {}; }
+  // Where downloads go from now on; false when the host does not download.
+  virtual bool SetDownloadFolder(const std::string& folder) {
+    (void)folder;
+    return false;
+  }
 };
 
 // The pane served from the local folder `folder`; downloads are copied into `downloadFolder`

@@ -1,13 +1,47 @@
-// The SFTP side of the pane. This build has no SFTP mode: connecting reports that.
+// The SFTP side of the pane: the SFTP host (apps/sftp-host) over libssh. The host key question
+// and the passphrase and password prompts are the library's prompts, so a test scripts them.
+#include <QDir>
+#include <QStandardPaths>
+
+#include <pelorn/file_manager/FileManagerWrapper.h>
+#include <pelorn/platform/Text.h>
+#include <pelorn/platform/ui/Wnd.h>
+
 #include "PaneHost.h"
+#include "SftpFileHost.h"
+#include "SftpPromptDialogs.h"
 #include "SftpTarget.h"
 
 namespace pelorn::demo {
+namespace {
 
-std::unique_ptr<PaneHost> ConnectSftpPaneHost(CFileManagerWrapper&, const SftpTarget&, QWidget*,
+class SftpPaneHost final : public PaneHost {
+ public:
+  explicit SftpPaneHost(std::unique_ptr<host::SftpFileHost> host) : m_host(std::move(host)) {}
+  bool Refresh() override { return m_host->ListFolder(); }
+  std::string Describe() const override { return "sftp://" + m_host->Describe() + ToUtf8(m_host->CurrentFolder()); }
+  std::u16string MakeFolder() override { return m_host->MakeFolder(); }
+  bool SetDownloadFolder(const std::string& folder) override {
+    m_host->SetDownloadFolder(folder);
+    return true;
+  }
+
+ private:
+  std::unique_ptr<host::SftpFileHost> m_host;
+};
+
+}  // namespace
+
+std::unique_ptr<PaneHost> ConnectSftpPaneHost(CFileManagerWrapper& pane, const SftpTarget& target, QWidget* owner,
                                               std::string& error) {
-  error = "this build has no SFTP mode";
-  return nullptr;
+  const host::SftpTarget server{target.user, target.host, target.port, target.identityFile};
+  std::unique_ptr<host::SftpFileHost> sftp =
+      host::SftpFileHost::Connect(pane, server, {}, host::SftpPromptDialogs(CWnd::FromWidget(owner, true)), error);
+  if (!sftp) return nullptr;
+  // Dragged rows land in the user's download folder until another one is chosen.
+  const QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+  if (!downloads.isEmpty() && QDir().mkpath(downloads)) sftp->SetDownloadFolder(downloads.toStdString());
+  return std::make_unique<SftpPaneHost>(std::move(sftp));
 }
 
 }  // namespace pelorn::demo

@@ -23,6 +23,8 @@ HWND OwnerHandle(HWND owner) {
 
 IPromptService::~IPromptService() = default;
 
+bool IPromptService::AskText(const TextRequest&, std::u16string&) { return false; }
+
 IPromptService* SetPromptService(IPromptService* service) {
   IPromptService* previous = g_service;
   g_service = service;
@@ -62,6 +64,14 @@ bool PromptColor(const ColorRequest& request, COLORREF& color) {
   r.owner = OwnerHandle(request.owner);
   detail::ModalOwnerGuard guard(detail::ModalOwnerWindow(r.owner));
   return CurrentPromptService().ChooseColor(r, color);
+}
+
+bool PromptText(const TextRequest& request, std::u16string& text) {
+  TextRequest r = request;
+  r.owner = OwnerHandle(request.owner);
+  if (r.title.empty()) r.title = MessageBoxCaption();
+  detail::ModalOwnerGuard guard(detail::ModalOwnerWindow(r.owner));
+  return CurrentPromptService().AskText(r, text);
 }
 
 namespace {

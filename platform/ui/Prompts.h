@@ -49,6 +49,12 @@ struct ColorRequest {
   HWND owner = nullptr;
   COLORREF initial = 0;
 };
+struct TextRequest {
+  HWND owner = nullptr;
+  std::u16string title;  // empty: the standard caption
+  std::u16string label;  // the question above the box
+  bool secret = false;   // a passphrase or password: what is typed is not shown
+};
 
 class PELORN_API IPromptService {
  public:
@@ -60,6 +66,8 @@ class PELORN_API IPromptService {
   // TRUE and `folder` when one was chosen.
   virtual bool BrowseFolder(const FolderRequest& request, std::u16string& folder) = 0;
   virtual bool ChooseColor(const ColorRequest& request, COLORREF& color) = 0;
+  // TRUE and `text` when the user answered. A service without text prompts answers nothing.
+  virtual bool AskText(const TextRequest& request, std::u16string& text);
 };
 
 // The Qt dialogs.
@@ -76,6 +84,9 @@ PELORN_API int PromptMessageBox(HWND owner, const std::u16string& text, const st
 PELORN_API FileDialogResult PromptFiles(const FileDialogRequest& request);
 PELORN_API bool PromptFolder(const FolderRequest& request, std::u16string& folder);
 PELORN_API bool PromptColor(const ColorRequest& request, COLORREF& color);
+// A line of text asked for; FALSE when cancelled. The answer to a secret request is the
+// caller's to wipe once used.
+PELORN_API bool PromptText(const TextRequest& request, std::u16string& text);
 
 // The caption of message boxes.
 PELORN_API std::u16string MessageBoxCaption();

@@ -3,6 +3,8 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QWindow>
@@ -122,6 +124,19 @@ class QtPrompts : public IPromptService {
     color = RGB(static_cast<unsigned>(c.red()), static_cast<unsigned>(c.green()),
                 static_cast<unsigned>(c.blue()));
     return true;
+  }
+
+  bool AskText(const TextRequest& request, std::u16string& text) override {
+    QInputDialog dialog;
+    dialog.setWindowTitle(ToQString(request.title));
+    dialog.setLabelText(ToQString(request.label));
+    dialog.setInputMode(QInputDialog::TextInput);
+    if (request.secret) dialog.setTextEchoMode(QLineEdit::Password);
+    detail::PlaceOver(&dialog, OwnerWidget(request.owner));
+    const bool answered = dialog.exec() == QDialog::Accepted;
+    if (answered) text = FromQString(dialog.textValue());
+    dialog.setTextValue(QString());  // the dialog keeps no copy of a secret
+    return answered;
   }
 };
 }  // namespace

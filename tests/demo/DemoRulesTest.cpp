@@ -10,6 +10,7 @@
 
 #include "AcceleratorKeys.h"
 #include "CommandMenus.h"
+#include "KeyCustomization.h"
 #include "OptionsListener.h"
 #include "SftpTarget.h"
 
@@ -98,6 +99,19 @@ TEST(AcceleratorKeys, EntriesBecomeTheKeySequencesOfTheirKeys) {
     EXPECT_EQ(pelorn::demo::KeySequenceFromAccel(c.entry).toString(QKeySequence::PortableText).toStdString(), c.keys)
         << "key " << c.entry.key << " flags " << int(c.entry.fVirt);
   }
+}
+
+TEST(KeyCustomization, PressedKeysBecomeAcceleratorEntries) {
+  const auto entry = pelorn::demo::AccelFromKeyCombination(QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_F8));
+  ASSERT_TRUE(entry);
+  EXPECT_EQ(entry->fVirt, FVIRTKEY | FCONTROL | FSHIFT);
+  EXPECT_EQ(entry->key, 0x77);  // VK_F8
+  const auto alt = pelorn::demo::AccelFromKeyCombination(QKeyCombination(Qt::AltModifier, Qt::Key_Q));
+  ASSERT_TRUE(alt);
+  EXPECT_EQ(alt->fVirt, FVIRTKEY | FALT);
+  EXPECT_EQ(alt->key, 'Q');
+  EXPECT_FALSE(pelorn::demo::AccelFromKeyCombination(QKeyCombination(Qt::ControlModifier, Qt::Key_Control)));
+  EXPECT_FALSE(pelorn::demo::AccelFromKeyCombination(QKeyCombination(Qt::NoModifier, Qt::Key_Eacute)));
 }
 
 TEST(CommandMenus, DisplayNamesSplitIntoCategoryAndTitle) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QKeySequenceEdit>
 #include <QApplication>
 #include <QLineEdit>
 #include <QSlider>
@@ -147,6 +148,34 @@ TEST_F(Demo, MenusCarryTheDefaultShortcutsAndAKeyMapReloadChangesThem) {
   EXPECT_TRUE(window.Terminal().Transcript().endsWith(QStringLiteral("$ uptime"))) << window.Terminal().Transcript().toStdString();
 }
 
+TEST_F(Demo, AKeyBoundThroughTheKeyDialogsIsStoredAndActsAtOnce) {
+  DemoWindow& window = Open();
+  pelorn::test::WhenModal([](QWidget* askForKey) {
+    auto* edit = askForKey->findChild<QKeySequenceEdit*>();
+    ASSERT_NE(edit, nullptr);
+    QTest::keyClick(edit, Qt::Key_F8, Qt::ControlModifier | Qt::ShiftModifier);
+    pelorn::test::WhenModal([](QWidget* dialog) {
+      pelorn::test::ChooseEntry(dialog, IDC_KC_KIND, 1);  // send text
+      pelorn::test::TypeInto(dialog, IDC_KC_TEXT, u"df -h");
+      pelorn::test::PressOk(dialog);
+    });
+    // One key is bound: the focus has left the key box, so Enter is OK.
+    ProcessEvents();
+    ASSERT_NE(QApplication::focusWidget(), edit);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  });
+  window.RunCommand(32926);  // ID_TOOLS_KEYMAP
+  const std::string stored = ReadTextFile(ConfigHome() + "/Pelorn/CustomKeyMap.ckm");
+  EXPECT_NE(stored.find("Ctrl+Shift+F8=[1]df -h"), std::string::npos) << stored;
+  QAction* bound = nullptr;
+  for (QAction* action : window.KeyActions()) {
+    if (action->shortcuts().contains(QKeySequence(QStringLiteral("Ctrl+Shift+F8")))) bound = action;
+  }
+  ASSERT_NE(bound, nullptr);
+  bound->trigger();
+  EXPECT_TRUE(window.Terminal().Transcript().endsWith(QStringLiteral("$ df -h")));
+}
+
 TEST_F(Demo, QuickButtonsSendTheirTextAndStartTheirProgramThroughTheLauncher) {
   pelorn::test::RecordingLauncher launcher;
   DemoWindow& window = Open();
@@ -244,6 +273,22 @@ TEST_F(Demo, ThePaneListsTheFolderAndRenamesOnDisk) {
   window.MakeFolderInPane();
   EXPECT_TRUE(fs::is_directory(m_folder / "New Folder"));
   EXPECT_GE(list.FindItemCaseSensitive(u"New Folder"), 0);
+}
+
+TEST_F(Demo, ADownloadGoesToTheDownloadFolderChosen) {
+  DemoWindow& window = Open();
+  const fs::path downloads = fs::path(m_dir.path().toStdString()) / "chosen";
+  fs::create_directories(downloads);
+  m_prompts.AnswerFolder(pelorn::FromUtf8(downloads.string()));
+  window.ChooseDownloadFolder();
+  CFileManagerListCtrl& list = window.Pane().m_wndList;
+  const int notes = list.FindItemCaseSensitive(u"notes.txt");
+  ASSERT_GE(notes, 0);
+  list.SetItemState(notes, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+  list.OnFileManagerCommand(ID_FILE_MANAGER_DOWNLOAD);
+  ProcessEvents();
+  EXPECT_EQ(ReadTextFile((downloads / "notes.txt").string()), "first notes\n");
+  EXPECT_TRUE(fs::exists(m_folder / "notes.txt"));  // a copy, the served file stays
 }
 
 TEST_F(Demo, TheStatusBarAndAboutBoxNameWhatIsShown) {

@@ -77,6 +77,15 @@ unset LD_LIBRARY_PATH XDG_CONFIG_HOME XDG_STATE_HOME XDG_DATA_HOME XDG_CACHE_HOM
 export HOME="$scratch/home"
 mkdir -p "$HOME"
 "$usr/bin/pelornctl" paths >/dev/null
+ran="pelornctl"
+# The demo (where the widgets are built) draws its window offscreen.
+if [[ -x "$usr/bin/pelorn-demo" ]]; then
+  QT_QPA_PLATFORM=offscreen "$usr/bin/pelorn-demo" --picture "$scratch/demo.png" 2>/dev/null
+  [[ -s "$scratch/demo.png" ]] || { echo "check-install: pelorn-demo drew no picture" >&2; exit 1; }
+  [[ -f "$usr/share/applications/pelorn-demo.desktop" && -f "$usr/share/icons/hicolor/scalable/apps/pelorn-demo.svg" ]] ||
+    { echo "check-install: the demo's desktop entry or icon is missing" >&2; exit 1; }
+  ran="pelornctl, pelorn-demo"
+fi
 
 cmake -S tests/install/consumer -B "$scratch/consumer" -G Ninja \
   -DCMAKE_PREFIX_PATH="$usr" >/dev/null
@@ -97,4 +106,4 @@ libdir="$(PKG_CONFIG_PATH="$pc_dir" pkg-config --variable=libdir pelorn)"
 c++ tests/install/consumer/main.cpp -o "$scratch/consumer-pc" -Wl,-rpath,"$libdir" \
   $(PKG_CONFIG_PATH="$pc_dir" pkg-config --cflags --libs pelorn)
 "$scratch/consumer-pc" >/dev/null
-echo "install check: pelornctl and the consumer projects ran against $what"
+echo "install check: $ran and the consumer projects ran against $what"

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
 #include <QApplication>
 #include <QMessageBox>
 #include <QTest>
@@ -82,6 +84,32 @@ TEST(Prompts, RealMessageBoxIsAnsweredByClickingItsButton) {
   });
   EXPECT_EQ(AfxMessageBox(u"Reconnect now?", MB_YESNO | MB_ICONQUESTION), IDYES);
   EXPECT_EQ(shownText, QStringLiteral("Reconnect now?"));
+}
+
+TEST(Prompts, RealTextPromptHidesASecretAndReturnsWhatWasTyped) {
+  struct Case {
+    bool secret;
+    bool accept;
+  };
+  for (const Case c : {Case{true, true}, Case{false, true}, Case{true, false}}) {
+    SCOPED_TRACE(c.secret);
+    QLineEdit::EchoMode echo = QLineEdit::Normal;
+    QString label;
+    WhenModal([&](QWidget* window) {
+      auto* edit = window->findChild<QLineEdit*>();
+      ASSERT_NE(edit, nullptr);
+      echo = edit->echoMode();
+      label = window->findChild<QLabel*>() ? window->findChild<QLabel*>()->text() : QString();
+      QTest::keyClicks(edit, QStringLiteral("s3cret word"));
+      QTest::keyClick(edit, c.accept ? Qt::Key_Return : Qt::Key_Escape);
+    });
+    std::u16string typed;
+    const bool answered = pelorn::ui::PromptText({nullptr, u"", u"Passphrase for key:", c.secret}, typed);
+    EXPECT_EQ(answered, c.accept);
+    EXPECT_EQ(typed, c.accept ? u"s3cret word" : u"");
+    EXPECT_EQ(echo, c.secret ? QLineEdit::Password : QLineEdit::Normal);
+    EXPECT_EQ(label, QStringLiteral("Passphrase for key:"));
+  }
 }
 
 TEST(FileDialogs, OpenDialogReturnsOneAndEveryChosenFile) {

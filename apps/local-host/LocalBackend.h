@@ -1,0 +1,29 @@
+#pragma once
+// The files of this machine as a FileBackend: the local host's served folder, and the local
+// side of every host's transfers (the files an upload reads, the files a download writes).
+#include <memory>
+#include <string>
+
+#include "FileBackend.h"
+
+namespace pelorn::host {
+
+// Opens a local file for reading. `servedOnly`: only a regular file, never through a link
+// (an entry of a served folder); else whatever the path names, as a dropped file is taken.
+std::unique_ptr<FileSource> OpenLocalFile(const std::string& path, bool servedOnly, std::string& why);
+// Creates a new local file (mode 0644 before the umask); never over an existing entry.
+std::unique_ptr<FileSink> CreateLocalFile(const std::string& path, std::string& why);
+
+class LocalBackend : public FileBackend {
+ public:
+  bool List(const std::string& folder, std::vector<BackendEntry>& entries, std::string& why) override;
+  Kind KindOf(const std::string& path, std::string& why) override;
+  bool Rename(const std::string& from, const std::string& to, std::string& why) override;
+  bool RemoveFile(const std::string& path, std::string& why) override;
+  bool RemoveFolder(const std::string& path, std::string& why) override;
+  bool MakeFolder(const std::string& path, std::string& why) override;
+  std::unique_ptr<FileSource> OpenServedFile(const std::string& path, std::string& why) override;
+  std::unique_ptr<FileSink> CreateServedFile(const std::string& path, std::string& why) override;
+};
+
+}  // namespace pelorn::host

@@ -1,0 +1,63 @@
+// The demo window's file manager pane: docked beside the terminal and served by its host.
+#include "DemoWindow.h"
+
+#include <QDockWidget>
+
+#include <pelorn/platform/Text.h>
+#include <pelorn/platform/ui/Prompts.h>
+#include <pelorn/platform/ui/QtText.h>
+
+namespace pelorn::demo {
+using ui::FromQString;
+using ui::ToQString;
+
+// --- File manager pane ------------------------------------------------------------------
+
+void DemoWindow::BuildPane() {
+  m_pane.Create(nullptr, 1);
+  m_dock.Create(u"File Manager", &m_frame, 1699);  // the identifier of ID_VIEW_FILE_MANAGER, which shows it
+  auto* dock = qobject_cast<QDockWidget*>(m_dock.GetSafeWidget());
+  if (dock) {
+    dock->setWidget(m_pane.GetSafeWidget());
+    dock->setAccessibleName(QStringLiteral("File manager"));
+    dock->setMinimumWidth(380);
+    removeDockWidget(dock);
+    addDockWidget(Qt::RightDockWidgetArea, dock);
+    dock->show();
+    resizeDocks({dock}, {540}, Qt::Horizontal);
+  }
+  if (m_settings.sftp) {
+    m_paneHost = ConnectSftpPaneHost(m_pane, *m_settings.sftp, this, m_paneError);
+    if (!m_paneHost) {
+      m_pane.ShowFMListCtrl(FALSE);
+      return;
+    }
+    if (!m_settings.downloadFolder.empty()) m_paneHost->SetDownloadFolder(m_settings.downloadFolder);
+  } else {
+    m_paneHost = MakeLocalPaneHost(m_pane, m_settings.folder, m_settings.downloadFolder);
+  }
+  if (!m_paneHost->Refresh()) ShowStatus(QStringLiteral("The folder cannot be read: ") + QString::fromStdString(m_paneHost->Describe()));
+}
+
+void DemoWindow::MakeFolderInPane() {
+  if (!m_paneHost) return;
+  const std::u16string name = m_paneHost->MakeFolder();
+  ShowStatus(name.empty() ? QStringLiteral("No folder was made") : QStringLiteral("Made the folder ") + ToQString(name));
+}
+
+void DemoWindow::ChooseDownloadFolder() {
+  ui::FolderRequest request;
+  request.owner = &m_frame;
+  request.title = u"Download Folder";
+  request.initialFolder = pelorn::FromUtf8(m_settings.downloadFolder.empty() ? m_settings.folder : m_settings.downloadFolder);
+  std::u16string folder;
+  if (!ui::PromptFolder(request, folder)) return;
+  if (!m_paneHost || !m_paneHost->SetDownloadFolder(pelorn::ToUtf8(folder))) {
+    ShowStatus(QStringLiteral("This pane does not download"));
+    return;
+  }
+  m_settings.downloadFolder = pelorn::ToUtf8(folder);
+  ShowStatus(QStringLiteral("Downloads go to ") + ToQString(folder));
+}
+
+}  // namespace pelorn::demo

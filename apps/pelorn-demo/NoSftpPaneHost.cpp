@@ -1,0 +1,13 @@
+// The SFTP side of the pane in a build without the SFTP host (no libssh): connecting reports that.
+#include "PaneHost.h"
+#include "SftpTarget.h"
+
+namespace pelorn::demo {
+
+std::unique_ptr<PaneHost> ConnectSftpPaneHost(CFileManagerWrapper&, const SftpTarget&, QWidget*,
+                                              std::string& error) {
+  error = "this build has no SFTP mode";
+  return nullptr;
+}
+
+}  // namespace pelorn::demo

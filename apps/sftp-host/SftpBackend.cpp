@@ -1,0 +1,184 @@
+#include "SftpBackend.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace pelorn::host {
+namespace {
+
+void CopyName(char (&field)[260], const char* name, std::uint32_t id) {
+  const std::string text = name && *name ? name : std::to_string(id);
+  std::strncpy(field, text.c_str(), sizeof field - 1);
+  field[sizeof field - 1] = '\0';
+}
+
+struct AttributesFree {
+  void operator()(sftp_attributes attributes) const { sftp_attributes_free(attributes); }
+};
+using Attributes = std::unique_ptr<sftp_attributes_struct, AttributesFree>;
+
+class SftpSource : public FileSource {
+ public:
+  SftpSource(sftp_file file, const SftpConnection& connection) : m_file(file), m_connection(connection) {}
+  ~SftpSource() override { sftp_close(m_file); }
+  SftpSource(const SftpSource&) = delete;
+  SftpSource& operator=(const SftpSource&) = delete;
+
+  long long Read(char* buffer, std::size_t size, std::string& why) override {
+    const ssize_t n = sftp_read(m_file, buffer, size);
+    if (n < 0) why = m_connection.LastError();
+    return n;
+  }
+
+ private:
+  sftp_file m_file;
+  const SftpConnection& m_connection;
+};
+
+class SftpSink : public FileSink {
+ public:
+  static constexpr std::size_t kMaxWrite = 64 * 1024;
+
+  SftpSink(sftp_file file, std::string path, const SftpConnection& connection)
+      : m_file(file), m_path(std::move(path)), m_connection(connection) {}
+  ~SftpSink() override {
+    std::string ignored;
+    if (m_file) Finish(false, ignored);
+  }
+  SftpSink(const SftpSink&) = delete;
+  SftpSink& operator=(const SftpSink&) = delete;
+
+  bool Write(const char* data, std::size_t size, std::string& why) override {
+    while (size > 0) {
+      // One request carries at most what every server takes in one message.
+      const ssize_t n = sftp_write(m_file, data, std::min(size, kMaxWrite));
+      if (n <= 0) {
+        why = m_connection.LastError();
+        return false;
+      }
+      data += n;
+      size -= static_cast<std::size_t>(n);
+    }
+    return true;
+  }
+
+  bool Finish(bool keep, std::string& why) override {
+    bool ok = sftp_close(m_file) == SSH_OK;
+    m_file = nullptr;
+    if (!ok) why = m_connection.LastError();
+    if (!keep || !ok) {
+      sftp_unlink(m_connection.Sftp(), m_path.c_str());
+      ok = false;
+    }
+    return ok;
+  }
+
+ private:
+  sftp_file m_file;
+  std::string m_path;
+  const SftpConnection& m_connection;
+};
+
+}  // namespace
+
+sfx_attrs SftpEntryAttributes(const sftp_attributes_struct& entry) {
+  sfx_attrs attrs;
+  std::memset(&attrs, 0, sizeof attrs);
+  attrs.flags = entry.flags;
+  attrs.size = entry.size;
+  attrs.uid = entry.uid;
+  attrs.gid = entry.gid;
+  attrs.permissions = entry.permissions;
+  attrs.atime = entry.atime;
+  attrs.mtime = entry.mtime;
+  CopyName(attrs.owner, entry.owner, entry.uid);
+  CopyName(attrs.group, entry.group, entry.gid);
+  return attrs;
+}
+
+bool SftpBackend::Failed(std::string& why) const {
+  why = m_connection->LastError();
+  return false;
+}
+
+bool SftpBackend::List(const std::string& folder, std::vector<BackendEntry>& entries, std::string& why) {
+  sftp_dir dir = sftp_opendir(m_connection->Sftp(), folder.c_str());
+  if (!dir) return Failed(why);
+  while (Attributes entry{sftp_readdir(m_connection->Sftp(), dir)}) {
+    if (!entry->name || std::strcmp(entry->name, ".") == 0 || std::strcmp(entry->name, "..") == 0) continue;
+    entries.push_back({entry->name, SftpEntryAttributes(*entry)});
+  }
+  const bool complete = sftp_dir_eof(dir) == 1;
+  if (!complete) Failed(why);
+  sftp_closedir(dir);
+  return complete;
+}
+
+FileBackend::Kind SftpBackend::KindOf(const std::string& path, std::string& why) {
+  const Attributes attributes{sftp_lstat(m_connection->Sftp(), path.c_str())};
+  if (!attributes) {
+    Failed(why);
+    return Kind::Missing;
+  }
+  return S_ISDIR(attributes->permissions) ? Kind::Folder : Kind::Other;
+}
+
+bool SftpBackend::Rename(const std::string& from, const std::string& to, std::string& why) {
+  // Servers differ in whether a rename replaces an entry of the new name: look first.
+  if (Attributes{sftp_lstat(m_connection->Sftp(), to.c_str())}) {
+    why = "an entry of that name exists";
+    return false;
+  }
+  return sftp_rename(m_connection->Sftp(), from.c_str(), to.c_str()) == SSH_OK || Failed(why);
+}
+
+bool SftpBackend::RemoveFile(const std::string& path, std::string& why) {
+  return sftp_unlink(m_connection->Sftp(), path.c_str()) == SSH_OK || Failed(why);
+}
+
+bool SftpBackend::RemoveFolder(const std::string& path, std::string& why) {
+  return sftp_rmdir(m_connection->Sftp(), path.c_str()) == SSH_OK || Failed(why);
+}
+
+bool SftpBackend::MakeFolder(const std::string& path, std::string& why) {
+  return sftp_mkdir(m_connection->Sftp(), path.c_str(), 0755) == SSH_OK || Failed(why);
+}
+
+std::unique_ptr<FileSource> SftpBackend::OpenServedFile(const std::string& path, std::string& why) {
+  // Only a regular file: the server would wait forever opening a FIFO, and a link is not
+  // the entry the user chose.
+  const Attributes attributes{sftp_lstat(m_connection->Sftp(), path.c_str())};
+  if (!attributes) {
+    Failed(why);
+    return nullptr;
+  }
+  if (!S_ISREG(attributes->permissions)) {
+    why = "not a regular file";
+    return nullptr;
+  }
+  sftp_file file = sftp_open(m_connection->Sftp(), path.c_str(), O_RDONLY, 0);
+  if (!file) {
+    Failed(why);
+    return nullptr;
+  }
+  return std::make_unique<SftpSource>(file, *m_connection);
+}
+
+std::unique_ptr<FileSink> SftpBackend::CreateServedFile(const std::string& path, std::string& why) {
+  // The exclusive open refuses an existing entry, but servers say only "failure" then.
+  if (Attributes{sftp_lstat(m_connection->Sftp(), path.c_str())}) {
+    why = "an entry of that name exists";
+    return nullptr;
+  }
+  sftp_file file = sftp_open(m_connection->Sftp(), path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+  if (!file) {
+    Failed(why);
+    return nullptr;
+  }
+  return std::make_unique<SftpSink>(file, path, *m_connection);
+}
+
+}  // namespace pelorn::host

@@ -1,0 +1,35 @@
+#pragma once
+// The files of an SFTP server as a FileBackend, over one SftpConnection (which it owns).
+#include <memory>
+
+#include "FileBackend.h"
+#include "SftpConnection.h"
+
+namespace pelorn::host {
+
+// The attributes of a listed entry as the pane takes them: owner and group by name when the
+// server sent names, else by number.
+sfx_attrs SftpEntryAttributes(const sftp_attributes_struct& entry);
+
+class SftpBackend : public FileBackend {
+ public:
+  explicit SftpBackend(std::unique_ptr<SftpConnection> connection) : m_connection(std::move(connection)) {}
+
+  SftpConnection& Connection() { return *m_connection; }
+
+  bool List(const std::string& folder, std::vector<BackendEntry>& entries, std::string& why) override;
+  Kind KindOf(const std::string& path, std::string& why) override;
+  bool Rename(const std::string& from, const std::string& to, std::string& why) override;
+  bool RemoveFile(const std::string& path, std::string& why) override;
+  bool RemoveFolder(const std::string& path, std::string& why) override;
+  bool MakeFolder(const std::string& path, std::string& why) override;
+  std::unique_ptr<FileSource> OpenServedFile(const std::string& path, std::string& why) override;
+  std::unique_ptr<FileSink> CreateServedFile(const std::string& path, std::string& why) override;
+
+ private:
+  bool Failed(std::string& why) const;
+
+  std::unique_ptr<SftpConnection> m_connection;
+};
+
+}  // namespace pelorn::host

@@ -1,0 +1,313 @@
+#include "SftpConnection.h"
+
+#include <libssh/callbacks.h>
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace pelorn::host {
+namespace {
+
+std::string HomeFolder() {
+  if (const char* home = std::getenv("HOME"); home && *home) return home;
+  const passwd* user = getpwuid(getuid());
+  return user && user->pw_dir ? user->pw_dir : "/";
+}
+
+std::string SessionError(ssh_session session) {
+  const char* text = ssh_get_error(session);
+  return text && *text ? text : "no reason given";
+}
+
+// Asks the user for a secret on libssh's behalf (the passphrase of a key file).
+struct SecretAsker {
+  const SftpPrompts* prompts = nullptr;
+  std::string question;  // empty: libssh's own
+  bool cancelled = false;
+};
+
+int AskSecret(const char* prompt, char* buffer, std::size_t size, int /*echo*/, int /*verify*/, void* userdata) {
+  auto* asker = static_cast<SecretAsker*>(userdata);
+  if (!asker || !asker->prompts || !asker->prompts->askSecret || asker->cancelled) return -1;
+  SecretText answer;
+  const std::string question = !asker->question.empty() ? asker->question : prompt ? prompt : "Passphrase:";
+  if (!asker->prompts->askSecret(question, answer)) {
+    asker->cancelled = true;
+    return -1;
+  }
+  if (answer.size() + 1 > size) return -1;
+  std::memcpy(buffer, answer.c_str(), answer.size() + 1);
+  return 0;
+}
+
+struct ServerKey {
+  std::string type;
+  std::string fingerprint;
+};
+
+bool ReadServerKey(ssh_session session, ServerKey& key, std::string& error) {
+  ssh_key publicKey = nullptr;
+  if (ssh_get_server_publickey(session, &publicKey) != SSH_OK) {
+    error = "the server sent no host key: " + SessionError(session);
+    return false;
+  }
+  unsigned char* hash = nullptr;
+  std::size_t hashSize = 0;
+  const bool hashed = ssh_get_publickey_hash(publicKey, SSH_PUBLICKEY_HASH_SHA256, &hash, &hashSize) == 0;
+  key.type = ssh_key_type_to_char(ssh_key_type(publicKey)) ? ssh_key_type_to_char(ssh_key_type(publicKey)) : "?";
+  ssh_key_free(publicKey);
+  if (!hashed) {
+    error = "cannot hash the server's host key";
+    return false;
+  }
+  char* text = ssh_get_fingerprint_hash(SSH_PUBLICKEY_HASH_SHA256, hash, hashSize);
+  ssh_clean_pubkey_hash(&hash);
+  if (!text) {
+    error = "cannot hash the server's host key";
+    return false;
+  }
+  key.fingerprint = text;
+  ssh_string_free_char(text);
+  return true;
+}
+
+bool CheckHostKey(ssh_session session, const SftpTarget& target, const std::string& knownHosts,
+                  const SftpPrompts& prompts, std::string& error) {
+  ServerKey key;
+  if (!ReadServerKey(session, key, error)) return false;
+  const std::string host = target.host + (target.port == 22 ? "" : ":" + std::to_string(target.port));
+  switch (ssh_session_is_known_server(session)) {
+    case SSH_KNOWN_HOSTS_OK: return true;
+    case SSH_KNOWN_HOSTS_CHANGED:
+      error = "the host key of " + host + " has changed (the server now shows " + key.type + " " +
+              key.fingerprint + "); it is not trusted. If the change is expected, remove the old key from " +
+              knownHosts;
+      return false;
+    case SSH_KNOWN_HOSTS_OTHER:
+      error = "the server " + host + " shows a " + key.type + " host key, but " + knownHosts +
+              " holds a key of another type for it; it is not trusted";
+      return false;
+    case SSH_KNOWN_HOSTS_NOT_FOUND:
+    case SSH_KNOWN_HOSTS_UNKNOWN: {
+      const HostKeyQuestion question{target.host, target.port, key.type, key.fingerprint, knownHosts};
+      if (!prompts.trustNewHostKey || !prompts.trustNewHostKey(question)) {
+        error = "the host key of " + host + " (" + key.type + " " + key.fingerprint + ") is not trusted";
+        return false;
+      }
+      if (ssh_session_update_known_hosts(session) != SSH_OK) {
+        error = "cannot add the host key to " + knownHosts + ": " + SessionError(session);
+        return false;
+      }
+      return true;
+    }
+    case SSH_KNOWN_HOSTS_ERROR:
+    default: error = "cannot check the host key against " + knownHosts + ": " + SessionError(session); return false;
+  }
+}
+
+std::string MethodNames(int methods) {
+  std::string names;
+  const std::pair<int, const char*> known[] = {{SSH_AUTH_METHOD_PUBLICKEY, "publickey"},
+                                               {SSH_AUTH_METHOD_PASSWORD, "password"},
+                                               {SSH_AUTH_METHOD_INTERACTIVE, "keyboard-interactive"},
+                                               {SSH_AUTH_METHOD_HOSTBASED, "hostbased"},
+                                               {SSH_AUTH_METHOD_GSSAPI_MIC, "gssapi-with-mic"}};
+  for (const auto& [bit, name] : known)
+    if (methods & bit) names += (names.empty() ? "" : ", ") + std::string(name);
+  return names.empty() ? "none" : names;
+}
+
+bool LogInWithIdentityFile(ssh_session session, const std::string& file, SecretAsker& asker, std::string& why) {
+  ssh_key key = nullptr;
+  asker.question = "Passphrase of the key " + file + ":";
+  const int imported = ssh_pki_import_privkey_file(file.c_str(), nullptr, AskSecret, &asker, &key);
+  asker.question.clear();
+  if (imported != SSH_OK) {
+    why = asker.cancelled ? "the passphrase of " + file + " was not given"
+                          : "cannot read the private key " + file + " (a wrong passphrase, or not a key file)";
+    return false;
+  }
+  const int result = ssh_userauth_publickey(session, nullptr, key);
+  ssh_key_free(key);
+  if (result == SSH_AUTH_SUCCESS) return true;
+  why = result == SSH_AUTH_ERROR ? SessionError(session) : "the server did not accept the key " + file;
+  return false;
+}
+
+bool LogInWithPassword(ssh_session session, const std::string& account, const SftpPrompts& prompts,
+                       std::string& why) {
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    SecretText password;
+    if (!prompts.askSecret("Password of " + account + ":", password)) {
+      why = "no password was given";
+      return false;
+    }
+    const int result = ssh_userauth_password(session, nullptr, password.c_str());
+    if (result == SSH_AUTH_SUCCESS) return true;
+    if (result == SSH_AUTH_ERROR) {
+      why = SessionError(session);
+      return false;
+    }
+    why = "the server did not accept the password";
+  }
+  return false;
+}
+
+// The server's own questions (keyboard-interactive: a password, a one-time code), each asked
+// as a secret.
+bool LogInInteractively(ssh_session session, const SftpPrompts& prompts, std::string& why) {
+  int result = ssh_userauth_kbdint(session, nullptr, nullptr);
+  while (result == SSH_AUTH_INFO) {
+    const int count = ssh_userauth_kbdint_getnprompts(session);
+    for (int i = 0; i < count; ++i) {
+      char echo = 0;
+      const char* question = ssh_userauth_kbdint_getprompt(session, static_cast<unsigned>(i), &echo);
+      SecretText answer;
+      if (!prompts.askSecret(question && *question ? question : "Answer of the server's question:", answer)) {
+        why = "the server's question was not answered";
+        return false;
+      }
+      if (ssh_userauth_kbdint_setanswer(session, static_cast<unsigned>(i), answer.c_str()) < 0) {
+        why = SessionError(session);
+        return false;
+      }
+    }
+    result = ssh_userauth_kbdint(session, nullptr, nullptr);
+  }
+  if (result == SSH_AUTH_SUCCESS) return true;
+  why = result == SSH_AUTH_ERROR ? SessionError(session) : "the server did not accept the answers";
+  return false;
+}
+
+}  // namespace
+
+struct SftpLoginCallbacks {
+  SecretAsker asker;
+  ssh_callbacks_struct callbacks{};
+};
+
+SftpConnection::SftpConnection(ssh_session session) : m_session(session) {}
+
+std::unique_ptr<SftpConnection> SftpConnection::Open(const SftpTarget& target, const SftpOptions& options,
+                                                     const SftpPrompts& prompts, std::string& error) {
+  ssh_session session = ssh_new();
+  if (!session) {
+    error = "cannot make an SSH session";
+    return nullptr;
+  }
+  std::unique_ptr<SftpConnection> connection(new SftpConnection(session));
+  if (target.host.empty() || target.port < 1 || target.port > 65535) {
+    error = "no host or no valid port (1 to 65535) to connect to";
+    return nullptr;
+  }
+  // The user's SSH folder from $HOME, as every other file of this user is found.
+  const std::string sshFolder = HomeFolder() + "/.ssh";
+  const std::string knownHosts = options.knownHostsFile.empty() ? sshFolder + "/known_hosts" : options.knownHostsFile;
+  const int port = target.port;
+  const long timeout = options.timeoutSeconds > 0 ? options.timeoutSeconds : 20;
+  const bool noConfig = false;
+  // Every SFTP request waits for its reply: without this, small packets wait for the
+  // delayed acknowledgement of the one before.
+  const int noDelay = 1;
+  bool set = ssh_options_set(session, SSH_OPTIONS_HOST, target.host.c_str()) == SSH_OK &&
+             ssh_options_set(session, SSH_OPTIONS_SSH_DIR, sshFolder.c_str()) == SSH_OK;
+  // The configuration files first, so that what the caller gives wins over them.
+  if (set && options.readConfigFiles) set = ssh_options_parse_config(session, nullptr) == SSH_OK;
+  set = set && (target.user.empty() || ssh_options_set(session, SSH_OPTIONS_USER, target.user.c_str()) == SSH_OK) &&
+        ssh_options_set(session, SSH_OPTIONS_PORT, &port) == SSH_OK &&
+        ssh_options_set(session, SSH_OPTIONS_TIMEOUT, &timeout) == SSH_OK &&
+        ssh_options_set(session, SSH_OPTIONS_NODELAY, &noDelay) == SSH_OK &&
+        ssh_options_set(session, SSH_OPTIONS_KNOWNHOSTS, knownHosts.c_str()) == SSH_OK &&
+        (options.globalKnownHostsFile.empty() ||
+         ssh_options_set(session, SSH_OPTIONS_GLOBAL_KNOWNHOSTS, options.globalKnownHostsFile.c_str()) == SSH_OK) &&
+        ssh_options_set(session, SSH_OPTIONS_PROCESS_CONFIG, &noConfig) == SSH_OK;
+  if (!set) {
+    error = "cannot set up the SSH session: " + SessionError(session);
+    return nullptr;
+  }
+  char* user = nullptr;
+  const std::string account = (ssh_options_get(session, SSH_OPTIONS_USER, &user) == SSH_OK ? user : "") +
+                              std::string("@") + target.host;
+  ssh_string_free_char(user);
+  connection->m_described = account + ":" + std::to_string(port);
+
+  if (ssh_connect(session) != SSH_OK) {
+    error = "cannot connect to " + target.host + " port " + std::to_string(port) + ": " + SessionError(session);
+    return nullptr;
+  }
+  if (!CheckHostKey(session, target, knownHosts, prompts, error)) return nullptr;
+
+  // A passphrase that libssh needs (a default key's) is asked through the same prompt.
+  auto login = std::make_unique<SftpLoginCallbacks>();
+  login->asker.prompts = &prompts;
+  ssh_callbacks_init(&login->callbacks);
+  login->callbacks.userdata = &login->asker;
+  login->callbacks.auth_function = AskSecret;
+  ssh_set_callbacks(session, &login->callbacks);
+
+  int result = ssh_userauth_none(session, nullptr);
+  std::string why;
+  if (result == SSH_AUTH_ERROR) {
+    error = "cannot log in to " + target.host + ": " + SessionError(session);
+    return nullptr;
+  }
+  const int methods = ssh_userauth_list(session, nullptr);
+  bool loggedIn = result == SSH_AUTH_SUCCESS;
+  if (!loggedIn && (methods & SSH_AUTH_METHOD_PUBLICKEY)) {
+    if (!target.identityFile.empty()) {
+      loggedIn = LogInWithIdentityFile(session, target.identityFile, login->asker, why);
+    } else {
+      result = ssh_userauth_publickey_auto(session, nullptr, nullptr);
+      loggedIn = result == SSH_AUTH_SUCCESS;
+      why = result == SSH_AUTH_ERROR ? SessionError(session) : "the server took none of the agent's or default keys";
+    }
+  }
+  const bool mayAsk = prompts.askSecret && !login->asker.cancelled;
+  if (!loggedIn && (methods & SSH_AUTH_METHOD_PASSWORD) && mayAsk)
+    loggedIn = LogInWithPassword(session, account, prompts, why);
+  else if (!loggedIn && (methods & SSH_AUTH_METHOD_INTERACTIVE) && mayAsk)
+    loggedIn = LogInInteractively(session, prompts, why);
+  login->asker.prompts = nullptr;  // nothing may ask once Open has returned
+  connection->m_login = std::move(login);
+  if (!loggedIn) {
+    error = "cannot log in as " + account + (why.empty() ? "" : ": " + why) + " (the server takes " +
+            MethodNames(methods) + ")";
+    return nullptr;
+  }
+
+  connection->m_sftp = sftp_new(session);
+  if (!connection->m_sftp || sftp_init(connection->m_sftp) != SSH_OK) {
+    error = "the server " + target.host + " has no SFTP service for " + account + ": " + SessionError(session);
+    return nullptr;
+  }
+  return connection;
+}
+
+SftpConnection::~SftpConnection() {
+  if (m_sftp) sftp_free(m_sftp);
+  ssh_disconnect(m_session);
+  ssh_free(m_session);
+}
+
+std::string SftpConnection::StartFolder() const {
+  char* path = sftp_canonicalize_path(m_sftp, ".");
+  std::string folder = path && *path == '/' ? path : "/";
+  ssh_string_free_char(path);
+  return folder;
+}
+
+std::string SftpConnection::LastError() const {
+  static const char* const kWords[] = {"no error", "end of file", "no such file or folder", "permission denied",
+                                       "the server failed", "a bad message", "no connection", "the connection is lost",
+                                       "not supported by the server", "an invalid handle", "no such path",
+                                       "an entry of that name exists", "write-protected", "no medium"};
+  const int code = m_sftp ? sftp_get_error(m_sftp) : 0;
+  std::string words = code > 0 && code < static_cast<int>(std::size(kWords)) ? kWords[code] : "";
+  const char* text = ssh_get_error(m_session);
+  if (text && *text) words += (words.empty() ? "" : " (") + std::string(text) + (words.empty() ? "" : ")");
+  return words.empty() ? "no reason given" : words;
+}
+
+}  // namespace pelorn::host

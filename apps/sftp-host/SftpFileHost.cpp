@@ -1,0 +1,31 @@
+#include "SftpFileHost.h"
+
+#include <QCoreApplication>
+
+#include <pelorn/platform/Text.h>
+
+namespace pelorn::host {
+
+SftpFileHost::SftpFileHost(CFileManagerWrapper& pane, std::unique_ptr<SftpBackend> backend, std::u16string start)
+    : PaneHostBase(pane, std::move(backend), "", std::move(start)),
+      m_connection(static_cast<SftpBackend&>(Backend()).Connection()) {}
+
+std::unique_ptr<SftpFileHost> SftpFileHost::Connect(CFileManagerWrapper& pane, const SftpTarget& target,
+                                                    const SftpOptions& options, const SftpPrompts& prompts,
+                                                    std::string& error) {
+  std::unique_ptr<SftpConnection> connection = SftpConnection::Open(target, options, prompts, error);
+  if (!connection) return nullptr;
+  // The pane shows the folder by its name; one whose name is not UTF-8 could not be named
+  // back to the server, so the listing starts at "/" instead.
+  const std::string folder = connection->StartFolder();
+  std::u16string start = FromUtf8(folder);
+  if (ToUtf8(start) != folder) start = u"/";
+  std::unique_ptr<SftpFileHost> host(
+      new SftpFileHost(pane, std::make_unique<SftpBackend>(std::move(connection)), std::move(start)));
+  host->ListFolder();
+  return host;
+}
+
+void SftpFileHost::BetweenBlocks() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+
+}  // namespace pelorn::host

@@ -1,0 +1,109 @@
+// The demo in SFTP mode (--sftp) against an OpenSSH server started for the test: the host key
+// asked through the library's message box, the pane on the server's folder, a folder made and
+// a row downloaded from the demo window; a refused key leaves the pane's hint and the reason.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include <pelorn/file_manager/FileManagerWrapper.h>
+#include <pelorn/platform/MessageBox.h>
+#include <pelorn/platform/Text.h>
+
+#include "DemoWindow.h"
+#include "PaneHost.h"
+#include "SftpTarget.h"
+#include "SshdTest.h"
+#include "support/ui/ScriptedPrompts.h"
+#include "support/ui/UiDriver.h"
+
+namespace {
+namespace fs = std::filesystem;
+using pelorn::test::ProcessEvents;
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+class DemoSftp : public pelorn::test::SshdTest {
+ protected:
+  void SetUp() override {
+    SshdTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    std::ofstream(fs::path(m_server.Served()) / "notes.txt") << "remote notes\n";
+    m_downloads = fs::path(m_dir.path().toStdString()) / "downloads";
+    fs::create_directories(m_downloads);
+  }
+
+  pelorn::demo::DemoWindow& Open() {
+    const passwd* user = getpwuid(getuid());
+    m_user = user ? user->pw_name : "root";
+    pelorn::demo::DemoSettings settings;
+    settings.folder = m_dir.path().toStdString();
+    settings.downloadFolder = m_downloads.string();
+    settings.sftp = pelorn::demo::SftpTarget{m_user, "127.0.0.1", m_server.Port(), m_server.Path("user_ed25519")};
+    m_window = std::make_unique<pelorn::demo::DemoWindow>(std::move(settings));
+    m_window->show();
+    QApplication::setActiveWindow(m_window.get());
+    ProcessEvents();
+    return *m_window;
+  }
+
+  fs::path m_downloads;
+  std::string m_user;
+  std::unique_ptr<pelorn::demo::DemoWindow> m_window;
+};
+
+TEST_F(DemoSftp, ATrustedHostKeyOpensThePaneOnTheServersFolder) {
+  std::istringstream hostKey(ReadAll(m_server.Path("host_ed25519.pub")));
+  std::string type, key;
+  hostKey >> type >> key;
+  pelorn::test::ScriptedPrompts prompts;
+  prompts.AnswerMessage(IDYES, [](const pelorn::test::AskedPrompt& asked) {
+    EXPECT_NE(asked.text.find(u"SHA256:"), std::u16string::npos);
+    EXPECT_EQ(asked.type, static_cast<UINT>(MB_YESNO | MB_ICONWARNING));
+  });
+  pelorn::demo::DemoWindow& window = Open();
+  EXPECT_EQ(window.PaneError(), "");
+  ASSERT_NE(window.Host(), nullptr);
+  EXPECT_EQ(window.Host()->Describe(),
+            "sftp://" + m_user + "@127.0.0.1:" + std::to_string(m_server.Port()) + m_server.Served());
+  // The key is the user's known host from now on.
+  EXPECT_NE(ReadAll(fs::path(std::getenv("HOME")) / ".ssh" / "known_hosts").find(key), std::string::npos);
+
+  CFileManagerListCtrl& list = window.Pane().m_wndList;
+  const int row = list.FindItemCaseSensitive(u"notes.txt");
+  ASSERT_GE(row, 0);
+  window.MakeFolderInPane();
+  EXPECT_TRUE(fs::is_directory(fs::path(m_server.Served()) / "New Folder"));
+
+  list.UnselectAllItems();
+  list.SetItemState(list.FindItemCaseSensitive(u"notes.txt"), LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+  list.FileManagerDownload();  // as a drag of the row out of the pane does
+  EXPECT_EQ(ReadAll(m_downloads / "notes.txt"), "remote notes\n");
+}
+
+TEST_F(DemoSftp, ARefusedHostKeyLeavesThePanesHintAndTheReason) {
+  pelorn::test::ScriptedPrompts prompts;
+  prompts.AnswerMessage(IDNO);
+  pelorn::demo::DemoWindow& window = Open();
+  EXPECT_EQ(window.Host(), nullptr);
+  EXPECT_NE(window.PaneError().find("not trusted"), std::string::npos) << window.PaneError();
+  EXPECT_FALSE(window.Pane().IsShowFMListCtrl());
+  EXPECT_FALSE(fs::exists(fs::path(std::getenv("HOME")) / ".ssh" / "known_hosts"));
+}
+
+}  // namespace
