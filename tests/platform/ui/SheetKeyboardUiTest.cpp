@@ -6,6 +6,8 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QKeySequenceEdit>
+#include <QLineEdit>
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
@@ -186,6 +188,22 @@ TEST(SheetKeyboard, TheOwnerIsActiveAgainWithItsFocusAfterAModalWindowCloses) {
     EXPECT_EQ(FocusedControlId(window), kIdDetailsPort) << c.name;
     EXPECT_EQ(QApplication::focusWidget(), Control(window, kIdDetailsPort)) << c.name;
   }
+}
+
+// Alt with a letter that no mnemonic has types nothing into a dialog's box, but a key
+// recorder placed in a dialog still records it.
+TEST(DialogKeyboard, AnAltLetterOfNoMnemonicIsNotTypedButIsRecorded) {
+  CDialog dialog(kDetailsDialogTemplate);
+  ASSERT_TRUE(dialog.Create(kDetailsDialogTemplate));
+  QWidget* window = dialog.GetSafeWidget();
+  auto* recorder = new QKeySequenceEdit(window);
+  recorder->show();
+  TypeInto(window, kIdDetailsName, u"host");
+  PressKey(window, Qt::Key_Q, Qt::AltModifier);
+  EXPECT_EQ(qobject_cast<QLineEdit*>(Control(window, kIdDetailsName))->text(), QStringLiteral("host"));
+  recorder->setFocus();
+  PressKey(window, Qt::Key_Q, Qt::AltModifier);
+  EXPECT_EQ(recorder->keySequence(), QKeySequence(Qt::ALT | Qt::Key_Q));
 }
 
 TEST(SheetKeyboard, ASheetTallerThanTheScreenFitsAndScrollsToTheFocusedControl) {
