@@ -11,6 +11,7 @@
 
 #include <QHeaderView>
 
+#include <pelorn/platform/MessageBox.h>
 #include <pelorn/platform/ui/Dialog.h>
 #include <pelorn/platform/ui/DialogTemplate.h>
 #include <pelorn/platform/ui/ListCtrl.h>
@@ -260,6 +261,38 @@ INSTANTIATE_TEST_SUITE_P(
                     EndEditCase{"EscapeInIcons", LV_VIEW_ICON, Qt::Key_Escape, u"(cancelled)", u"alpha"},
                     EndEditCase{"LeavingInIcons", LV_VIEW_ICON, 0, u"omega", u"omega"}),
     [](const testing::TestParamInfo<EndEditCase>& info) { return std::string(info.param.name); });
+
+// A name refused with a message (as an invalid file name is) while the window is not active
+// (with a real X server the window becomes active again only some time after the message has
+// closed): once it is active, the list has the keyboard focus, so the arrow keys move in it.
+TEST_F(ListTest, AfterANameRefusedWithAMessageTheListHasTheFocus) {
+  QWidget* window = dialog.GetSafeWidget();
+  auto* before = new QLineEdit(window);  // a control before the list in the focus chain
+  before->show();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  QWidget elsewhere;
+  dialog.OnControlNotify(kIdList, LVN_ENDLABELEDIT, [&](NMHDR*, LRESULT* result) {
+    WhenModal([](QWidget* box) { PressKey(box, Qt::Key_Return); });
+    AfxMessageBox(u"The file name is not valid.", MB_OK);
+    elsewhere.show();
+    elsewhere.activateWindow();
+    *result = FALSE;
+  });
+  ASSERT_TRUE(list.EditLabel(1));
+  auto* editor = window->findChild<QLineEdit*>(QStringLiteral("pelornLabelEdit"));
+  ASSERT_NE(editor, nullptr);
+  QTest::keyClicks(editor, QStringLiteral("a/b"));
+  QTest::keyClick(editor, Qt::Key_Return);
+  ProcessEvents();
+  ProcessEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(list.GetItemText(1, 0), u"alpha");
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  auto* widget = pelorn::ui::detail::AsListWidget(list.GetSafeWidget());
+  EXPECT_EQ(QApplication::focusWidget(), widget->CurrentView());
+}
 
 TEST_F(ListTest, PressingARowAndMovingStartsADragOfThatRow) {
   dialog.GetSafeWidget()->show();
