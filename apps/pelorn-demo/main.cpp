@@ -113,6 +113,8 @@ int main(int argc, char** argv) {
   std::error_code error;
   if (!std::filesystem::is_directory(folder, error)) return Fail("--folder " + folder + ": no such folder");
   settings.folder = std::filesystem::canonical(folder, error).string();
+  if (!downloadFolder.empty() && !std::filesystem::is_directory(downloadFolder, error))
+    return Fail("--download-folder " + downloadFolder + ": no such folder");
   if (downloadFolder.empty() && picture.empty())
     downloadFolder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation).toStdString();
   settings.downloadFolder = downloadFolder;
