@@ -51,7 +51,13 @@ void DemoWindow::LoadQuickSet() {
       m_setName = QStringLiteral("Default");
       pelorn::QuickButtonSetFilePath(folder, u"Default", m_setPath);
     }
-    m_set.Load(m_setPath);  // a missing set is an empty one, written when a button is added
+    // A missing set is an empty one, written when a button is added. A set file that cannot
+    // be read (damaged, or of a newer layout) is left as it is: the buttons made meanwhile are
+    // kept in memory only, so saving never replaces the file with them.
+    if (!m_set.Load(m_setPath) && DoesFileExist(m_setPath)) {
+      ShowStatus(QStringLiteral("The quick button set file cannot be read and is left as it is: ") + ToQString(m_setPath));
+      m_setPath.clear();
+    }
   }
   m_quickBar->ShowSet(m_set, m_setName);
 }

@@ -268,6 +268,24 @@ TEST_F(Demo, AQuickButtonEditedInTheDialogIsStoredInItsSetFile) {
   EXPECT_EQ(stored.FindIndex(0)->m_strText, u"who -a");
 }
 
+TEST_F(Demo, ASetFileThatCannotBeReadIsNeverReplaced) {
+  const std::string folder = ConfigHome() + "/Pelorn/QuickButton Files";
+  fs::create_directories(folder);
+  // A set of a layout this build does not know.
+  const std::string foreign = "[Info]\nVersion=9.4\nCount=1\n[QuickButton]\nButton0=future layout\n";
+  pelorn::test::WriteTextFile(folder + "/Later.qbl", foreign);
+  DemoWindow& window = Open(nullptr, "Later");
+  EXPECT_EQ(window.QuickButtons().ButtonCount(), 0);
+  pelorn::test::WhenModal([](QWidget* dialog) {
+    pelorn::test::TypeInto(dialog, IDC_KC_LABEL, u"Uptime");
+    pelorn::test::TypeInto(dialog, IDC_KC_TEXT, u"uptime");
+    pelorn::test::PressOk(dialog);
+  });
+  window.AddQuickButton();
+  EXPECT_EQ(window.QuickButtons().ButtonCount(), 1);  // the button is there to use
+  EXPECT_EQ(ReadTextFile(folder + "/Later.qbl"), foreign);
+}
+
 TEST_F(Demo, SearchingTheSelectedTextOpensTheDefaultEnginesAddress) {
   pelorn::test::WriteTextFile(OptionsFile(),
                               "[SearchEngineList]\nCount=2\nDefaultSearchEngine=1\n"
