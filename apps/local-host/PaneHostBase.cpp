@@ -20,6 +20,11 @@ namespace {
 std::string JoinPath(const std::string& folder, const std::string& name) {
   return folder.ends_with('/') ? folder + name : folder + "/" + name;
 }
+
+// True when a listed name is one entry of its folder: a server may list anything.
+bool IsSingleComponent(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." && name.find_first_of(std::string("/\0", 2)) == std::string::npos;
+}
 }  // namespace
 
 PaneHostBase::PaneHostBase(CFileManagerWrapper& pane, std::unique_ptr<FileBackend> backend, std::string root,
@@ -262,6 +267,12 @@ bool PaneHostBase::RemoveTree(const std::string& path, std::string& why) {
   if (m_backend->KindOf(path, why) != FileBackend::Kind::Folder) return m_backend->RemoveFile(path, why);
   std::vector<BackendEntry> entries;
   if (!m_backend->List(path, entries, why)) return false;
+  // The whole listing is checked before anything of it is removed.
+  for (const BackendEntry& entry : entries)
+    if (!IsSingleComponent(entry.name)) {
+      why = "the listing holds \"" + entry.name + "\", not a single name";
+      return false;
+    }
   for (const BackendEntry& entry : entries) {
     const std::string child = JoinPath(path, entry.name);
     const bool removed = S_ISDIR(entry.attrs.permissions) ? RemoveTree(child, why) : m_backend->RemoveFile(child, why);
