@@ -364,6 +364,35 @@ TEST_F(SftpServer, AnUnknownHostKeyIsAskedAboutAndWrittenOnlyWhenTrusted) {
   EXPECT_TRUE(script.keyQuestions.empty());
 }
 
+TEST_F(SftpServer, ATrustedKeyIsOneEntryOfTheOwnersOnlyFileAndIsFoundHashedToo) {
+  // No folder yet, as for a user who never used SSH.
+  m_options.knownHostsFile = m_server.Path("new-ssh") + "/known_hosts";
+  PromptScript script;
+  script.trustKey = true;
+  std::string error;
+  ASSERT_NE(Connect(script, error), nullptr) << error;
+  std::istringstream hostKey(HostKeyLine());
+  std::string type, key;
+  hostKey >> type >> key;
+  const std::string entry = "[127.0.0.1]:" + std::to_string(m_server.Port()) + " " + type + " " + key + "\n";
+  EXPECT_EQ(ReadFile(m_options.knownHostsFile), entry);
+  EXPECT_EQ(fs::status(m_options.knownHostsFile).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(fs::status(m_server.Path("new-ssh")).permissions(), fs::perms::owner_all);
+
+  // Hashed by OpenSSH's own tool, and after a last line without its end: still known, and a
+  // new entry does not join that line.
+  ASSERT_EQ(QProcess::execute("ssh-keygen", {"-q", "-H", "-f", QString::fromStdString(m_options.knownHostsFile)}), 0);
+  const std::string hashed = ReadFile(m_options.knownHostsFile);
+  ASSERT_EQ(hashed.rfind("|1|", 0), 0u) << hashed;
+  PromptScript again;
+  EXPECT_NE(Connect(again, error), nullptr) << error;
+  EXPECT_TRUE(again.keyQuestions.empty());
+  const std::string otherHost = "otherhost " + type + " " + key;
+  WriteFile(m_options.knownHostsFile, otherHost);
+  ASSERT_NE(Connect(script, error), nullptr) << error;
+  EXPECT_EQ(ReadFile(m_options.knownHostsFile), otherHost + "\n" + entry);
+}
+
 TEST_F(SftpServer, AChangedHostKeyOrOneOfAnotherTypeIsRefusedWithoutAsking) {
   const std::string other = m_server.Path("other");
   struct Case {
