@@ -413,7 +413,8 @@ TEST_F(PaneDrop, FilesDroppedOnEmptySpaceAreUploadedInDropOrder) {
   EXPECT_EQ(fs::file_size(m_root / "one.bin"), 3000u);
   EXPECT_EQ(fs::file_size(m_root / "two.bin"), 7u);
   EXPECT_GE(Row(u"one.bin"), 0);  // listed again
-  EXPECT_TRUE(m_pane.IsShowProgressCtrl());
+  EXPECT_EQ(m_pane.GetLastProgress(), 100u);
+  EXPECT_FALSE(m_pane.IsShowProgressCtrl());  // hidden once the copies have ended
 }
 
 TEST_F(PaneDrop, FilesDroppedOnAFolderRowAreHighlightedThereAndNotSent) {

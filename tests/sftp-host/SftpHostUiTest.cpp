@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QProcess>
+#include <QProgressBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -268,10 +269,20 @@ TEST_F(SftpPane, UploadAndDownloadCopyEveryByteWithProgress) {
   WriteFile(local / "empty.bin", "");
   m_host->SetCopyBlockSize(32 * 1024);
   m_host->SetDownloadFolder(downloads.string());
+  // What the bar showed, block by block, and whether it was on screen then.
+  std::vector<int> shown;
+  auto* bar = qobject_cast<QProgressBar*>(m_pane.m_wndProgress.GetSafeWidget());
+  ASSERT_NE(bar, nullptr);
+  QObject::connect(bar, &QProgressBar::valueChanged, [&](int value) {
+    if (bar->isVisible()) shown.push_back(value);
+  });
 
   List().UploadFiles({pelorn::FromUtf8((local / "big.bin").string()), pelorn::FromUtf8((local / "empty.bin").string())});
   ProcessEvents();
   EXPECT_TRUE(m_host->Failures().empty()) << Failures();
+  // Ten blocks of 32 KiB of 307207 bytes, by the local file's size (the new file is not listed).
+  EXPECT_EQ(shown, (std::vector<int>{10, 21, 31, 42, 53, 63, 74, 85, 95, 100}));
+  EXPECT_FALSE(m_pane.IsShowProgressCtrl());  // gone once the copies have ended
   EXPECT_EQ(ReadFile(m_served / "big.bin"), big);
   EXPECT_TRUE(fs::exists(m_served / "empty.bin"));
   EXPECT_EQ(fs::file_size(m_served / "empty.bin"), 0u);
@@ -283,7 +294,7 @@ TEST_F(SftpPane, UploadAndDownloadCopyEveryByteWithProgress) {
   EXPECT_TRUE(m_host->Failures().empty()) << Failures();
   EXPECT_EQ(ReadFile(downloads / "big.bin"), big);
   EXPECT_EQ(m_pane.GetLastProgress(), 100u);
-  EXPECT_TRUE(m_pane.IsShowProgressCtrl());
+  EXPECT_FALSE(m_pane.IsShowProgressCtrl());
 
   // Neither side's existing file is ever written over.
   WriteFile(local / "notes.txt", "mine");
