@@ -33,6 +33,7 @@
 #include "SftpFileHost.h"
 #include "SftpPromptDialogs.h"
 #include "SshdTest.h"
+#include "support/ui/FileListRows.h"
 #include "support/ui/ScriptedPrompts.h"
 #include "support/ui/UiDriver.h"
 
@@ -169,12 +170,7 @@ class SftpPane : public SftpServer {
     return names;
   }
   int Row(const std::u16string& name) { return List().FindItemCaseSensitive(name); }
-  void Select(const Names& names) {
-    List().UnselectAllItems();
-    for (std::size_t i = 0; i < names.size(); ++i)
-      List().SetItemState(Row(names[i]), LVIS_SELECTED | (i == 0 ? LVIS_FOCUSED : 0u),
-                          LVIS_SELECTED | (i == 0 ? LVIS_FOCUSED : 0u));
-  }
+  void Select(const Names& names) { pelorn::test::SelectRows(List(), names); }
   void Key(int key) {
     QWidget* list = List().GetSafeWidget();
     list->setFocus();
