@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <pwd.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <deque>
@@ -301,6 +302,59 @@ TEST_F(SftpPane, UploadAndDownloadCopyEveryByteWithProgress) {
   for (const std::string& failure : m_host->Failures()) EXPECT_NE(failure.find("exists"), std::string::npos) << failure;
   EXPECT_EQ(ReadFile(m_served / "notes.txt"), std::string(200, 'n'));
   EXPECT_EQ(ReadFile(downloads / "big.bin"), big);
+}
+
+// The server's processes for the sessions it serves (never the listening one), as the
+// fixture's sshd started them.
+std::vector<pid_t> SessionProcesses(pid_t server) {
+  std::vector<pid_t> found, next{server};
+  while (!next.empty()) {
+    const pid_t parent = next.back();
+    next.pop_back();
+    std::ifstream children("/proc/" + std::to_string(parent) + "/task/" + std::to_string(parent) + "/children");
+    for (pid_t child; children >> child;) {
+      found.push_back(child);
+      next.push_back(child);
+    }
+  }
+  return found;
+}
+
+TEST_F(SftpPane, AServerThatGoesAwayMidDownloadLeavesNoPartialFile) {
+  const fs::path downloads = fs::path(m_dir.path().toStdString()) / "downloads";
+  fs::create_directories(downloads);
+  WriteFile(m_served / "big.bin", RandomBytes(256 * 1024));
+  m_host->ListFolder();
+  m_host->SetCopyBlockSize(16 * 1024);
+  m_host->SetDownloadFolder(downloads.string());
+  pid_t server = 0;
+  std::ifstream(m_server.Path("sshd.pid")) >> server;
+  ASSERT_GT(server, 0);
+  // After the first block the session's processes are killed, as a server that crashes.
+  auto* bar = qobject_cast<QProgressBar*>(m_pane.m_wndProgress.GetSafeWidget());
+  ASSERT_NE(bar, nullptr);
+  bool killed = false;
+  QObject::connect(bar, &QProgressBar::valueChanged, [&] {
+    if (killed) return;
+    killed = true;
+    const std::vector<pid_t> sessions = SessionProcesses(server);
+    ASSERT_FALSE(sessions.empty());
+    for (pid_t pid : sessions) kill(pid, SIGKILL);
+    for (pid_t pid : sessions)
+      for (int i = 0; i < 200 && fs::exists("/proc/" + std::to_string(pid) + "/cmdline") &&
+                      ReadFile("/proc/" + std::to_string(pid) + "/cmdline").size() > 0;
+           ++i)
+        usleep(10000);
+  });
+  Select({u"big.bin"});
+  List().FileManagerDownload();
+  ASSERT_TRUE(killed);
+  EXPECT_FALSE(fs::exists(downloads / "big.bin"));
+  EXPECT_TRUE(fs::is_empty(downloads));
+  ASSERT_EQ(m_host->Failures().size(), 1u) << Failures();
+  EXPECT_EQ(m_host->Failures()[0].rfind("cannot download big.bin: the connection to the server is lost", 0), 0u)
+      << Failures();
+  EXPECT_FALSE(m_pane.IsShowProgressCtrl());
 }
 
 TEST_F(SftpPane, NamesThatAreNotOneEntryOfTheFolderAreRefused) {
