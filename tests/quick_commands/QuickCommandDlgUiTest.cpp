@@ -140,6 +140,28 @@ TEST(QuickCommandDlg, ALineBreakTypedInTheTextAndDescriptionIsStoredAsCrLf) {
   EXPECT_EQ(file.GetValue(u"QuickButton", u"Button_0_Desc", u""), u"a\\r\\nb");
 }
 
+// Enter in the text is a new line, so Ctrl+Enter is the key that presses OK from there.
+TEST(QuickCommandDlg, CtrlEnterInTheTextPressesOkWhileEnterIsANewLineAndAltTypesNothing) {
+  CQuickCommandList set;
+  CQuickCommandDlg dialog(nullptr, &set, 0);
+  bool stillOpen = false;
+  WhenModal([&](QWidget* w) {
+    TypeInto(w, IDC_KC_LABEL, u"Keys");
+    ChooseEntry(w, IDC_KC_KIND, 1);
+    TypeInto(w, IDC_KC_TEXT, u"who");
+    PressKey(w, Qt::Key_Return);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("uptime"));
+    // OK has no mnemonic: Alt+O presses nothing and types nothing.
+    PressKey(w, Qt::Key_O, Qt::AltModifier);
+    stillOpen = w->isVisible();
+    PressKey(w, Qt::Key_Return, Qt::ControlModifier);
+    if (w->isVisible()) PressCancel(w);
+  });
+  EXPECT_EQ(dialog.DoModal(), IDOK);
+  EXPECT_TRUE(stillOpen);
+  EXPECT_EQ(dialog.m_command.m_strText, u"who\r\nuptime");
+}
+
 TEST(QuickCommandDlg, TheLabelEnablesOkOnlyWhenSomethingIsLeftOfIt) {
   struct Case {
     const char16_t* typed;

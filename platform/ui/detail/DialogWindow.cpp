@@ -40,6 +40,12 @@ bool IsEnterKey(const QKeyEvent* event) {
   return enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
+// Ctrl+Enter: presses the default button from a box that takes Enter itself (a multi-line box).
+bool IsControlEnterKey(const QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  return enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
+}
+
 // The step of a page-switching key (+1 next page, -1 previous page), or 0.
 int PageStep(const QKeyEvent* event) {
   const Qt::KeyboardModifiers mods = event->modifiers();
@@ -61,6 +67,14 @@ void DialogWindow::keyPressEvent(QKeyEvent* event) {
     if (button && button->isEnabled() && button->isVisible() && !button->menu()) {
       button->click();
       return;
+    }
+  }
+  if (IsControlEnterKey(event)) {
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+      if (button->window() == this && button->isDefault() && button->isEnabled() && button->isVisible()) {
+        button->click();
+        return;
+      }
     }
   }
   if (const int step = PageStep(event)) {

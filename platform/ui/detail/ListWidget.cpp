@@ -167,7 +167,7 @@ class LabelDelegate : public QStyledItemDelegate {
  public:
   explicit LabelDelegate(ListWidget* list) : QStyledItemDelegate(list), m_list(list) {
     connect(this, &QAbstractItemDelegate::closeEditor, this,
-            [this](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
+            [this](QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
               if (hint == QAbstractItemDelegate::RevertModelCache && m_editing >= 0) {
                 NMLVDISPINFO info;
                 info.hdr.code = LVN_ENDLABELEDIT;
@@ -175,6 +175,19 @@ class LabelDelegate : public QStyledItemDelegate {
                 m_editing = -1;
                 NotifyParent(m_list, info.hdr);
                 m_list->labelEditor = nullptr;
+              }
+              // The view takes the focus back from its editor. Qt gives it back only when the
+              // editor has the focus at this moment, which it has not while the window is
+              // inactive after a message shown for the new name.
+              if (editor && editor->window()->focusWidget() == editor) {
+                QPointer<QAbstractItemView> view = m_list->CurrentView();
+                QMetaObject::invokeMethod(
+                    m_list,
+                    [view] {
+                      QWidget* focus = view ? view->window()->focusWidget() : nullptr;
+                      if (view && view->isVisible() && (!focus || !focus->isVisible())) view->setFocus(Qt::OtherFocusReason);
+                    },
+                    Qt::QueuedConnection);
               }
             });
   }
@@ -266,9 +279,10 @@ ListWidget::ListWidget(QWidget* parent, DWORD style) : QWidget(parent) {
   m_tree->header()->setStretchLastSection(false);
   m_tree->header()->setSectionsClickable(true);
   m_tree->header()->setVisible(!(style & LVS_NOCOLUMNHEADER));
-  auto* delegate = new LabelDelegate(this);
-  m_tree->setItemDelegateForColumn(0, delegate);
-  m_list->setItemDelegate(delegate);
+  // One delegate per view: a view takes every commit and close of its delegate's editors as
+  // its own, so a delegate shared with the other view would report the editor to both.
+  m_tree->setItemDelegateForColumn(0, new LabelDelegate(this));
+  m_list->setItemDelegate(new LabelDelegate(this));
   const auto selection = (style & LVS_SINGLESEL) ? QAbstractItemView::SingleSelection
                                                  : QAbstractItemView::ExtendedSelection;
   for (QAbstractItemView* v : {static_cast<QAbstractItemView*>(m_tree),

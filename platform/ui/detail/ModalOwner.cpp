@@ -85,6 +85,10 @@ ModalOwnerGuard::ModalOwnerGuard(QWidget* ownerWindow) : m_window(ownerWindow) {
 ModalOwnerGuard::~ModalOwnerGuard() {
   if (!m_disabled || !m_window) return;
   m_window->setEnabled(true);
+  // The owner becomes the active window again, as a window manager would make it; without one
+  // the keyboard focus would stay nowhere (on the root window) until a click.
+  if (m_window->isVisible() && !m_window->isMinimized() && !QApplication::activeWindow())
+    m_window->activateWindow();
   if (m_focus && m_focus->window() == m_window && m_focus->isEnabled() && m_focus->isVisibleTo(m_window))
     m_focus->setFocus(Qt::OtherFocusReason);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Internal: how a modal window sits over its owner. The modal window is a top-level window
 // of its own placed over the owner (transient parent); while it runs, only the owner's
-// window is disabled, and it is enabled again afterwards with the focus back on the control
-// that had it (the one that opened the modal window).
+// window is disabled, and it is enabled and made the active window again afterwards, with the
+// focus back on the control that had it (the one that opened the modal window).
 #include <QPointer>
 #include <QWidget>
 

@@ -1,7 +1,9 @@
 #include <pelorn/platform/ui/detail/WidgetBridge.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,6 +15,7 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QResizeEvent>
+#include <QTextEdit>
 #include <QVariant>
 #include <vector>
 
@@ -246,6 +249,14 @@ bool PreTranslate(const std::vector<CWnd*>& chain, MSG& msg) {
   return false;
 }
 
+// A control that would take an Alt key's character as typed text or as a search: a box, a
+// combo box, a list. Key recorders and other widgets of their own get every key.
+bool TypesCharacters(const QWidget* widget) {
+  return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget) ||
+         qobject_cast<const QTextEdit*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget) ||
+         qobject_cast<const QComboBox*>(widget) || qobject_cast<const QAbstractItemView*>(widget);
+}
+
 bool RouteKeyPress(QWidget* receiver, QKeyEvent* event) {
   std::vector<CWnd*> chain = WrapperChain(receiver);
   if (chain.empty()) return false;
@@ -267,6 +278,11 @@ bool RouteKeyPress(QWidget* receiver, QKeyEvent* event) {
     }
   }
   const QString text = event->text();
+  // In a dialog Alt with a character is a mnemonic, never text: one that no label or button
+  // has leaves the focused box as it was (Qt would type the character or search a list by it).
+  if ((mods & Qt::AltModifier) && !(mods & Qt::ControlModifier) && !text.isEmpty() && text.at(0).isPrint() &&
+      TypesCharacters(receiver) && IsDialogRoot(receiver->window()))
+    return true;
   if (text.isEmpty() || (mods & (Qt::ControlModifier | Qt::AltModifier))) return false;
   bool consumed = false;
   for (QChar ch : text) {

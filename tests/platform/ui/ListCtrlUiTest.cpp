@@ -11,6 +11,7 @@
 
 #include <QHeaderView>
 
+#include <pelorn/platform/MessageBox.h>
 #include <pelorn/platform/ui/Dialog.h>
 #include <pelorn/platform/ui/DialogTemplate.h>
 #include <pelorn/platform/ui/ListCtrl.h>
@@ -201,6 +202,97 @@ INSTANTIATE_TEST_SUITE_P(Answers, ListEditTest,
                          testing::Values(EditCase{"Accepted", TRUE, u"omega"},
                                          EditCase{"Refused", FALSE, u"alpha"}),
                          [](const testing::TestParamInfo<EditCase>& info) { return std::string(info.param.name); });
+
+// The warnings Qt prints while a test runs.
+QStringList g_warnings;
+void KeepWarning(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type != QtDebugMsg && type != QtInfoMsg) g_warnings << message;
+}
+
+struct EndEditCase {
+  const char* name;
+  DWORD view;
+  int key;  // 0: the focus moves to another control instead
+  std::u16string offered;
+  std::u16string kept;
+};
+class ListEndEditTest : public ListTest, public testing::WithParamInterface<EndEditCase> {};
+
+// Enter and a click elsewhere keep the typed name, Escape the old one, in a report and in an
+// icon view alike, and the editor is one of the view's own (Qt warns of any other).
+TEST_P(ListEndEditTest, EnterAndLeavingCommitEscapeCancelsWithoutWarnings) {
+  QWidget* window = dialog.GetSafeWidget();
+  auto* other = new QLineEdit(window);  // where a click elsewhere puts the focus
+  other->show();
+  window->show();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  list.SetView(GetParam().view);
+  std::u16string offered = u"(not asked)";
+  dialog.OnControlNotify(kIdList, LVN_ENDLABELEDIT, [&](NMHDR* hdr, LRESULT* result) {
+    auto* info = reinterpret_cast<NMLVDISPINFO*>(hdr);
+    offered = info->item.pszText ? info->item.pszText : u"(cancelled)";
+    *result = TRUE;
+  });
+  g_warnings.clear();
+  const QtMessageHandler previous = qInstallMessageHandler(KeepWarning);
+  ASSERT_TRUE(list.EditLabel(1));
+  auto* editor = window->findChild<QLineEdit*>(QStringLiteral("pelornLabelEdit"));
+  ASSERT_NE(editor, nullptr);
+  editor->selectAll();
+  QTest::keyClicks(editor, QStringLiteral("omega"));
+  if (GetParam().key)
+    QTest::keyClick(editor, static_cast<Qt::Key>(GetParam().key));
+  else
+    other->setFocus(Qt::MouseFocusReason);
+  ProcessEvents();
+  qInstallMessageHandler(previous);
+  EXPECT_EQ(offered, GetParam().offered);
+  EXPECT_EQ(list.GetItemText(1, 0), GetParam().kept);
+  EXPECT_TRUE(g_warnings.isEmpty()) << g_warnings.join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Endings, ListEndEditTest,
+    testing::Values(EndEditCase{"EnterInReport", LV_VIEW_DETAILS, Qt::Key_Return, u"omega", u"omega"},
+                    EndEditCase{"EscapeInReport", LV_VIEW_DETAILS, Qt::Key_Escape, u"(cancelled)", u"alpha"},
+                    EndEditCase{"LeavingInReport", LV_VIEW_DETAILS, 0, u"omega", u"omega"},
+                    EndEditCase{"EnterInIcons", LV_VIEW_ICON, Qt::Key_Return, u"omega", u"omega"},
+                    EndEditCase{"EscapeInIcons", LV_VIEW_ICON, Qt::Key_Escape, u"(cancelled)", u"alpha"},
+                    EndEditCase{"LeavingInIcons", LV_VIEW_ICON, 0, u"omega", u"omega"}),
+    [](const testing::TestParamInfo<EndEditCase>& info) { return std::string(info.param.name); });
+
+// A name refused with a message (as an invalid file name is) while the window is not active
+// (with a real X server the window becomes active again only some time after the message has
+// closed): once it is active, the list has the keyboard focus, so the arrow keys move in it.
+TEST_F(ListTest, AfterANameRefusedWithAMessageTheListHasTheFocus) {
+  QWidget* window = dialog.GetSafeWidget();
+  auto* before = new QLineEdit(window);  // a control before the list in the focus chain
+  before->show();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  QWidget elsewhere;
+  dialog.OnControlNotify(kIdList, LVN_ENDLABELEDIT, [&](NMHDR*, LRESULT* result) {
+    WhenModal([](QWidget* box) { PressKey(box, Qt::Key_Return); });
+    AfxMessageBox(u"The file name is not valid.", MB_OK);
+    elsewhere.show();
+    elsewhere.activateWindow();
+    *result = FALSE;
+  });
+  ASSERT_TRUE(list.EditLabel(1));
+  auto* editor = window->findChild<QLineEdit*>(QStringLiteral("pelornLabelEdit"));
+  ASSERT_NE(editor, nullptr);
+  QTest::keyClicks(editor, QStringLiteral("a/b"));
+  QTest::keyClick(editor, Qt::Key_Return);
+  ProcessEvents();
+  ProcessEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(list.GetItemText(1, 0), u"alpha");
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  auto* widget = pelorn::ui::detail::AsListWidget(list.GetSafeWidget());
+  EXPECT_EQ(QApplication::focusWidget(), widget->CurrentView());
+}
 
 TEST_F(ListTest, PressingARowAndMovingStartsADragOfThatRow) {
   dialog.GetSafeWidget()->show();

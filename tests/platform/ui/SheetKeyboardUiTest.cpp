@@ -6,9 +6,12 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QKeySequenceEdit>
+#include <QLineEdit>
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 #include <functional>
 #include <set>
 #include <vector>
@@ -146,6 +149,61 @@ TEST(SheetKeyboard, FocusReturnsToItsControlAfterAMessage) {
   });
   dialog.DoModal();
   EXPECT_EQ(prompts.Messages().size(), 1u);
+}
+
+// A dialog, a sheet and a message box opened over a window: when they close, that window is
+// the active one again with the focus on the control that had it, ready for the next key.
+TEST(SheetKeyboard, TheOwnerIsActiveAgainWithItsFocusAfterAModalWindowCloses) {
+  const struct {
+    const char* name;
+    std::function<void(CWnd* owner)> run;
+  } cases[] = {
+      {"dialog", [](CWnd* owner) {
+         CDialog dialog(kDetailsDialogTemplate, owner);
+         WhenModal([](QWidget* w) { PressCancel(w); });
+         dialog.DoModal();
+       }},
+      {"sheet", [](CWnd* owner) {
+         CPropertyPage general(kGeneralPageTemplate);
+         CPropertySheet sheet(u"Options", owner);
+         sheet.AddPage(&general);
+         WhenModal([](QWidget* w) { PressCancel(w); });
+         sheet.DoModal();
+       }},
+      {"message box", [](CWnd*) {
+         WhenModal([](QWidget* w) { PressKey(w, Qt::Key_Escape); });
+         AfxMessageBox(u"Saved.", MB_OK);
+       }},
+  };
+  for (const auto& c : cases) {
+    CDialog owner(kDetailsDialogTemplate);
+    ASSERT_TRUE(owner.Create(kDetailsDialogTemplate));
+    QWidget* window = owner.GetSafeWidget();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    FocusControl(window, kIdDetailsPort);
+    c.run(&owner);
+    ProcessEvents();
+    EXPECT_EQ(QApplication::activeWindow(), window) << c.name;
+    EXPECT_EQ(FocusedControlId(window), kIdDetailsPort) << c.name;
+    EXPECT_EQ(QApplication::focusWidget(), Control(window, kIdDetailsPort)) << c.name;
+  }
+}
+
+// Alt with a letter that no mnemonic has types nothing into a dialog's box, but a key
+// recorder placed in a dialog still records it.
+TEST(DialogKeyboard, AnAltLetterOfNoMnemonicIsNotTypedButIsRecorded) {
+  CDialog dialog(kDetailsDialogTemplate);
+  ASSERT_TRUE(dialog.Create(kDetailsDialogTemplate));
+  QWidget* window = dialog.GetSafeWidget();
+  auto* recorder = new QKeySequenceEdit(window);
+  recorder->show();
+  TypeInto(window, kIdDetailsName, u"host");
+  PressKey(window, Qt::Key_Q, Qt::AltModifier);
+  EXPECT_EQ(qobject_cast<QLineEdit*>(Control(window, kIdDetailsName))->text(), QStringLiteral("host"));
+  recorder->setFocus();
+  PressKey(window, Qt::Key_Q, Qt::AltModifier);
+  EXPECT_EQ(recorder->keySequence(), QKeySequence(Qt::ALT | Qt::Key_Q));
 }
 
 TEST(SheetKeyboard, ASheetTallerThanTheScreenFitsAndScrollsToTheFocusedControl) {
