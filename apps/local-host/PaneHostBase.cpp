@@ -20,6 +20,11 @@ namespace {
 std::string JoinPath(const std::string& folder, const std::string& name) {
   return folder.ends_with('/') ? folder + name : folder + "/" + name;
 }
+
+// True when a listed name is one entry of its folder: a server may list anything.
+bool IsSingleComponent(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." && name.find_first_of(std::string("/\0", 2)) == std::string::npos;
+}
 }  // namespace
 
 PaneHostBase::PaneHostBase(CFileManagerWrapper& pane, std::unique_ptr<FileBackend> backend, std::string root,
@@ -182,7 +187,8 @@ void PaneHostBase::OpenFolder(const std::u16string& name) {
   ListFolder();
 }
 
-bool PaneHostBase::Copy(FileSource& source, FileSink& sink, const std::u16string& shownPath, std::string& why) {
+bool PaneHostBase::Copy(FileSource& source, FileSink& sink, const std::u16string& shownPath,
+                        std::optional<std::uint64_t> size, std::string& why) {
   std::vector<char> buffer(m_blockSize);
   std::uint64_t done = 0;
   bool ok = true;
@@ -199,7 +205,10 @@ bool PaneHostBase::Copy(FileSource& source, FileSink& sink, const std::u16string
       break;
     }
     done += static_cast<std::uint64_t>(n);
-    m_pane.SetProgressBySize(shownPath, done);
+    if (!size)
+      m_pane.SetProgressBySize(shownPath, done);
+    else if (const int percent = *size == 0 || done >= *size ? 100 : static_cast<int>(done * 100 / *size); percent)
+      m_pane.SetProgress(percent);
     BetweenBlocks();
     if (m_stopAsked) {
       why = "stopped";
@@ -224,9 +233,14 @@ void PaneHostBase::Upload(const std::vector<std::u16string>& paths) {
     std::string why;
     std::unique_ptr<FileSource> source = OpenLocalFile(ToUtf8(path), false, why);
     std::unique_ptr<FileSink> sink = source ? m_backend->CreateServedFile(PathOf(name), why) : nullptr;
-    if (!sink || !Copy(*source, *sink, ShownPathOf(name), why)) Fail("cannot upload " + ToUtf8(path) + ": " + why);
+    // The new file is not listed yet: the bar follows the local file's size.
+    std::error_code unknown;
+    const std::uintmax_t size = std::filesystem::file_size(ToUtf8(path), unknown);
+    if (!sink || !Copy(*source, *sink, ShownPathOf(name), unknown ? 0 : size, why))
+      Fail("cannot upload " + ToUtf8(path) + ": " + why);
     if (m_stopAsked) break;  // the rest is not wanted either
   }
+  EndProgress();
   ListFolder();
 }
 
@@ -241,9 +255,15 @@ void PaneHostBase::Download(const std::vector<std::u16string>& names) {
     std::string why;
     std::unique_ptr<FileSource> source = m_backend->OpenServedFile(PathOf(name), why);
     std::unique_ptr<FileSink> sink = source ? CreateLocalFile(JoinPath(m_downloadFolder, ToUtf8(name)), why) : nullptr;
-    if (!sink || !Copy(*source, *sink, ShownPathOf(name), why)) Fail("cannot download " + ToUtf8(name) + ": " + why);
+    if (!sink || !Copy(*source, *sink, ShownPathOf(name), std::nullopt, why))
+      Fail("cannot download " + ToUtf8(name) + ": " + why);
     if (m_stopAsked) break;
   }
+  EndProgress();
+}
+
+void PaneHostBase::EndProgress() {
+  if (m_pane.IsShowProgressCtrl()) m_pane.ShowProgressCtrl(FALSE);
 }
 
 void PaneHostBase::Rename(const std::u16string& text) {
@@ -262,6 +282,12 @@ bool PaneHostBase::RemoveTree(const std::string& path, std::string& why) {
   if (m_backend->KindOf(path, why) != FileBackend::Kind::Folder) return m_backend->RemoveFile(path, why);
   std::vector<BackendEntry> entries;
   if (!m_backend->List(path, entries, why)) return false;
+  // The whole listing is checked before anything of it is removed.
+  for (const BackendEntry& entry : entries)
+    if (!IsSingleComponent(entry.name)) {
+      why = "the listing holds \"" + entry.name + "\", not a single name";
+      return false;
+    }
   for (const BackendEntry& entry : entries) {
     const std::string child = JoinPath(path, entry.name);
     const bool removed = S_ISDIR(entry.attrs.permissions) ? RemoveTree(child, why) : m_backend->RemoveFile(child, why);

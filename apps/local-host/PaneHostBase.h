@@ -12,6 +12,7 @@
 // names it is refused: the shown name does not say which entry it is.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -99,8 +100,12 @@ class PaneHostBase {
   // Removes a folder and everything in it (links as themselves).
   bool RemoveTree(const std::string& path, std::string& why);
   // Copies `source` into `sink` block by block, reporting each block to the pane as the
-  // transfer of `shownPath`; the sink is removed unless the copy is complete.
-  bool Copy(FileSource& source, FileSink& sink, const std::u16string& shownPath, std::string& why);
+  // transfer of `shownPath` (a share of `size` when given, else of the listed file's size);
+  // the sink is removed unless the copy is complete.
+  bool Copy(FileSource& source, FileSink& sink, const std::u16string& shownPath, std::optional<std::uint64_t> size,
+            std::string& why);
+  // Hides the progress bar once the transfers asked for have ended, however they ended.
+  void EndProgress();
   // True when `name` may be acted on; else the failure "cannot `doing` NAME: why" is kept.
   bool UsableName(const std::u16string& name, const char* doing);
   std::string PathOf(const std::u16string& name) const;

@@ -1,8 +1,12 @@
 #include "SftpConnection.h"
 
+#include <fcntl.h>
 #include <libssh/callbacks.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <cstdlib>
 #include <cstring>
@@ -73,6 +77,40 @@ bool ReadServerKey(ssh_session session, ServerKey& key, std::string& error) {
   return true;
 }
 
+// Appends the server's entry ("[host]:port" off port 22, as the SSH client writes it) to the
+// user's known_hosts: a missing file is made readable by its owner only, in a folder of the
+// owner's only when that is missing too.
+bool AddKnownHost(ssh_session session, const std::string& knownHosts, std::string& error) {
+  char* line = nullptr;
+  if (ssh_session_export_known_hosts_entry(session, &line) != SSH_OK || !line) {
+    error = "cannot make the known_hosts entry: " + SessionError(session);
+    return false;
+  }
+  std::string entry = line;
+  ssh_string_free_char(line);
+  if (!entry.ends_with('\n')) entry += '\n';
+  const std::string::size_type slash = knownHosts.rfind('/');
+  if (slash != std::string::npos && slash > 0) mkdir(knownHosts.substr(0, slash).c_str(), 0700);
+  const int fd = open(knownHosts.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd < 0) {
+    error = "cannot add the host key to " + knownHosts + ": " + std::strerror(errno);
+    return false;
+  }
+  // A last line without its end keeps it: the entry starts a line of its own.
+  struct stat st {};
+  char last = '\n';
+  if (fstat(fd, &st) == 0 && st.st_size > 0 && pread(fd, &last, 1, st.st_size - 1) == 1 && last != '\n')
+    entry.insert(entry.begin(), '\n');
+  const bool written = write(fd, entry.data(), entry.size()) == static_cast<ssize_t>(entry.size());
+  const int savedErrno = errno;
+  const bool closed = close(fd) == 0;
+  if (!written || !closed) {
+    error = "cannot add the host key to " + knownHosts + ": " + std::strerror(written ? errno : savedErrno);
+    return false;
+  }
+  return true;
+}
+
 bool CheckHostKey(ssh_session session, const SftpTarget& target, const std::string& knownHosts,
                   const SftpPrompts& prompts, std::string& error) {
   ServerKey key;
@@ -96,11 +134,7 @@ bool CheckHostKey(ssh_session session, const SftpTarget& target, const std::stri
         error = "the host key of " + host + " (" + key.type + " " + key.fingerprint + ") is not trusted";
         return false;
       }
-      if (ssh_session_update_known_hosts(session) != SSH_OK) {
-        error = "cannot add the host key to " + knownHosts + ": " + SessionError(session);
-        return false;
-      }
-      return true;
+      return AddKnownHost(session, knownHosts, error);
     }
     case SSH_KNOWN_HOSTS_ERROR:
     default: error = "cannot check the host key against " + knownHosts + ": " + SessionError(session); return false;
@@ -305,6 +339,7 @@ std::string SftpConnection::LastError() const {
                                        "an entry of that name exists", "write-protected", "no medium"};
   const int code = m_sftp ? sftp_get_error(m_sftp) : 0;
   std::string words = code > 0 && code < static_cast<int>(std::size(kWords)) ? kWords[code] : "";
+  if (!ssh_is_connected(m_session)) words = "the connection to the server is lost";
   const char* text = ssh_get_error(m_session);
   if (text && *text) words += (words.empty() ? "" : " (") + std::string(text) + (words.empty() ? "" : ")");
   return words.empty() ? "no reason given" : words;

@@ -33,6 +33,7 @@
 #include <pelorn/shared_ui/ZrVisualManagerWindows.h>
 
 #include "LocalFileHost.h"
+#include "support/ui/FileListRows.h"
 #include "support/ui/ScriptedPrompts.h"
 #include "support/ui/UiDriver.h"
 
@@ -78,13 +79,7 @@ class Pane : public ::testing::Test {
     CEdit* edit = List().GetEditControl();
     return edit ? qobject_cast<QLineEdit*>(edit->GetSafeWidget()) : nullptr;
   }
-  // Selects the rows of these names (the first also focused), as clicks with Ctrl would.
-  void Select(const Names& names) {
-    List().UnselectAllItems();
-    for (std::size_t i = 0; i < names.size(); ++i)
-      List().SetItemState(Row(names[i]), LVIS_SELECTED | (i == 0 ? LVIS_FOCUSED : 0u),
-                          LVIS_SELECTED | (i == 0 ? LVIS_FOCUSED : 0u));
-  }
+  void Select(const Names& names) { pelorn::test::SelectRows(List(), names); }
   void Key(int key) {
     View()->setFocus();
     QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : View();
@@ -413,7 +408,8 @@ TEST_F(PaneDrop, FilesDroppedOnEmptySpaceAreUploadedInDropOrder) {
   EXPECT_EQ(fs::file_size(m_root / "one.bin"), 3000u);
   EXPECT_EQ(fs::file_size(m_root / "two.bin"), 7u);
   EXPECT_GE(Row(u"one.bin"), 0);  // listed again
-  EXPECT_TRUE(m_pane.IsShowProgressCtrl());
+  EXPECT_EQ(m_pane.GetLastProgress(), 100u);
+  EXPECT_FALSE(m_pane.IsShowProgressCtrl());  // hidden once the copies have ended
 }
 
 TEST_F(PaneDrop, FilesDroppedOnAFolderRowAreHighlightedThereAndNotSent) {

@@ -46,6 +46,8 @@ class DemoSftp : public pelorn::test::SshdTest {
     std::ofstream(fs::path(m_server.Served()) / "notes.txt") << "remote notes\n";
     m_downloads = fs::path(m_dir.path().toStdString()) / "downloads";
     fs::create_directories(m_downloads);
+    // Each case meets its server's key for the first time, in whatever order the cases run.
+    fs::remove(fs::path(std::getenv("HOME")) / ".ssh" / "known_hosts");
   }
 
   pelorn::demo::DemoWindow& Open() {

@@ -7,10 +7,12 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QProcess>
+#include <QProgressBar>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <pwd.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <deque>
@@ -32,6 +34,7 @@
 #include "SftpFileHost.h"
 #include "SftpPromptDialogs.h"
 #include "SshdTest.h"
+#include "support/ui/FileListRows.h"
 #include "support/ui/ScriptedPrompts.h"
 #include "support/ui/UiDriver.h"
 
@@ -168,12 +171,7 @@ class SftpPane : public SftpServer {
     return names;
   }
   int Row(const std::u16string& name) { return List().FindItemCaseSensitive(name); }
-  void Select(const Names& names) {
-    List().UnselectAllItems();
-    for (std::size_t i = 0; i < names.size(); ++i)
-      List().SetItemState(Row(names[i]), LVIS_SELECTED | (i == 0 ? LVIS_FOCUSED : 0u),
-                          LVIS_SELECTED | (i == 0 ? LVIS_FOCUSED : 0u));
-  }
+  void Select(const Names& names) { pelorn::test::SelectRows(List(), names); }
   void Key(int key) {
     QWidget* list = List().GetSafeWidget();
     list->setFocus();
@@ -268,10 +266,20 @@ TEST_F(SftpPane, UploadAndDownloadCopyEveryByteWithProgress) {
   WriteFile(local / "empty.bin", "");
   m_host->SetCopyBlockSize(32 * 1024);
   m_host->SetDownloadFolder(downloads.string());
+  // What the bar showed, block by block, and whether it was on screen then.
+  std::vector<int> shown;
+  auto* bar = qobject_cast<QProgressBar*>(m_pane.m_wndProgress.GetSafeWidget());
+  ASSERT_NE(bar, nullptr);
+  QObject::connect(bar, &QProgressBar::valueChanged, [&](int value) {
+    if (bar->isVisible()) shown.push_back(value);
+  });
 
   List().UploadFiles({pelorn::FromUtf8((local / "big.bin").string()), pelorn::FromUtf8((local / "empty.bin").string())});
   ProcessEvents();
   EXPECT_TRUE(m_host->Failures().empty()) << Failures();
+  // Ten blocks of 32 KiB of 307207 bytes, by the local file's size (the new file is not listed).
+  EXPECT_EQ(shown, (std::vector<int>{10, 21, 31, 42, 53, 63, 74, 85, 95, 100}));
+  EXPECT_FALSE(m_pane.IsShowProgressCtrl());  // gone once the copies have ended
   EXPECT_EQ(ReadFile(m_served / "big.bin"), big);
   EXPECT_TRUE(fs::exists(m_served / "empty.bin"));
   EXPECT_EQ(fs::file_size(m_served / "empty.bin"), 0u);
@@ -283,7 +291,7 @@ TEST_F(SftpPane, UploadAndDownloadCopyEveryByteWithProgress) {
   EXPECT_TRUE(m_host->Failures().empty()) << Failures();
   EXPECT_EQ(ReadFile(downloads / "big.bin"), big);
   EXPECT_EQ(m_pane.GetLastProgress(), 100u);
-  EXPECT_TRUE(m_pane.IsShowProgressCtrl());
+  EXPECT_FALSE(m_pane.IsShowProgressCtrl());
 
   // Neither side's existing file is ever written over.
   WriteFile(local / "notes.txt", "mine");
@@ -294,6 +302,59 @@ TEST_F(SftpPane, UploadAndDownloadCopyEveryByteWithProgress) {
   for (const std::string& failure : m_host->Failures()) EXPECT_NE(failure.find("exists"), std::string::npos) << failure;
   EXPECT_EQ(ReadFile(m_served / "notes.txt"), std::string(200, 'n'));
   EXPECT_EQ(ReadFile(downloads / "big.bin"), big);
+}
+
+// The server's processes for the sessions it serves (never the listening one), as the
+// fixture's sshd started them.
+std::vector<pid_t> SessionProcesses(pid_t server) {
+  std::vector<pid_t> found, next{server};
+  while (!next.empty()) {
+    const pid_t parent = next.back();
+    next.pop_back();
+    std::ifstream children("/proc/" + std::to_string(parent) + "/task/" + std::to_string(parent) + "/children");
+    for (pid_t child; children >> child;) {
+      found.push_back(child);
+      next.push_back(child);
+    }
+  }
+  return found;
+}
+
+TEST_F(SftpPane, AServerThatGoesAwayMidDownloadLeavesNoPartialFile) {
+  const fs::path downloads = fs::path(m_dir.path().toStdString()) / "downloads";
+  fs::create_directories(downloads);
+  WriteFile(m_served / "big.bin", RandomBytes(256 * 1024));
+  m_host->ListFolder();
+  m_host->SetCopyBlockSize(16 * 1024);
+  m_host->SetDownloadFolder(downloads.string());
+  pid_t server = 0;
+  std::ifstream(m_server.Path("sshd.pid")) >> server;
+  ASSERT_GT(server, 0);
+  // After the first block the session's processes are killed, as a server that crashes.
+  auto* bar = qobject_cast<QProgressBar*>(m_pane.m_wndProgress.GetSafeWidget());
+  ASSERT_NE(bar, nullptr);
+  bool killed = false;
+  QObject::connect(bar, &QProgressBar::valueChanged, [&] {
+    if (killed) return;
+    killed = true;
+    const std::vector<pid_t> sessions = SessionProcesses(server);
+    ASSERT_FALSE(sessions.empty());
+    for (pid_t pid : sessions) kill(pid, SIGKILL);
+    for (pid_t pid : sessions)
+      for (int i = 0; i < 200 && fs::exists("/proc/" + std::to_string(pid) + "/cmdline") &&
+                      ReadFile("/proc/" + std::to_string(pid) + "/cmdline").size() > 0;
+           ++i)
+        usleep(10000);
+  });
+  Select({u"big.bin"});
+  List().FileManagerDownload();
+  ASSERT_TRUE(killed);
+  EXPECT_FALSE(fs::exists(downloads / "big.bin"));
+  EXPECT_TRUE(fs::is_empty(downloads));
+  ASSERT_EQ(m_host->Failures().size(), 1u) << Failures();
+  EXPECT_EQ(m_host->Failures()[0].rfind("cannot download big.bin: the connection to the server is lost", 0), 0u)
+      << Failures();
+  EXPECT_FALSE(m_pane.IsShowProgressCtrl());
 }
 
 TEST_F(SftpPane, NamesThatAreNotOneEntryOfTheFolderAreRefused) {
@@ -362,6 +423,35 @@ TEST_F(SftpServer, AnUnknownHostKeyIsAskedAboutAndWrittenOnlyWhenTrusted) {
   std::string error;
   EXPECT_NE(Connect(script, error), nullptr) << error;
   EXPECT_TRUE(script.keyQuestions.empty());
+}
+
+TEST_F(SftpServer, ATrustedKeyIsOneEntryOfTheOwnersOnlyFileAndIsFoundHashedToo) {
+  // No folder yet, as for a user who never used SSH.
+  m_options.knownHostsFile = m_server.Path("new-ssh") + "/known_hosts";
+  PromptScript script;
+  script.trustKey = true;
+  std::string error;
+  ASSERT_NE(Connect(script, error), nullptr) << error;
+  std::istringstream hostKey(HostKeyLine());
+  std::string type, key;
+  hostKey >> type >> key;
+  const std::string entry = "[127.0.0.1]:" + std::to_string(m_server.Port()) + " " + type + " " + key + "\n";
+  EXPECT_EQ(ReadFile(m_options.knownHostsFile), entry);
+  EXPECT_EQ(fs::status(m_options.knownHostsFile).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(fs::status(m_server.Path("new-ssh")).permissions(), fs::perms::owner_all);
+
+  // Hashed by OpenSSH's own tool, and after a last line without its end: still known, and a
+  // new entry does not join that line.
+  ASSERT_EQ(QProcess::execute("ssh-keygen", {"-q", "-H", "-f", QString::fromStdString(m_options.knownHostsFile)}), 0);
+  const std::string hashed = ReadFile(m_options.knownHostsFile);
+  ASSERT_EQ(hashed.rfind("|1|", 0), 0u) << hashed;
+  PromptScript again;
+  EXPECT_NE(Connect(again, error), nullptr) << error;
+  EXPECT_TRUE(again.keyQuestions.empty());
+  const std::string otherHost = "otherhost " + type + " " + key;
+  WriteFile(m_options.knownHostsFile, otherHost);
+  ASSERT_NE(Connect(script, error), nullptr) << error;
+  EXPECT_EQ(ReadFile(m_options.knownHostsFile), otherHost + "\n" + entry);
 }
 
 TEST_F(SftpServer, AChangedHostKeyOrOneOfAnotherTypeIsRefusedWithoutAsking) {

@@ -21,6 +21,12 @@ mkdir -p "$dir/served"
 # As root, sshd wants its privilege separation folder, which a container may not have yet.
 if [[ $(id -u) -eq 0 && ! -d /run/sshd ]]; then mkdir -p -m 0755 /run/sshd; fi
 
+# Without PAM, sshd refuses an account whose password is locked ("!" in shadow, as useradd
+# leaves a CI user), even for a key; as another user than root, PAM's account check (through
+# its setgid helper) lets the key in, and the session steps it cannot take only fail.
+use_pam=no
+if [[ $(id -u) -ne 0 ]]; then use_pam=yes; fi
+
 pid=""
 stop() {
   if [[ -n "$pid" ]]; then
@@ -43,7 +49,7 @@ AllowUsers $(id -un)
 PubkeyAuthentication yes
 PasswordAuthentication no
 KbdInteractiveAuthentication no
-UsePAM no
+UsePAM $use_pam
 StrictModes no
 PermitRootLogin prohibit-password
 Subsystem sftp internal-sftp -d $dir/served
