@@ -238,6 +238,15 @@ TEST_F(Demo, QuickButtonsSendTheirTextAndStartTheirProgramThroughTheLauncher) {
   EXPECT_TRUE(window.Terminal().Transcript().isEmpty());
 }
 
+// The next quick command dialog gets a label and a text to send, then OK.
+void AnswerQuickCommandDialog(std::u16string label, std::u16string text) {
+  pelorn::test::WhenModal([label, text](QWidget* dialog) {
+    pelorn::test::TypeInto(dialog, IDC_KC_LABEL, label);
+    pelorn::test::TypeInto(dialog, IDC_KC_TEXT, text);
+    pelorn::test::PressOk(dialog);
+  });
+}
+
 TEST_F(Demo, AQuickButtonEditedInTheDialogIsStoredInItsSetFile) {
   // A set file of the user's, as the host reads it.
   const std::string folder = ConfigHome() + "/Pelorn/QuickButton Files";
@@ -254,11 +263,7 @@ TEST_F(Demo, AQuickButtonEditedInTheDialogIsStoredInItsSetFile) {
   }
   DemoWindow& window = Open(nullptr, "Work");
   ASSERT_EQ(window.QuickButtons().ButtonCount(), 1);
-  pelorn::test::WhenModal([](QWidget* dialog) {
-    pelorn::test::TypeInto(dialog, IDC_KC_LABEL, u"Who is on");
-    pelorn::test::TypeInto(dialog, IDC_KC_TEXT, u"who -a");
-    pelorn::test::PressOk(dialog);
-  });
+  AnswerQuickCommandDialog(u"Who is on", u"who -a");
   window.EditQuickButton(0);
   EXPECT_EQ(window.QuickButtons().Button(0)->text(), QStringLiteral("Who is on"));
   CQuickCommandList stored;
@@ -276,11 +281,7 @@ TEST_F(Demo, ASetFileThatCannotBeReadIsNeverReplaced) {
   pelorn::test::WriteTextFile(folder + "/Later.qbl", foreign);
   DemoWindow& window = Open(nullptr, "Later");
   EXPECT_EQ(window.QuickButtons().ButtonCount(), 0);
-  pelorn::test::WhenModal([](QWidget* dialog) {
-    pelorn::test::TypeInto(dialog, IDC_KC_LABEL, u"Uptime");
-    pelorn::test::TypeInto(dialog, IDC_KC_TEXT, u"uptime");
-    pelorn::test::PressOk(dialog);
-  });
+  AnswerQuickCommandDialog(u"Uptime", u"uptime");
   window.AddQuickButton();
   EXPECT_EQ(window.QuickButtons().ButtonCount(), 1);  // the button is there to use
   EXPECT_EQ(ReadTextFile(folder + "/Later.qbl"), foreign);
