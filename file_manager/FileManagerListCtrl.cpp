@@ -13,6 +13,7 @@
 #include <pelorn/platform/ResourceModule.h>
 #include <pelorn/platform/ui/AppScale.h>
 #include <pelorn/platform/ui/QtText.h>
+#include <pelorn/platform/ui/detail/ControlNames.h>
 
 namespace {
 
@@ -94,6 +95,8 @@ BOOL CFileManagerListCtrl::Create(CWnd* pParentWnd, UINT nID, HWND hCoreFrameWnd
   if (!PreCreateWindow(style)) return FALSE;
   if (!CListCtrl::Create(style, RECT{}, pParentWnd, nID)) return FALSE;
   if (!InitHeaders()) return FALSE;
+  // No label stands before the list: its name is its own, for a screen reader.
+  pelorn::ui::detail::NameControl(GetSafeWidget(), QStringLiteral("Remote files"));
   InitImageLists();
   SetView(static_cast<DWORD>(m_nViewStyle));
   m_model.BeginListing({m_bShowHiddenFile != 0, pelorn::CachedIgnoreRules(pelorn::IgnoreFilePath())});

@@ -36,6 +36,7 @@
 #include "support/ui/FileListRows.h"
 #include "support/ui/ScriptedPrompts.h"
 #include "support/ui/UiDriver.h"
+#include "support/ui/WindowAudit.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -570,6 +571,14 @@ TEST_F(Pane, ADoubleClickOnTheEmptyPaneReachesBothFrames) {
   EXPECT_FALSE(received[1].toViewer);
   ExpectOperation(received[1], pelorn::kOpPaneDoubleClick);
   EXPECT_EQ(received[1].lParam, 1);
+}
+
+TEST_F(Pane, AScreenReaderHearsANameForEveryControl) {
+  m_pane.SetProgress(40);  // the bar shows too
+  for (const std::string& fault : pelorn::test::AuditWindow(m_pane.GetSafeWidget(), "file manager pane"))
+    ADD_FAILURE() << fault;
+  for (QAbstractItemView* view : Widget()->findChildren<QAbstractItemView*>(Qt::FindDirectChildrenOnly))
+    EXPECT_EQ(view->accessibleName(), QStringLiteral("Remote files"));
 }
 
 TEST_F(Pane, TheHiddenListLeavesTheHintOnTheThemeBackground) {
