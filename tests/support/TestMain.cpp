@@ -6,6 +6,7 @@
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   pelorn::test::SetUpPrivateEnvironment();
+  pelorn::test::ResetBeforeEveryTest();
   int result = RUN_ALL_TESTS();
   pelorn::test::TearDownPrivateEnvironment();
   return result;

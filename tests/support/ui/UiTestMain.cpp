@@ -13,6 +13,7 @@
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   pelorn::test::SetUpPrivateEnvironment();
+  pelorn::test::ResetBeforeEveryTest();
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   int result = 0;
   {
