@@ -424,15 +424,7 @@ TEST_F(Demo, ThePaneListsTheFolderAndRenamesOnDisk) {
   EXPECT_GE(list.FindItemCaseSensitive(u"docs"), 0);
   EXPECT_EQ(window.Host()->Describe(), m_folder.string());
 
-  list.SetItemState(notes, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-  ASSERT_TRUE(list.EditLabel(notes));
-  CEdit* edit = list.GetEditControl();
-  ASSERT_NE(edit, nullptr);
-  auto* editor = qobject_cast<QLineEdit*>(edit->GetSafeWidget());
-  ASSERT_NE(editor, nullptr);
-  QTest::keyClicks(editor, QStringLiteral("diary"));  // the base name is selected
-  QTest::keyClick(editor, Qt::Key_Return);
-  ProcessEvents();
+  RenameInPane(list, u"notes.txt", QStringLiteral("diary"));  // the base name is selected
   EXPECT_TRUE(fs::exists(m_folder / "diary.txt"));
   EXPECT_FALSE(fs::exists(m_folder / "notes.txt"));
   EXPECT_GE(list.FindItemCaseSensitive(u"diary.txt"), 0);
