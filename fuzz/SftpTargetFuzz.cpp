@@ -1,6 +1,6 @@
 // The demo's --sftp text over arbitrary bytes: a target it accepts has a user and a host, a
-// port in 1..65535, no "-" in front of either, and reads back as the same target when written
-// out again; a refusal always says why.
+// port in 1..65535 or 0 (none given), no "-" in front of either, and reads back as the same
+// target when written out again; a refusal always says why.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -17,11 +17,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   if (target->user.empty() || target->host.empty() || target->user.front() == '-' || target->host.front() == '-' ||
-      target->port < 1 || target->port > 65535)
+      target->port < 0 || target->port > 65535)
     std::abort();
   const bool ipv6 = target->host.find(':') != std::string::npos;
+  const std::string host = ipv6 ? "[" + target->host + "]" : target->host;
   const std::string again =
-      target->user + "@" + (ipv6 ? "[" + target->host + "]" : target->host) + ":" + std::to_string(target->port);
+      target->user + "@" + host + (target->port ? ":" + std::to_string(target->port) : std::string());
   std::string error2;
   const auto reread = pelorn::demo::ParseSftpTarget(again, error2);
   if (!reread || reread->user != target->user || reread->host != target->host || reread->port != target->port)

@@ -79,15 +79,16 @@ class LocalSink : public FileSink {
 }  // namespace
 
 std::unique_ptr<FileSource> OpenLocalFile(const std::string& path, bool servedOnly, std::string& why) {
-  // A served entry is read only as the regular file it is: a link there is not followed out
-  // of the served folder, and a FIFO would hold the copy forever.
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | (servedOnly ? O_NOFOLLOW | O_NONBLOCK : 0));
+  // Only a regular file is copied: a FIFO or a device would hold the copy forever (opening
+  // without O_NONBLOCK already waits for a FIFO's writer), and a folder is not a file. A
+  // served entry is read as itself: a link there is not followed out of the served folder.
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | (servedOnly ? O_NOFOLLOW : 0));
   if (fd < 0) {
     Failed(why);
     return nullptr;
   }
   struct stat st {};
-  if (servedOnly && (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     why = "not a regular file";
     close(fd);
     return nullptr;

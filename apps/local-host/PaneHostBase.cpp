@@ -54,6 +54,12 @@ std::u16string PaneHostBase::ShownPathOf(const std::u16string& name) const {
 
 void PaneHostBase::Fail(std::string what) { m_failures.push_back(std::move(what)); }
 
+void PaneHostBase::ReportFailuresSince(std::size_t count, bool asked) {
+  if (count >= m_failures.size() || !m_failureListener) return;
+  const std::vector<std::string> fresh(m_failures.begin() + static_cast<std::ptrdiff_t>(count), m_failures.end());
+  m_failureListener(fresh, asked);
+}
+
 bool PaneHostBase::UsableName(const std::u16string& name, const char* doing) {
   const char* why = nullptr;
   if (!IsValidFileName(name))
@@ -98,11 +104,12 @@ bool PaneHostBase::ListFolder() {
 }
 
 std::u16string PaneHostBase::MakeFolder() {
+  const std::size_t failuresBefore = m_failures.size();
   const std::u16string name = m_pane.m_wndList.QueryNewFolderName();
   std::string why;
-  if (!UsableName(name, "make folder")) return {};
-  if (!m_backend->MakeFolder(PathOf(name), why)) {
-    Fail("cannot make folder " + ToUtf8(name) + ": " + why);
+  if (!UsableName(name, "make folder") || !m_backend->MakeFolder(PathOf(name), why)) {
+    if (!why.empty()) Fail("cannot make folder " + ToUtf8(name) + ": " + why);
+    ReportFailuresSince(failuresBefore, true);
     return {};
   }
   ListFolder();
@@ -129,9 +136,11 @@ LRESULT PaneHostBase::OnMessage(bool viewer, UINT message, WPARAM wParam, LPARAM
     if (data && data->lpData) received.copyDataBytes.assign(static_cast<const char*>(data->lpData), data->cbData);
   }
   m_received.push_back(received);
+  const std::size_t failuresBefore = m_failures.size();
 
   if (viewer) {
     if (message == FileManagerAllRefreshMessage()) ListFolder();
+    ReportFailuresSince(failuresBefore, false);
     return 0;
   }
   // While a transfer runs (and lets events through between its blocks), only a stop or a
@@ -139,14 +148,15 @@ LRESULT PaneHostBase::OnMessage(bool viewer, UINT message, WPARAM wParam, LPARAM
   const bool takenNow = operation && (wParam == kOpStop || wParam == kOpRefresh);
   if (m_transferring && !takenNow && (operation || message == WM_COPYDATA)) {
     Fail("busy: a transfer is running");
+    ReportFailuresSince(failuresBefore, false);
     return message == WM_COPYDATA ? TRUE : 0;
   }
   if (operation) OnOperation(wParam, received.atomName);
-  if (message == WM_COPYDATA) {
-    OnRequest(received.copyDataCode, received.copyDataText);
-    return TRUE;
-  }
-  return 0;
+  if (message == WM_COPYDATA) OnRequest(received.copyDataCode, received.copyDataText);
+  // A listing asked for by the pane (refresh, stop) is not the person's request.
+  const bool asked = message == WM_COPYDATA || (operation && wParam == kOpOpenFolder);
+  ReportFailuresSince(failuresBefore, asked);
+  return message == WM_COPYDATA ? TRUE : 0;
 }
 
 void PaneHostBase::OnOperation(WPARAM operation, const std::u16string& name) {
@@ -272,10 +282,12 @@ void PaneHostBase::Rename(const std::u16string& text) {
     Fail("bad rename request");
     return;
   }
-  if (!UsableName(request->oldName, "rename") || !UsableName(request->newName, "rename to")) return;
   std::string why;
-  if (!m_backend->Rename(PathOf(request->oldName), PathOf(request->newName), why))
-    Fail("cannot rename " + ToUtf8(request->oldName) + ": " + why);
+  if (!UsableName(request->oldName, "rename") || !UsableName(request->newName, "rename to") ||
+      !m_backend->Rename(PathOf(request->oldName), PathOf(request->newName), why)) {
+    if (!why.empty()) Fail("cannot rename " + ToUtf8(request->oldName) + ": " + why);
+    ListFolder();  // the pane shows the new name already
+  }
 }
 
 bool PaneHostBase::RemoveTree(const std::string& path, std::string& why) {
@@ -302,6 +314,7 @@ void PaneHostBase::Delete(const std::u16string& text) {
     Fail("bad delete request");
     return;
   }
+  const std::size_t failuresBefore = m_failures.size();
   std::string why;
   for (const std::u16string& name : request->files)
     if (UsableName(name, "delete") && !m_backend->RemoveFile(PathOf(name), why))
@@ -309,6 +322,7 @@ void PaneHostBase::Delete(const std::u16string& text) {
   for (const std::u16string& name : request->folders)
     if (UsableName(name, "delete folder") && !RemoveTree(PathOf(name), why))
       Fail("cannot delete folder " + ToUtf8(name) + ": " + why);
+  if (m_failures.size() > failuresBefore) ListFolder();  // the pane took the rows away already
 }
 
 }  // namespace pelorn::host

@@ -4,13 +4,17 @@
 // what the pane asks: open a folder, list again, rename, delete (files, and folders with all
 // they hold), copy files in (upload) and out (download) in blocks reported to the pane's
 // progress bar, make a folder, copy a path. Every message it receives is kept, so tests can
-// check what the pane sent, and every failed request is kept in words.
+// check what the pane sent, and every failed request is kept in words and handed to the
+// failure listener. After a request that changed nothing or only part of what it asked (a
+// refused rename, a delete that stopped), the folder is listed again: the pane had already
+// shown the change, and must show what is really there.
 //
 // Names from the pane are single path components: "/", NUL, "." and ".." are refused, so a
 // request never acts outside the current folder. An entry whose name is not valid UTF-8 is
 // listed as the pane shows it (U+FFFD in place of the bad bytes), and every request that
 // names it is refused: the shown name does not say which entry it is.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -38,6 +42,11 @@ struct ReceivedMessage {
 
 class PaneHostBase {
  public:
+  // Told the failures of one request in words; `asked` when the person asked for what
+  // failed (a rename, delete, transfer, new folder, folder opened), not when a listing the
+  // pane or the host started failed or a request was refused while a transfer ran.
+  using FailureListener = std::function<void(const std::vector<std::string>& failures, bool asked)>;
+
   // Serves `pane` (already created) from `backend`: `root` is the path of the served tree's
   // top ("" for a server's "/"), `start` the folder under it shown first ("/" for the top).
   // Sets the pane's host windows.
@@ -65,6 +74,7 @@ class PaneHostBase {
   // The path last asked for by Copy Path, and the failures of requests (in words).
   const std::u16string& CopiedPath() const { return m_copiedPath; }
   const std::vector<std::string>& Failures() const { return m_failures; }
+  void SetFailureListener(FailureListener listener) { m_failureListener = std::move(listener); }
   HWND CoreFrame() { return &m_core; }
   HWND ViewerFrame() { return &m_viewer; }
 
@@ -77,6 +87,8 @@ class PaneHostBase {
   std::string TreePath(const std::u16string& folder) const;
   FileBackend& Backend() { return *m_backend; }
   void Fail(std::string what);
+  // Hands the failures kept since `count` to the listener, if there are any.
+  void ReportFailuresSince(std::size_t count, bool asked);
 
  private:
   class Frame : public IHostWindow {
@@ -125,6 +137,7 @@ class PaneHostBase {
   std::u16string m_copiedPath;
   std::vector<ReceivedMessage> m_received;
   std::vector<std::string> m_failures;
+  FailureListener m_failureListener;
   unsigned m_mappingSerial = 0;
   Frame m_core{*this, false};
   Frame m_viewer{*this, true};

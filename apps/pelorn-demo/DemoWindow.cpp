@@ -114,7 +114,9 @@ DemoWindow::DemoWindow(DemoSettings settings, QWidget* parent)
   m_tabs = new QTabWidget(this);
   m_tabs->setDocumentMode(true);
   m_terminal = new TerminalView(m_tabs);
-  m_tabs->addTab(m_terminal, QStringLiteral("Local demo"));
+  // The tab is named after what the pane beside it shows: the session's login, or the demo.
+  m_tabs->addTab(m_terminal, m_settings.sftp ? QString::fromStdString(m_settings.sftp->user + '@' + m_settings.sftp->host)
+                                             : QStringLiteral("Local demo"));
   setCentralWidget(m_tabs);
   // The terminal's own menu, with the search of the selected text beside Copy.
   m_terminal->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -219,7 +221,6 @@ void DemoWindow::BuildMenus() {
       extras.push_back({QStringLiteral("E&xit"), [this] { close(); }});
     } else if (category == QStringLiteral("Tools")) {
       extras.push_back({QStringLiteral("Search Engines..."), [this] { ManageSearchEngines(); }});
-      extras.push_back({QStringLiteral("Customise a Key..."), [this] { CustomizeKeyMap(); }});
       extras.push_back({QStringLiteral("Reload Key Map"), [this] { ReloadKeyMap(); }});
       extras.push_back({QStringLiteral("Open Key Map File"), [this] {
                           if (!pelorn::ShellOpen(m_keyMapPath))
@@ -257,21 +258,24 @@ void DemoWindow::BuildMenus() {
   help->addAction(QStringLiteral("&About Pelorn Demo"), this, &DemoWindow::ShowAbout);
 }
 
-void DemoWindow::TitleMenuBar(const QSet<QChar>& altKeys) {
+void DemoWindow::TitleMenuBar() {
   // The menus first, then the appearance bar's labels: all of them are Alt+letter keys of the
-  // window, so they share one set of letters.
+  // window, so they share one set of letters. With the Alt menu key switched off in the
+  // options, the menu titles have none: Alt+letter is left to the terminal and the key map.
+  const bool altOpensMenus = CGlobalOption::GetInstance().EnableAltMenuKey != 0;
   const std::vector<QLabel*>& labels = m_appearance->Labels();
   if (m_labelTexts.empty()) {
     for (QLabel* label : labels) m_labelTexts << label->text();
   }
   QStringList titles;
-  for (const auto& [menu, title] : m_menuBarMenus) titles << title;
+  if (altOpensMenus)
+    for (const auto& [menu, title] : m_menuBarMenus) titles << title;
   titles << m_labelTexts;
-  titles = WithMnemonics(titles, altKeys);
+  titles = WithMnemonics(titles, m_altKeys);
+  const qsizetype firstLabel = altOpensMenus ? static_cast<qsizetype>(m_menuBarMenus.size()) : 0;
   for (std::size_t i = 0; i < m_menuBarMenus.size(); ++i)
-    m_menuBarMenus[i].first->setTitle(titles[static_cast<qsizetype>(i)]);
-  for (std::size_t i = 0; i < labels.size(); ++i)
-    labels[i]->setText(titles[static_cast<qsizetype>(m_menuBarMenus.size() + i)]);
+    m_menuBarMenus[i].first->setTitle(altOpensMenus ? titles[static_cast<qsizetype>(i)] : m_menuBarMenus[i].second);
+  for (std::size_t i = 0; i < labels.size(); ++i) labels[i]->setText(titles[firstLabel + static_cast<qsizetype>(i)]);
 }
 
 QAction* DemoWindow::CommandAction(unsigned id) const {
@@ -288,7 +292,8 @@ void DemoWindow::ReloadKeyMap() {
   AfxGetCustomKeyMapFilePath(m_keyMapPath);
 
   // The menu bar's mnemonics leave the key map's Alt+letter keys alone.
-  TitleMenuBar(AltLetterKeys(entries));
+  m_altKeys = AltLetterKeys(entries);
+  TitleMenuBar();
   for (auto& [id, action] : m_commandActions) action->setShortcuts({});
   for (QAction* action : m_keyActions) {
     removeAction(action);
@@ -404,6 +409,7 @@ void DemoWindow::ApplyOptions() {
   m_listener.OnTransparencyChanged(options.TransPercent, options.Transparent);
   ApplyTabColour(options.TabDefaultColor);
   ApplyTabWidth(options.TabMaxWidth);
+  TitleMenuBar();  // the Alt menu key
 }
 
 void DemoWindow::ApplyTabColour(int colour) {

@@ -91,9 +91,9 @@ class DemoWindow : public QMainWindow {
 
  private:
   void BuildMenus();
-  // Gives the menu bar's titles and the appearance bar's labels mnemonics that none of
-  // `altKeys` (the key map's Alt+letter keys) is.
-  void TitleMenuBar(const QSet<QChar>& altKeys);
+  // Gives the menu bar's titles (when the Alt menu key is on) and the appearance bar's labels
+  // mnemonics that none of the key map's Alt+letter keys is.
+  void TitleMenuBar();
   void BuildStatusBar();
   void BuildPane();
   void LoadQuickSet();
@@ -105,6 +105,9 @@ class DemoWindow : public QMainWindow {
   void ChooseInitialFont();
   void UpdateStatus();
   void ShowStatus(const QString& text);
+  // Shows failures of the pane's host: in the status bar, and in a message box when the
+  // person asked for what failed.
+  void ShowPaneFailures(const std::vector<std::string>& failures, bool asked);
   // Runs the key action bound to `command` (a command of a key action range).
   void RunKeyAction(unsigned command);
 
@@ -130,6 +133,7 @@ class DemoWindow : public QMainWindow {
   CommandActions m_commandActions;
   std::vector<std::pair<QMenu*, QString>> m_menuBarMenus;  // each with its title, no mnemonic
   QStringList m_labelTexts;  // the appearance bar's labels, no mnemonic
+  QSet<QChar> m_altKeys;     // the key map's Alt+letter keys
   std::vector<QAction*> m_keyActions;
 
   CFileManagerWrapper m_pane;

@@ -37,15 +37,25 @@ void DemoWindow::BuildPane() {
     m_paneHost = MakeLocalPaneHost(m_pane, m_settings.folder, m_settings.downloadFolder);
   }
   if (!m_paneHost->Refresh()) ShowStatus(QStringLiteral("The folder cannot be read: ") + QString::fromStdString(m_paneHost->Describe()));
+  m_paneHost->SetFailureListener(
+      [this](const std::vector<std::string>& failures, bool asked) { ShowPaneFailures(failures, asked); });
+}
+
+void DemoWindow::ShowPaneFailures(const std::vector<std::string>& failures, bool asked) {
+  QStringList lines;
+  for (const std::string& failure : failures) {
+    QString line = QString::fromStdString(failure);
+    if (!line.isEmpty()) line[0] = line[0].toUpper();
+    lines << line;
+  }
+  ShowStatus(lines.join(QStringLiteral("; ")));
+  if (asked) ui::PromptMessageBox(&m_frame, FromQString(lines.join(u'\n')), MB_OK | MB_ICONWARNING);
 }
 
 void DemoWindow::MakeFolderInPane() {
   if (!m_paneHost) return;
   const std::u16string name = m_paneHost->MakeFolder();
-  if (name.empty()) {
-    ShowStatus(QStringLiteral("No folder was made"));
-    return;
-  }
+  if (name.empty()) return;  // the host has shown why
   ShowStatus(QStringLiteral("Made the folder ") + ToQString(name));
   // The new row alone selected, its name in edit: a new folder is named as it is made.
   if (QWidget* dock = m_dock.GetSafeWidget(); dock && !dock->isVisible()) dock->show();

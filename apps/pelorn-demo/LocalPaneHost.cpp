@@ -17,6 +17,7 @@ class LocalPaneHost final : public PaneHost {
   }
   bool Refresh() override { return m_host.ListFolder(); }
   std::string Describe() const override { return m_host.CurrentFolderPath(); }
+  void SetFailureListener(FailureListener listener) override { m_host.SetFailureListener(std::move(listener)); }
   std::u16string MakeFolder() override { return m_host.MakeFolder(); }
   bool SetDownloadFolder(const std::string& folder) override {
     m_host.SetDownloadFolder(folder);

@@ -1,8 +1,10 @@
 #pragma once
 // What the demo window asks of whatever serves its file manager pane: a local folder now, an
 // SFTP session in a build with SFTP mode.
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class CFileManagerWrapper;
 class QWidget;
@@ -19,6 +21,9 @@ class PaneHost {
   // Where the pane is, as the status bar and the About box show it ("/home/u",
   // "sftp://u@h:22/").
   virtual std::string Describe() const = 0;
+  // Told each request's failures in words; `asked` when the person asked for what failed.
+  using FailureListener = std::function<void(const std::vector<std::string>& failures, bool asked)>;
+  virtual void SetFailureListener(FailureListener listener) = 0;
   // Makes a new folder in the current folder and lists again; its name, or empty when the
   // host cannot (or does not offer it).
   virtual std::u16string MakeFolder() { return {}; }

@@ -20,6 +20,7 @@ class SftpPaneHost final : public PaneHost {
   explicit SftpPaneHost(std::unique_ptr<host::SftpFileHost> host) : m_host(std::move(host)) {}
   bool Refresh() override { return m_host->ListFolder(); }
   std::string Describe() const override { return "sftp://" + m_host->Describe() + ToUtf8(m_host->CurrentFolder()); }
+  void SetFailureListener(FailureListener listener) override { m_host->SetFailureListener(std::move(listener)); }
   std::u16string MakeFolder() override { return m_host->MakeFolder(); }
   bool SetDownloadFolder(const std::string& folder) override {
     m_host->SetDownloadFolder(folder);

@@ -111,11 +111,12 @@ bool AddKnownHost(ssh_session session, const std::string& knownHosts, std::strin
   return true;
 }
 
-bool CheckHostKey(ssh_session session, const SftpTarget& target, const std::string& knownHosts,
+// `port` is the one connected to: the target's, or the SSH configuration's when none was given.
+bool CheckHostKey(ssh_session session, const SftpTarget& target, int port, const std::string& knownHosts,
                   const SftpPrompts& prompts, std::string& error) {
   ServerKey key;
   if (!ReadServerKey(session, key, error)) return false;
-  const std::string host = target.host + (target.port == 22 ? "" : ":" + std::to_string(target.port));
+  const std::string host = target.host + (port == 22 ? "" : ":" + std::to_string(port));
   switch (ssh_session_is_known_server(session)) {
     case SSH_KNOWN_HOSTS_OK: return true;
     case SSH_KNOWN_HOSTS_CHANGED:
@@ -129,7 +130,7 @@ bool CheckHostKey(ssh_session session, const SftpTarget& target, const std::stri
       return false;
     case SSH_KNOWN_HOSTS_NOT_FOUND:
     case SSH_KNOWN_HOSTS_UNKNOWN: {
-      const HostKeyQuestion question{target.host, target.port, key.type, key.fingerprint, knownHosts};
+      const HostKeyQuestion question{target.host, port, key.type, key.fingerprint, knownHosts};
       if (!prompts.trustNewHostKey || !prompts.trustNewHostKey(question)) {
         error = "the host key of " + host + " (" + key.type + " " + key.fingerprint + ") is not trusted";
         return false;
@@ -232,14 +233,14 @@ std::unique_ptr<SftpConnection> SftpConnection::Open(const SftpTarget& target, c
     return nullptr;
   }
   std::unique_ptr<SftpConnection> connection(new SftpConnection(session));
-  if (target.host.empty() || target.port < 1 || target.port > 65535) {
-    error = "no host or no valid port (1 to 65535) to connect to";
+  if (target.host.empty() || target.port < 0 || target.port > 65535) {
+    error = "no host or no valid port (1 to 65535, or 0 for the configured one) to connect to";
     return nullptr;
   }
   // The user's SSH folder from $HOME, as every other file of this user is found.
   const std::string sshFolder = HomeFolder() + "/.ssh";
   const std::string knownHosts = options.knownHostsFile.empty() ? sshFolder + "/known_hosts" : options.knownHostsFile;
-  const int port = target.port;
+  const int givenPort = target.port;
   const long timeout = options.timeoutSeconds > 0 ? options.timeoutSeconds : 20;
   const bool noConfig = false;
   // Every SFTP request waits for its reply: without this, small packets wait for the
@@ -250,7 +251,7 @@ std::unique_ptr<SftpConnection> SftpConnection::Open(const SftpTarget& target, c
   // The configuration files first, so that what the caller gives wins over them.
   if (set && options.readConfigFiles) set = ssh_options_parse_config(session, nullptr) == SSH_OK;
   set = set && (target.user.empty() || ssh_options_set(session, SSH_OPTIONS_USER, target.user.c_str()) == SSH_OK) &&
-        ssh_options_set(session, SSH_OPTIONS_PORT, &port) == SSH_OK &&
+        (givenPort == 0 || ssh_options_set(session, SSH_OPTIONS_PORT, &givenPort) == SSH_OK) &&
         ssh_options_set(session, SSH_OPTIONS_TIMEOUT, &timeout) == SSH_OK &&
         ssh_options_set(session, SSH_OPTIONS_NODELAY, &noDelay) == SSH_OK &&
         ssh_options_set(session, SSH_OPTIONS_KNOWNHOSTS, knownHosts.c_str()) == SSH_OK &&
@@ -261,6 +262,9 @@ std::unique_ptr<SftpConnection> SftpConnection::Open(const SftpTarget& target, c
     error = "cannot set up the SSH session: " + SessionError(session);
     return nullptr;
   }
+  // No port given: the configuration's for this host, else the SSH port.
+  unsigned int configured = 0;
+  const int port = givenPort ? givenPort : ssh_options_get_port(session, &configured) == SSH_OK && configured ? static_cast<int>(configured) : 22;
   char* user = nullptr;
   const std::string account = (ssh_options_get(session, SSH_OPTIONS_USER, &user) == SSH_OK ? user : "") +
                               std::string("@") + target.host;
@@ -271,7 +275,7 @@ std::unique_ptr<SftpConnection> SftpConnection::Open(const SftpTarget& target, c
     error = "cannot connect to " + target.host + " port " + std::to_string(port) + ": " + SessionError(session);
     return nullptr;
   }
-  if (!CheckHostKey(session, target, knownHosts, prompts, error)) return nullptr;
+  if (!CheckHostKey(session, target, port, knownHosts, prompts, error)) return nullptr;
 
   // A passphrase that libssh needs (a default key's) is asked through the same prompt.
   auto login = std::make_unique<SftpLoginCallbacks>();

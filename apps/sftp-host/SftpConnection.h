@@ -23,7 +23,7 @@ struct SftpLoginCallbacks;
 struct SftpTarget {
   std::string user;  // empty: the login name of this user (or the SSH configuration's)
   std::string host;
-  int port = 22;
+  int port = 22;  // 0: the SSH configuration's port for the host, else 22
   std::string identityFile;  // empty: the agent and the default keys
 };
 

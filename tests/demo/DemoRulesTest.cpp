@@ -24,15 +24,15 @@ TEST(SftpTarget, UserHostAndPortInEverySpelling) {
     const char* text;
     const char* user;
     const char* host;
-    int port;
+    int port;  // 0: none given (the SSH configuration's, else 22)
   } cases[] = {
-      {"me@example.org", "me", "example.org", 22},
+      {"me@example.org", "me", "example.org", 0},
       {"me@example.org:2222", "me", "example.org", 2222},
       {"deploy@10.0.0.7:65535", "deploy", "10.0.0.7", 65535},
       {"me@[::1]:2222", "me", "::1", 2222},
-      {"me@[2001:db8::7]", "me", "2001:db8::7", 22},
-      {"first.last@host_1", "first.last", "host_1", 22},
-      {"a@b@c.example", "a@b", "c.example", 22},
+      {"me@[2001:db8::7]", "me", "2001:db8::7", 0},
+      {"first.last@host_1", "first.last", "host_1", 0},
+      {"a@b@c.example", "a@b", "c.example", 0},
   };
   for (const Case& c : cases) {
     std::string error;

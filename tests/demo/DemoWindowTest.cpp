@@ -16,14 +16,17 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QStatusBar>
 #include <QTest>
 #include <QToolButton>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 #include <memory>
 #include <string>
 
+#include <pelorn/file_manager/FileManagerRequests.h>
 #include <pelorn/keymap/DefaultAcceleratorTable.h>
 #include <pelorn/keymap/KeyBindingEdit.h>
 #include <pelorn/keymap/KeymapFile.h>
@@ -32,6 +35,7 @@
 #include <pelorn/quick_commands/KeyCustomizeDialogIds.h>
 #include <pelorn/quick_commands/QuickCommand.h>
 #include <pelorn/quick_commands/QuickCommandList.h>
+#include <pelorn/settings/GlobalOption.h>
 
 #include "AppearanceBar.h"
 #include "DemoWindow.h"
@@ -56,6 +60,8 @@ std::string OptionsFile() { return ConfigHome() + "/Pelorn/Pelorn.ini"; }
 class Demo : public ::testing::Test {
  protected:
   void SetUp() override {
+    // Each case starts from no settings at all, whatever the cases before it saved.
+    for (const fs::directory_entry& entry : fs::directory_iterator(ConfigHome())) fs::remove_all(entry.path());
     m_folder = fs::path(m_dir.path().toStdString()) / "served";
     fs::create_directories(m_folder / "docs");
     std::ofstream(m_folder / "notes.txt") << "first notes\n";
@@ -189,6 +195,32 @@ TEST_F(Demo, MenuBarMnemonicsLeaveTheKeyMapsAltKeysToTheKeyMap) {
   QTest::keyClick(&window.Terminal(), Qt::Key_M, Qt::AltModifier);
   ProcessEvents();
   EXPECT_TRUE(window.Terminal().Transcript().isEmpty()) << window.Terminal().Transcript().toStdString();
+}
+
+TEST_F(Demo, TheAltMenuKeyOptionGivesOrTakesTheMenuBarsMnemonics) {
+  pelorn::test::WriteTextFile(OptionsFile(), "[PelornOptions]\nEnableAltMenuKey=0\n");
+  DemoWindow& window = Open();
+  EXPECT_EQ(MenuBarTitles(window).join(u' '), QStringLiteral("File Edit View Tools Schemes File Manager Commands Help"));
+  // The appearance bar's labels keep theirs: they are not menus.
+  EXPECT_EQ(LabelTexts(window), QStringLiteral("&Colour scheme: &Typeface: &Size:"));
+  // Switched on (as the Advanced page's check does), the menus get theirs when the options
+  // dialog closes with OK.
+  CGlobalOption::GetInstance().EnableAltMenuKey = 1;
+  pelorn::test::WhenModal([](QWidget* sheet) { pelorn::test::PressOk(sheet); });
+  ASSERT_EQ(window.OpenOptions(), 1);
+  EXPECT_EQ(MenuBarTitles(window).join(u' '),
+            QStringLiteral("&File &Edit &View &Tools &Schemes F&ile Manager &Commands &Help"));
+  EXPECT_NE(ReadTextFile(OptionsFile()).find("EnableAltMenuKey=1"), std::string::npos);
+}
+
+TEST_F(Demo, ToolsHasOneEntryThatCustomisesAKey) {
+  DemoWindow& window = Open();
+  QStringList tools;
+  for (QAction* menu : window.menuBar()->actions())
+    if (menu->text() == QStringLiteral("&Tools"))
+      for (QAction* action : menu->menu()->actions()) tools << action->text().remove(u'&');
+  EXPECT_EQ(tools.filter(QStringLiteral("Custom")), QStringList({QStringLiteral("Custom Key Map...")}));
+  EXPECT_EQ(tools.filter(QStringLiteral("a Key")), QStringList());
 }
 
 TEST_F(Demo, AKeyBoundThroughTheKeyDialogsIsStoredAndActsAtOnce) {
@@ -327,6 +359,63 @@ TEST_F(Demo, SearchingTheSelectedTextOpensTheDefaultEnginesAddress) {
   EXPECT_FALSE(nothingSelected->actions().back()->isEnabled());
 }
 
+// Renames the row `name` as a person does: its label edited, `typed` over the selected base
+// name, Enter.
+void RenameInPane(CFileManagerListCtrl& list, const std::u16string& name, const QString& typed) {
+  const int row = list.FindItemCaseSensitive(name);
+  ASSERT_GE(row, 0);
+  list.UnselectAllItems();
+  list.SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+  ASSERT_TRUE(list.EditLabel(row));
+  CEdit* edit = list.GetEditControl();
+  ASSERT_NE(edit, nullptr);
+  auto* editor = qobject_cast<QLineEdit*>(edit->GetSafeWidget());
+  ASSERT_NE(editor, nullptr);
+  QTest::keyClicks(editor, typed);
+  QTest::keyClick(editor, Qt::Key_Return);
+  ProcessEvents();
+}
+
+TEST_F(Demo, ARefusedRenameIsShownAndThePaneKeepsTheNameOnDisk) {
+  DemoWindow& window = Open();
+  // Made after the pane listed the folder, so only the disk knows the name is taken.
+  std::ofstream(m_folder / "diary.txt") << "the diary\n";
+  m_prompts.AnswerMessage(IDOK, [](const pelorn::test::AskedPrompt& asked) {
+    EXPECT_EQ(asked.text, u"Cannot rename notes.txt: File exists");
+    EXPECT_EQ(asked.type, static_cast<UINT>(MB_OK | MB_ICONWARNING));
+  });
+  CFileManagerListCtrl& list = window.Pane().m_wndList;
+  RenameInPane(list, u"notes.txt", QStringLiteral("diary"));
+  EXPECT_EQ(m_prompts.Messages().size(), 1u);
+  EXPECT_EQ(window.statusBar()->currentMessage(), QStringLiteral("Cannot rename notes.txt: File exists"));
+  // Both files as they were, and the pane lists them so.
+  EXPECT_EQ(ReadTextFile((m_folder / "notes.txt").string()), "first notes\n");
+  EXPECT_EQ(ReadTextFile((m_folder / "diary.txt").string()), "the diary\n");
+  EXPECT_GE(list.FindItemCaseSensitive(u"notes.txt"), 0);
+  EXPECT_GE(list.FindItemCaseSensitive(u"diary.txt"), 0);
+  EXPECT_EQ(list.GetItemCount(), 3);  // docs, diary.txt, notes.txt
+}
+
+TEST_F(Demo, AFifoDroppedOnThePaneIsRefusedAtOnce) {
+  const fs::path fifo = fs::path(m_dir.path().toStdString()) / "pipe";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  std::ofstream(fs::path(m_dir.path().toStdString()) / "plain.txt") << "plain\n";
+  DemoWindow& window = Open();
+  m_prompts.AnswerMessage(IDOK, [&fifo](const pelorn::test::AskedPrompt& asked) {
+    EXPECT_EQ(asked.text, u"Cannot upload " + pelorn::FromUtf8(fifo.string()) + u": not a regular file");
+  });
+  // Without the refusal the upload would wait for a writer of the FIFO forever. The pane
+  // drops only regular files, but the entry can change between its look and the copy: the
+  // request goes to the host as the pane sends it.
+  ::SendCopyDataText(window.Pane().m_wndList.GetCoreFrameWnd(), nullptr, pelorn::kRequestUpload,
+                     pelorn::FromUtf8(fifo.string() + "|" + (fs::path(m_dir.path().toStdString()) / "plain.txt").string()));
+  ProcessEvents();
+  EXPECT_EQ(m_prompts.Messages().size(), 1u);
+  EXPECT_FALSE(fs::exists(m_folder / "pipe"));
+  EXPECT_EQ(ReadTextFile((m_folder / "plain.txt").string()), "plain\n");  // the rest is copied
+  EXPECT_GE(window.Pane().m_wndList.FindItemCaseSensitive(u"plain.txt"), 0);
+}
+
 TEST_F(Demo, ThePaneListsTheFolderAndRenamesOnDisk) {
   DemoWindow& window = Open();
   CFileManagerListCtrl& list = window.Pane().m_wndList;
@@ -335,15 +424,7 @@ TEST_F(Demo, ThePaneListsTheFolderAndRenamesOnDisk) {
   EXPECT_GE(list.FindItemCaseSensitive(u"docs"), 0);
   EXPECT_EQ(window.Host()->Describe(), m_folder.string());
 
-  list.SetItemState(notes, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-  ASSERT_TRUE(list.EditLabel(notes));
-  CEdit* edit = list.GetEditControl();
-  ASSERT_NE(edit, nullptr);
-  auto* editor = qobject_cast<QLineEdit*>(edit->GetSafeWidget());
-  ASSERT_NE(editor, nullptr);
-  QTest::keyClicks(editor, QStringLiteral("diary"));  // the base name is selected
-  QTest::keyClick(editor, Qt::Key_Return);
-  ProcessEvents();
+  RenameInPane(list, u"notes.txt", QStringLiteral("diary"));  // the base name is selected
   EXPECT_TRUE(fs::exists(m_folder / "diary.txt"));
   EXPECT_FALSE(fs::exists(m_folder / "notes.txt"));
   EXPECT_GE(list.FindItemCaseSensitive(u"diary.txt"), 0);
@@ -410,6 +491,7 @@ TEST_F(Demo, TheStatusBarAndAboutBoxNameWhatIsShown) {
       << summary.toStdString();
   EXPECT_TRUE(summary.contains(QString::fromStdString("Folder: " + m_folder.string()))) << summary.toStdString();
   EXPECT_EQ(window.windowTitle(), QStringLiteral("Pelorn Demo"));
+  EXPECT_EQ(window.Tabs().tabText(0), QStringLiteral("Local demo"));
   // The terminal is drawn in the scheme: New Black's background is 242424.
   EXPECT_EQ(window.Terminal().palette().color(QPalette::Base), QColor(0x24, 0x24, 0x24));
 }

@@ -13,9 +13,11 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 
+#include <pelorn/file_manager/FileManagerRequests.h>
 #include <pelorn/file_manager/FileManagerWrapper.h>
 #include <pelorn/platform/MessageBox.h>
 #include <pelorn/platform/Text.h>
@@ -50,13 +52,14 @@ class DemoSftp : public pelorn::test::SshdTest {
     fs::remove(fs::path(std::getenv("HOME")) / ".ssh" / "known_hosts");
   }
 
-  pelorn::demo::DemoWindow& Open() {
+  // The window on the test's server; `port` 0 leaves the port to the SSH configuration.
+  pelorn::demo::DemoWindow& Open(std::optional<int> port = std::nullopt) {
     const passwd* user = getpwuid(getuid());
     m_user = user ? user->pw_name : "root";
     pelorn::demo::DemoSettings settings;
     settings.folder = m_dir.path().toStdString();
     settings.downloadFolder = m_downloads.string();
-    settings.sftp = pelorn::demo::SftpTarget{m_user, "127.0.0.1", m_server.Port(), m_server.Path("user_ed25519")};
+    settings.sftp = pelorn::demo::SftpTarget{m_user, "127.0.0.1", port.value_or(m_server.Port()), m_server.Path("user_ed25519")};
     m_window = std::make_unique<pelorn::demo::DemoWindow>(std::move(settings));
     m_window->show();
     QApplication::setActiveWindow(m_window.get());
@@ -96,6 +99,38 @@ TEST_F(DemoSftp, ATrustedHostKeyOpensThePaneOnTheServersFolder) {
   list.SetItemState(list.FindItemCaseSensitive(u"notes.txt"), LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
   list.FileManagerDownload();  // as a drag of the row out of the pane does
   EXPECT_EQ(ReadAll(m_downloads / "notes.txt"), "remote notes\n");
+}
+
+TEST_F(DemoSftp, NoPortGivenTakesTheSshConfigurationsAndTheTabNamesTheLogin) {
+  const fs::path config = fs::path(std::getenv("HOME")) / ".ssh" / "config";
+  fs::create_directories(config.parent_path());
+  std::ofstream(config) << "Host 127.0.0.1\n  Port " << m_server.Port() << "\n";
+  pelorn::test::ScriptedPrompts prompts;
+  prompts.AnswerMessage(IDYES);
+  pelorn::demo::DemoWindow& window = Open(0);
+  fs::remove(config);
+  EXPECT_EQ(window.PaneError(), "");
+  ASSERT_NE(window.Host(), nullptr);
+  EXPECT_EQ(window.Host()->Describe(),
+            "sftp://" + m_user + "@127.0.0.1:" + std::to_string(m_server.Port()) + m_server.Served());
+  EXPECT_EQ(window.Tabs().tabText(0).toStdString(), m_user + "@127.0.0.1");
+  // The key is known for the port used, in the bracketed form of a port other than 22.
+  EXPECT_NE(ReadAll(fs::path(std::getenv("HOME")) / ".ssh" / "known_hosts")
+                .find("[127.0.0.1]:" + std::to_string(m_server.Port()) + " "),
+            std::string::npos);
+
+  // A rename the server refuses is shown, and the pane lists the name the server keeps.
+  std::ofstream(fs::path(m_server.Served()) / "taken.txt") << "taken\n";
+  prompts.AnswerMessage(IDOK, [](const pelorn::test::AskedPrompt& asked) {
+    EXPECT_EQ(asked.text.rfind(u"Cannot rename notes.txt: ", 0), 0u) << pelorn::ToUtf8(asked.text);
+  });
+  ::SendCopyDataText(window.Pane().m_wndList.GetCoreFrameWnd(), nullptr, pelorn::kRequestRename,
+                     *pelorn::RenameRequestText(u"notes.txt", u"taken.txt"));
+  ProcessEvents();
+  EXPECT_EQ(prompts.Messages().size(), 2u);
+  EXPECT_EQ(ReadAll(fs::path(m_server.Served()) / "notes.txt"), "remote notes\n");
+  EXPECT_GE(window.Pane().m_wndList.FindItemCaseSensitive(u"notes.txt"), 0);
+  EXPECT_GE(window.Pane().m_wndList.FindItemCaseSensitive(u"taken.txt"), 0);
 }
 
 TEST_F(DemoSftp, ARefusedHostKeyLeavesThePanesHintAndTheReason) {
