@@ -296,6 +296,7 @@ TEST_F(OptionsSheet, StoredPasswordThatCannotBeOpenedIsKeptUntilANewOneIsSet) {
   const std::u16string damaged = u"AQIDBAUGBwgJCgsMDQ4PEBESExQVFhcYGRobHB0eHyA=";
   Record().LockPasswd = 1;
   Record().EncLockPasswd = damaged;
+  Record().m_strLockPassword = u"left from before";  // matches nothing stored
   WhenModal([&](QWidget* sheet) {
     OpenPage(sheet, "Security");
     // Turning auto lock off and on again does not ask: a password exists, unreadable or not.
@@ -306,6 +307,7 @@ TEST_F(OptionsSheet, StoredPasswordThatCannotBeOpenedIsKeptUntilANewOneIsSet) {
   });
   ASSERT_EQ(Record().Configure(&host), 1);
   EXPECT_EQ(Record().EncLockPasswd, damaged);
+  EXPECT_EQ(Record().m_strLockPassword, u"") << "the plain copy is what the page had: nothing";
   EXPECT_EQ(Record().LockPasswd, 1);
 
   WhenModal([&](QWidget* sheet) {
@@ -323,6 +325,7 @@ TEST_F(OptionsSheet, StoredPasswordThatCannotBeOpenedIsKeptUntilANewOneIsSet) {
   std::u16string opened = Record().EncLockPasswd;
   ASSERT_TRUE(pelorn::DecryptWithInstallationKey(opened));
   EXPECT_EQ(opened, u"new");
+  EXPECT_EQ(Record().m_strLockPassword, u"new");
 }
 
 TEST_F(OptionsSheet, HistoryDialogAsksTheHostWindowToClearTheChosenHistories) {
@@ -694,6 +697,7 @@ TEST_F(OptionsSheet, LockPasswordThatCannotBeProtectedKeepsTheStoredOne) {
     WriteTextFile(keyFile, key);
     ASSERT_EQ(accepted, 1);
     EXPECT_EQ(Record().EncLockPasswd, before);
+    EXPECT_EQ(Record().m_strLockPassword, u"") << "the stored one cannot be opened without the key either";
     EXPECT_EQ(Record().LockPasswd, before.empty() ? 0 : 1);
   }
   EXPECT_EQ(prompts.Messages(),
