@@ -54,16 +54,6 @@ class RecordingHost : public RecordingListener, public IHostWindow {
   }
 };
 
-// The tab of the page with this title.
-int PageIndex(QWidget* sheet, const QString& title) {
-  auto* tabs = sheet->findChild<QTabWidget*>();
-  for (int i = 0; tabs && i < tabs->count(); ++i) {
-    if (tabs->tabText(i).remove(QLatin1Char('&')) == title) return i;
-  }
-  ADD_FAILURE() << "no page " << title.toStdString();
-  return 0;
-}
-void OpenPage(QWidget* sheet, const char* title) { ClickTab(sheet, PageIndex(sheet, QString::fromUtf8(title))); }
 int CurrentPage(QWidget* sheet) { return sheet->findChild<QTabWidget*>()->currentIndex(); }
 bool IsChecked(QWidget* window, int id) { return qobject_cast<QAbstractButton*>(Control(window, id))->isChecked(); }
 QString TextOf(QWidget* window, int id) { return qobject_cast<QLineEdit*>(Control(window, id))->text(); }
@@ -125,10 +115,6 @@ class OptionsSheet : public ::testing::Test {
   void SetUp() override {
     CGlobalOption& o = Record();
     o.Load(pelorn::kOptionGroupAll);
-    // The General page refuses a session folder that does not exist.
-    std::u16string sessions;
-    AfxGetSessionPath(sessions, u"Pelorn");
-    EnsureFolderExistRecursive(sessions);
     o.TransPercent = 40;
     o.Transparent = 1;
     o.TabDefaultColor = 0x123456;
