@@ -300,6 +300,7 @@ TEST_P(UntouchedSheet, ShowsEveryValueWhereItBelongsAndOkKeepsTheRecord) {
   CGlobalOption& o = Record();
   for (size_t i = 0; i < Numbers().size(); ++i) Numbers()[i].set(o, ValueIn(run, i));
   for (const TextRow& t : Texts()) o.*t.member = TextIn(run, t);
+  const int colour = o.TabDefaultColor, width = o.TabMaxWidth;  // as just set
   // The prefixes as the record holds them after a Load of that setting.
   const std::vector<std::u16string> prefixes{u"https://", u"run" + Numbered(u"", run) + u"://"};
   o.m_UrlPrefixes = prefixes;
@@ -335,6 +336,9 @@ TEST_P(UntouchedSheet, ShowsEveryValueWhereItBelongsAndOkKeepsTheRecord) {
   });
   ASSERT_EQ(o.Configure(&listener), 1);
   EXPECT_EQ(prompts.Messages(), std::vector<std::u16string>{});
+  // Filling the View page previews nothing; OK tells the tab settings as they were.
+  EXPECT_EQ(listener.calls,
+            (std::vector<std::string>{"colour " + std::to_string(colour), "width " + std::to_string(width)}));
 
   for (size_t i = 0; i < Numbers().size(); ++i)
     EXPECT_EQ(Numbers()[i].get(o), ValueIn(run, i)) << Numbers()[i].name << " after OK";
