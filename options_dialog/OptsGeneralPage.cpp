@@ -112,8 +112,7 @@ void COptsGeneralPage::DoDataExchange(CDataExchange* pDX) {
   // place, made when missing (one level, private) as the session functions make it; any
   // other folder is the user's to make.
   const std::u16string folder = pelorn::StoredFolderText(m_strSessionFolder);
-  if (!m_strDefaultSessionFolder.empty() && folder == pelorn::StoredFolderText(m_strDefaultSessionFolder))
-    EnsureFolderExist(folder);
+  if (pelorn::NamesDefaultFolder(folder, m_strDefaultSessionFolder)) EnsureFolderExist(folder);
   if (!DoesFolderExist(folder)) {
     PrepareThisPage();
     AfxMessageBox(csFmt(AfxLoadString(IDS_INVALID_FOLDER), m_strSessionFolder), MB_OK | MB_ICONWARNING);
