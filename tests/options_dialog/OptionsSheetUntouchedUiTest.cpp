@@ -1,5 +1,5 @@
 // OK on an options sheet nobody changed: every value the sheet copies in is shown where its
-// page shows it, and goes back to the record as it was. Each value of the record gets its
+// page shows it, and goes back to the record as it was; the values no page edits stay too. Each value of the record gets its
 // own pattern over the runs, so that a value copied into the wrong page member, or back into
 // the wrong record member, shows or stores another value's pattern in some run.
 #include <gtest/gtest.h>
@@ -32,6 +32,7 @@
 #include <pelorn/platform/ui/ListCtrl.h>
 #include <pelorn/platform/ui/QtText.h>
 #include <pelorn/settings/GlobalOption.h>
+#include <pelorn/settings/OptionTable.h>
 
 #include "OptionsPageTestSupport.h"
 #include "support/TestEnvironment.h"
@@ -277,6 +278,40 @@ int ValueIn(int run, size_t row) {
 }
 std::u16string TextIn(int run, const TextRow& t) { return t.make(pelorn::FromUtf8(t.name), run); }
 
+// The keys no page edits, each with a value no page value takes (page flags and list indexes
+// are small numbers, the page texts carry their own key's name), so that a page value copied
+// back into one of them shows.
+struct UnpagedValues {
+  UnpagedValues() {
+    int n = 1000;
+    for (const pelorn::OptionKey& row : pelorn::OptionTable()) {
+      if (row.page != pelorn::OptionPage::None) continue;
+      if (row.intMember) ints.push_back({row.key, row.intMember, n++});
+      if (row.textMember) texts.push_back({row.key, row.textMember, u"kept " + std::u16string(row.key)});
+    }
+  }
+  void Set(G& o) const {
+    for (const auto& i : ints) o.*i.member = i.value;
+    for (const auto& t : texts) o.*t.member = t.value;
+  }
+  void ExpectIn(const G& o) const {
+    for (const auto& i : ints) EXPECT_EQ(o.*i.member, i.value) << pelorn::ToUtf8(i.key) << " after OK";
+    for (const auto& t : texts) EXPECT_EQ(o.*t.member, t.value) << pelorn::ToUtf8(t.key) << " after OK";
+  }
+  struct Int {
+    std::u16string key;
+    int G::*member;
+    int value;
+  };
+  struct Text {
+    std::u16string key;
+    std::u16string G::*member;
+    std::u16string value;
+  };
+  std::vector<Int> ints;
+  std::vector<Text> texts;
+};
+
 std::u16string SessionFolder() {
   std::u16string folder;
   AfxGetSessionPath(folder, u"Pelorn");
@@ -300,6 +335,8 @@ TEST_P(UntouchedSheet, ShowsEveryValueWhereItBelongsAndOkKeepsTheRecord) {
   CGlobalOption& o = Record();
   for (size_t i = 0; i < Numbers().size(); ++i) Numbers()[i].set(o, ValueIn(run, i));
   for (const TextRow& t : Texts()) o.*t.member = TextIn(run, t);
+  const UnpagedValues unpaged;
+  unpaged.Set(o);
   const int colour = o.TabDefaultColor, width = o.TabMaxWidth;  // as just set
   // The prefixes as the record holds them after a Load of that setting.
   const std::vector<std::u16string> prefixes{u"https://", u"run" + Numbered(u"", run) + u"://"};
@@ -348,6 +385,7 @@ TEST_P(UntouchedSheet, ShowsEveryValueWhereItBelongsAndOkKeepsTheRecord) {
   EXPECT_EQ(o.EncLockPasswd, stored);
   EXPECT_EQ(o.m_strLockPassword, password);
   EXPECT_EQ(SessionFolder(), sessions);
+  unpaged.ExpectIn(o);
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, UntouchedSheet, ::testing::Range(0, 2 * BitsNeeded()), [](const auto& info) {
