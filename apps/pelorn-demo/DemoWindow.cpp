@@ -24,10 +24,8 @@
 #include <pelorn/keymap/CommandNames.h>
 #include <pelorn/keymap/DefaultAcceleratorTable.h>
 #include <pelorn/platform/AcceleratorTable.h>
-#include <pelorn/platform/Folders.h>
 #include <pelorn/platform/Launcher.h>
 #include <pelorn/platform/MessageBox.h>
-#include <pelorn/platform/ProductPlaces.h>
 #include <pelorn/platform/Text.h>
 #include <pelorn/platform/ui/Prompts.h>
 #include <pelorn/platform/ui/QtText.h>
@@ -104,11 +102,6 @@ DemoWindow::DemoWindow(DemoSettings settings, QWidget* parent)
 
   CGlobalOption& options = CGlobalOption::GetInstance();
   options.Load(pelorn::kOptionGroupAll);
-  // The host keeps its sessions in the session folder, so it makes it: the options dialog
-  // refuses a session folder that does not exist.
-  std::u16string sessions;
-  AfxGetSessionPath(sessions, u"Pelorn");
-  if (!sessions.empty()) EnsureFolderExistRecursive(sessions);
   CWebSearchEngineManager::GetInstance().Load(options.m_strPath);
 
   m_tabs = new QTabWidget(this);

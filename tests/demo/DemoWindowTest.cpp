@@ -62,6 +62,8 @@ class Demo : public ::testing::Test {
   void SetUp() override {
     // Each case starts from no settings at all, whatever the cases before it saved.
     for (const fs::directory_entry& entry : fs::directory_iterator(ConfigHome())) fs::remove_all(entry.path());
+    // As a program start leaves it: the data folder is made when the options are first used.
+    fs::create_directory(ConfigHome() + "/Pelorn");
     m_folder = fs::path(m_dir.path().toStdString()) / "served";
     fs::create_directories(m_folder / "docs");
     std::ofstream(m_folder / "notes.txt") << "first notes\n";
@@ -111,6 +113,22 @@ TEST_F(Demo, OptionsOkKeepsTheTransparencyPreviewAndSavesIt) {
   const std::string saved = ReadTextFile(OptionsFile());
   EXPECT_NE(saved.find("Transparent=1"), std::string::npos) << saved;
   EXPECT_NE(saved.find("TransPercent=90"), std::string::npos) << saved;
+}
+
+TEST_F(Demo, TheFirstOptionsOkOfANewUserSucceedsAndMakesThePrivateSessionFolder) {
+  const std::string sessions = ConfigHome() + "/Pelorn/Sessions";
+  DemoWindow& window = Open();
+  ASSERT_FALSE(fs::exists(sessions)) << "the demo makes no session folder of its own";
+  pelorn::test::WhenModal([](QWidget* sheet) {
+    pelorn::test::ClickTab(sheet, 0);  // General, which shows the default session folder
+    pelorn::test::PressOk(sheet);
+  });
+  EXPECT_EQ(window.OpenOptions(), 1);
+  EXPECT_EQ(m_prompts.Messages(), std::vector<std::u16string>{});
+  struct stat st {};
+  ASSERT_EQ(stat(sessions.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISDIR(st.st_mode));
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
 }
 
 TEST_F(Demo, OptionsCancelRestoresTheOpacityAndSavesNothing) {
