@@ -18,6 +18,7 @@
 #include "support/ui/ScriptedPrompts.h"
 #include "support/ui/TestTemplates.h"
 #include "support/ui/UiDriver.h"
+#include "support/NamedCase.h"
 
 namespace {
 using namespace pelorn::test;
@@ -163,6 +164,7 @@ struct RefusedCase {
   std::u16string typed;
   std::u16string message;
 };
+PELORN_PRINT_CASE_BY_NAME(RefusedCase)
 
 class OptionExchangeRefusalTest : public OptionExchangeTest,
                                   public testing::WithParamInterface<RefusedCase> {};
@@ -198,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
                     u"The value -1 is out of range. Please enter an integer between 0 and "
                     u"16777215."},
         RefusedCase{"NotANumber", u"red", u"Please enter an integer."}),
-    [](const testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
+    pelorn::test::CaseName());
 
 TEST_F(OptionExchangeTest, UnknownKeyIsLoggedAndLeavesControlAndMemberAlone) {
   std::vector<std::u16string> logged;
