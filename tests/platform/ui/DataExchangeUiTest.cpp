@@ -148,6 +148,18 @@ class RangeDialog : public CDialog {
   }
 };
 
+TEST(DataExchange, AGroupOrListThatShowsNoEntryReadsBackAsMinusOne) {
+  ExchangeDialog dialog;
+  dialog.radio = 3;       // the group has three buttons
+  dialog.comboIndex = 7;  // the list three entries
+  ASSERT_TRUE(dialog.Create(kExchangeDialog));
+  EXPECT_EQ(dialog.GetCheckedRadioButton(kRadioA, kRadioC), 0);
+  EXPECT_EQ(dialog.m_combo.GetCurSel(), -1);
+  ASSERT_TRUE(dialog.UpdateData(TRUE));
+  EXPECT_EQ(dialog.radio, -1);
+  EXPECT_EQ(dialog.comboIndex, -1);
+}
+
 TEST(DataExchange, RangeRulesAcceptTheirBoundsAndRefuseOnePastThem) {
   struct Row {
     int control;
