@@ -187,6 +187,8 @@ TEST(UpdateFile, FilesThatCannotBeReadAreNeverReplaced) {
   EXPECT_EQ(child.out, "unreadable: Permission denied\n") << child.err;
   EXPECT_EQ(pelorn::test::ReadTextFile(locked), "secret\n");
   EXPECT_FALSE(fs::exists(locked + ".damaged"));
+  // Only files are removed between tests, and a later test lists this folder.
+  fs::remove(Dir() + "/folder");
 }
 
 TEST(ReadFileBytes, RefusesNonRegularFilesAtOnceWithAReason) {
