@@ -367,10 +367,13 @@ TEST(LoadSave, FirstLoadOfTheProcessWritesTheStartUpSummaryOnce) {
 }
 
 TEST(LoadSave, LoadWithoutGroupsStillWritesTheSummaryOfTheFirstLoad) {
+  WriteOptionsFile("[PelornOptions]\nStartTabType=2\nTrueColorTerminal=1\n");
+  Record().StartTabType = 3;
+  Record().TrueColorTerminal = 0;
   LogCapture log;
   Record().Load(0);
   ASSERT_EQ(log.lines.size(), 7u);
-  EXPECT_EQ(log.lines[0], u"Option: Start Session Type = 0");  // members as they were
+  EXPECT_EQ(log.lines[0], u"Option: Start Session Type = 3");  // members as they were
   EXPECT_EQ(log.lines[2], u"Option: True Color Terminal is Off.");
 }
 
