@@ -439,6 +439,7 @@ TEST_F(SftpServer, WithNoWayToAskANewHostKeyIsNeverTrustedNorRecorded) {
     // A host that gives no prompts at all, as a client in batch mode.
     EXPECT_EQ(SftpFileHost::Connect(m_pane, m_target, m_options, pelorn::host::SftpPrompts{}, error), nullptr);
     EXPECT_NE(error.find("not trusted"), std::string::npos) << error;
+    EXPECT_NE(error.find("no way to ask"), std::string::npos) << error;
     EXPECT_NE(error.find(fingerprint), std::string::npos) << error;
     EXPECT_EQ(fs::exists(m_options.knownHostsFile), fileExists);
     if (fileExists) {
