@@ -13,6 +13,7 @@
 #include <pelorn/settings/PolicyValues.h>
 
 #include "IniMerge.h"
+#include "SettingsTestHooks.h"
 
 namespace {
 
@@ -234,3 +235,5 @@ void CGlobalOption::WriteMerged(const StoredKeys& stored) {
   CIniFile::operator=(written);
   m_loadedBytes = std::move(text);
 }
+
+void pelorn::ForgetFirstLoadForTesting() { g_firstLoad = true; }

@@ -130,8 +130,14 @@ bool CheckHostKey(ssh_session session, const SftpTarget& target, int port, const
       return false;
     case SSH_KNOWN_HOSTS_NOT_FOUND:
     case SSH_KNOWN_HOSTS_UNKNOWN: {
+      // Without a way to ask, a new key is refused, never trusted on first sight.
+      if (!prompts.trustNewHostKey) {
+        error = "the host key of " + host + " (" + key.type + " " + key.fingerprint + ") is not in " + knownHosts +
+                " and there is no way to ask whether to trust it; it is not trusted";
+        return false;
+      }
       const HostKeyQuestion question{target.host, port, key.type, key.fingerprint, knownHosts};
-      if (!prompts.trustNewHostKey || !prompts.trustNewHostKey(question)) {
+      if (!prompts.trustNewHostKey(question)) {
         error = "the host key of " + host + " (" + key.type + " " + key.fingerprint + ") is not trusted";
         return false;
       }

@@ -356,17 +356,33 @@ TEST_F(Pane, TheUpEntryIsNeverSentForDownloadOrDeletion) {
 }
 
 TEST_F(Pane, ANameHoldingASeparatorIsNeverSentForDeletion) {
-  WriteFile(m_root / "a|b", 1);
+  // Sent, "a|b*" would delete the files "a" and "b", "a*b*" the file "a" and the folder "b".
   WriteFile(m_root / "a", 1);
-  m_host->ListFolder();
-  Select({u"a|b"});
-  pelorn::test::ScriptedPrompts prompts;
-  prompts.AnswerMessage(IDOK);  // told, not asked
-  Key(Qt::Key_Delete);
-  EXPECT_TRUE(Requests().empty());
-  EXPECT_TRUE(fs::exists(m_root / "a|b"));
-  EXPECT_TRUE(fs::exists(m_root / "a"));
-  EXPECT_GE(Row(u"a|b"), 0);
+  WriteFile(m_root / "b", 1);
+  fs::create_directories(m_root / "b-folder");
+  for (const std::u16string name : {u"a|b", u"a*b", u"*b-folder"}) {
+    const fs::path path = m_root / pelorn::ToUtf8(name);
+    SCOPED_TRACE(path.filename().string());
+    WriteFile(path, 1);
+    m_host->ListFolder();
+    Select({name});
+    {
+      pelorn::test::ScriptedPrompts prompts;
+      // Told, not asked; a question, should there be one, is answered Yes.
+      prompts.AnswerMessage(IDYES, [](const pelorn::test::AskedPrompt& asked) {
+        EXPECT_EQ(asked.type & 0xFu, static_cast<UINT>(MB_OK));  // the buttons: OK alone
+      });
+      Key(Qt::Key_Delete);
+      EXPECT_EQ(prompts.Asked().size(), 1u);
+    }
+    EXPECT_TRUE(Requests().empty());
+    EXPECT_TRUE(m_host->Failures().empty());
+    EXPECT_TRUE(fs::exists(path));
+    EXPECT_TRUE(fs::exists(m_root / "a"));
+    EXPECT_TRUE(fs::exists(m_root / "b"));
+    EXPECT_TRUE(fs::exists(m_root / "b-folder"));
+    EXPECT_GE(Row(name), 0);
+  }
 }
 
 class PaneDrop : public Pane {

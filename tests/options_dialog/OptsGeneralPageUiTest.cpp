@@ -25,6 +25,7 @@
 #include "OptionsPageTestSupport.h"
 #include "support/TestEnvironment.h"
 #include "support/ui/ScriptedPrompts.h"
+#include "support/NamedCase.h"
 
 namespace {
 using namespace pelorn::test;
@@ -124,6 +125,7 @@ struct SelectionCase {
   std::vector<int> selected;
   bool del, up, down;
 };
+PELORN_PRINT_CASE_BY_NAME(SelectionCase)
 
 class GeneralSelectionTest : public GeneralPageTest, public testing::WithParamInterface<SelectionCase> {};
 
@@ -153,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SelectionCase{"Middle", {1}, true, true, true},
                     SelectionCase{"Last", {2}, true, true, false},
                     SelectionCase{"Two", {0, 2}, true, false, false}),
-    [](const testing::TestParamInfo<SelectionCase>& info) { return std::string(info.param.name); });
+    pelorn::test::CaseName());
 
 TEST_F(GeneralPageTest, DeletingTwoSelectedEntriesRemovesBothAndAMovedMissingFileKeepsItsIcon) {
   Record().m_AutoStartList = {Path("a.pln"), Path("gone.pln"), Path("b.pln")};

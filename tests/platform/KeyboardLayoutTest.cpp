@@ -13,8 +13,11 @@ TEST(KeyboardLayout, UsIsTheDefaultAndGermanCanBeSelected) {
   EXPECT_FALSE(pelorn::SelectKeyboardLayout("xx"));
   ASSERT_TRUE(pelorn::SelectKeyboardLayout("de"));
   EXPECT_EQ(VkKeyScanExW(u'[', nullptr), 0x600 | '8');
+  EXPECT_STREQ(GetKeyboardLayout(0)->name, "de");
   EXPECT_EQ(VkKeyScanExW(u'z', nullptr), 'Y');
   EXPECT_EQ(VkKeyScanExW(u'[', pelorn::FindKeyboardLayout("us")), VK_OEM_4);
+  ASSERT_TRUE(pelorn::SelectKeyboardLayout("us"));  // for the tests after this one
+  EXPECT_EQ(VkKeyScanExW(u'[', nullptr), VK_OEM_4);
 }
 
 TEST(WindowMessages, SameNameSameNumberWithoutRegardToCase) {

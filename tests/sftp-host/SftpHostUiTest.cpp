@@ -425,6 +425,34 @@ TEST_F(SftpServer, AnUnknownHostKeyIsAskedAboutAndWrittenOnlyWhenTrusted) {
   EXPECT_TRUE(script.keyQuestions.empty());
 }
 
+TEST_F(SftpServer, WithNoWayToAskANewHostKeyIsNeverTrustedNorRecorded) {
+  const std::string fingerprint = FingerprintOf(m_server.Path("host_ed25519.pub"));
+  std::istringstream hostKey(HostKeyLine());
+  std::string type, key;
+  hostKey >> type >> key;
+  const std::string otherHost = "otherhost " + type + " " + key + "\n";
+  for (const bool fileExists : {false, true}) {
+    SCOPED_TRACE(fileExists);
+    fs::remove(m_options.knownHostsFile);
+    if (fileExists) WriteFile(m_options.knownHostsFile, otherHost);
+    std::string error;
+    // A host that gives no prompts at all, as a client in batch mode.
+    EXPECT_EQ(SftpFileHost::Connect(m_pane, m_target, m_options, pelorn::host::SftpPrompts{}, error), nullptr);
+    EXPECT_NE(error.find("not trusted"), std::string::npos) << error;
+    EXPECT_NE(error.find("no way to ask"), std::string::npos) << error;
+    EXPECT_NE(error.find(fingerprint), std::string::npos) << error;
+    EXPECT_EQ(fs::exists(m_options.knownHostsFile), fileExists);
+    if (fileExists) {
+      EXPECT_EQ(ReadFile(m_options.knownHostsFile), otherHost);
+    }
+  }
+  // Still unknown: a host that can ask is asked.
+  PromptScript script;
+  std::string error;
+  EXPECT_EQ(Connect(script, error), nullptr);
+  EXPECT_EQ(script.keyQuestions.size(), 1u);
+}
+
 TEST_F(SftpServer, ATrustedKeyIsOneEntryOfTheOwnersOnlyFileAndIsFoundHashedToo) {
   // No folder yet, as for a user who never used SSH.
   m_options.knownHostsFile = m_server.Path("new-ssh") + "/known_hosts";

@@ -13,6 +13,7 @@
 
 #include "support/ui/ScriptedPrompts.h"
 #include "support/ui/UiDriver.h"
+#include "support/NamedCase.h"
 
 namespace {
 using namespace pelorn::test;
@@ -99,6 +100,7 @@ struct BadInput {
   const char16_t* text;
   const char16_t* message;
 };
+PELORN_PRINT_CASE_BY_NAME(BadInput)
 class DataExchangeFailure : public testing::TestWithParam<BadInput> {};
 
 TEST_P(DataExchangeFailure, ShowsTheMessageKeepsTheFocusAndStopsTheExchange) {
@@ -121,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadInput{"EmptyNumber", kNumber, u"", u"Please enter an integer."},
                     BadInput{"TooLarge", kNumber, u"2147483648", u"Please enter an integer."},
                     BadInput{"NegativeUnsigned", kUnsigned, u"-1", u"Please enter a positive integer."}),
-    [](const testing::TestParamInfo<BadInput>& info) { return std::string(info.param.name); });
+    pelorn::test::CaseName());
 
 // A number box and an unsigned box, each with a range rule.
 constexpr UINT kRangeDialog = 9530;
@@ -145,6 +147,18 @@ class RangeDialog : public CDialog {
     DDV_MinMaxUInt(pDX, unsignedNumber, 3, unsignedMax);
   }
 };
+
+TEST(DataExchange, AGroupOrListThatShowsNoEntryReadsBackAsMinusOne) {
+  ExchangeDialog dialog;
+  dialog.radio = 3;       // the group has three buttons
+  dialog.comboIndex = 7;  // the list three entries
+  ASSERT_TRUE(dialog.Create(kExchangeDialog));
+  EXPECT_EQ(dialog.GetCheckedRadioButton(kRadioA, kRadioC), 0);
+  EXPECT_EQ(dialog.m_combo.GetCurSel(), -1);
+  ASSERT_TRUE(dialog.UpdateData(TRUE));
+  EXPECT_EQ(dialog.radio, -1);
+  EXPECT_EQ(dialog.comboIndex, -1);
+}
 
 TEST(DataExchange, RangeRulesAcceptTheirBoundsAndRefuseOnePastThem) {
   struct Row {
