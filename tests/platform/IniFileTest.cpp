@@ -26,7 +26,7 @@ const std::u16string kAwkwardValues[] = {
     u"\"",         u"a=b=c",        u"; not a comment", u"# nor this", u"[not a section]",
     u"tab\there",  u"line\nbreak",  u"cr\r\nlf",      u"back\\slash\\", u"\\r\\n kept as text",
     u"caf\u00e9 \u4e2d\u6587 \U0001F600", u"\u00a0nbsp\u00a0",
-    u" C:\\new ",    u"\"\\tab\"",     // would read as an earlier version's quoted text
+    u" C:\\new ",    u"\"\\tab\"",     // quotes and backslashes of their own
     std::u16string(u"a\0b", 3),  std::u16string(1, u'\xD800') + u"lone", u"\x7F del",
 };
 
@@ -236,7 +236,7 @@ TEST(IniFile, ValuesWrittenByWindowsReadAsWindowsReadsThem) {
       {"k=\\\"a\\q\"", u"\\\"a\\q\""},   // not the escaped form: \q is no escape
       {"k=\\\"x\" tail", u"\\\"x\" tail"},
       {"k=one\\r\\ntwo", u"one\\r\\ntwo"},
-      {"k=\"\\tab\"", u"\\tab"},                  // a Windows file is never read the earlier way
+      {"k=\"\\tab\"", u"\\tab"},                  // a backslash in quotes is a backslash
       {"k=\" C:\\\\dir \"", u" C:\\\\dir "},
   };
   for (const auto& r : rows) {
@@ -264,6 +264,8 @@ TEST(IniFile, ValuesAreWrittenPlainQuotedOrEscapedAsWindowsCanHoldThem) {
       {u"\\\"x\"", "\"\\\"x\"\""},      // would read as the escaped form
       {u" line\nbreak ", "\\\" line\\nbreak \""},
       {u"tab\tin", "\\\"tab\\tin\""},
+      {u" C:\\new ", "\" C:\\new \""},            // backslashes in quotes stay backslashes
+      {u"\"\\tcd\"", "\"\"\\tcd\"\""},
   };
   for (const auto& r : rows) {
     CIniFile ini;
@@ -272,50 +274,59 @@ TEST(IniFile, ValuesAreWrittenPlainQuotedOrEscapedAsWindowsCanHoldThem) {
   }
 }
 
-TEST(IniFile, FilesOfEarlierVersionsReadAsTheyWereWrittenAndKeepTheirTexts) {
-  // As an earlier version of this library wrote it: LF line ends, and names and values that
-  // plain text could not carry in double quotes with escapes.
-  const std::string earlier =
+TEST(IniFile, QuotedNamesAndValuesReadTheSameWhateverTheLineEnds) {
+  // Each line as a person or another program may have put it in the file, and the section,
+  // key and value it reads as.
+  const std::string lines =
       "[S]\n"
-      "k0=\"\\tcd /srv\\nls\"\n"
-      "k1=\" --wait \\\"%FILEPATH\\\"\"\n"
-      "k2=\"\\\" ,;\"\n"
-      "k3=\" C:\\\\dir \"\n"
-      "k4=\" lead\"\n"
-      "k5=plain\\back\n"
+      "StartCmd=\"\\tcd /srv\\nls\"\n"
+      "Path=\"C:\\new folder\\tools\"\n"
+      "Args=\" --wait \\\"%FILEPATH\\\"\"\n"
+      "Lead=\" lead\"\n"
+      "Single='C:\\temp'\n"
+      "Breaks=one\\r\\ntwo\n"
+      "Escaped=\\\"\\tcd /srv\\nls\"\n"
       "\"a=b\"=1\n"
-      "\" pad\"=2\n"
-      "\n"
+      "\\\"c=d\"=2\n"
       "[\" Sec \"]\n"
-      "x=y\n";
+      "x=y\n"
+      "[\\\" Esc \"]\n"
+      "z=w\n";
   const struct {
     const char16_t* section;
     const char16_t* key;
     const char16_t* value;
   } rows[] = {
-      {u"S", u"k0", u"\tcd /srv\nls"},  {u"S", u"k1", u" --wait \"%FILEPATH\""},
-      {u"S", u"k2", u"\" ,;"},          {u"S", u"k3", u" C:\\dir "},
-      {u"S", u"k4", u" lead"},           {u"S", u"k5", u"plain\\back"},
-      {u"S", u"a=b", u"1"},              {u"S", u" pad", u"2"},
-      {u" Sec ", u"x", u"y"},
+      {u"S", u"StartCmd", u"\\tcd /srv\\nls"},
+      {u"S", u"Path", u"C:\\new folder\\tools"},
+      {u"S", u"Args", u" --wait \\\"%FILEPATH\\\""},
+      {u"S", u"Lead", u" lead"},
+      {u"S", u"Single", u"C:\\temp"},
+      {u"S", u"Breaks", u"one\\r\\ntwo"},
+      {u"S", u"Escaped", u"\tcd /srv\nls"},  // the escaped form: a tab and a line break
+      {u"S", u"\"a", u"b\"=1"},
+      {u"S", u"c=d", u"2"},
+      {u"\" Sec \"", u"x", u"y"},
+      {u" Esc ", u"z", u"w"},
   };
-  const std::string path = WriteTextFile(TempPath("earlier.ini"), earlier);
-  COptionFile opt;
-  opt.SetSection(u"S");
-  ASSERT_EQ(opt.WriteValue(U(path), u"added", 1), 1);  // rewritten by this version
-  for (const std::string& bytes : {earlier, ReadTextFile(path)}) {
-    CIniFile ini;
-    ASSERT_EQ(ini.Parse(bytes), 1);
-    for (const auto& r : rows)
-      EXPECT_EQ(ini.GetValue(r.section, r.key, u"?"), r.value) << pelorn::ToUtf8(r.key) << " in\n" << bytes;
+  for (const char* eol : {"\n", "\r\n", "\r"}) {
+    std::string bytes;
+    for (char c : lines) bytes += c == '\n' ? std::string(eol) : std::string(1, c);
+    const std::string path = WriteTextFile(TempPath("quoted.ini"), bytes);
+    COptionFile opt;
+    opt.SetSection(u"S");
+    ASSERT_EQ(opt.WriteValue(U(path), u"added", 1), 1);  // rewritten by the library
+    const std::string written = ReadTextFile(path);
+    for (const std::string& text : {bytes, written}) {
+      CIniFile ini;
+      ASSERT_EQ(ini.Parse(text), 1);
+      const auto where = testing::Message() << (text == bytes ? "as typed" : "rewritten") << " with "
+                                            << (eol[0] == '\n' ? "LF" : eol[1] ? "CR LF" : "CR");
+      EXPECT_EQ(ini.GetSectionNames(), (std::vector<std::u16string>{u"S", u"\" Sec \"", u" Esc "})) << where;
+      for (const auto& r : rows)
+        EXPECT_EQ(ini.GetValue(r.section, r.key, u"?"), r.value) << pelorn::ToUtf8(r.key) << ", " << where;
+    }
   }
-  // The same lines in a file with CR LF ends were written on Windows: read as Windows reads them.
-  std::string windows;
-  for (char c : earlier) windows += c == '\n' ? std::string("\r\n") : std::string(1, c);
-  CIniFile ini;
-  ASSERT_EQ(ini.Parse(windows), 1);
-  EXPECT_EQ(ini.GetValue(u"S", u"k0", u"?"), u"\\tcd /srv\\nls");
-  EXPECT_EQ(ini.GetValue(u"S", u"\"a", u"?"), u"b\"=1");
 }
 
 TEST(IniFile, EveryLineEndEndsALineAndIsKeptOnWriteBack) {
