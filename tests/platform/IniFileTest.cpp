@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <random>
 
 #include <pelorn/platform/IniFile.h>
@@ -76,23 +77,38 @@ TEST(IniFile, KeysThatStartWithAQuoteRoundTripWhateverTheValueHolds) {
   }
 }
 
-TEST(IniFile, GeneratedKeysAndValuesRoundTrip) {
-  std::mt19937 rng(12345);
-  const char16_t alphabet[] = u" =;[]\"\\#\t\r\nabcXYZ09\u00e9\u4e2d";
-  auto randomText = [&](size_t maxLen) {
-    std::u16string s;
-    size_t len = rng() % (maxLen + 1);
-    for (size_t i = 0; i < len; ++i) s += alphabet[rng() % (std::size(alphabet) - 1)];
-    return s;
-  };
-  CIniFile ini;
-  for (int i = 0; i < 400; ++i)
-    ini.SetValue(csFmt(u"S%d", i % 7), csFmt(u"key%d", i) + randomText(5), randomText(20));
-  CIniFile back;
-  ASSERT_EQ(back.Parse(ini.Serialize()), 1);
-  EXPECT_EQ(back.Serialize(), ini.Serialize());
-  for (const auto& s : ini.GetSectionNames())
-    for (const auto& k : ini.GetKeyNames(s)) EXPECT_EQ(back.GetValue(s, k, u"?"), ini.GetValue(s, k, u"!"));
+TEST(IniFile, GeneratedNamesAndValuesRoundTripWhateverTheLineEnds) {
+  // Random texts of the pieces that matter to quoting and escapes, as section names, keys and
+  // values; each must read back as it was.
+  const std::u16string pieces[] = {u" ",    u"=",   u";",     u"[",    u"]",  u"\"", u"'",   u"\\",
+                                   u"#",    u"\t",  u"\r",    u"\n",   u"a",  u"F",  u"0",   u"\u00e9",
+                                   u"\u4e2d", u"\\\"", u"\\n",  u"\\t",  u"\\x4", u"\\u00", u"\\\\"};
+  for (const char* eol : {"\n", "\r\n", "\r"}) {
+    std::mt19937 rng(12345);
+    auto randomText = [&](size_t maxPieces) {
+      std::u16string s;
+      size_t count = rng() % (maxPieces + 1);
+      for (size_t i = 0; i < count; ++i) s += pieces[rng() % std::size(pieces)];
+      return s;
+    };
+    std::vector<std::array<std::u16string, 3>> entries;
+    CIniFile ini;
+    ASSERT_EQ(ini.Parse(std::string("[first]") + eol), 1);  // only to take that line-ending style
+    for (int i = 0; i < 400; ++i) {
+      std::array<std::u16string, 3> entry{csFmt(u"S%d", i % 7) + randomText(4), csFmt(u"key%d|", i) + randomText(5),
+                                          randomText(12)};
+      if (i % 5 == 0) entry[1] = randomText(5) + csFmt(u"|%d", i);  // a key that may start with anything
+      if (i % 3 == 0) entry[2] = u"\\\"" + randomText(4) + u"\"";     // a value that may look escaped
+      ini.SetValue(entry[0], entry[1], entry[2]);
+      entries.push_back(entry);
+    }
+    CIniFile back;
+    ASSERT_EQ(back.Parse(ini.Serialize()), 1);
+    EXPECT_EQ(back.Serialize(), ini.Serialize());
+    for (const auto& [section, key, value] : entries)
+      EXPECT_EQ(back.GetValue(section, key, u"\x01missing"), value)
+          << pelorn::ToUtf8(section) << " / " << pelorn::ToUtf8(key) << " with " << eol[0] + 0 << eol[1] + 0;
+  }
 }
 
 TEST(IniFile, PlainValuesStayPlainOnDisk) {
