@@ -95,8 +95,8 @@ TEST(IniFile, GeneratedNamesAndValuesRoundTripWhateverTheLineEnds) {
     CIniFile ini;
     ASSERT_EQ(ini.Parse(std::string("[first]") + eol), 1);  // only to take that line-ending style
     for (int i = 0; i < 400; ++i) {
-      std::array<std::u16string, 3> entry{csFmt(u"S%d", i % 7) + randomText(4), csFmt(u"key%d|", i) + randomText(5),
-                                          randomText(12)};
+      std::array<std::u16string, 3> entry{csFmt(u"S%d", i % 7) + randomText(4),
+                                          csFmt(u"key%d|", i) + randomText(5), randomText(12)};
       if (i % 5 == 0) entry[1] = randomText(5) + csFmt(u"|%d", i);  // a key that may start with anything
       if (i % 3 == 0) entry[2] = u"\\\"" + randomText(4) + u"\"";     // a value that may look escaped
       ini.SetValue(entry[0], entry[1], entry[2]);
