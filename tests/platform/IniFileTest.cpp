@@ -290,6 +290,51 @@ TEST(IniFile, ValuesAreWrittenPlainQuotedOrEscapedAsWindowsCanHoldThem) {
   }
 }
 
+TEST(IniFile, HostileQuotesAndBackslashesAreWrittenAsWindowsReadsThemAndReadBackUnchanged) {
+  // Each name and value, the line written for it (by hand: in quotes only where Windows, which
+  // drops one pair of matching quotes around a value and nothing else, reads the text back),
+  // under every line end.
+  struct Row {
+    const char16_t* key;
+    const char16_t* value;
+    const char* line;
+  } rows[] = {
+      {u"k", u"\"", "k=\""},                              // a lone quote is no pair
+      {u"k", u"\"\"", "k=\"\"\"\""},
+      {u"k", u"\"'", "k=\"'"},                            // quotes that do not match
+      {u"k", u"'\"'", "k=\"'\"'\""},
+      {u"k", u"\\\"", "k=\\\""},                          // a lone backslash-quote
+      {u"k", u"\\\"\\\"", "k=\\\"\\\""},
+      {u"k", u"\\\"\"", "k=\"\\\"\"\""},                  // would read as an empty escaped text
+      {u"k", u"\"a\" ", "k=\"\"a\" \""},                  // a blank after the closing quote
+      {u"k", u" \"a\"", "k=\" \"a\"\""},
+      {u"k", u"\"a\"b\"", "k=\"\"a\"b\"\""},              // quotes inside quotes
+      {u"k", u"\"a\" \"b\"", "k=\"\"a\" \"b\"\""},
+      {u"k", u"a\"b\"c", "k=a\"b\"c"},
+      {u"k", u"\\", "k=\\"},
+      {u"k", u"a\\", "k=a\\"},
+      {u"\\\"a\"", u"v", "\\\"\\\\\\\"a\\\"\"=v"},         // a key that reads as the escaped form
+      {u"\\\"", u"=", "\\\"\\\\\\\"\"=="},
+      {u"\"", u"'", "\"='"},                              // a key keeps its quotes, as in Windows
+      {u"\"k\"", u"\"v\"", "\"k\"=\"\"v\"\""},
+  };
+  for (const char* eol : {"\n", "\r\n", "\r"}) {
+    const std::string ends = eol[0] == '\n' ? "LF" : eol[1] ? "CR LF" : "CR";
+    for (const Row& r : rows) {
+      CIniFile ini;
+      ASSERT_EQ(ini.Parse(std::string("[s]") + eol), 1);  // only to take that line-ending style
+      ini.SetValue(u"s", r.key, r.value);
+      const std::string written = ini.Serialize();
+      EXPECT_EQ(written, std::string("[s]") + eol + r.line + eol) << r.line << " with " << ends;
+      CIniFile back;
+      ASSERT_EQ(back.Parse(written), 1);
+      EXPECT_EQ(back.GetKeyNames(u"s"), std::vector<std::u16string>{r.key}) << r.line << " with " << ends;
+      EXPECT_EQ(back.GetValue(u"s", r.key, u"\x01missing"), r.value) << r.line << " with " << ends;
+      EXPECT_EQ(back.Serialize(), written) << r.line << " with " << ends;
+    }
+  }
+}
+
 TEST(IniFile, QuotedNamesAndValuesReadTheSameWhateverTheLineEnds) {
   // Each line as a person or another program may have put it in the file, and the section,
   // key and value it reads as.
