@@ -2,12 +2,13 @@
 // reads back to the same content, and UTF-8 text without CR reads the same with its LF line
 // ends made CR LF or CR. The same bytes as text (read as UTF-8, and taken as UTF-16 units),
 // stored as a value, a key and a section name, read back unchanged from the text written with
-// LF, CR LF and CR ends.
+// LF, CR LF and CR ends; a value Windows can hold is written as Windows reads it.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include <pelorn/platform/IniFile.h>
 #include <pelorn/platform/Text.h>
@@ -67,15 +68,40 @@ void CheckStoredText(const std::u16string& text) {
   }
 }
 
+// A value Windows can hold (no line break and no control character but the tab; no unpaired
+// surrogate, which UTF-8 cannot carry) is written so that Windows' reader, which trims blanks
+// and drops one pair of matching double or single quotes and nothing else, reads it back.
+void CheckWindowsReadsStoredValue(const std::u16string& text) {
+  for (char16_t c : text)
+    if (c < 0x20 && c != u'\t') return;
+  if (pelorn::FromUtf8(pelorn::ToUtf8(text)) != text) return;
+  CIniFile ini;
+  ini.SetValue(u"s", u"k", text);
+  const std::string bytes = ini.Serialize();
+  const std::string_view head = "[s]\nk=";
+  if (bytes.size() < head.size() + 1 || bytes.compare(0, head.size(), head) != 0 || bytes.back() != '\n')
+    std::abort();
+  std::u16string value = pelorn::FromUtf8(bytes.substr(head.size(), bytes.size() - head.size() - 1));
+  auto blank = [](char16_t c) { return c == u' ' || c == u'\t'; };
+  while (!value.empty() && blank(value.front())) value.erase(0, 1);
+  while (!value.empty() && blank(value.back())) value.pop_back();
+  if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') && value.back() == value.front())
+    value = value.substr(1, value.size() - 2);
+  if (value != text) std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   CheckReadBack(bytes);
   CheckLineEndsChangeNothing(bytes);
-  CheckStoredText(pelorn::FromUtf8(bytes));
+  const std::u16string utf8Text = pelorn::FromUtf8(bytes);
+  CheckStoredText(utf8Text);
+  CheckWindowsReadsStoredValue(utf8Text);
   std::u16string text(size / 2, u'\0');
   std::memcpy(text.data(), data, text.size() * sizeof(char16_t));
   CheckStoredText(text);
+  CheckWindowsReadsStoredValue(text);
   return 0;
 }

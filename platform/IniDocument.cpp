@@ -187,11 +187,13 @@ void AppendUtf8(std::string& out, std::u16string_view s) {
   for (char16_t c : s) out[at++] = static_cast<char>(c);
 }
 
-// True when the text holds what no ini line can carry as it stands.
-bool HasUnwritableCharacters(std::u16string_view s) {
+// True when a value line in double quotes carries the text exactly, for this reader and for
+// Windows' alike: it holds no line break, no other control character than the tab (a tab or a
+// DEL is text to both) and no unpaired surrogate (UTF-8 cannot carry one).
+bool FitsInQuotes(std::u16string_view s) {
   for (size_t i = 0; i < s.size(); ++i)
-    if (s[i] < 0x20 || s[i] == 0x7F || IsLoneSurrogate(s, i)) return true;
-  return false;
+    if ((s[i] < 0x20 && s[i] != u'\t') || IsLoneSurrogate(s, i)) return false;
+  return true;
 }
 
 // The text with the escapes \\ \" \n \r \t \xHH \uHHHH, as the body of a quoted text.
@@ -250,9 +252,10 @@ void AppendText(std::string& out, std::u16string_view s, TextRole role) {
     AppendUtf8(out, s);
     return;
   }
-  // A value Windows can hold in quotes (blanks at its ends, quotes of its own) is written in
-  // quotes, which Windows' readers drop as this one does; the escaped form is for the rest.
-  if (role == TextRole::Value && !HasUnwritableCharacters(s)) {
+  // A value Windows can hold in quotes (blanks at its ends, quotes of its own, a tab) is
+  // written in quotes, which Windows' readers drop as this one does; the escaped form is for
+  // the rest.
+  if (role == TextRole::Value && FitsInQuotes(s)) {
     out += '"';
     AppendUtf8(out, s);
     out += '"';

@@ -279,7 +279,11 @@ TEST(IniFile, ValuesAreWrittenPlainQuotedOrEscapedAsWindowsCanHoldThem) {
       {u"'single'", "\"'single'\""},
       {u"\\\"x\"", "\"\\\"x\"\""},      // would read as the escaped form
       {u" line\nbreak ", "\\\" line\\nbreak \""},
-      {u"tab\tin", "\\\"tab\\tin\""},
+      {u"tab\tin", "\"tab\tin\""},                // Windows holds a tab as it stands
+      {u"tab at end\t", "\"tab at end\t\""},
+      {u"\x7F del", "\"\x7F del\""},
+      {u"tab\tand\nbreak", "\\\"tab\\tand\\nbreak\""},
+      {u"bell\a", "\\\"bell\\x07\""},
       {u" C:\\new ", "\" C:\\new \""},            // backslashes in quotes stay backslashes
       {u"\"\\tcd\"", "\"\"\\tcd\"\""},
   };
