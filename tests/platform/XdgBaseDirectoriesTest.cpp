@@ -128,6 +128,17 @@ TEST(XdgBaseDirectories, EveryPlaceOfTheLibraryIgnoresRelativeVariables) {
   WriteTextFile(home + "/.local/share/applications/edit.desktop", entry + "Right\n");
   EXPECT_EQ(pelorn::ProgramDisplayName(pelorn::FromUtf8(program)), u"Right");
 
+  // Nor is an installation key text planted there: it would choose the key of every password.
+  WriteTextFile("rel/etc/Quintaro/pelorn-crypto.conf", "[Crypto]\nKeyText=planted\n");
+  std::string key;
+  ASSERT_EQ(pelorn::GetProtectionKeyText(key), 1);
+  EXPECT_NE(key, "planted");
+  {
+    ScopedVariable absolute("XDG_CONFIG_DIRS", (TestRoot() + "/work/rel/etc").c_str());
+    ASSERT_EQ(pelorn::GetProtectionKeyText(key), 1);
+    EXPECT_EQ(key, "planted");  // the same file where an absolute list names it
+  }
+
   pelorn::test::RecordingLauncher launcher;
   WriteTextFile("rel/data/doc/pelorn/help/9/1.html", "wrong");
   WriteTextFile(home + "/.local/share/doc/pelorn/help/9/1.html", "right");
