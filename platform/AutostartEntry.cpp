@@ -6,23 +6,15 @@
 
 #include <cerrno>
 #include <climits>
-#include <cstdlib>
 #include <memory>
 
 #include <pelorn/platform/FileStore.h>
+#include <pelorn/platform/XdgBaseDirectories.h>
 
 namespace pelorn {
 namespace {
 constexpr char kReserved[] = " \t\n\"'\\><~|&;$*?#()`";
 constexpr char kEscapedInQuotes[] = "\"`$\\";
-
-std::string ConfigHome() {
-  const char* xdg = std::getenv("XDG_CONFIG_HOME");
-  if (xdg && xdg[0] == '/') return xdg;
-  const char* home = std::getenv("HOME");
-  if (home && home[0] == '/') return std::string(home) + "/.config";
-  return {};
-}
 
 bool MakeFolder(const std::string& folder) {
   return mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST;
@@ -64,7 +56,7 @@ std::string FormatAutostartEntry(const std::string& programPath) {
 }
 
 std::string AutostartEntryPath() {
-  const std::string home = ConfigHome();
+  const std::string home = XdgHomeFolder(XdgHome::Config);
   return home.empty() ? std::string() : home + "/autostart/pelorn.desktop";
 }
 
@@ -75,7 +67,7 @@ std::string RunningProgramPath() {
 }
 
 bool WriteAutostartEntry(const std::string& programPath) {
-  const std::string home = ConfigHome();
+  const std::string home = XdgHomeFolder(XdgHome::Config);
   if (home.empty() || programPath.empty()) return false;
   if (!MakeFolder(home) || !MakeFolder(home + "/autostart")) return false;
   return WriteFileAtomically(AutostartEntryPath(), FormatAutostartEntry(programPath), 0644);

@@ -7,15 +7,17 @@
 #include <unistd.h>
 
 #include <cerrno>
-
-#include <cstdlib>
 #include <cstring>
+
+#include <pelorn/platform/XdgBaseDirectories.h>
 
 namespace pelorn::host {
 namespace {
 
+// The user's home, for ~/.ssh: $HOME when it is absolute (a relative one would make the known
+// hosts depend on the working folder), else the account's home folder.
 std::string HomeFolder() {
-  if (const char* home = std::getenv("HOME"); home && *home) return home;
+  if (std::string home = AbsoluteHomeFolder(); !home.empty()) return home;
   const passwd* user = getpwuid(getuid());
   return user && user->pw_dir ? user->pw_dir : "/";
 }
