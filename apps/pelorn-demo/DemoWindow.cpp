@@ -29,6 +29,7 @@
 #include <pelorn/platform/MessageBox.h>
 #include <pelorn/platform/ProductPlaces.h>
 #include <pelorn/platform/Text.h>
+#include <pelorn/platform/ui/KeyTranslation.h>
 #include <pelorn/platform/ui/Prompts.h>
 #include <pelorn/platform/ui/QtText.h>
 #include <pelorn/quick_commands/QuickButtonSetName.h>
@@ -303,7 +304,7 @@ void DemoWindow::ReloadKeyMap() {
 
   std::map<unsigned, QList<QKeySequence>> shortcuts;
   for (const ACCEL& entry : entries) {
-    const QKeySequence keys = KeySequenceFromAccel(entry);
+    const QKeySequence keys = pelorn::ui::KeySequenceFromAccel(entry);
     if (!keys.isEmpty()) shortcuts[entry.cmd].push_back(keys);
   }
   for (const auto& [command, keys] : shortcuts) {

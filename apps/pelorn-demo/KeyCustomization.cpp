@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QKeyEvent>
 #include <QVBoxLayout>
+#include <optional>
 
 #include <pelorn/keymap/DefaultAcceleratorTable.h>
 #include <pelorn/keymap/KeyBindingEdit.h>
@@ -19,36 +20,37 @@
 
 namespace pelorn::demo {
 
-std::optional<ACCEL> AccelFromKeyCombination(QKeyCombination keys) {
-  const UINT vk = ui::VirtualKeyFromQtKey(keys.key());
-  if (vk == 0 || vk == 0x10 || vk == 0x11 || vk == 0x12) return std::nullopt;  // none, or a modifier alone
-  ACCEL accel;
-  accel.fVirt = FVIRTKEY;
-  if (keys.keyboardModifiers() & Qt::ShiftModifier) accel.fVirt |= FSHIFT;
-  if (keys.keyboardModifiers() & Qt::ControlModifier) accel.fVirt |= FCONTROL;
-  if (keys.keyboardModifiers() & Qt::AltModifier) accel.fVirt |= FALT;
-  accel.key = static_cast<unsigned short>(vk);
-  return accel;
-}
-
 namespace {
 
+bool IsModifierKey(int key) {
+  return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta ||
+         key == Qt::Key_AltGr || key == Qt::Key_unknown;
+}
+
 // A key box that takes one key: once a key is pressed it stops recording and hands the focus
-// on, so that Enter means OK.
+// on, so that Enter means OK. It keeps the key as pressed (a key sequence box drops the
+// number pad's flag and the Shift of a punctuation character) and shows it as it is bound.
 class OneKeyEdit : public QKeySequenceEdit {
  public:
   OneKeyEdit(QWidget* parent, QWidget* next) : QKeySequenceEdit(parent), m_next(next) {}
 
+  std::optional<QKeyCombination> Pressed() const { return m_pressed; }
+
  protected:
   void keyPressEvent(QKeyEvent* event) override {
-    QKeySequenceEdit::keyPressEvent(event);
-    if (keySequence().isEmpty()) return;  // a modifier alone
-    setKeySequence(QKeySequence(keySequence()[0]));
+    if (IsModifierKey(event->key())) {
+      QKeySequenceEdit::keyPressEvent(event);  // shows the modifiers held so far
+      return;
+    }
+    m_pressed = event->keyCombination();
+    const std::optional<ACCEL> accel = ui::AccelFromKeyCombination(*m_pressed);
+    setKeySequence(accel ? ui::KeySequenceFromAccel(*accel) : QKeySequence(*m_pressed));
     m_next->setFocus(Qt::TabFocusReason);
   }
 
  private:
   QWidget* m_next;
+  std::optional<QKeyCombination> m_pressed;
 };
 
 // The key the person presses, or nothing when cancelled.
@@ -73,7 +75,7 @@ std::optional<QKeyCombination> AskForKey(QWidget* window) {
   QWidget::setTabOrder(edit, buttons);
   edit->setFocus();
   if (dialog.exec() != QDialog::Accepted || edit->keySequence().isEmpty()) return std::nullopt;
-  return edit->keySequence()[0];
+  return edit->Pressed();
 }
 
 }  // namespace
@@ -84,7 +86,7 @@ bool CustomizeKey(QWidget* window, CWnd* owner, QString& message) {
     message = QStringLiteral("No key was chosen");
     return false;
   }
-  const std::optional<ACCEL> accel = AccelFromKeyCombination(*keys);
+  const std::optional<ACCEL> accel = ui::AccelFromKeyCombination(*keys);
   if (!accel) {
     message = QStringLiteral("%1 cannot be bound").arg(QKeySequence(*keys).toString(QKeySequence::NativeText));
     return false;

@@ -251,6 +251,49 @@ TEST_F(Demo, AKeyBoundThroughTheKeyDialogsIsStoredAndActsAtOnce) {
   EXPECT_TRUE(window.Terminal().Transcript().endsWith(QStringLiteral("$ df -h")));
 }
 
+TEST_F(Demo, APunctuationKeyAndANumberPadKeyAreBoundAsPressedAndAct) {
+  DemoWindow& window = Open();
+  struct Case {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* shown;   // the key as the key customisation dialog shows it
+    const char* stored;  // its line in the key map file
+    const char16_t* text;
+  } cases[] = {
+      {Qt::Key_Comma, Qt::ControlModifier, "Ctrl+,", "Ctrl+,=[1]pwd", u"pwd"},
+      {Qt::Key_5, Qt::KeypadModifier, "Num 5", "Num 5=[1]uptime", u"uptime"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    pelorn::test::WhenModal([&c](QWidget* askForKey) {
+      auto* edit = askForKey->findChild<QKeySequenceEdit*>();
+      ASSERT_NE(edit, nullptr);
+      QTest::keyClick(edit, c.key, c.modifiers);
+      pelorn::test::WhenModal([&c](QWidget* dialog) {
+        auto* key = qobject_cast<QLabel*>(pelorn::test::Control(dialog, IDC_KC_KEY));
+        ASSERT_NE(key, nullptr);
+        EXPECT_EQ(key->text().toStdString(), c.shown);
+        pelorn::test::ChooseEntry(dialog, IDC_KC_KIND, 1);  // send text
+        pelorn::test::TypeInto(dialog, IDC_KC_TEXT, c.text);
+        pelorn::test::PressOk(dialog);
+      });
+      ProcessEvents();
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    window.RunCommand(32926);  // ID_TOOLS_KEYMAP
+    EXPECT_EQ(window.statusBar()->currentMessage().toStdString(), std::string("Bound ") + c.shown);
+    const std::string stored = ReadTextFile(ConfigHome() + "/Pelorn/CustomKeyMap.ckm");
+    EXPECT_NE(stored.find(c.stored), std::string::npos) << stored;
+    // Pressed in the terminal, the key sends its text.
+    QApplication::setActiveWindow(&window);
+    window.Terminal().setFocus();
+    QTest::keyClick(&window.Terminal(), c.key, c.modifiers);
+    ProcessEvents();
+    EXPECT_TRUE(window.Terminal().Transcript().endsWith(QStringLiteral("$ ") + QString::fromStdU16String(c.text)))
+        << window.Terminal().Transcript().toStdString();
+  }
+}
+
 TEST_F(Demo, QuickButtonsSendTheirTextAndStartTheirProgramThroughTheLauncher) {
   pelorn::test::RecordingLauncher launcher;
   DemoWindow& window = Open();

@@ -260,7 +260,7 @@ bool TypesCharacters(const QWidget* widget) {
 bool RouteKeyPress(QWidget* receiver, QKeyEvent* event) {
   std::vector<CWnd*> chain = WrapperChain(receiver);
   if (chain.empty()) return false;
-  const UINT vk = VirtualKeyFromQtKey(event->key());
+  const UINT vk = VirtualKeyFromQtKey(event->key(), event->modifiers());
   const Qt::KeyboardModifiers mods = event->modifiers();
   MSG msg;
   msg.hwnd = static_cast<HWND>(Wrapper(receiver) ? Wrapper(receiver) : chain.front());
