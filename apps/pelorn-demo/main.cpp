@@ -3,7 +3,8 @@
 // font, web search, the options dialog, the file manager pane), or draws that window to a PNG.
 //   pelorn-demo [--folder DIR] [--download-folder DIR] [--set NAME]
 //   pelorn-demo --sftp USER@HOST[:PORT] [--identity FILE]
-//   pelorn-demo --picture FILE [--show options]     (offscreen, with sample content)
+//   pelorn-demo --picture FILE [--show options] [--folder DIR]   (offscreen, with sample content;
+//                                                  the pane shows DIR when one is given)
 #include <CLI/CLI.hpp>
 
 #include <QApplication>
@@ -54,7 +55,8 @@ int main(int argc, char** argv) {
   std::string identity;
   std::string picture;
   std::string show;
-  cli.add_option("--folder", folder, "the folder the file manager pane shows (default: your home folder)");
+  cli.add_option("--folder", folder,
+                 "the folder the file manager pane shows (default: your home folder; in a picture, a sample folder)");
   cli.add_option("--download-folder", downloadFolder, "where the pane's downloads go (default: your Downloads folder)");
   cli.add_option("--set", quickSet, "the quick button set shown (default: the first set)");
   auto* sftpOption = cli.add_option("--sftp", sftp, "the pane on an SFTP server: USER@HOST[:PORT]");
@@ -89,8 +91,11 @@ int main(int argc, char** argv) {
     if (!pictureRoot.isValid()) return Fail("no temporary folder for the picture's settings");
     UsePrivateSettings(pictureRoot);
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    folder = pictureRoot.path().toStdString() + "/home";
-    pelorn::demo::MakeSampleFolder(folder);
+    // The pane shows the folder given, else a sample home folder.
+    if (folder.empty()) {
+      folder = pictureRoot.path().toStdString() + "/home";
+      pelorn::demo::MakeSampleFolder(folder);
+    }
     settings.quickSetInMemory = pelorn::demo::MakeSampleQuickSet();
     settings.quickSet = "Servers";
   }
