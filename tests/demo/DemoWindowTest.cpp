@@ -44,6 +44,7 @@
 #include "TerminalView.h"
 #include "support/RecordingLauncher.h"
 #include "support/TestEnvironment.h"
+#include "support/ui/FileListRows.h"
 #include "support/ui/ScriptedPrompts.h"
 #include "support/ui/UiDriver.h"
 
@@ -348,6 +349,38 @@ TEST_F(Demo, AQuickButtonEditedInTheDialogIsStoredInItsSetFile) {
   EXPECT_EQ(stored.FindIndex(0)->m_strText, u"who -a");
 }
 
+TEST_F(Demo, AQuickButtonSetThatCannotBeSavedIsNamedWithItsReason) {
+  const std::string folder = ConfigHome() + "/Pelorn/QuickButton Files";
+  fs::create_directories(folder);
+  {
+    CQuickCommandList set;
+    CQuickCommand command;
+    command.m_strLabel = u"Who";
+    command.m_nType = 1;
+    command.m_strText = u"who";
+    command.m_bVisible = 1;
+    set.Add(command);
+    ASSERT_EQ(set.Save(pelorn::FromUtf8(folder + "/Work.qbl")), 1);
+  }
+  DemoWindow& window = Open(nullptr, "Work");
+  // The set file has become a folder since it was read.
+  const std::string path = folder + "/Work.qbl";
+  fs::remove(path);
+  fs::create_directory(path);
+  m_prompts.AnswerMessage(IDOK, [&path](const pelorn::test::AskedPrompt& asked) {
+    // The path in quotes, then the reason in words, as one sentence.
+    const std::u16string head = pelorn::FromUtf8("The quick button set could not be saved to \"" + path + "\": ");
+    EXPECT_EQ(asked.text.substr(0, head.size()), head) << pelorn::ToUtf8(asked.text);
+    EXPECT_NE(asked.text.find(u"folder", head.size()), std::u16string::npos) << pelorn::ToUtf8(asked.text);
+    EXPECT_EQ(asked.text.back(), u'.');
+  });
+  AnswerQuickCommandDialog(u"Who is on", u"who -a");
+  window.EditQuickButton(0);
+  EXPECT_EQ(m_prompts.Messages().size(), 1u);
+  EXPECT_EQ(window.QuickButtons().Button(0)->text(), QStringLiteral("Who is on"));  // kept in memory
+  EXPECT_TRUE(fs::is_directory(path));
+}
+
 TEST_F(Demo, ASetFileThatCannotBeReadIsNeverReplaced) {
   const std::string folder = ConfigHome() + "/Pelorn/QuickButton Files";
   fs::create_directories(folder);
@@ -437,6 +470,31 @@ TEST_F(Demo, ARefusedRenameIsShownAndThePaneKeepsTheNameOnDisk) {
   EXPECT_GE(list.FindItemCaseSensitive(u"notes.txt"), 0);
   EXPECT_GE(list.FindItemCaseSensitive(u"diary.txt"), 0);
   EXPECT_EQ(list.GetItemCount(), 3);  // docs, diary.txt, notes.txt
+}
+
+TEST_F(Demo, ANameAlreadyListedAndADeleteAreToldInWordsOfThisMachine) {
+  DemoWindow& window = Open();
+  CFileManagerListCtrl& list = window.Pane().m_wndList;
+  m_prompts.AnswerMessage(IDOK, [](const pelorn::test::AskedPrompt& asked) {
+    EXPECT_EQ(asked.text, u"This folder already holds an entry named \"notes.txt\". Please choose another name.");
+  });
+  RenameInPane(list, u"docs", QStringLiteral("notes.txt"));
+  EXPECT_EQ(m_prompts.Messages().size(), 1u);
+  EXPECT_GE(list.FindItemCaseSensitive(u"docs"), 0);
+  EXPECT_TRUE(fs::is_directory(m_folder / "docs"));
+
+  // One local file: the question names it and no server.
+  m_prompts.AnswerMessage(IDYES, [](const pelorn::test::AskedPrompt& asked) {
+    EXPECT_EQ(asked.text, u"Delete \"notes.txt\"?");
+  });
+  pelorn::test::SelectRows(list, {u"notes.txt"});
+  list.GetSafeWidget()->setFocus();
+  QWidget* view = QApplication::focusWidget();
+  ASSERT_NE(view, nullptr);
+  QTest::keyClick(view, Qt::Key_Delete);
+  ProcessEvents();
+  EXPECT_EQ(m_prompts.Messages().size(), 2u);
+  EXPECT_FALSE(fs::exists(m_folder / "notes.txt"));
 }
 
 TEST_F(Demo, AFifoDroppedOnThePaneIsRefusedAtOnce) {
