@@ -323,20 +323,24 @@ void AnswerQuickCommandDialog(std::u16string label, std::u16string text) {
   });
 }
 
-TEST_F(Demo, AQuickButtonEditedInTheDialogIsStoredInItsSetFile) {
-  // A set file of the user's, as the host reads it.
+// A set file of the user's, as the host reads it: "Work", one button "Who" sending who. The
+// folder of the set files.
+std::string WriteWorkSet() {
   const std::string folder = ConfigHome() + "/Pelorn/QuickButton Files";
   fs::create_directories(folder);
-  {
-    CQuickCommandList set;
-    CQuickCommand command;
-    command.m_strLabel = u"Who";
-    command.m_nType = 1;
-    command.m_strText = u"who";
-    command.m_bVisible = 1;
-    set.Add(command);
-    ASSERT_EQ(set.Save(pelorn::FromUtf8(folder + "/Work.qbl")), 1);
-  }
+  CQuickCommandList set;
+  CQuickCommand command;
+  command.m_strLabel = u"Who";
+  command.m_nType = 1;
+  command.m_strText = u"who";
+  command.m_bVisible = 1;
+  set.Add(command);
+  EXPECT_EQ(set.Save(pelorn::FromUtf8(folder + "/Work.qbl")), 1);
+  return folder;
+}
+
+TEST_F(Demo, AQuickButtonEditedInTheDialogIsStoredInItsSetFile) {
+  const std::string folder = WriteWorkSet();
   DemoWindow& window = Open(nullptr, "Work");
   ASSERT_EQ(window.QuickButtons().ButtonCount(), 1);
   AnswerQuickCommandDialog(u"Who is on", u"who -a");
@@ -350,18 +354,7 @@ TEST_F(Demo, AQuickButtonEditedInTheDialogIsStoredInItsSetFile) {
 }
 
 TEST_F(Demo, AQuickButtonSetThatCannotBeSavedIsNamedWithItsReason) {
-  const std::string folder = ConfigHome() + "/Pelorn/QuickButton Files";
-  fs::create_directories(folder);
-  {
-    CQuickCommandList set;
-    CQuickCommand command;
-    command.m_strLabel = u"Who";
-    command.m_nType = 1;
-    command.m_strText = u"who";
-    command.m_bVisible = 1;
-    set.Add(command);
-    ASSERT_EQ(set.Save(pelorn::FromUtf8(folder + "/Work.qbl")), 1);
-  }
+  const std::string folder = WriteWorkSet();
   DemoWindow& window = Open(nullptr, "Work");
   // The set file has become a folder since it was read.
   const std::string path = folder + "/Work.qbl";
