@@ -61,11 +61,14 @@ UINT VirtualKeyFromQtKey(int qtKey, Qt::KeyboardModifiers modifiers) {
     if (auto vk = FromTable(qtKey, true)) return *vk;
   }
   if (auto vk = FromTable(qtKey, false)) return *vk;
-  // A character: the key of the layout that types it (Qt names letters in upper case).
+  // A character: the key of the layout that types it (Qt names letters in upper case). A
+  // character typed with AltGr has no key of its own: Qt reports no modifier for AltGr, so its
+  // key would read as that key pressed alone ("@" on the German layout is AltGr+Q, not Q).
   if (qtKey > 0x20 && qtKey <= 0xFFFF) {
     const char16_t ch = QChar(static_cast<char16_t>(qtKey)).toLower().unicode();
     const short scan = VkKeyScanExW(ch, nullptr);
-    if (scan != -1) return static_cast<UINT>(scan & 0xFF);
+    constexpr int kCtrlOrAlt = 2 | 4;
+    if (scan != -1 && ((scan >> 8) & kCtrlOrAlt) == 0) return static_cast<UINT>(scan & 0xFF);
   }
   return 0;
 }

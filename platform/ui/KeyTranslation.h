@@ -18,7 +18,7 @@ namespace pelorn::ui {
 // `modifiers`, or 0 when it has none. With Qt::KeypadModifier the digits and operators are
 // the number pad's keys (VK_NUMPAD0..9, VK_MULTIPLY ...); a punctuation character is the key
 // that types it under the current keyboard layout (',' is VK_OEM_COMMA on the US layout, and
-// so is '<', its Shift character).
+// so is '<', its Shift character); a character the layout types only with AltGr has none.
 PELORN_API UINT VirtualKeyFromQtKey(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // The Qt key of a virtual-key code, with Qt::KeypadModifier for the number pad's keys
 // (a punctuation key as the character it types alone under the current layout); nothing for

@@ -130,6 +130,12 @@ TEST(KeyNamePress, ThePunctuationKeysFollowTheLayoutTheNamesWereCompletedFrom) {
   for (const NamedKey& key : cases) ExpectPressedKeyKeepsItsName(key);
   // The key that types "#" alone: pressed, it is that layout's key.
   EXPECT_EQ(pelorn::ui::VirtualKeyFromQtKey(Qt::Key_NumberSign), 0xBFu);
+  // A character typed with AltGr is no key of its own: AltGr+Q types "@", AltGr+8 "[", and
+  // neither may be taken for Q or 8 pressed alone.
+  EXPECT_EQ(pelorn::ui::VirtualKeyFromQtKey(Qt::Key_At), 0u);
+  EXPECT_EQ(pelorn::ui::VirtualKeyFromQtKey(Qt::Key_BracketLeft), 0u);
+  EXPECT_EQ(pelorn::ui::VirtualKeyFromQtKey(Qt::Key_BraceRight), 0u);
+  EXPECT_FALSE(pelorn::ui::AccelFromKeyCombination(QKeyCombination(Qt::ControlModifier, Qt::Key_At)));
 }
 
 }  // namespace
