@@ -23,6 +23,7 @@
 #include <pelorn/keymap/ActionText.h>
 #include <pelorn/keymap/CommandNames.h>
 #include <pelorn/keymap/DefaultAcceleratorTable.h>
+#include <pelorn/keymap/KeyCombination.h>
 #include <pelorn/platform/AcceleratorTable.h>
 #include <pelorn/platform/Folders.h>
 #include <pelorn/platform/Launcher.h>
@@ -295,7 +296,10 @@ void DemoWindow::ReloadKeyMap() {
   // The menu bar's mnemonics leave the key map's Alt+letter keys alone.
   m_altKeys = AltLetterKeys(entries);
   TitleMenuBar();
-  for (auto& [id, action] : m_commandActions) action->setShortcuts({});
+  for (auto& [id, action] : m_commandActions) {
+    action->setShortcuts({});
+    action->setText(action->text().section(u'\t', 0, 0));  // the title without a key
+  }
   for (QAction* action : m_keyActions) {
     removeAction(action);
     delete action;
@@ -303,13 +307,19 @@ void DemoWindow::ReloadKeyMap() {
   m_keyActions.clear();
 
   std::map<unsigned, QList<QKeySequence>> shortcuts;
+  // The first key of each command in the key map's words ("Ctrl+Page Up", "Num 5"): a menu
+  // shows the text after a tab as the item's key instead of Qt's own words for it.
+  std::map<unsigned, QString> shownKeys;
   for (const ACCEL& entry : entries) {
     const QKeySequence keys = pelorn::ui::KeySequenceFromAccel(entry);
-    if (!keys.isEmpty()) shortcuts[entry.cmd].push_back(keys);
+    if (keys.isEmpty()) continue;
+    shortcuts[entry.cmd].push_back(keys);
+    shownKeys.try_emplace(entry.cmd, ToQString(KeyTextFromAccel(entry)));
   }
   for (const auto& [command, keys] : shortcuts) {
     if (QAction* action = CommandAction(command)) {
       action->setShortcuts(keys);
+      action->setText(action->text() + u'\t' + shownKeys[command]);
       continue;
     }
     // A key action (text, script, program, text file): an action of the window itself.

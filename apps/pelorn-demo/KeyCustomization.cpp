@@ -2,8 +2,9 @@
 
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QKeySequenceEdit>
+#include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QKeyEvent>
 #include <QVBoxLayout>
@@ -27,24 +28,58 @@ bool IsModifierKey(int key) {
          key == Qt::Key_AltGr || key == Qt::Key_unknown;
 }
 
+// The binding of a pressed key, when the key map can name it: a key without a key name (the
+// number pad's decimal key, Caps Lock, a letter of another alphabet) cannot be written.
+std::optional<ACCEL> BindableAccel(QKeyCombination keys) {
+  const std::optional<ACCEL> accel = ui::AccelFromKeyCombination(keys);
+  if (!accel) return std::nullopt;
+  std::u16string text = KeyTextFromAccel(*accel);
+  ACCEL parsed{};
+  if (!AccelFromKeyText(text, parsed)) return std::nullopt;
+  return accel;
+}
+
 // A key box that takes one key: once a key is pressed it stops recording and hands the focus
-// on, so that Enter means OK. It keeps the key as pressed (a key sequence box drops the
-// number pad's flag and the Shift of a punctuation character) and shows it as it is bound.
-class OneKeyEdit : public QKeySequenceEdit {
+// on, so that Enter means OK. It keeps the key as pressed (with the number pad's flag and the
+// Shift of a punctuation character) and shows it in the key map's words ("Num 5"), as the
+// next dialog and the menus show it; every key, Tab too, is recorded, none runs a shortcut.
+class OneKeyEdit : public QLineEdit {
  public:
-  OneKeyEdit(QWidget* parent, QWidget* next) : QKeySequenceEdit(parent), m_next(next) {}
+  OneKeyEdit(QWidget* parent, QWidget* next) : QLineEdit(parent), m_next(next) {
+    setReadOnly(true);
+    setPlaceholderText(QStringLiteral("Press a key"));
+  }
 
   std::optional<QKeyCombination> Pressed() const { return m_pressed; }
 
  protected:
+  bool event(QEvent* event) override {
+    if (event->type() == QEvent::ShortcutOverride) {
+      event->accept();
+      return true;
+    }
+    if (event->type() == QEvent::KeyPress) {
+      keyPressEvent(static_cast<QKeyEvent*>(event));
+      return true;
+    }
+    return QLineEdit::event(event);
+  }
+
   void keyPressEvent(QKeyEvent* event) override {
     if (IsModifierKey(event->key())) {
-      QKeySequenceEdit::keyPressEvent(event);  // shows the modifiers held so far
+      // The modifiers held so far, in the key map's order.
+      ACCEL held{};
+      if (event->modifiers() & Qt::ControlModifier) held.fVirt |= FCONTROL;
+      if (event->modifiers() & Qt::ShiftModifier) held.fVirt |= FSHIFT;
+      if (event->modifiers() & Qt::AltModifier) held.fVirt |= FALT;
+      setText(ui::ToQString(KeyTextFromAccel(held)));
       return;
     }
     m_pressed = event->keyCombination();
-    const std::optional<ACCEL> accel = ui::AccelFromKeyCombination(*m_pressed);
-    setKeySequence(accel ? ui::KeySequenceFromAccel(*accel) : QKeySequence(*m_pressed));
+    const std::optional<ACCEL> accel = BindableAccel(*m_pressed);
+    // A key the key map cannot name is shown in Qt's words; it is refused after OK.
+    setText(accel ? ui::ToQString(KeyTextFromAccel(*accel))
+                  : QKeySequence(*m_pressed).toString(QKeySequence::NativeText));
     m_next->setFocus(Qt::TabFocusReason);
   }
 
@@ -74,7 +109,7 @@ std::optional<QKeyCombination> AskForKey(QWidget* window) {
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
   QWidget::setTabOrder(edit, buttons);
   edit->setFocus();
-  if (dialog.exec() != QDialog::Accepted || edit->keySequence().isEmpty()) return std::nullopt;
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return edit->Pressed();
 }
 
@@ -86,7 +121,7 @@ bool CustomizeKey(QWidget* window, CWnd* owner, QString& message) {
     message = QStringLiteral("No key was chosen");
     return false;
   }
-  const std::optional<ACCEL> accel = ui::AccelFromKeyCombination(*keys);
+  const std::optional<ACCEL> accel = BindableAccel(*keys);
   if (!accel) {
     message = QStringLiteral("%1 cannot be bound").arg(QKeySequence(*keys).toString(QKeySequence::NativeText));
     return false;

@@ -6,7 +6,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QKeySequenceEdit>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +16,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QStatusBar>
+#include <QStyleOptionMenuItem>
 #include <QTest>
 #include <QToolButton>
 #include <cstdlib>
@@ -227,7 +227,7 @@ TEST_F(Demo, ToolsHasOneEntryThatCustomisesAKey) {
 TEST_F(Demo, AKeyBoundThroughTheKeyDialogsIsStoredAndActsAtOnce) {
   DemoWindow& window = Open();
   pelorn::test::WhenModal([](QWidget* askForKey) {
-    auto* edit = askForKey->findChild<QKeySequenceEdit*>();
+    auto* edit = askForKey->findChild<QWidget*>(QStringLiteral("keyEdit"));
     ASSERT_NE(edit, nullptr);
     QTest::keyClick(edit, Qt::Key_F8, Qt::ControlModifier | Qt::ShiftModifier);
     pelorn::test::WhenModal([](QWidget* dialog) {
@@ -263,13 +263,18 @@ TEST_F(Demo, APunctuationKeyAndANumberPadKeyAreBoundAsPressedAndAct) {
   } cases[] = {
       {Qt::Key_Comma, Qt::ControlModifier, "Ctrl+,", "Ctrl+,=[1]pwd", u"pwd"},
       {Qt::Key_5, Qt::KeypadModifier, "Num 5", "Num 5=[1]uptime", u"uptime"},
+      {Qt::Key_PageUp, Qt::ControlModifier, "Ctrl+Page Up", "Ctrl+Page Up=[1]ls", u"ls"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shown);
     pelorn::test::WhenModal([&c](QWidget* askForKey) {
-      auto* edit = askForKey->findChild<QKeySequenceEdit*>();
+      auto* edit = askForKey->findChild<QWidget*>(QStringLiteral("keyEdit"));
       ASSERT_NE(edit, nullptr);
       QTest::keyClick(edit, c.key, c.modifiers);
+      // The key box shows the key in the same words as the next dialog.
+      auto* box = qobject_cast<QLineEdit*>(edit);
+      ASSERT_NE(box, nullptr);
+      EXPECT_EQ(box->text().toStdString(), c.shown);
       pelorn::test::WhenModal([&c](QWidget* dialog) {
         auto* key = qobject_cast<QLabel*>(pelorn::test::Control(dialog, IDC_KC_KEY));
         ASSERT_NE(key, nullptr);
@@ -293,6 +298,63 @@ TEST_F(Demo, APunctuationKeyAndANumberPadKeyAreBoundAsPressedAndAct) {
     EXPECT_TRUE(window.Terminal().Transcript().endsWith(QStringLiteral("$ ") + QString::fromStdU16String(c.text)))
         << window.Terminal().Transcript().toStdString();
   }
+}
+
+TEST_F(Demo, AKeyTheKeyMapCannotNameIsRefusedAndNothingIsStored) {
+  DemoWindow& window = Open();
+  const std::string keyMapFile = ConfigHome() + "/Pelorn/CustomKeyMap.ckm";
+  const std::string before = fs::exists(keyMapFile) ? ReadTextFile(keyMapFile) : std::string();
+  // The number pad's decimal key and Caps Lock have virtual keys but no key name.
+  const Qt::Key keys[] = {Qt::Key_Period, Qt::Key_CapsLock};
+  const Qt::KeyboardModifiers modifiers[] = {Qt::KeypadModifier, Qt::ControlModifier};
+  for (int i = 0; i < 2; ++i) {
+    pelorn::test::WhenModal([&](QWidget* askForKey) {
+      QTest::keyClick(askForKey->findChild<QWidget*>(QStringLiteral("keyEdit")), keys[i], modifiers[i]);
+      ProcessEvents();
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    window.RunCommand(32926);  // ID_TOOLS_KEYMAP: no key customisation dialog follows
+    EXPECT_TRUE(window.statusBar()->currentMessage().endsWith(QStringLiteral(" cannot be bound")))
+        << window.statusBar()->currentMessage().toStdString();
+  }
+  EXPECT_EQ(fs::exists(keyMapFile) ? ReadTextFile(keyMapFile) : std::string(), before);
+}
+
+// What a menu draws for an item: its text with the key after a tab.
+struct MenuItemProbe : QMenu {
+  QString Drawn(QAction* action) {
+    addAction(action);
+    QStyleOptionMenuItem option;
+    initStyleOption(&option, action);
+    return option.text;
+  }
+};
+
+TEST_F(Demo, MenusShowTheKeysOfTheKeyMapInItsOwnWords) {
+  DemoWindow& window = Open();
+  struct Case {
+    unsigned command;
+    const char* key;  // the first key the default key map gives it
+  } cases[] = {
+      {57634, "Ctrl+Insert"},    // ID_EDIT_COPY (Qt would say Ctrl+Ins)
+      {32883, "Shift+Page Up"},  // ID_SCROLL_PAGEUP
+      {32962, "Ctrl+Num +"},     // ID_FONT_SIZE_INCREASE
+      {33011, "Ctrl+Num 0"},     // ID_RESET_FONT_SIZE
+  };
+  for (const Case& c : cases) {
+    QAction* action = window.CommandAction(c.command);
+    ASSERT_NE(action, nullptr) << c.command;
+    MenuItemProbe probe;
+    const QString drawn = probe.Drawn(action);
+    EXPECT_TRUE(drawn.endsWith(QStringLiteral("\t") + QString::fromUtf8(c.key))) << drawn.toStdString();
+    EXPECT_EQ(drawn.count(u'\t'), 1) << drawn.toStdString();
+  }
+  // Reloaded, an item still shows one key.
+  window.ReloadKeyMap();
+  MenuItemProbe probe;
+  const QString drawn = probe.Drawn(window.CommandAction(57634));
+  EXPECT_TRUE(drawn.endsWith(QStringLiteral("\tCtrl+Insert"))) << drawn.toStdString();
+  EXPECT_EQ(drawn.count(u'\t'), 1) << drawn.toStdString();
 }
 
 TEST_F(Demo, QuickButtonsSendTheirTextAndStartTheirProgramThroughTheLauncher) {
