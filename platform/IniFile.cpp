@@ -68,19 +68,18 @@ int CIniFile::Read(const std::u16string& path) {
   return m_doc->Parse(bytes) ? 1 : 0;
 }
 
-int CIniFile::Write(const std::u16string& path, int replace, int flags) const {
-  std::string why;
-  return Write(path, replace, flags, why);
+int CIniFile::Write(const std::u16string& path, int /*replace*/, int /*flags*/) const {
+  return WriteWithReason(path) ? 1 : 0;
 }
 
-int CIniFile::Write(const std::u16string& path, int /*replace*/, int /*flags*/, std::string& why) const {
+pelorn::FileUpdateResult CIniFile::WriteWithReason(const std::u16string& path) const {
   // The caller's content replaces the file, in the file's line-ending style; a file there that
   // is not text is kept aside first.
   bool parsed = false;
-  const pelorn::FileUpdateResult result = pelorn::UpdateFile<pelorn::IniDocument>(
+  return pelorn::UpdateFile<pelorn::IniDocument>(
       pelorn::ToUtf8(path),
-      [&](const std::string& bytes, pelorn::IniDocument& doc, std::string& parseWhy) {
-        return parsed = ParseIni(bytes, doc, parseWhy);
+      [&](const std::string& bytes, pelorn::IniDocument& doc, std::string& why) {
+        return parsed = ParseIni(bytes, doc, why);
       },
       [&](pelorn::IniDocument& doc) {
         const pelorn::LineEnding style = parsed ? doc.GetLineEnding() : m_doc->GetLineEnding();
@@ -89,9 +88,6 @@ int CIniFile::Write(const std::u16string& path, int /*replace*/, int /*flags*/, 
         return true;
       },
       FormatIni, pelorn::OnMissing::Create, pelorn::OnDamaged::KeepCopyReplace, kNewFileMode);
-  if (result) return 1;
-  why = result.reason;
-  return 0;
 }
 
 int CIniFile::GetValue(const std::u16string& section, const std::u16string& key, int def) const {

@@ -231,9 +231,9 @@ int CQuickCommandList::ExistLabel(const std::u16string& label) const {
 int CQuickCommandList::Save(const std::u16string& path) const {
   CIniFile ini;
   FormatSet(ini);
-  std::string why;
-  if (ini.Write(path, 1, 0, why)) return 1;
-  AfxMessageBox(csFmt(AfxLoadString(IDS_QUICK_SET_NOT_SAVED), path, pelorn::FromUtf8(why)), MB_OK);
+  const pelorn::FileUpdateResult result = ini.WriteWithReason(path);
+  if (result) return 1;
+  AfxMessageBox(csFmt(AfxLoadString(IDS_QUICK_SET_NOT_SAVED), path, pelorn::FromUtf8(result.reason)), MB_OK);
   return 0;
 }
 
