@@ -3,6 +3,7 @@
 // windows; the list changes itself only where the user must see the result at once.
 #include "FileManagerListCtrl.h"
 
+#include <pelorn/file_manager/FileListText.h>
 #include <pelorn/file_manager/FileManagerIgnoreDlg.h>
 #include <pelorn/file_manager/FileManagerRequests.h>
 #include <pelorn/platform/Atoms.h>
@@ -167,7 +168,7 @@ std::u16string CFileManagerListCtrl::DeleteQuestion(const std::vector<std::u16st
     const std::u16string& name = files.empty() ? folders.front() : files.front();
     return csFmt(AfxLoadString(m_bRemoteHost ? IDS_FILE_MANAGER_DELETE_ONE_QUESTION
                                              : IDS_FILE_MANAGER_DELETE_LOCAL_ONE_QUESTION),
-                 name);
+                 pelorn::NameForMessage(name));
   }
   return csFmt(AfxLoadString(m_bRemoteHost ? IDS_FILE_MANAGER_DELETE_QUESTION : IDS_FILE_MANAGER_DELETE_LOCAL_QUESTION),
                static_cast<int>(count));
@@ -317,7 +318,8 @@ BOOL CFileManagerListCtrl::OnEndLabelEdit(const NMLVDISPINFO& info) {
   const char16_t* current = GetFileName(info.item.iItem);
   if (!current || text.empty() || text == current) return FALSE;
   if (FindItemWideCaseSensitive(text) >= 0) {
-    AfxMessageBox(csFmt(AfxLoadString(IDS_FILE_MANAGER_NAME_TAKEN), text), MB_OK | MB_ICONWARNING, this);
+    AfxMessageBox(csFmt(AfxLoadString(IDS_FILE_MANAGER_NAME_TAKEN), pelorn::NameForMessage(text)), MB_OK | MB_ICONWARNING,
+                  this);
     return FALSE;
   }
   if (!IsValidFileName(text)) {

@@ -374,6 +374,33 @@ TEST_F(Pane, TheDeleteQuestionNamesOneEntryAndTheServerOnlyForARemoteHost) {
   EXPECT_EQ(List().GetItemCount(), 4);
 }
 
+TEST_F(Pane, ALongNameOrOneWithQuotesLeavesTheQuestionReadable) {
+  // 100 characters: the question keeps its first 40 and last 23 and its question mark.
+  const std::string longName = "quarterly-report-" + std::string(70, 'x') + "-final-v2.txt";
+  ASSERT_EQ(longName.size(), 100u);
+  WriteFile(m_root / longName, 1);
+  WriteFile(m_root / "say \"hi\".txt", 1);
+  ASSERT_TRUE(m_host->ListFolder());
+  const struct {
+    std::u16string selected;
+    std::u16string question;
+  } cases[] = {
+      {pelorn::FromUtf8(longName),
+       u"Delete \"quarterly-report-xxxxxxxxxxxxxxxxxxxxxxx\u2026xxxxxxxxxx-final-v2.txt\"?"},
+      {u"say \"hi\".txt", u"Delete \"say \"hi\".txt\"?"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(pelorn::ToUtf8(c.selected));
+    Select({c.selected});
+    pelorn::test::ScriptedPrompts prompts;
+    prompts.AnswerMessage(IDNO, [&c](const pelorn::test::AskedPrompt& asked) { EXPECT_EQ(asked.text, c.question); });
+    Key(Qt::Key_Delete);
+    EXPECT_EQ(prompts.Messages().size(), 1u);
+  }
+  EXPECT_TRUE(Requests().empty());
+  EXPECT_TRUE(fs::exists(m_root / longName));
+}
+
 TEST_F(Pane, TheUpEntryIsNeverSentForDownloadOrDeletion) {
   Select({u"src"});
   Key(Qt::Key_Return);
