@@ -1,6 +1,22 @@
 #include "AcceleratorKeys.h"
 
+#include <pelorn/platform/ui/KeyTranslation.h>
+
 namespace pelorn::demo {
+
+bool IsNumberPadKeyOfItsOwn(QKeyCombination keys) {
+  const Qt::KeyboardModifiers modifiers = keys.keyboardModifiers();
+  if (!(modifiers & Qt::KeypadModifier)) return false;
+  const UINT vk = ui::VirtualKeyFromQtKey(keys.key(), modifiers);
+  return vk != 0 && vk != ui::VirtualKeyFromQtKey(keys.key(), modifiers & ~Qt::KeypadModifier);
+}
+
+std::optional<unsigned short> NumberPadCommand(const std::vector<ACCEL>& entries, QKeyCombination keys) {
+  if (!IsNumberPadKeyOfItsOwn(keys)) return std::nullopt;
+  const Qt::KeyboardModifiers modifiers = keys.keyboardModifiers();
+  return ui::MatchAccelerator(entries, ui::VirtualKeyFromQtKey(keys.key(), modifiers), modifiers & Qt::ShiftModifier,
+                              modifiers & Qt::ControlModifier, modifiers & Qt::AltModifier);
+}
 
 QSet<QChar> AltLetterKeys(const std::vector<ACCEL>& entries) {
   QSet<QChar> keys;

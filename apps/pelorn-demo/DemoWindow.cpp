@@ -1,6 +1,7 @@
 #include "DemoWindow.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QDockWidget>
@@ -162,6 +163,7 @@ DemoWindow::DemoWindow(DemoSettings settings, QWidget* parent)
   connect(timer, &QTimer::timeout, this, [this] { UpdateStatus(); });
   timer->start(500);
   m_terminal->setFocus();
+  qApp->installEventFilter(this);  // removed by Qt when the window goes
 }
 
 DemoWindow::~DemoWindow() {
@@ -291,6 +293,7 @@ void DemoWindow::ReloadKeyMap() {
   m_keys.LoadKeymapFile(table, 0);
   const std::vector<ACCEL> entries = pelorn::AcceleratorEntries(table);
   DestroyAcceleratorTable(table);
+  m_keyEntries = entries;
   AfxGetCustomKeyMapFilePath(m_keyMapPath);
 
   // The menu bar's mnemonics leave the key map's Alt+letter keys alone.
@@ -333,6 +336,25 @@ void DemoWindow::ReloadKeyMap() {
   if (m_keys.IsLastFileUnreadable())
     ShowStatus(QStringLiteral("The key map file cannot be read: ") + ToQString(m_keyMapPath));
   UpdateStatus();
+}
+
+bool DemoWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress) return false;
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (!widget || widget->window() != this) return false;
+  const auto* key = static_cast<QKeyEvent*>(event);
+  if (!IsNumberPadKeyOfItsOwn(key->keyCombination())) return false;
+  if (event->type() == QEvent::ShortcutOverride) {
+    event->accept();  // the key press comes to the widget, no shortcut of the main block runs
+    return true;
+  }
+  const std::optional<unsigned short> command = NumberPadCommand(m_keyEntries, key->keyCombination());
+  if (!command) return false;  // the widget takes it (the terminal types the digit)
+  QAction* action = CommandAction(*command);
+  for (QAction* keyAction : m_keyActions)
+    if (!action && keyAction->data().toUInt() == *command) action = keyAction;
+  if (action) action->trigger();
+  return true;
 }
 
 void DemoWindow::CustomizeKeyMap() {

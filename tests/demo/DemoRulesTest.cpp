@@ -103,6 +103,32 @@ TEST(CommandMenus, ReservedLettersAreNeverChosen) {
   EXPECT_EQ(pelorn::demo::WithMnemonics(texts, reserved), expected);
 }
 
+TEST(AcceleratorKeys, TheNumberPadsOwnKeysFindTheirBindingAndNoOther) {
+  const Qt::KeyboardModifiers pad = Qt::KeypadModifier;
+  // Num 5, the main row's 5, Ctrl+Num +, Home (the number pad's with Num Lock off is Home).
+  const std::vector<ACCEL> entries = {{FVIRTKEY, 0x65, 1}, {FVIRTKEY, '5', 2}, {FVIRTKEY | FCONTROL, 0x6B, 3},
+                                      {FVIRTKEY, 0x24, 4}};
+  struct Case {
+    QKeyCombination keys;
+    bool own;     // a key of the number pad's own
+    int command;  // what it finds; 0: nothing
+  } cases[] = {
+      {QKeyCombination(pad, Qt::Key_5), true, 1},
+      {QKeyCombination(Qt::Key_5), false, 0},  // the main row's 5: Qt's shortcuts take it
+      {QKeyCombination(pad | Qt::ControlModifier, Qt::Key_Plus), true, 3},
+      {QKeyCombination(pad, Qt::Key_Plus), true, 0},  // without Ctrl: not bound
+      {QKeyCombination(pad, Qt::Key_7), true, 0},
+      {QKeyCombination(pad, Qt::Key_Home), false, 0},  // the main block's Home
+      {QKeyCombination(pad, Qt::Key_Enter), false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys.toCombined());
+    EXPECT_EQ(pelorn::demo::IsNumberPadKeyOfItsOwn(c.keys), c.own);
+    const std::optional<unsigned short> command = pelorn::demo::NumberPadCommand(entries, c.keys);
+    EXPECT_EQ(command.value_or(0), c.command);
+  }
+}
+
 TEST(AcceleratorKeys, AltLetterKeysAreTheLettersBoundToAltAlone) {
   const unsigned char v = FVIRTKEY;
   const std::vector<ACCEL> entries{
