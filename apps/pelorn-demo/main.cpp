@@ -100,6 +100,14 @@ int main(int argc, char** argv) {
     settings.quickSet = "Servers";
   }
 
+  // The folders are checked before Qt starts, so that a wrong one is told in one line.
+  if (folder.empty()) folder = QDir::homePath().toStdString();
+  std::error_code error;
+  if (!std::filesystem::is_directory(folder, error)) return Fail("--folder " + folder + ": no such folder");
+  settings.folder = std::filesystem::canonical(folder, error).string();
+  if (!downloadFolder.empty() && !std::filesystem::is_directory(downloadFolder, error))
+    return Fail("--download-folder " + downloadFolder + ": no such folder");
+
   QApplication app(argc, argv);
   // The library's own messages (AfxMessageBox) and its questions to the person (a scheme import
   // meeting a taken name) become this application's dialogs only when the host asks for it,
@@ -114,12 +122,6 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/pelorn-demo.svg")));
   if (!picture.empty()) QApplication::setStyle(QStringLiteral("Fusion"));
 
-  if (folder.empty()) folder = QDir::homePath().toStdString();
-  std::error_code error;
-  if (!std::filesystem::is_directory(folder, error)) return Fail("--folder " + folder + ": no such folder");
-  settings.folder = std::filesystem::canonical(folder, error).string();
-  if (!downloadFolder.empty() && !std::filesystem::is_directory(downloadFolder, error))
-    return Fail("--download-folder " + downloadFolder + ": no such folder");
   if (downloadFolder.empty() && picture.empty())
     downloadFolder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation).toStdString();
   settings.downloadFolder = downloadFolder;

@@ -35,7 +35,7 @@ out="$("$demo" --picture "$root/none.png" --folder "$root/missing" 2>&1)"
 rc=$?
 set -e
 [[ $rc -eq 2 ]] || { echo "a missing folder: exit status $rc, not 2"; exit 1; }
-[[ "$(grep -v '^QStandardPaths' <<<"$out")" == "pelorn-demo: --folder $root/missing: no such folder" ]] ||
+[[ "$out" == "pelorn-demo: --folder $root/missing: no such folder" ]] ||
   { echo "a missing folder: $out"; exit 1; }
 [[ ! -e "$root/none.png" ]] || { echo "a missing folder still drew a picture"; exit 1; }
 echo "demo-picture-folder: the picture follows --folder"
