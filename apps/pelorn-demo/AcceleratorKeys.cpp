@@ -4,15 +4,16 @@
 
 namespace pelorn::demo {
 
-bool IsNumberPadKeyOfItsOwn(QKeyCombination keys) {
+bool IsKeyOutsideQtShortcuts(QKeyCombination keys) {
+  if (keys.key() == Qt::Key_Cancel) return true;
   const Qt::KeyboardModifiers modifiers = keys.keyboardModifiers();
   if (!(modifiers & Qt::KeypadModifier)) return false;
   const UINT vk = ui::VirtualKeyFromQtKey(keys.key(), modifiers);
   return vk != 0 && vk != ui::VirtualKeyFromQtKey(keys.key(), modifiers & ~Qt::KeypadModifier);
 }
 
-std::optional<unsigned short> NumberPadCommand(const std::vector<ACCEL>& entries, QKeyCombination keys) {
-  if (!IsNumberPadKeyOfItsOwn(keys)) return std::nullopt;
+std::optional<unsigned short> CommandOfKeyOutsideQtShortcuts(const std::vector<ACCEL>& entries, QKeyCombination keys) {
+  if (!IsKeyOutsideQtShortcuts(keys)) return std::nullopt;
   const Qt::KeyboardModifiers modifiers = keys.keyboardModifiers();
   return ui::MatchAccelerator(entries, ui::VirtualKeyFromQtKey(keys.key(), modifiers), modifiers & Qt::ShiftModifier,
                               modifiers & Qt::ControlModifier, modifiers & Qt::AltModifier);

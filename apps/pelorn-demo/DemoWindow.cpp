@@ -342,13 +342,13 @@ bool DemoWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress) return false;
   auto* widget = qobject_cast<QWidget*>(watched);
   if (!widget || widget->window() != this) return false;
-  const auto* key = static_cast<QKeyEvent*>(event);
-  if (!IsNumberPadKeyOfItsOwn(key->keyCombination())) return false;
+  const QKeyCombination pressed = pelorn::ui::PressedKeyCombination(*static_cast<QKeyEvent*>(event));
+  if (!IsKeyOutsideQtShortcuts(pressed)) return false;
   if (event->type() == QEvent::ShortcutOverride) {
     event->accept();  // the key press comes to the widget, no shortcut of the main block runs
     return true;
   }
-  const std::optional<unsigned short> command = NumberPadCommand(m_keyEntries, key->keyCombination());
+  const std::optional<unsigned short> command = CommandOfKeyOutsideQtShortcuts(m_keyEntries, pressed);
   if (!command) return false;  // the widget takes it (the terminal types the digit)
   QAction* action = CommandAction(*command);
   for (QAction* keyAction : m_keyActions)

@@ -90,8 +90,8 @@ class DemoWindow : public QMainWindow {
   const std::vector<QAction*>& KeyActions() const { return m_keyActions; }
 
  protected:
-  // The key map's keys of the number pad, which Qt's shortcuts cannot tell from the main
-  // block's keys (NumberPadCommand), for this window and its widgets.
+  // The key map's keys that Qt's shortcuts cannot match (IsKeyOutsideQtShortcuts: the number
+  // pad's own keys, Break), for this window and its widgets.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

@@ -25,7 +25,7 @@ namespace {
 
 bool IsModifierKey(int key) {
   return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta ||
-         key == Qt::Key_AltGr || key == Qt::Key_unknown;
+         key == Qt::Key_AltGr || key == Qt::Key_unknown || key == 0;  // 0: a key Qt has no code for
 }
 
 // The binding of a pressed key, when the key map can name it: a key without a key name (the
@@ -66,7 +66,8 @@ class OneKeyEdit : public QLineEdit {
   }
 
   void keyPressEvent(QKeyEvent* event) override {
-    if (IsModifierKey(event->key())) {
+    const QKeyCombination pressed = ui::PressedKeyCombination(*event);
+    if (IsModifierKey(pressed.key())) {
       // The modifiers held so far, in the key map's order.
       ACCEL held{};
       if (event->modifiers() & Qt::ControlModifier) held.fVirt |= FCONTROL;
@@ -75,7 +76,7 @@ class OneKeyEdit : public QLineEdit {
       setText(ui::ToQString(KeyTextFromAccel(held)));
       return;
     }
-    m_pressed = event->keyCombination();
+    m_pressed = pressed;
     const std::optional<ACCEL> accel = BindableAccel(*m_pressed);
     // A key the key map cannot name is shown in Qt's words; it is refused after OK.
     setText(accel ? ui::ToQString(KeyTextFromAccel(*accel))

@@ -73,6 +73,13 @@ UINT VirtualKeyFromQtKey(int qtKey, Qt::KeyboardModifiers modifiers) {
   return 0;
 }
 
+QKeyCombination PressedKeyCombination(const QKeyEvent& event) {
+  constexpr quint32 kX11Break = 0xFF6B;  // the X keysym of Break
+  if ((event.key() == 0 || event.key() == Qt::Key_unknown) && event.nativeVirtualKey() == kX11Break)
+    return QKeyCombination(event.modifiers(), Qt::Key_Cancel);
+  return event.keyCombination();
+}
+
 std::optional<QKeyCombination> QtKeyFromVirtualKey(UINT vk) {
   if (vk >= 'A' && vk <= 'Z') return QKeyCombination(static_cast<Qt::Key>(vk));
   if (vk >= '0' && vk <= '9') return QKeyCombination(static_cast<Qt::Key>(vk));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <QKeyCombination>
+#include <QKeyEvent>
 #include <QKeySequence>
 
 #include <pelorn/platform/Accel.h>
@@ -20,6 +21,10 @@ namespace pelorn::ui {
 // that types it under the current keyboard layout (',' is VK_OEM_COMMA on the US layout, and
 // so is '<', its Shift character); a character the layout types only with AltGr has none.
 PELORN_API UINT VirtualKeyFromQtKey(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// The key combination of a key press as the rules here read it: Qt's key and modifiers, and
+// for a key Qt gives no code the key its platform symbol names (X11's Break, which Ctrl+Pause
+// types, is Qt::Key_Cancel, the Break key of the key names).
+PELORN_API QKeyCombination PressedKeyCombination(const QKeyEvent& event);
 // The Qt key of a virtual-key code, with Qt::KeypadModifier for the number pad's keys
 // (a punctuation key as the character it types alone under the current layout); nothing for
 // a code Qt has no key for.

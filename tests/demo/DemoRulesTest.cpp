@@ -103,11 +103,12 @@ TEST(CommandMenus, ReservedLettersAreNeverChosen) {
   EXPECT_EQ(pelorn::demo::WithMnemonics(texts, reserved), expected);
 }
 
-TEST(AcceleratorKeys, TheNumberPadsOwnKeysFindTheirBindingAndNoOther) {
+TEST(AcceleratorKeys, TheNumberPadsOwnKeysAndBreakFindTheirBindingAndNoOther) {
   const Qt::KeyboardModifiers pad = Qt::KeypadModifier;
-  // Num 5, the main row's 5, Ctrl+Num +, Home (the number pad's with Num Lock off is Home).
+  // Num 5, the main row's 5, Ctrl+Num +, Home (the number pad's with Num Lock off is Home),
+  // Ctrl+Break.
   const std::vector<ACCEL> entries = {{FVIRTKEY, 0x65, 1}, {FVIRTKEY, '5', 2}, {FVIRTKEY | FCONTROL, 0x6B, 3},
-                                      {FVIRTKEY, 0x24, 4}};
+                                      {FVIRTKEY, 0x24, 4}, {FVIRTKEY | FCONTROL, 0x03, 5}};
   struct Case {
     QKeyCombination keys;
     bool own;     // a key of the number pad's own
@@ -120,11 +121,13 @@ TEST(AcceleratorKeys, TheNumberPadsOwnKeysFindTheirBindingAndNoOther) {
       {QKeyCombination(pad, Qt::Key_7), true, 0},
       {QKeyCombination(pad, Qt::Key_Home), false, 0},  // the main block's Home
       {QKeyCombination(pad, Qt::Key_Enter), false, 0},
+      {QKeyCombination(Qt::ControlModifier, Qt::Key_Cancel), true, 5},
+      {QKeyCombination(Qt::Key_Cancel), true, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys.toCombined());
-    EXPECT_EQ(pelorn::demo::IsNumberPadKeyOfItsOwn(c.keys), c.own);
-    const std::optional<unsigned short> command = pelorn::demo::NumberPadCommand(entries, c.keys);
+    EXPECT_EQ(pelorn::demo::IsKeyOutsideQtShortcuts(c.keys), c.own);
+    const std::optional<unsigned short> command = pelorn::demo::CommandOfKeyOutsideQtShortcuts(entries, c.keys);
     EXPECT_EQ(command.value_or(0), c.command);
   }
 }

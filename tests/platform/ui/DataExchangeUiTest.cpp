@@ -1,6 +1,8 @@
 // The data exchange in both directions on real controls, and the rules' messages.
 #include <gtest/gtest.h>
 
+#include <QKeyEvent>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -229,5 +231,24 @@ TEST(Dialog, AcceleratorKeysBecomeCommands) {
   PressKey(dialog.GetSafeWidget(), Qt::Key_5, Qt::KeypadModifier);
   PressKey(dialog.GetSafeWidget(), Qt::Key_5);  // the main row's 5 is another key
   EXPECT_EQ(pad5, 1);
+}
+
+TEST(Dialog, CtrlBreakAsX11ReportsItBecomesItsCommand) {
+  ExchangeDialog dialog;
+  ASSERT_TRUE(dialog.Create(kExchangeDialog));
+  dialog.SetAccelerators({ACCEL{FVIRTKEY | FCONTROL, 0x03, 40004}});  // Ctrl+Break
+  int fired = 0;
+  dialog.OnControl(40004, 1, [&] { ++fired; });
+  QWidget* text = Control(dialog.GetSafeWidget(), kText);
+  text->setFocus();
+  QApplication::setActiveWindow(dialog.GetSafeWidget());
+  // Ctrl+Pause on X11: the key symbol Break (0xFF6B), to which Qt gives no key code.
+  QKeyEvent press(QEvent::KeyPress, 0, Qt::ControlModifier, 127, 0xFF6B, 0);
+  QApplication::sendEvent(QApplication::focusWidget(), &press);
+  EXPECT_EQ(fired, 1);
+  // Another key without a Qt code is no key.
+  QKeyEvent other(QEvent::KeyPress, 0, Qt::ControlModifier, 200, 0x1008FF2F, 0);
+  QApplication::sendEvent(QApplication::focusWidget(), &other);
+  EXPECT_EQ(fired, 1);
 }
 }  // namespace

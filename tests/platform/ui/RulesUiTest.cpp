@@ -2,6 +2,7 @@
 // accelerators, anchoring and display scaling.
 #include <gtest/gtest.h>
 
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <Qt>
 
@@ -93,6 +94,17 @@ TEST(Keys, PressedQtKeysBecomeTheVirtualKeysOfTheirKeys) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(VirtualKeyFromQtKey(c.qtKey, c.modifiers), c.vk) << std::hex << "Qt key 0x" << c.qtKey;
+}
+
+TEST(Keys, APressWithoutAQtKeyCodeIsReadFromItsKeySymbol) {
+  // X11's Break (Ctrl+Pause) comes with no Qt key code: it is the Break key.
+  const QKeyEvent breakKey(QEvent::KeyPress, 0, Qt::ControlModifier, 127, 0xFF6B, 0);
+  EXPECT_EQ(PressedKeyCombination(breakKey), QKeyCombination(Qt::ControlModifier, Qt::Key_Cancel));
+  // Every other press as Qt reports it, a key without a code too.
+  const QKeyEvent pad(QEvent::KeyPress, Qt::Key_5, Qt::KeypadModifier, 84, 0xFFB5, 0);
+  EXPECT_EQ(PressedKeyCombination(pad), QKeyCombination(Qt::KeypadModifier, Qt::Key_5));
+  const QKeyEvent unknown(QEvent::KeyPress, 0, Qt::NoModifier, 200, 0x1008FF2F, 0);
+  EXPECT_EQ(PressedKeyCombination(unknown).key(), Qt::Key(0));
 }
 
 TEST(Keys, AcceleratorEntriesBecomeTheKeySequencesOfTheirKeys) {
