@@ -22,8 +22,13 @@ std::u16string NameForMessage(const std::u16string& name) {
     if (name[i] >= 0xD800 && name[i] <= 0xDBFF && i + 1 < name.size() && name[i + 1] >= 0xDC00 && name[i + 1] <= 0xDFFF)
       ++i;
   }
-  if (starts.size() <= kMost) return name;
-  return name.substr(0, starts[kHead]) + u"\u2026" + name.substr(starts[starts.size() - kTail]);
+  std::u16string shown =
+      starts.size() <= kMost ? name : name.substr(0, starts[kHead]) + u"\u2026" + name.substr(starts[starts.size() - kTail]);
+  // A line break or other control character in a name (a file system allows them) would
+  // break the message into lines the name makes up.
+  for (char16_t& c : shown)
+    if (c < 0x20 || c == 0x7F) c = u'\uFFFD';
+  return shown;
 }
 
 std::u16string FormatFileSize(std::uint64_t size) {

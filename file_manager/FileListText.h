@@ -31,7 +31,7 @@ PELORN_API std::u16string OctalPermissionText(std::string_view permissionText);
 // A name as a question or warning names it: a name of more than 64 characters keeps its
 // first 40 and its last 23 with "…" between, so that a long name still leaves the message
 // readable and its end (the extension) in sight. Characters are code points: a surrogate pair
-// is never split.
+// is never split. A control character (a line break) shows as U+FFFD.
 PELORN_API std::u16string NameForMessage(const std::u16string& name);
 
 // The user's short date, ", ", then the short time without seconds, in local time. One object

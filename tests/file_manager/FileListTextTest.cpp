@@ -25,6 +25,9 @@ TEST(FileListText, ALongNameIsShortenedInTheMiddleForAMessage) {
       {Repeated(smile, 64), Repeated(smile, 64)},
       {Repeated(smile, 65), Repeated(smile, 40) + u"\u2026" + Repeated(smile, 23)},
       {Repeated(u"x", 39) + smile + Repeated(u"y", 40), Repeated(u"x", 39) + smile + u"\u2026" + Repeated(u"y", 23)},
+      // A name cannot add lines of its own to the message.
+      {u"a.txt\"?\n\nYes deletes nothing", u"a.txt\"?\uFFFD\uFFFDYes deletes nothing"},
+      {u"tab\there\x7F", u"tab\uFFFDhere\uFFFD"},
   };
   for (const Case& c : cases) EXPECT_EQ(pelorn::NameForMessage(c.name), c.shown) << c.name.size();
 }
