@@ -2,19 +2,31 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <memory>
+#include <regex>
+#include <sstream>
 
 #include "support/TestEnvironment.h"
+
+extern char** environ;
+
+namespace fs = std::filesystem;
 
 namespace pelorn::test {
 namespace {
 
 // Runs `body` in a child process with its stdout and stderr caught in files of the test's
 // root, as user `uid` (and its group) when it is not -1; `body`'s result is the exit status.
+// A child of another user starts in the test's tree where it may (else in "/"), since the
+// folder the test runs in (the build tree) may be closed to that user.
 ProgramResult RunChild(const std::function<int()>& body, long uid) {
   static int run = 0;
   const std::string stem = TestRoot() + "/child-" + std::to_string(++run);
@@ -30,6 +42,7 @@ ProgramResult RunChild(const std::function<int()>& body, long uid) {
       const auto id = static_cast<uid_t>(uid);
       if (setgroups(0, nullptr) != 0 || setgid(static_cast<gid_t>(id)) != 0 || setuid(id) != 0)
         _exit(126);
+      if (chdir(TestRoot().c_str()) != 0 && chdir("/") != 0) _exit(126);
     }
     const int status = body();
     std::fflush(nullptr);
@@ -44,18 +57,119 @@ ProgramResult RunChild(const std::function<int()>& body, long uid) {
   return result;
 }
 
-// Runs argv[0] as user `uid` when it is not -1.
-ProgramResult Run(std::vector<std::string> argv, long uid = -1) {
+// Runs argv[0] as user `uid` when it is not -1, with the test's environment and `extraEnv`
+// ("NAME=value" entries, which replace a variable of the same name).
+ProgramResult Run(std::vector<std::string> argv, long uid = -1,
+                  std::vector<std::string> extraEnv = {}) {
   std::vector<char*> cargv;
   for (auto& a : argv) cargv.push_back(a.data());
   cargv.push_back(nullptr);
+  std::vector<std::string> env = std::move(extraEnv);
+  for (char** e = environ; *e; ++e) {
+    const std::string entry = *e;
+    const size_t equals = entry.find('=');
+    bool replaced = false;
+    for (const auto& extra : env)
+      replaced = replaced || (equals != std::string::npos && extra.starts_with(entry.substr(0, equals + 1)));
+    if (!replaced) env.push_back(entry);
+  }
+  std::vector<char*> cenv;
+  for (auto& e : env) cenv.push_back(e.data());
+  cenv.push_back(nullptr);
   return RunChild(
       [&] {
-        execv(cargv[0], cargv.data());
+        execve(cargv[0], cargv.data(), cenv.data());
         return 127;
       },
       uid);
 }
+
+// The paths of `paths` that user `uid` cannot reach with access `mode` (R_OK, X_OK), one a line.
+std::string OutOfReachFor(long uid, const std::vector<std::string>& paths, int mode) {
+  return RunChild(
+             [&] {
+               for (const auto& path : paths)
+                 if (access(path.c_str(), mode) != 0) std::printf("%s\n", path.c_str());
+               return 0;
+             },
+             uid)
+      .out;
+}
+
+// pelornctl as another user runs it: the build tree may lie in a folder closed to that user
+// (root's home, a folder of mktemp -d), so the program, and each library it loads that the
+// user could not read where it lies, are copied into a folder of their own beside the test's
+// tree that every user may read; the copy finds those libraries through LD_LIBRARY_PATH, which
+// the loader searches before the build tree's RUNPATH. Made at the first use for a user in the
+// process, removed when the process ends.
+class ProgramCopy {
+ public:
+  static const ProgramCopy& For(unsigned uid) {
+    static std::map<unsigned, std::unique_ptr<ProgramCopy>> copies;
+    auto& copy = copies[uid];
+    if (!copy) copy.reset(new ProgramCopy(uid));
+    return *copy;
+  }
+  ProgramCopy(const ProgramCopy&) = delete;
+  ProgramCopy& operator=(const ProgramCopy&) = delete;
+  ~ProgramCopy() {
+    std::error_code ignored;
+    if (!folder_.empty()) fs::remove_all(folder_, ignored);
+  }
+
+  const std::string& Folder() const { return folder_; }
+  std::string Program() const { return folder_ + "/pelornctl"; }
+  // Why the copy could not be made, "" once it is.
+  const std::string& Failure() const { return failure_; }
+
+ private:
+  explicit ProgramCopy(unsigned uid) {
+    std::string pattern = (fs::path(TestRoot()).parent_path() / "pelorn-programs-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+      failure_ = "cannot make a folder for a copy of pelornctl beside " + TestRoot();
+      return;
+    }
+    folder_ = pattern;
+    std::error_code ec;
+    fs::permissions(folder_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                 fs::perms::others_read | fs::perms::others_exec, ec);
+    fs::copy_file(PELORNCTL_PATH, Program(), ec);
+    if (ec) {
+      failure_ = "cannot copy " + std::string(PELORNCTL_PATH) + " to " + folder_ + ": " + ec.message();
+      return;
+    }
+    for (const auto& [name, path] : LibrariesOutOfReach(uid)) {
+      fs::copy_file(path, folder_ + "/" + name, ec);
+      if (ec) {
+        failure_ = "cannot copy " + path + " to " + folder_ + ": " + ec.message();
+        return;
+      }
+    }
+  }
+
+  // The libraries the loader finds for the built program that `uid` cannot read where they
+  // lie: their names and paths.
+  static std::vector<std::pair<std::string, std::string>> LibrariesOutOfReach(unsigned uid) {
+    const ProgramResult trace = Run({PELORNCTL_PATH}, -1, {"LD_TRACE_LOADED_OBJECTS=1"});
+    const std::regex line(R"(^\s*(\S+) => (/\S+) \(0x)");
+    std::vector<std::pair<std::string, std::string>> loaded;
+    std::istringstream lines(trace.out);
+    for (std::string text; std::getline(lines, text);) {
+      std::smatch m;
+      if (std::regex_search(text, m, line)) loaded.emplace_back(m[1], m[2]);
+    }
+    std::vector<std::string> paths;
+    for (const auto& [name, path] : loaded) paths.push_back(path);
+    const std::string unreadable = "\n" + OutOfReachFor(uid, paths, R_OK);
+    std::erase_if(loaded, [&](const auto& lib) {
+      return unreadable.find("\n" + lib.second + "\n") == std::string::npos;
+    });
+    return loaded;
+  }
+
+  std::string folder_;
+  std::string failure_;
+};
 
 }  // namespace
 
@@ -75,14 +189,35 @@ void GiveTestTreeTo(unsigned uid) {
   if (geteuid() != 0 || uid == geteuid()) return;
   const auto id = static_cast<uid_t>(uid);
   lchown(TestRoot().c_str(), id, static_cast<gid_t>(id));
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(TestRoot()))
+  for (const auto& entry : fs::recursive_directory_iterator(TestRoot()))
     lchown(entry.path().c_str(), id, static_cast<gid_t>(id));
 }
 
+std::string TestTreeOutOfReach(unsigned uid) {
+  if (uid == geteuid()) return "";
+  const std::string parent = fs::path(TestRoot()).parent_path().string();
+  if (OutOfReachFor(uid, {parent}, X_OK).empty()) return "";
+  return "user " + std::to_string(uid) + " cannot enter " + parent +
+         ", the folder of the test's tree (set TMPDIR to a folder every user may enter)";
+}
+
+std::string PelornctlOutOfReach(unsigned uid) {
+  if (uid == geteuid()) return "";
+  if (std::string why = TestTreeOutOfReach(uid); !why.empty()) return why;
+  const ProgramCopy& copy = ProgramCopy::For(uid);
+  if (!copy.Failure().empty()) return copy.Failure();
+  if (!OutOfReachFor(uid, {copy.Program()}, X_OK).empty())
+    return "user " + std::to_string(uid) + " cannot read the copy of pelornctl, " + copy.Program();
+  return "";
+}
+
 ProgramResult RunPelornctlAs(unsigned uid, const std::vector<std::string>& args) {
-  std::vector<std::string> argv = {PELORNCTL_PATH};
+  if (uid == geteuid()) return RunPelornctl(args);
+  if (std::string why = PelornctlOutOfReach(uid); !why.empty()) return {127, "", why + "\n"};
+  const ProgramCopy& copy = ProgramCopy::For(uid);
+  std::vector<std::string> argv = {copy.Program()};
   argv.insert(argv.end(), args.begin(), args.end());
-  return Run(std::move(argv), uid == geteuid() ? -1 : static_cast<long>(uid));
+  return Run(std::move(argv), uid, {"LD_LIBRARY_PATH=" + copy.Folder()});
 }
 
 ProgramResult RunAs(unsigned uid, const std::function<int()>& body) {
