@@ -3,6 +3,9 @@
 # find_package(PelornLib CONFIG REQUIRED) (and its core program through pkg-config) and runs
 # it and the installed pelornctl, all
 # without LD_LIBRARY_PATH (installed programs find their libraries relative to themselves).
+# The project also compiles our headers beside X11's, before and after them; the installed
+# headers are checked for names spelled like X11 macros and for test hooks
+# (check-public-names.sh).
 #   check-install.sh [BUILD_DIR]        install from BUILD_DIR (default: the tree `./run test`
 #                                       built; otherwise a fresh `./run install`) into a
 #                                       temporary prefix
@@ -60,6 +63,8 @@ else
   what="the installed libraries"
 fi
 
+# The public headers hold no name spelled like an X11 macro and no test hook.
+tests/install/check-public-names.sh "$usr/include"
 # The sample content of pictures and tests (pelorn-samples) is not shipped: neither its
 # header nor any of its symbols.
 if [[ -n "$(find "$usr/include" -name 'DialogSample*')" ]]; then
