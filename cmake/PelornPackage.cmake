@@ -21,6 +21,9 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 # component's description as that package's summary instead of one summary for all four.
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${CMAKE_PROJECT_NAME} built using CMake")
 set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
+# The install runs with the packages' own prefix (and DESTDIR for the staging tree), so what
+# is written at install time, the pkg-config files, names /usr and not the staging tree.
+set(CPACK_SET_DESTDIR ON)
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/packages)
 set(CPACK_STRIP_FILES ON)
 
