@@ -114,34 +114,34 @@ class ProgramCopy {
   ProgramCopy& operator=(const ProgramCopy&) = delete;
   ~ProgramCopy() {
     std::error_code ignored;
-    if (!folder_.empty()) fs::remove_all(folder_, ignored);
+    if (!m_folder.empty()) fs::remove_all(m_folder, ignored);
   }
 
-  const std::string& Folder() const { return folder_; }
-  std::string Program() const { return folder_ + "/pelornctl"; }
+  const std::string& Folder() const { return m_folder; }
+  std::string Program() const { return m_folder + "/pelornctl"; }
   // Why the copy could not be made, "" once it is.
-  const std::string& Failure() const { return failure_; }
+  const std::string& Failure() const { return m_failure; }
 
  private:
   explicit ProgramCopy(unsigned uid) {
     std::string pattern = (fs::path(TestRoot()).parent_path() / "pelorn-programs-XXXXXX").string();
     if (!mkdtemp(pattern.data())) {
-      failure_ = "cannot make a folder for a copy of pelornctl beside " + TestRoot();
+      m_failure = "cannot make a folder for a copy of pelornctl beside " + TestRoot();
       return;
     }
-    folder_ = pattern;
+    m_folder = pattern;
     std::error_code ec;
-    fs::permissions(folder_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+    fs::permissions(m_folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                  fs::perms::others_read | fs::perms::others_exec, ec);
     fs::copy_file(PELORNCTL_PATH, Program(), ec);
     if (ec) {
-      failure_ = "cannot copy " + std::string(PELORNCTL_PATH) + " to " + folder_ + ": " + ec.message();
+      m_failure = "cannot copy " + std::string(PELORNCTL_PATH) + " to " + m_folder + ": " + ec.message();
       return;
     }
     for (const auto& [name, path] : LibrariesOutOfReach(uid)) {
-      fs::copy_file(path, folder_ + "/" + name, ec);
+      fs::copy_file(path, m_folder + "/" + name, ec);
       if (ec) {
-        failure_ = "cannot copy " + path + " to " + folder_ + ": " + ec.message();
+        m_failure = "cannot copy " + path + " to " + m_folder + ": " + ec.message();
         return;
       }
     }
@@ -167,8 +167,8 @@ class ProgramCopy {
     return loaded;
   }
 
-  std::string folder_;
-  std::string failure_;
+  std::string m_folder;
+  std::string m_failure;
 };
 
 }  // namespace
@@ -217,7 +217,10 @@ ProgramResult RunPelornctlAs(unsigned uid, const std::vector<std::string>& args)
   const ProgramCopy& copy = ProgramCopy::For(uid);
   std::vector<std::string> argv = {copy.Program()};
   argv.insert(argv.end(), args.begin(), args.end());
-  return Run(std::move(argv), uid, {"LD_LIBRARY_PATH=" + copy.Folder()});
+  std::string libraryPath = "LD_LIBRARY_PATH=" + copy.Folder();
+  if (const char* before = std::getenv("LD_LIBRARY_PATH"); before && *before)
+    libraryPath += std::string(":") + before;
+  return Run(std::move(argv), uid, {libraryPath});
 }
 
 ProgramResult RunAs(unsigned uid, const std::function<int()>& body) {
