@@ -2,10 +2,13 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +16,7 @@
 #include <memory>
 #include <regex>
 #include <sstream>
+#include <string_view>
 
 #include "support/TestEnvironment.h"
 
@@ -101,7 +105,10 @@ std::string OutOfReachFor(long uid, const std::vector<std::string>& paths, int m
 // user could not read where it lies, are copied into a folder of their own beside the test's
 // tree that every user may read; the copy finds those libraries through LD_LIBRARY_PATH, which
 // the loader searches before the build tree's RUNPATH. Made at the first use for a user in the
-// process, removed when the process ends.
+// process, removed when the process ends; the folder's name holds the process id, so the copy
+// of a test process that crashed or was killed is removed by the next one that makes a copy.
+constexpr std::string_view kCopyPrefix = "pelorn-programs-";
+
 class ProgramCopy {
  public:
   static const ProgramCopy& For(unsigned uid) {
@@ -124,7 +131,10 @@ class ProgramCopy {
 
  private:
   explicit ProgramCopy(unsigned uid) {
-    std::string pattern = (fs::path(TestRoot()).parent_path() / "pelorn-programs-XXXXXX").string();
+    RemoveProgramCopiesOfEndedProcesses();
+    const fs::path parent = fs::path(TestRoot()).parent_path();
+    std::string pattern =
+        (parent / (std::string(kCopyPrefix) + std::to_string(getpid()) + "-XXXXXX")).string();
     if (!mkdtemp(pattern.data())) {
       m_failure = "cannot make a folder for a copy of pelornctl beside " + TestRoot();
       return;
@@ -199,6 +209,22 @@ std::string TestTreeOutOfReach(unsigned uid) {
   if (OutOfReachFor(uid, {parent}, X_OK).empty()) return "";
   return "user " + std::to_string(uid) + " cannot enter " + parent +
          ", the folder of the test's tree (set TMPDIR to a folder every user may enter)";
+}
+
+void RemoveProgramCopiesOfEndedProcesses() {
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(fs::path(TestRoot()).parent_path(), ec)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with(kCopyPrefix)) continue;
+    const char* end = name.c_str() + name.size();
+    pid_t pid = 0;
+    const auto [rest, failed] = std::from_chars(name.c_str() + kCopyPrefix.size(), end, pid);
+    struct stat st {};
+    if (failed != std::errc() || pid <= 0 || rest == end || *rest != '-' ||
+        lstat(entry.path().c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != geteuid())
+      continue;
+    if (kill(pid, 0) != 0 && errno == ESRCH) fs::remove_all(entry.path(), ec);
+  }
 }
 
 std::string PelornctlOutOfReach(unsigned uid) {

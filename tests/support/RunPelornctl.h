@@ -33,6 +33,9 @@ std::string TestTreeOutOfReach(unsigned uid);
 // user may read, since the build tree may lie in a folder closed to others. A test that runs
 // pelornctl as that user skips with this reason.
 std::string PelornctlOutOfReach(unsigned uid);
+// Removes the copies of pelornctl (see PelornctlOutOfReach) that this user's test processes
+// left when they ended without removing them (crashed, killed); done before each new copy.
+void RemoveProgramCopiesOfEndedProcesses();
 // Runs pelornctl as `uid` (its group too), with `args` as they stand; as another user than this
 // process's, the copy, working in the test's tree. Where `uid` cannot run it: status 127 and
 // the reason on stderr.
