@@ -61,10 +61,10 @@ struct FieldMembers {
 
 FieldMembers FindFieldMembers(const Json::Value& root) {
   FieldMembers found;
-  for (auto it = root.begin(); it != root.end(); ++it) {
-    const char* end = nullptr;
-    const char* begin = it.memberName(&end);
-    const std::string_view name(begin, static_cast<std::size_t>(end - begin));
+  for (auto it = root.begin(), end = root.end(); it != end; ++it) {
+    const char* nameEnd = nullptr;
+    const char* nameBegin = it.memberName(&nameEnd);
+    const std::string_view name(nameBegin, static_cast<std::size_t>(nameEnd - nameBegin));
     const Json::Value* value = &*it;
     if (name == kIdMember) {
       found.id = value;
