@@ -17,6 +17,8 @@ const pelorn::DefaultStrings kStrings{
     {63934, u"Session Files (*.pln)|*.pln|All Files (*)|*||"},
     {173, u"%s is already in the list."},
     {174, u"Put the default session folder back into the box?"},
+    {175, u"Remove \"%s\" from the sessions opened at start?"},
+    {176, u"Remove the %d selected entries from the sessions opened at start?"},
     {64401, u"\"%s\" does not exist or cannot be used. Please enter another path."},
 };
 

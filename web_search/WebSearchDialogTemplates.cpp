@@ -22,6 +22,8 @@ const pelorn::DefaultStrings kStrings{
     {757, u"https://www.example.com/search?q=%s"},
     {758, u"The search engines could not be saved in %s. The file cannot be read as a "
           u"settings file or cannot be written; nothing in it was changed."},
+    {759, u"Remove the search engine \"%s\"?"},
+    {760, u"Remove the %d selected search engines?"},
     {65265, u"This name is already used by another search engine. Please choose another name."},
 };
 

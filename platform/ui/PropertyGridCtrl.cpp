@@ -10,8 +10,10 @@
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
+#include <vector>
 
 #include <pelorn/platform/ui/QtText.h>
+#include <pelorn/platform/ui/detail/ControlNames.h>
 #include <pelorn/platform/ui/detail/WidgetBridge.h>
 
 using namespace pelorn::ui;
@@ -156,13 +158,23 @@ BOOL CPropertyGridCtrl::CreateInPlaceOf(UINT nPlaceholderID, CWnd* pParentWnd, U
   }
   grid->setMinimumSize(placeholder->minimumSize());
   grid->setSizePolicy(placeholder->sizePolicy());
-  // The grid takes the placeholder's name for screen readers and its place in the tab order.
+  // The grid takes the placeholder's name for screen readers and its place in the tab order:
+  // the controls of the window that followed the placeholder follow the grid.
   grid->setAccessibleName(placeholder->accessibleName());
-  for (QWidget* w = placeholder->previousInFocusChain(); w && w != placeholder; w = w->previousInFocusChain()) {
-    if (w != grid && (w->focusPolicy() & Qt::TabFocus)) {
-      QWidget::setTabOrder(w, grid);
-      break;
-    }
+  detail::SetTemplateOrder(grid, detail::TemplateOrder(placeholder));
+  QWidget* scope = pParentWnd->GetSafeWidget();
+  const int placeholderOrder = detail::TemplateOrder(placeholder);
+  std::vector<QWidget*> followers;
+  for (QWidget* w = placeholder->nextInFocusChain(); w && w != placeholder; w = w->nextInFocusChain()) {
+    if (w == grid || !scope->isAncestorOf(w) || !(w->focusPolicy() & Qt::TabFocus)) continue;
+    int order = 0;  // the template order of the control the widget belongs to
+    for (const QWidget* c = w; c && c != scope && !order; c = c->parentWidget()) order = detail::TemplateOrder(c);
+    if (order > placeholderOrder) followers.push_back(w);
+  }
+  QWidget* last = grid;
+  for (QWidget* w : followers) {
+    QWidget::setTabOrder(last, w);
+    last = w;
   }
   placeholder->hide();
   grid->show();

@@ -21,6 +21,7 @@
 #include <pelorn/web_search/WebSearchEngineManageDlg.h>
 
 #include "support/TestEnvironment.h"
+#include "support/ui/ScriptedPrompts.h"
 #include "support/ui/UiDriver.h"
 
 namespace {
@@ -64,7 +65,11 @@ TEST(WebSearchDialogsKeyboard, EnterPressesTheFocusedButtonAndOkOnlyElsewhere) {
               PressKey(window, Qt::Key_Return);
             }),
             IDOK);
-  // Enter on Remove removes the selected row and leaves the dialog open.
+  // Enter on Remove asks, then removes the selected row and leaves the dialog open.
+  ScriptedPrompts prompts;
+  prompts.AnswerMessage(IDYES, [](const AskedPrompt& asked) {
+    EXPECT_EQ(asked.text, u"Remove the search engine \"Mine\"?");
+  });
   RunManageDialog([](QWidget* window) {
     ChooseEntry(window, IDC_WSE_LIST, 2);
     FocusControl(window, IDC_WSE_REMOVE);
@@ -76,6 +81,8 @@ TEST(WebSearchDialogsKeyboard, EnterPressesTheFocusedButtonAndOkOnlyElsewhere) {
 }
 
 TEST(WebSearchDialogsKeyboard, FocusStaysWhereTheUserWorksAfterAButtonsAction) {
+  ScriptedPrompts prompts;
+  prompts.AnswerMessage(IDYES);  // Remove asks first
   RunManageDialog([](QWidget* window) {
     // Move Down from the first row: the button stays usable and keeps the focus, although
     // the selection is rebuilt on the way.
