@@ -1,5 +1,6 @@
 #include <pelorn/platform/ui/detail/DialogWindow.h>
 
+#include <QAbstractButton>
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -7,6 +8,7 @@
 #include <QTabWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QToolButton>
 #include <QThread>
 
 #include <pelorn/platform/MessageBox.h>
@@ -63,8 +65,14 @@ int PageStep(const QKeyEvent* event) {
 void DialogWindow::keyPressEvent(QKeyEvent* event) {
   QWidget* focus = focusWidget();
   if (IsEnterKey(event)) {
-    auto* button = qobject_cast<QPushButton*>(focus);
-    if (button && button->isEnabled() && button->isVisible() && !button->menu()) {
+    // A push button or a tool button (the "..." of a browse box); one that opens a menu
+    // keeps its own handling. A check box or radio button is a choice: Enter there presses
+    // the default button, as in every Qt dialog.
+    auto* push = qobject_cast<QPushButton*>(focus);
+    auto* tool = qobject_cast<QToolButton*>(focus);
+    QAbstractButton* button = push ? static_cast<QAbstractButton*>(push) : tool;
+    const bool hasMenu = (push && push->menu()) || (tool && tool->menu());
+    if (button && button->isEnabled() && button->isVisible() && !hasMenu) {
       button->click();
       return;
     }

@@ -12,8 +12,8 @@ class QDialogButtonBox;
 namespace pelorn::ui::detail {
 // A dialog window whose Escape key, close box and default-button handling become the
 // IDCANCEL / IDOK commands of its wrapper, so that OnOK and OnCancel decide. Enter presses
-// the focused push button, and the default button (OK) only when the focus is on no push
-// button. Ctrl+Enter presses the default button from anywhere, a multi-line box (which takes
+// the focused push or tool button (such as the "..." of a browse box), and the default
+// button (OK) only when the focus is on neither. Ctrl+Enter presses the default button from anywhere, a multi-line box (which takes
 // Enter as a new line) included. In a sheet, Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PgDn and Ctrl+PgUp switch pages
 // wherever the focus is.
 class DialogWindow : public QDialog {

@@ -37,6 +37,14 @@ TEST(EveryTemplate, HasNoMnemonicClashUnnamedControlLooseLabelOrStrayTabOrder) {
   }
 }
 
+// No button throws data away at the first focus or without a question whose default is No,
+// and Enter on a focused button presses that button and never closes the window.
+TEST(EveryTemplate, ButtonsAskBeforeThrowingDataAwayAndEnterPressesTheFocusedOne) {
+  for (UINT id : pelorn::ui::RegisteredDialogTemplateIds()) {
+    for (const std::string& fault : AuditButtons(id)) ADD_FAILURE() << fault;
+  }
+}
+
 // What a screen reader does with each control: its name, role, state and children. After
 // the window closes, none of the interfaces it was given may still be found (a new widget
 // at the same address would get a destroyed widget's interface).

@@ -3,6 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemModel>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QApplication>
@@ -21,6 +32,9 @@
 #include <pelorn/options_dialog/AdvDialog.h>
 #include <pelorn/options_dialog/AdvPropertyPage.h>
 #include <pelorn/options_dialog/AdvPropertySheet.h>
+#include <pelorn/options_dialog/AdvHelp.h>
+#include <pelorn/platform/MessageBox.h>
+#include <pelorn/platform/ui/Prompts.h>
 #include <pelorn/platform/ui/DialogSample.h>
 #include <pelorn/platform/ui/DialogTemplate.h>
 #include <pelorn/platform/ui/QtText.h>
@@ -29,6 +43,7 @@
 #include <pelorn/platform/ui/detail/DialogFocus.h>
 #include <pelorn/platform/ui/detail/WidgetBridge.h>
 
+#include "support/RecordingLauncher.h"
 #include "support/ui/UiDriver.h"
 
 namespace pelorn::test {
@@ -141,6 +156,197 @@ void RunModal(const std::function<void(QWidget*)>& steps) {
     if (auto* dialog = qobject_cast<QDialog*>(window); dialog && dialog->isVisible()) PressCancel(window);
   });
 }
+
+// Answers every prompt as a cautious person does: No or Cancel, nothing chosen. Records the
+// message boxes asked.
+class DecliningPrompts : public ui::IPromptService {
+ public:
+  struct Message {
+    std::u16string text;
+    UINT type;
+  };
+  DecliningPrompts() : m_previous(ui::SetPromptService(this)) {}
+  ~DecliningPrompts() override { ui::SetPromptService(m_previous); }
+  DecliningPrompts(const DecliningPrompts&) = delete;
+  DecliningPrompts& operator=(const DecliningPrompts&) = delete;
+
+  int MessageBox(HWND, const std::u16string& text, const std::u16string&, UINT type) override {
+    messages.push_back({text, type});
+    switch (type & 0x0Fu) {
+      case MB_YESNO:
+      case MB_YESNOCANCEL: return IDNO;
+      case MB_OKCANCEL: return IDCANCEL;
+      default: return IDOK;
+    }
+  }
+  ui::FileDialogResult ChooseFiles(const ui::FileDialogRequest&) override { return {}; }
+  bool BrowseFolder(const ui::FolderRequest&, std::u16string&) override { return false; }
+  bool ChooseColor(const ui::ColorRequest&, COLORREF&) override { return false; }
+  bool AskText(const ui::TextRequest&, std::u16string&) override { return false; }
+
+  std::vector<Message> messages;
+
+ private:
+  ui::IPromptService* m_previous;
+};
+
+// While alive, closes with Cancel every modal window that opens over `window` (the dialogs
+// the buttons open), so that a button's nested dialog cannot stop the audit.
+class NestedModalCloser {
+ public:
+  explicit NestedModalCloser(QWidget* window) : m_window(window) {
+    QObject::connect(&m_timer, &QTimer::timeout, [this] {
+      auto* nested = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (nested && nested != m_window.data() && nested->isVisible()) nested->reject();
+    });
+    m_timer.start(10);
+  }
+
+ private:
+  QPointer<QWidget> m_window;
+  QTimer m_timer;
+};
+
+// What the user sees in the window's controls: texts, check states, choices and list rows.
+void AddRows(const QAbstractItemModel* model, const QModelIndex& parent, QString& out) {
+  for (int row = 0; row < model->rowCount(parent); ++row) {
+    for (int column = 0; column < model->columnCount(parent); ++column) {
+      const QModelIndex index = model->index(row, column, parent);
+      out += model->data(index, Qt::DisplayRole).toString() + u'|' + model->data(index, Qt::CheckStateRole).toString() +
+             u'|';
+    }
+    out += u'\n';
+    AddRows(model, model->index(row, 0, parent), out);
+  }
+}
+
+QString Snapshot(QWidget* window) {
+  QString out;
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    if (w->window() != window) continue;
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) out += QStringLiteral("edit ") + edit->text() + u'\n';
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) out += QStringLiteral("text ") + plain->toPlainText() + u'\n';
+    if (auto* button = qobject_cast<QAbstractButton*>(w); button && button->isCheckable())
+      out += button->isChecked() ? QStringLiteral("on\n") : QStringLiteral("off\n");
+    if (auto* combo = qobject_cast<QComboBox*>(w)) out += QStringLiteral("combo ") + combo->currentText() + u'\n';
+    if (auto* slider = qobject_cast<QSlider*>(w)) out += QStringLiteral("slider ") + QString::number(slider->value()) + u'\n';
+    if (auto* view = qobject_cast<QAbstractItemView*>(w); view && view->model()) AddRows(view->model(), {}, out);
+  }
+  return out;
+}
+
+bool IsActionButton(const QWidget* w) { return qobject_cast<const QPushButton*>(w) || qobject_cast<const QToolButton*>(w); }
+
+// A button whose action throws something away at once: its text begins with one of the words
+// of such actions, and it opens no dialog of its own ("Clear histories now..." does).
+bool ThrowsAway(const QAbstractButton* button) {
+  const QString spoken = SpokenText(button->text());
+  if (spoken.endsWith(QStringLiteral("...")) || spoken.endsWith(QChar(0x2026))) return false;
+  const QString first = spoken.section(u' ', 0, 0);
+  for (const char* word : {"Delete", "Clear", "Remove", "Reset"}) {
+    if (first.compare(QLatin1String(word), Qt::CaseInsensitive) == 0) return true;
+  }
+  return false;
+}
+
+// The window's own closing buttons: OK and Cancel (and a sheet's Apply, Help: they close
+// nothing and are pressed like any other).
+bool ClosesTheWindow(const QWidget* w) {
+  const int id = ControlId(w);
+  return id == IDOK || id == IDCANCEL;
+}
+
+// The buttons of the window that `pick` selects, in tab order.
+std::vector<QAbstractButton*> Buttons(QWidget* window, const std::function<bool(QAbstractButton*)>& pick) {
+  std::vector<QAbstractButton*> buttons;
+  for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
+    auto* button = qobject_cast<QAbstractButton*>(w);
+    if (button && Shown(button, window) && TakesTabFocus(button) && pick(button)) buttons.push_back(button);
+  }
+  return buttons;
+}
+
+// Runs `act` on each button that `pick` selects, opening the template again after a button
+// closed it; `act` returns false when the window closed.
+void ForEachButton(unsigned id, const std::function<bool(QAbstractButton*)>& pick,
+                   const std::function<bool(QWidget*, QAbstractButton*, const std::string&)>& act) {
+  size_t next = 0;
+  bool again = true;
+  while (again) {
+    again = false;
+    OpenTemplate(id, [&](QWidget* window, const std::string& where) {
+      NestedModalCloser closer(window);
+      const std::vector<QAbstractButton*> buttons = Buttons(window, pick);
+      while (next < buttons.size()) {
+        QPointer<QAbstractButton> button = buttons[next++];
+        // A button that an earlier one disabled or hid is no longer for the user to press.
+        if (!button || !Shown(button, window) || !TakesTabFocus(button)) continue;
+        if (!act(window, button, where)) {
+          again = next < buttons.size();
+          return;
+        }
+      }
+    });
+  }
+}
+
+void CheckFirstFocus(QWidget* window, const std::string& where, std::vector<std::string>& faults) {
+  QWidget* focus = window->focusWidget();
+  if (!focus || !IsActionButton(focus)) return;
+  for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
+    if (Shown(w, window) && TakesTabFocus(w) && !IsActionButton(w)) {
+      faults.push_back(where + ": the first focus is on " + Describe(focus) + ", not on the first input control " +
+                       Describe(w) + " (a stray Enter there acts at once)");
+      return;
+    }
+  }
+}
+
+// Clicks a button that throws something away, with every question answered No.
+bool CheckAsksBeforeDiscarding(QWidget* window, QAbstractButton* button, const std::string& where,
+                               DecliningPrompts& prompts, std::vector<std::string>& faults) {
+  const std::string name = Describe(button);
+  const QString before = Snapshot(window);
+  const size_t asked = prompts.messages.size();
+  button->click();
+  ProcessEvents();
+  if (!window->isVisible()) {
+    faults.push_back(where + ": " + name + " closed the window with its question answered No");
+    return false;
+  }
+  bool question = false;
+  for (size_t i = asked; i < prompts.messages.size(); ++i) {
+    const UINT type = prompts.messages[i].type;
+    if ((type & 0x0Fu) != MB_YESNO && (type & 0x0Fu) != MB_YESNOCANCEL) continue;
+    question = true;
+    if ((type & MB_DEFMASK) != MB_DEFBUTTON2)
+      faults.push_back(where + ": the question of " + name + " (\"" + ui::ToQString(prompts.messages[i].text).toStdString() +
+                       "\") has Yes, not No, as its default");
+  }
+  const bool changed = Snapshot(window) != before;
+  if (changed && !question) faults.push_back(where + ": " + name + " throws data away without asking first");
+  if (changed && question) faults.push_back(where + ": " + name + " throws data away although the answer was No");
+  return true;
+}
+
+// Enter on a focused button presses it and leaves the window open.
+bool CheckEnterPresses(QWidget* window, QAbstractButton* button, const std::string& where,
+                       std::vector<std::string>& faults) {
+  const std::string name = Describe(button);
+  QApplication::setActiveWindow(window);
+  button->setFocus(Qt::TabFocusReason);
+  int pressed = 0;
+  const QMetaObject::Connection counting = QObject::connect(button, &QAbstractButton::clicked, [&pressed] { ++pressed; });
+  PressKey(window, Qt::Key_Return);
+  ProcessEvents();
+  QObject::disconnect(counting);
+  if (!window->isVisible()) {
+    faults.push_back(where + ": Enter on " + name + " closed the window instead of pressing the button");
+    return false;
+  }
+  if (pressed != 1) faults.push_back(where + ": Enter on " + name + " pressed it " + std::to_string(pressed) + " times");
+  return true;
+}
 }  // namespace
 
 std::vector<std::string> AuditWindow(QWidget* window, const std::string& where) {
@@ -148,6 +354,28 @@ std::vector<std::string> AuditWindow(QWidget* window, const std::string& where) 
   CheckMnemonics(window, where, faults);
   CheckNames(window, where, faults);
   CheckTabOrder(window, where, faults);
+  return faults;
+}
+
+std::vector<std::string> AuditButtons(unsigned id) {
+  std::vector<std::string> faults;
+  // What the buttons would start or open stays in the test.
+  RecordingLauncher launcher;
+  const HelpOpener previousHelp =
+      SetHelpOpener([](const std::u16string&, const std::u16string&, const std::u16string&) { return 1; });
+  DecliningPrompts prompts;
+  OpenTemplate(id, [&](QWidget* window, const std::string& where) { CheckFirstFocus(window, where, faults); });
+  ForEachButton(
+      id, [](QAbstractButton* b) { return IsActionButton(b) && ThrowsAway(b); },
+      [&](QWidget* window, QAbstractButton* button, const std::string& where) {
+        return CheckAsksBeforeDiscarding(window, button, where, prompts, faults);
+      });
+  ForEachButton(
+      id, [](QAbstractButton* b) { return IsActionButton(b) && !ClosesTheWindow(b); },
+      [&](QWidget* window, QAbstractButton* button, const std::string& where) {
+        return CheckEnterPresses(window, button, where, faults);
+      });
+  SetHelpOpener(previousHelp);
   return faults;
 }
 

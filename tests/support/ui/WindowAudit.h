@@ -13,6 +13,16 @@ namespace pelorn::test {
 // nothing, a tab order that leaves the template's order (in a sheet: tab bar, page, buttons).
 std::vector<std::string> AuditWindow(QWidget* window, const std::string& where);
 
+// The faults of template `id` with its buttons, each opened as a person meets it (dialogs
+// and prompts that a button opens are answered No, Cancel or nothing chosen):
+// - the first focus is on a push or tool button while the window has an input control;
+// - a button that throws something away (its text begins with Delete, Clear, Remove or
+//   Reset, and it opens no dialog of its own, "...") changes the window without a question,
+//   or asks one whose default is not No, or changes it although the answer was No;
+// - Enter on a focused push or tool button (but the window's OK and Cancel) closes the
+//   window instead of pressing that button, or presses nothing.
+std::vector<std::string> AuditButtons(unsigned id);
+
 // Opens template `id` modally as a person would see it: a dialog as a dialog, a page (a
 // template without OK and Cancel) alone in a sheet with OK, Cancel, Apply and Help. Runs
 // `steps` with the open window and `where` ("template 1632 (Search Engines)"), then closes

@@ -1,0 +1,110 @@
+// The checks that every registered template goes through find the faults they are for: small
+// templates that make each fault on purpose are audited here, in a program of their own, so
+// the every-template check never sees them.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <pelorn/options_dialog/AdvDialog.h>
+#include <pelorn/platform/MessageBox.h>
+#include <pelorn/platform/VirtualKeys.h>
+#include <pelorn/platform/WindowMessages.h>
+#include <pelorn/platform/ui/DialogSample.h>
+#include <pelorn/platform/ui/DialogTemplate.h>
+#include <pelorn/platform/ui/TemplateBuilder.h>
+
+#include "support/ui/WindowAudit.h"
+
+namespace {
+using pelorn::test::AuditButtons;
+
+constexpr UINT kDiscardDialog = 9810;
+constexpr int kResetButton = 9811;
+constexpr int kNameEdit = 9812;
+constexpr int kDeleteButton = 9813;
+constexpr int kClearButton = 9814;
+
+// Reset first in the tab order and focused at the start; Reset and Delete throw the name away
+// without a word; Clear asks, but with Yes as the default.
+const pelorn::ui::DialogTemplate kDiscard{kDiscardDialog, u"Discard", [](CTemplateBuilder& b) {
+  b.Button(kResetButton, u"&Reset to defaults");
+  b.BeginRow();
+  b.Static(IDC_STATIC, u"&Name:");
+  b.Edit(kNameEdit);
+  b.EndRow();
+  b.BeginRow();
+  b.Button(kDeleteButton, u"&Delete");
+  b.Button(kClearButton, u"C&lear");
+  b.EndRow();
+  b.OkCancel();
+}};
+
+class CDiscardDlg : public CAdvDialog {
+ public:
+  CDiscardDlg() : CAdvDialog(kDiscardDialog) {
+    OnControl(kResetButton, BN_CLICKED, [this] { SetDlgItemText(kNameEdit, u"default"); });
+    OnControl(kDeleteButton, BN_CLICKED, [this] { SetDlgItemText(kNameEdit, u""); });
+    OnControl(kClearButton, BN_CLICKED, [this] {
+      if (AfxMessageBox(u"Clear the name?", MB_YESNO | MB_ICONWARNING, GetSafeHwnd()) == IDYES)
+        SetDlgItemText(kNameEdit, u"");
+    });
+  }
+  BOOL OnInitDialog() override {
+    CAdvDialog::OnInitDialog();
+    SetDlgItemText(kNameEdit, u"build-server");
+    GotoDlgCtrl(GetDlgItem(kResetButton));
+    return FALSE;
+  }
+};
+const pelorn::ui::DialogSample kDiscardSample{kDiscardDialog, [] { return std::make_unique<CDiscardDlg>(); }};
+
+constexpr UINT kEnterDialog = 9820;
+constexpr int kFolderEdit = 9821;
+
+// A dialog that takes Enter as OK wherever the focus is, the browse button's too.
+const pelorn::ui::DialogTemplate kEnter{kEnterDialog, u"Enter", [](CTemplateBuilder& b) {
+  b.BeginRow();
+  b.Static(IDC_STATIC, u"&Folder:");
+  b.BrowseEdit(kFolderEdit);
+  b.EndRow();
+  b.OkCancel();
+}};
+
+class CEnterIsOkDlg : public CAdvDialog {
+ public:
+  CEnterIsOkDlg() : CAdvDialog(kEnterDialog) {}
+  BOOL PreTranslateMessage(MSG* pMsg) override {
+    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN) {
+      OnOK();
+      return TRUE;
+    }
+    return CAdvDialog::PreTranslateMessage(pMsg);
+  }
+};
+const pelorn::ui::DialogSample kEnterSample{kEnterDialog, [] { return std::make_unique<CEnterIsOkDlg>(); }};
+
+bool Has(const std::vector<std::string>& faults, const std::string& fault) {
+  return std::find(faults.begin(), faults.end(), fault) != faults.end();
+}
+
+TEST(AuditCatchesFaults, ADestructiveButtonAtTheFirstFocusOrWithoutANoDefaultQuestion) {
+  const std::vector<std::string> faults = AuditButtons(kDiscardDialog);
+  const std::string where = "template 9810 (Discard): ";
+  EXPECT_TRUE(Has(faults, where + "the first focus is on control 9811 (QPushButton \"&Reset to defaults\"), not on "
+                                  "the first input control control 9812 (QLineEdit) (a stray Enter there acts at once)"));
+  EXPECT_TRUE(Has(faults, where + "control 9811 (QPushButton \"&Reset to defaults\") throws data away without asking first"));
+  EXPECT_TRUE(Has(faults, where + "control 9813 (QPushButton \"&Delete\") throws data away without asking first"));
+  EXPECT_TRUE(Has(faults, where + "the question of control 9814 (QPushButton \"C&lear\") (\"Clear the name?\") has Yes, "
+                                  "not No, as its default"));
+}
+
+TEST(AuditCatchesFaults, EnterOnABrowseButtonThatClosesTheDialog) {
+  const std::vector<std::string> faults = AuditButtons(kEnterDialog);
+  EXPECT_TRUE(Has(faults, "template 9820 (Enter): Enter on control 9821 (QToolButton \"...\") closed the window "
+                          "instead of pressing the button"));
+}
+}  // namespace
