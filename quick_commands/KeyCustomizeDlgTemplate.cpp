@@ -12,6 +12,8 @@
 #include <pelorn/platform/ui/AppScale.h>
 #include <pelorn/platform/ui/DialogTemplate.h>
 #include <pelorn/platform/ui/TemplateBuilder.h>
+#include <pelorn/platform/ui/detail/ControlNames.h>
+#include <pelorn/platform/ui/detail/WidgetBridge.h>
 #include <pelorn/quick_commands/KeyCustomizeDialogIds.h>
 
 namespace {
@@ -65,9 +67,6 @@ QString NameOf(unsigned caption) {
 }
 
 // The action fields share one caption, which names only the first of them.
-void Name(QWidget* control, const QString& name) {
-  for (QWidget* w = control; w; w = w->focusProxy()) w->setAccessibleName(name);
-}
 
 QPlainTextEdit* Lines(QPlainTextEdit* edit, int lines) {
   const QFontMetrics metrics(edit->font());
@@ -105,11 +104,10 @@ const pelorn::ui::DialogTemplate kTemplate{
       b.EndRow();
       // The path before the text, so that the text's hint line comes right after the text.
       QWidget* path = b.BrowseEdit(IDC_KC_PATH);
-      Name(path, NameOf(IDS_KC_CAPTION_PATH));
+      pelorn::ui::detail::NameControl(path, NameOf(IDS_KC_CAPTION_PATH));
       QPlainTextEdit* text = Lines(b.MultiLineEdit(IDC_KC_TEXT), 4);
-      Name(text, NameOf(IDS_KC_CAPTION_TEXT));
-      QLabel* hint = b.Static(IDC_KC_TEXT_HINT, u"%HOSTNAME in the text is sent as the session's host name.");
-      hint->setEnabled(false);
+      pelorn::ui::detail::NameControl(text, NameOf(IDS_KC_CAPTION_TEXT));
+      b.Static(IDC_KC_TEXT_HINT, u"%HOSTNAME in the text is sent as the session's host name.");
       b.EndColumn();
       b.EndRow();
       AlignWithFirstLine(action);
@@ -128,7 +126,7 @@ const pelorn::ui::DialogTemplate kTemplate{
       const int side = QLineEdit().sizeHint().height();
       preview->setFixedSize(side + GetAppScaleSize(6), side);
       preview->setFocusPolicy(Qt::NoFocus);
-      Name(preview, NameOf(IDS_KC_ICON_PREVIEW));
+      pelorn::ui::detail::NameControl(preview, NameOf(IDS_KC_ICON_PREVIEW));
       b.Space(GetAppScaleSize(12));
       b.Static(IDC_KC_DEST_CAPTION, u"&Destination:");
       QComboBox* destinations = b.Combo(IDC_KC_DEST);
@@ -145,9 +143,12 @@ const pelorn::ui::DialogTemplate kTemplate{
       b.Space(GetAppScaleSize(4));
       b.BeginRow();
       b.Space(0);  // the warning is no row label: the labels above keep their own width
-      b.Static(IDC_KC_LABEL_IN_USE, u"This label is already used by another button.");
+      QLabel* inUse = b.Static(IDC_KC_LABEL_IN_USE, u"This label is already used by another button.");
       b.OkCancel();
       b.EndRow();
+      // The warning is about the label box (and describes it only while it shows).
+      if (QWidget* label = pelorn::ui::detail::FindControl(b.Root(), IDC_KC_LABEL))
+        pelorn::ui::detail::DescribeWith(inUse, label);
     }};
 
 }  // namespace

@@ -29,10 +29,11 @@ CListCtrl::~CListCtrl() = default;
 
 QWidget* CListCtrl::List() const { return GetSafeWidget(); }
 
-BOOL CListCtrl::SetColumnHeading(int nCol, const std::u16string& heading) {
+BOOL CListCtrl::SetColumnHeading(int nCol, const std::u16string& heading, const std::u16string& spoken) {
   ListWidget* list = AsListWidget(List());
   if (!list || nCol < 0 || nCol >= static_cast<int>(list->columns.size())) return FALSE;
   list->columns[static_cast<std::size_t>(nCol)].title = ToQString(heading);
+  list->columns[static_cast<std::size_t>(nCol)].spokenTitle = ToQString(spoken);
   list->Model()->HeaderChanged();
   return TRUE;
 }
@@ -68,7 +69,7 @@ int CListCtrl::InsertColumn(int nCol, const std::u16string& heading, int nFormat
   const bool first = list->columns.empty();
   // A list without columns shows one implicit column; the first real one replaces it.
   if (!first) list->Model()->BeginColumns(at, at, true);
-  list->columns.insert(list->columns.begin() + at, {ToQString(heading), nFormat});
+  list->columns.insert(list->columns.begin() + at, {ToQString(heading), QString(), nFormat});
   for (int i = 0; i < list->rows.Count(); ++i) {
     auto& texts = list->rows.At(i)->texts;
     if (!first && at < static_cast<int>(texts.size())) texts.insert(texts.begin() + at, std::u16string());

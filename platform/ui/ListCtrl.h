@@ -111,7 +111,9 @@ class PELORN_API CListCtrl : public CWnd {
   int GetColumnWidth(int nCol) const;
   BOOL SetColumnWidth(int nCol, int cx);
   // The title of a column (the platform's SetColumn / GetColumn with LVCF_TEXT).
-  BOOL SetColumnHeading(int nCol, const std::u16string& heading);
+  // Sets the title of a column; `spoken`, when not empty, is what a screen reader reads
+  // instead (a title that is a path or a sign says nothing by itself).
+  BOOL SetColumnHeading(int nCol, const std::u16string& heading, const std::u16string& spoken = {});
   std::u16string GetColumnHeading(int nCol) const;
   virtual CHeaderCtrl* GetHeaderCtrl();
 

@@ -12,6 +12,8 @@
 #include <QTreeWidget>
 #include <vector>
 
+#include <pelorn/platform/ResourceModule.h>
+#include <pelorn/platform/ui/FrameworkStrings.h>
 #include <pelorn/platform/ui/QtText.h>
 #include <pelorn/platform/ui/detail/ControlNames.h>
 #include <pelorn/platform/ui/detail/WidgetBridge.h>
@@ -79,11 +81,18 @@ class GridDelegate : public QStyledItemDelegate {
   }
 };
 
+// The names of the name and value columns.
+void NameColumns(QTreeWidget* tree) {
+  tree->setHeaderLabels({ToQString(AfxLoadString(IDS_GRID_NAME_COLUMN)), ToQString(AfxLoadString(IDS_GRID_VALUE_COLUMN))});
+}
+
 // The tree of the grid; mouse and keys go to the item under them first.
 class GridWidget : public QTreeWidget {
  public:
   explicit GridWidget(QWidget* parent) : QTreeWidget(parent) {
     setColumnCount(2);
+    // The header is not drawn, but a screen reader reads its column names.
+    NameColumns(this);
     header()->hide();
     header()->setSectionResizeMode(0, QHeaderView::Stretch);
     header()->setSectionResizeMode(1, QHeaderView::Stretch);
@@ -243,8 +252,11 @@ void CPropertyGridCtrl::AdjustLayout() {
 void CPropertyGridCtrl::SetValueColumnWidth(int width) {
   auto* tree = static_cast<QTreeWidget*>(GetSafeWidget());
   if (!tree) return;
-  tree->setColumnHidden(1, width <= 0);
+  // Without its value column the grid has one column, so a screen reader does not read an
+  // empty cell beside every name.
+  tree->setColumnCount(width <= 0 ? 1 : 2);
   if (width <= 0) return;
+  NameColumns(tree);
   tree->header()->setSectionResizeMode(1, QHeaderView::Fixed);
   tree->header()->setStretchLastSection(false);
   tree->header()->resizeSection(1, width);

@@ -57,8 +57,12 @@ void CTemplateBuilder::SettlePendingText() {
   QLabel* text = m_pendingLabel;
   m_pendingLabel = nullptr;
   if (!text || text->buddy()) return;
-  if (m_lastControl)
+  // A hint describes the control before it in its own group box only; the first text of a
+  // group describes the group, one before any control the dialog.
+  if (m_lastControl && m_lastControl->parentWidget() == text->parentWidget())
     DescribeWith(text, m_lastControl);
+  else if (auto* group = qobject_cast<QGroupBox*>(text->parentWidget()))
+    DescribeWith(text, group);
   else
     DescribeWith(text, m_root);
 }

@@ -126,6 +126,7 @@ QVariant ListModel::headerData(int section, Qt::Orientation orientation, int rol
     return {};
   const auto& column = m_owner->columns[static_cast<size_t>(section)];
   if (role == Qt::DisplayRole) return column.title;
+  if (role == Qt::AccessibleTextRole && !column.spokenTitle.isEmpty()) return column.spokenTitle;
   if (role == Qt::TextAlignmentRole) {
     return QVariant::fromValue(
         (column.format == LVCFMT_RIGHT ? Qt::AlignRight

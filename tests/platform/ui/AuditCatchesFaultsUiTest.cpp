@@ -3,6 +3,7 @@
 // the every-template check never sees them.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QLineEdit>
 #include <algorithm>
 #include <memory>
@@ -15,12 +16,15 @@
 #include <pelorn/platform/WindowMessages.h>
 #include <pelorn/platform/ui/DialogSample.h>
 #include <pelorn/platform/ui/DialogTemplate.h>
+#include <pelorn/platform/ui/ListCtrl.h>
 #include <pelorn/platform/ui/TemplateBuilder.h>
 
 #include "support/ui/WindowAudit.h"
 
 namespace {
 using pelorn::test::AuditButtons;
+using pelorn::test::AuditWindow;
+using pelorn::test::OpenTemplate;
 
 constexpr UINT kDiscardDialog = 9810;
 constexpr int kResetButton = 9811;
@@ -106,5 +110,67 @@ TEST(AuditCatchesFaults, EnterOnABrowseButtonThatClosesTheDialog) {
   const std::vector<std::string> faults = AuditButtons(kEnterDialog);
   EXPECT_TRUE(Has(faults, "template 9820 (Enter): Enter on control 9821 (QToolButton \"...\") closed the window "
                           "instead of pressing the button"));
+}
+
+constexpr UINT kNamesDialog = 9830;
+constexpr int kDotsButton = 9831;
+constexpr int kHostEdit = 9832;
+constexpr int kTakenText = 9833;
+constexpr int kPortEdit = 9834;
+constexpr int kFilesList = 9836;
+
+// A button read as "...", a box described by a warning that is hidden, a box described by
+// the text of another group, a list with a column without a header and without text.
+const pelorn::ui::DialogTemplate kNames{kNamesDialog, u"Names", [](CTemplateBuilder& b) {
+  b.BeginRow();
+  b.Static(IDC_STATIC, u"&Host:");
+  b.Edit(kHostEdit);
+  b.Button(kDotsButton, u"...");
+  b.EndRow();
+  b.Static(kTakenText, u"This host is already listed.");
+  b.BeginGroup(u"Connection");
+  b.BeginRow();
+  b.Static(IDC_STATIC, u"&Port:");
+  QWidget* port = b.Edit(kPortEdit);
+  b.EndRow();
+  b.EndGroup();
+  b.BeginGroup(u"Files");
+  QLabel* note = b.Static(IDC_STATIC, u"The files of the session.");
+  b.List(kFilesList, LVS_REPORT);
+  b.EndGroup();
+  b.OkCancel();
+  // A description as a framework without the rules would give it.
+  port->setAccessibleDescription(note->text());
+}};
+
+class CNamesDlg : public CAdvDialog {
+ public:
+  CNamesDlg() : CAdvDialog(kNamesDialog) {}
+  BOOL OnInitDialog() override {
+    CAdvDialog::OnInitDialog();
+    GetDlgItem(kTakenText)->ShowWindow(SW_HIDE);
+    // The hidden warning still read with the box, as a framework without the rules reads it.
+    GetDlgItemWidget(kHostEdit)->setAccessibleDescription(QStringLiteral("This host is already listed."));
+    if (m_files.SubclassDlgItem(kFilesList, this)) {
+      m_files.InsertColumn(0, u"File", LVCFMT_LEFT, 120);
+      m_files.InsertColumn(1, u"", LVCFMT_LEFT, 60);
+      m_files.InsertItem(0, u"notes.txt");
+    }
+    return TRUE;
+  }
+  CListCtrl m_files;
+};
+const pelorn::ui::DialogSample kNamesSample{kNamesDialog, [] { return std::make_unique<CNamesDlg>(); }};
+
+TEST(AuditCatchesFaults, NamesOfNoWordAndDescriptionsFromHiddenTextsOrOtherGroups) {
+  std::vector<std::string> faults;
+  OpenTemplate(kNamesDialog, [&](QWidget* window, const std::string& where) { faults = AuditWindow(window, where); });
+  const std::string where = "template 9830 (Names): ";
+  EXPECT_TRUE(Has(faults, where + "control 9831 (QPushButton \"...\") is read as \"...\", which says nothing"));
+  EXPECT_TRUE(Has(faults, where + "control 9832 (QLineEdit) is described by the hidden text \"This host is already listed.\""));
+  EXPECT_TRUE(Has(faults, where + "control 9834 (QLineEdit) is described by \"The files of the session.\", a text of "
+                                  "another group"));
+  EXPECT_TRUE(Has(faults, where + "control 9836 (QTreeView) has a column header read as \"\""));
+  EXPECT_TRUE(Has(faults, where + "control 9836 (QTreeView) reads column 2 as empty in every row"));
 }
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QTest>
 #include <functional>
 #include <set>
@@ -242,6 +243,9 @@ TEST(DialogKeyboard, ALabelsMnemonicReachesTheEditOfABrowseEdit) {
     FocusControl(window, kIdLabelledBrowse + 1);
     PressKey(window, Qt::Key_F, Qt::AltModifier);
     EXPECT_EQ(FocusedControlId(window), kIdLabelledBrowse);
+    // Its "..." button is read with the field it browses for.
+    EXPECT_EQ(Control(window, kIdLabelledBrowse)->findChild<QToolButton*>()->accessibleName(),
+              QStringLiteral("Browse for the folder"));
     PressCancel(window);
   });
   dialog.DoModal();

@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QTabBar>
 #include <QTabWidget>
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -101,14 +102,84 @@ void CheckMnemonics(QWidget* window, const std::string& where, std::vector<std::
   }
 }
 
+// A name says something: at least one word (not "...", not a bare number).
+bool HasWord(const QString& name) {
+  return std::any_of(name.begin(), name.end(), [](QChar c) { return c.isLetter(); });
+}
+
 void CheckNames(QWidget* window, const std::string& where, std::vector<std::string>& faults) {
   for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
     if (!Shown(w, window) || !TakesTabFocus(w)) continue;
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
     const bool named = !w->accessibleName().isEmpty() || (iface && !iface->text(QAccessible::Name).isEmpty());
-    if (!named)
+    if (!named) {
       faults.push_back(where + ": " + Describe(w) +
                        " has no accessible name (give it a label right before it, or a text of its own)");
+      continue;
+    }
+    const QString name = !w->accessibleName().isEmpty() ? w->accessibleName() : iface->text(QAccessible::Name);
+    if (!HasWord(name))
+      faults.push_back(where + ": " + Describe(w) + " is read as \"" + name.toStdString() + "\", which says nothing");
+  }
+}
+
+// The group box a widget sits in (null outside any).
+const QGroupBox* GroupOf(const QWidget* widget, const QWidget* window) {
+  for (const QWidget* w = widget->parentWidget(); w && w != window; w = w->parentWidget())
+    if (auto* group = qobject_cast<const QGroupBox*>(w)) return group;
+  return nullptr;
+}
+
+// A description a screen reader reads with a control comes from a text that shows, is not
+// greyed out and stands in the control's own group.
+void CheckDescriptions(QWidget* window, const std::string& where, std::vector<std::string>& faults) {
+  for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
+    if (!Shown(w, window) || !TakesTabFocus(w)) continue;
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+    const QString description = iface ? iface->text(QAccessible::Description) : QString();
+    if (description.isEmpty()) continue;
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+      if (label->text() != description) continue;
+      if (!Shown(label, window))
+        faults.push_back(where + ": " + Describe(w) + " is described by the hidden text \"" +
+                         description.toStdString() + "\"");
+      else if (!label->isEnabled())
+        faults.push_back(where + ": " + Describe(w) + " is described by the greyed text \"" +
+                         description.toStdString() + "\"");
+      else if (GroupOf(label, window) != GroupOf(w, window))
+        faults.push_back(where + ": " + Describe(w) + " is described by \"" + description.toStdString() +
+                         "\", a text of another group");
+    }
+  }
+}
+
+// What a screen reader reads of a list or tree: named column headers, and no column that is
+// empty in every row.
+void CheckViews(QWidget* window, const std::string& where, std::vector<std::string>& faults) {
+  for (QAbstractItemView* view : window->findChildren<QAbstractItemView*>()) {
+    if (!Shown(view, window) || view->focusPolicy() == Qt::NoFocus || qobject_cast<QComboBox*>(view->parentWidget()))
+      continue;
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(view);
+    QAccessibleTableInterface* table = iface ? iface->tableInterface() : nullptr;
+    if (!table) continue;
+    const int rows = table->rowCount();
+    // An empty list without columns of its own has nothing to read yet.
+    for (int i = 0; rows > 0 && i < iface->childCount(); ++i) {
+      QAccessibleInterface* child = iface->child(i);
+      if (child && child->role() == QAccessible::ColumnHeader && !HasWord(child->text(QAccessible::Name)))
+        faults.push_back(where + ": " + Describe(view) + " has a column header read as \"" +
+                         child->text(QAccessible::Name).toStdString() + "\"");
+    }
+    for (int column = 0; rows > 0 && column < table->columnCount(); ++column) {
+      bool anyText = false;
+      for (int row = 0; row < rows && !anyText; ++row) {
+        QAccessibleInterface* cell = table->cellAt(row, column);
+        anyText = cell && (!cell->text(QAccessible::Name).isEmpty() || cell->state().checkable);
+      }
+      if (!anyText)
+        faults.push_back(where + ": " + Describe(view) + " reads column " + std::to_string(column + 1) +
+                         " as empty in every row");
+    }
   }
 }
 
@@ -353,6 +424,8 @@ std::vector<std::string> AuditWindow(QWidget* window, const std::string& where) 
   std::vector<std::string> faults;
   CheckMnemonics(window, where, faults);
   CheckNames(window, where, faults);
+  CheckDescriptions(window, where, faults);
+  CheckViews(window, where, faults);
   CheckTabOrder(window, where, faults);
   return faults;
 }

@@ -9,8 +9,11 @@
 namespace pelorn::test {
 // The faults of the window as it shows now (the active page of a sheet), one readable line
 // each, naming `where` (the template) and the control: two controls with one mnemonic, a
-// focusable control without an accessible name, a label whose mnemonic is linked to
-// nothing, a tab order that leaves the template's order (in a sheet: tab bar, page, buttons).
+// focusable control without an accessible name or with one of no word ("...", "1"), a
+// description from a hidden or greyed text or from another group, a list or tree with a
+// column header of no word or a column empty in every row, a label whose mnemonic is linked
+// to nothing, a tab order that leaves the template's order (in a sheet: tab bar, page,
+// buttons).
 std::vector<std::string> AuditWindow(QWidget* window, const std::string& where);
 
 // The faults of template `id` with its buttons, each opened as a person meets it (dialogs
