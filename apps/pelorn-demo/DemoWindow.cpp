@@ -446,18 +446,17 @@ void DemoWindow::ManageSearchEngines() {
 // --- Status and About -------------------------------------------------------------------
 
 void DemoWindow::BuildStatusBar() {
-  auto make = [this](const QString& accessible) {
+  auto make = [this] {
     auto* label = new QLabel(this);
-    label->setAccessibleName(accessible);
     label->setContentsMargins(4, 0, 4, 0);
     statusBar()->addPermanentWidget(label);
     return label;
   };
-  m_statusScheme = make(QStringLiteral("Scheme"));
-  m_statusFont = make(QStringLiteral("Font"));
-  m_statusSet = make(QStringLiteral("Quick button set"));
-  m_statusKeys = make(QStringLiteral("Key map file"));
-  m_statusFolder = make(QStringLiteral("Folder"));
+  m_statusScheme = make();
+  m_statusFont = make();
+  m_statusSet = make();
+  m_statusKeys = make();
+  m_statusFolder = make();
 }
 
 QString DemoWindow::Summary() const {
@@ -474,13 +473,21 @@ QString DemoWindow::Summary() const {
 
 void DemoWindow::UpdateStatus() {
   if (!m_statusScheme) return;
-  m_statusScheme->setText(QStringLiteral("Scheme: ") + m_schemeName);
-  m_statusFont->setText(QStringLiteral("%1 %2 pt").arg(m_appearance->CurrentFace()).arg(m_appearance->CurrentPointSize()));
-  m_statusSet->setText(QStringLiteral("Set: ") + m_setName);
-  m_statusKeys->setText(QStringLiteral("Keys: ") + QFileInfo(ToQString(m_keyMapPath)).fileName());
-  m_statusKeys->setToolTip(ToQString(m_keyMapPath));
+  // A screen reader reads each label with its value ("Scheme: XTerm"), the whole value where
+  // the label shows it shortened.
+  auto show = [](QLabel* label, const QString& caption, const QString& shown, const QString& whole) {
+    label->setText(shown);
+    label->setAccessibleName(caption + QStringLiteral(": ") + whole);
+  };
+  show(m_statusScheme, QStringLiteral("Scheme"), QStringLiteral("Scheme: ") + m_schemeName, m_schemeName);
+  const QString font = QStringLiteral("%1 %2 pt").arg(m_appearance->CurrentFace()).arg(m_appearance->CurrentPointSize());
+  show(m_statusFont, QStringLiteral("Font"), font, font);
+  show(m_statusSet, QStringLiteral("Quick button set"), QStringLiteral("Set: ") + m_setName, m_setName);
+  const QString keys = ToQString(m_keyMapPath);
+  show(m_statusKeys, QStringLiteral("Key map file"), QStringLiteral("Keys: ") + QFileInfo(keys).fileName(), keys);
+  m_statusKeys->setToolTip(keys);
   const QString folder = m_paneHost ? QString::fromStdString(m_paneHost->Describe()) : QStringLiteral("no folder");
-  m_statusFolder->setText(HomeRelative(folder));
+  show(m_statusFolder, QStringLiteral("Folder"), HomeRelative(folder), folder);
   m_statusFolder->setToolTip(folder);
 }
 

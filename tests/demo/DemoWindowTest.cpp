@@ -490,6 +490,12 @@ TEST_F(Demo, TheStatusBarAndAboutBoxNameWhatIsShown) {
   EXPECT_TRUE(summary.contains(QString::fromStdString("Key map file: " + ConfigHome() + "/Pelorn/CustomKeyMap.ckm")))
       << summary.toStdString();
   EXPECT_TRUE(summary.contains(QString::fromStdString("Folder: " + m_folder.string()))) << summary.toStdString();
+  // A screen reader reads each status label with its value.
+  QStringList spoken;
+  for (QLabel* label : window.statusBar()->findChildren<QLabel*>()) spoken << label->accessibleName();
+  EXPECT_TRUE(spoken.contains(QStringLiteral("Scheme: New Black"))) << spoken.join(u'|').toStdString();
+  EXPECT_TRUE(spoken.contains(QStringLiteral("Quick button set: Servers"))) << spoken.join(u'|').toStdString();
+  EXPECT_TRUE(spoken.contains(QString::fromStdString("Folder: " + m_folder.string()))) << spoken.join(u'|').toStdString();
   EXPECT_EQ(window.windowTitle(), QStringLiteral("Pelorn Demo"));
   EXPECT_EQ(window.Tabs().tabText(0), QStringLiteral("Local demo"));
   // The terminal is drawn in the scheme: New Black's background is 242424.
