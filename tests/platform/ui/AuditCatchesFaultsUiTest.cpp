@@ -3,7 +3,9 @@
 // the every-template check never sees them.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QLabel>
+#include <QPalette>
 #include <QLineEdit>
 #include <algorithm>
 #include <memory>
@@ -23,6 +25,7 @@
 
 namespace {
 using pelorn::test::AuditButtons;
+using pelorn::test::AuditContrast;
 using pelorn::test::AuditWindow;
 using pelorn::test::OpenTemplate;
 
@@ -172,5 +175,39 @@ TEST(AuditCatchesFaults, NamesOfNoWordAndDescriptionsFromHiddenTextsOrOtherGroup
                                   "another group"));
   EXPECT_TRUE(Has(faults, where + "control 9836 (QTreeView) has a column header read as \"\""));
   EXPECT_TRUE(Has(faults, where + "control 9836 (QTreeView) reads column 2 as empty in every row"));
+}
+
+constexpr UINT kDimDialog = 9840;
+constexpr int kDimText = 9841;
+constexpr int kDimCheck = 9842;
+
+// A text, and the box of a check box, drawn in colours close to what is behind them.
+const pelorn::ui::DialogTemplate kDim{kDimDialog, u"Dim", [](CTemplateBuilder& b) {
+  QLabel* text = b.Static(kDimText, u"Near-black text on dark grey");
+  QCheckBox* check = b.Check(kDimCheck, u"&Keep");
+  b.OkCancel();
+  QPalette dim = text->palette();
+  dim.setColor(QPalette::Window, QColor(0x28, 0x28, 0x28));
+  dim.setColor(QPalette::WindowText, QColor(0x03, 0x03, 0x03));
+  text->setPalette(dim);
+  text->setAutoFillBackground(true);
+  QPalette pale = check->palette();
+  pale.setColor(QPalette::Base, QColor(0xff, 0xff, 0xff));
+  pale.setColor(QPalette::Text, QColor(0xf4, 0xf4, 0xf4));
+  check->setPalette(pale);
+}};
+
+bool HasStart(const std::vector<std::string>& faults, const std::string& start) {
+  return std::any_of(faults.begin(), faults.end(), [&](const std::string& f) { return f.rfind(start, 0) == 0; });
+}
+
+TEST(AuditCatchesFaults, TextsAndBoxesThatDoNotStandOutFromTheirBackground) {
+  std::vector<std::string> faults;
+  OpenTemplate(kDimDialog, [&](QWidget* window, const std::string& where) { faults = AuditContrast(window, where); });
+  const std::string where = "template 9840 (Dim): ";
+  EXPECT_TRUE(HasStart(faults, where + "the text of control 9841 (QLabel \"Near-black text on dark grey\") has a "
+                                       "contrast of 1.4:1 (#030303 on #282828), below 4.5:1"));
+  EXPECT_TRUE(HasStart(faults, where + "the box of control 9842 (QCheckBox \"&Keep\") has a contrast of"));
+  EXPECT_FALSE(HasStart(faults, where + "the text of control 9842"));
 }
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include <pelorn/platform/ResourceModule.h>
 #include <pelorn/platform/ui/DialogTemplate.h>
+#include <pelorn/shared_ui/ZrVisualManagerWindows.h>
 
 #include "support/ui/UiDriver.h"
 #include "support/ui/WindowAudit.h"
@@ -43,6 +44,20 @@ TEST(EveryTemplate, ButtonsAskBeforeThrowingDataAwayAndEnterPressesTheFocusedOne
   for (UINT id : pelorn::ui::RegisteredDialogTemplateIds()) {
     for (const std::string& fault : AuditButtons(id)) ADD_FAILURE() << fault;
   }
+}
+
+// Every text and every box readable in both themes, measured from the drawn window.
+TEST(EveryTemplate, TextsAndBoxesStandOutInTheLightAndTheDarkTheme) {
+  for (bool dark : {false, true}) {
+    CZrVisualManagerWindows::GetThis()->SetDarkTheme(dark);
+    for (UINT id : pelorn::ui::RegisteredDialogTemplateIds()) {
+      OpenTemplate(id, [dark](QWidget* window, const std::string& where) {
+        for (const std::string& fault : AuditContrast(window, where + (dark ? " dark" : " light")))
+          ADD_FAILURE() << fault;
+      });
+    }
+  }
+  CZrVisualManagerWindows::GetThis()->SetDarkTheme(FALSE);
 }
 
 // What a screen reader does with each control: its name, role, state and children. After

@@ -20,8 +20,16 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QGroupBox>
+#include <QIcon>
+#include <QImage>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTreeView>
+#include <cmath>
 #include <QKeySequence>
+#include <QCheckBox>
 #include <QLabel>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <algorithm>
@@ -418,6 +426,110 @@ bool CheckEnterPresses(QWidget* window, QAbstractButton* button, const std::stri
   if (pressed != 1) faults.push_back(where + ": Enter on " + name + " pressed it " + std::to_string(pressed) + " times");
   return true;
 }
+
+// Relative luminance of an sRGB colour and the contrast ratio of two (WCAG 2.1).
+double Luminance(QRgb c) {
+  auto channel = [](int v) {
+    const double s = v / 255.0;
+    return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+}
+
+double Contrast(QRgb a, QRgb b) {
+  const double la = Luminance(a);
+  const double lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+std::string Hex(QRgb c) { return QColor(c).name().toStdString(); }
+
+// The colour behind what an area shows (its most frequent one) and the drawn colour that
+// stands out from it most (the core of the glyphs, the outline of a box).
+struct AreaColours {
+  QRgb background = 0;
+  QRgb foreground = 0;
+  double ratio = 0;
+  bool measured = false;
+};
+
+AreaColours Measure(const QImage& image, QRect area) {
+  AreaColours out;
+  area = area.intersected(image.rect());
+  if (area.width() < 2 || area.height() < 2) return out;
+  std::map<QRgb, int> counts;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) ++counts[image.pixel(x, y) | 0xFF000000u];
+  out.background = std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+                     return a.second < b.second;
+                   })->first;
+  for (const auto& [colour, count] : counts) {
+    const double r = Contrast(colour, out.background);
+    if (r > out.ratio) {
+      out.ratio = r;
+      out.foreground = colour;
+    }
+  }
+  out.measured = counts.size() > 1;
+  return out;
+}
+
+void CheckArea(const QImage& image, QRect area, double minimum, const std::string& what, const std::string& where,
+               std::vector<std::string>& faults) {
+  const AreaColours c = Measure(image, area);
+  if (!c.measured || c.ratio >= minimum) return;
+  char ratio[16];
+  std::snprintf(ratio, sizeof ratio, "%.1f", c.ratio);
+  char need[16];
+  std::snprintf(need, sizeof need, "%.1f", minimum);
+  faults.push_back(where + ": " + what + " has a contrast of " + ratio + ":1 (" + Hex(c.foreground) + " on " +
+                   Hex(c.background) + "), below " + need + ":1");
+}
+
+// The rectangle of `w` in the window's picture.
+QRect InWindow(const QWidget* w, const QWidget* window, const QRect& local) {
+  return QRect(w->mapTo(window, local.topLeft()), local.size());
+}
+
+void CheckViewContrast(QAbstractItemView* view, QWidget* window, const QImage& image, const std::string& where,
+                       std::vector<std::string>& faults) {
+  QAbstractItemModel* model = view->model();
+  if (!model) return;
+  const QRect visible = view->viewport()->rect();
+  const int indicator = view->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, view);
+  std::vector<QModelIndex> pending{QModelIndex()};
+  int measuredRows = 0;
+  while (!pending.empty() && measuredRows < 40) {
+    const QModelIndex parent = pending.back();
+    pending.pop_back();
+    for (int row = 0; row < model->rowCount(parent) && measuredRows < 40; ++row) {
+      for (int column = 0; column < model->columnCount(parent); ++column) {
+        const QModelIndex index = model->index(row, column, parent);
+        QRect cell = view->visualRect(index).intersected(visible);
+        if (cell.height() < 4) continue;
+        const bool checkable = model->data(index, Qt::CheckStateRole).isValid();
+        const QVariant decoration = model->data(index, Qt::DecorationRole);
+        const bool decorated = decoration.canConvert<QIcon>() ? !qvariant_cast<QIcon>(decoration).isNull()
+                                                              : !decoration.isNull();
+        const std::string what = Describe(view) + ", row " + std::to_string(row + 1) + " column " +
+                                 std::to_string(column + 1);
+        // The box or icon at the left of the cell is measured apart from the text.
+        const int lead = (checkable || decorated) ? std::max(cell.height(), indicator) + 6 : 0;
+        if (checkable) {
+          const QRect box(cell.left(), cell.top(), std::min(lead, cell.width()), cell.height());
+          CheckArea(image, InWindow(view->viewport(), window, box), 3.0, "the check box of " + what, where, faults);
+        }
+        if (!model->data(index, Qt::DisplayRole).toString().isEmpty()) {
+          QRect text = cell.adjusted(lead, 1, -1, -1);
+          CheckArea(image, InWindow(view->viewport(), window, text), 4.5, "the text of " + what, where, faults);
+        }
+      }
+      ++measuredRows;
+      if (auto* tree = qobject_cast<QTreeView*>(view); tree && tree->isExpanded(model->index(row, 0, parent)))
+        pending.push_back(model->index(row, 0, parent));
+    }
+  }
+}
 }  // namespace
 
 std::vector<std::string> AuditWindow(QWidget* window, const std::string& where) {
@@ -427,6 +539,47 @@ std::vector<std::string> AuditWindow(QWidget* window, const std::string& where) 
   CheckDescriptions(window, where, faults);
   CheckViews(window, where, faults);
   CheckTabOrder(window, where, faults);
+  return faults;
+}
+
+std::vector<std::string> AuditContrast(QWidget* window, const std::string& where) {
+  std::vector<std::string> faults;
+  const QImage image = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const qreal scale = image.width() / qreal(std::max(1, window->width()));
+  auto picture = [&](QRect r) {
+    return QRect(qRound(r.x() * scale), qRound(r.y() * scale), qRound(r.width() * scale), qRound(r.height() * scale));
+  };
+  const QImage& img = image;
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    if (!Shown(w, window) || !w->isEnabled() || w->width() < 2 || w->height() < 2) continue;
+    const std::string name = Describe(w);
+    if (auto* label = qobject_cast<QLabel*>(w); label && !label->text().isEmpty() && label->pixmap().isNull()) {
+      CheckArea(img, picture(InWindow(w, window, label->contentsRect())), 4.5, "the text of " + name, where, faults);
+    } else if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
+      auto* button = static_cast<QAbstractButton*>(w);
+      QStyleOptionButton opt;
+      opt.initFrom(button);
+      opt.text = button->text();
+      const bool check = qobject_cast<QCheckBox*>(w) != nullptr;
+      const QRect contents =
+          w->style()->subElementRect(check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &opt, w);
+      const QRect box =
+          w->style()->subElementRect(check ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &opt, w);
+      if (!button->text().isEmpty())
+        CheckArea(img, picture(InWindow(w, window, contents)), 4.5, "the text of " + name, where, faults);
+      // The box and a margin of what is behind it.
+      CheckArea(img, picture(InWindow(w, window, box.adjusted(-2, -2, 2, 2))), 3.0, "the box of " + name, where,
+                faults);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(w); button && !button->text().isEmpty()) {
+      CheckArea(img, picture(InWindow(w, window, w->rect().adjusted(4, 4, -4, -4))), 4.5, "the text of " + name, where,
+                faults);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(w); edit && !edit->text().isEmpty()) {
+      CheckArea(img, picture(InWindow(w, window, w->rect().adjusted(3, 3, -3, -3))), 4.5, "the text of " + name, where,
+                faults);
+    } else if (auto* view = qobject_cast<QAbstractItemView*>(w); view && !qobject_cast<QComboBox*>(view->parentWidget())) {
+      CheckViewContrast(view, window, img, where, faults);
+    }
+  }
   return faults;
 }
 

@@ -16,6 +16,12 @@ namespace pelorn::test {
 // buttons).
 std::vector<std::string> AuditWindow(QWidget* window, const std::string& where);
 
+// The faults of the window's colours as drawn now, measured from its rendered pixels (WCAG
+// 2.1, 1.4.3 and 1.4.11): a text of a label, button, box, group title or list row below 4.5:1
+// against the colour behind it, a check box or radio button indicator (also a list row's)
+// below 3:1. Disabled controls are left out.
+std::vector<std::string> AuditContrast(QWidget* window, const std::string& where);
+
 // The faults of template `id` with its buttons, each opened as a person meets it (dialogs
 // and prompts that a button opens are answered No, Cancel or nothing chosen):
 // - the first focus is on a push or tool button while the window has an input control;
