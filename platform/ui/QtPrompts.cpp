@@ -106,8 +106,7 @@ class QtPrompts : public IPromptService {
 
   bool BrowseFolder(const FolderRequest& request, std::u16string& folder) override {
     QFileDialog dialog;
-    dialog.setWindowTitle(ToQString(request.title.empty() ? AfxLoadString(IDS_BROWSE_FOLDER)
-                                                          : request.title));
+    dialog.setWindowTitle(ToQString(request.title));
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly, true);
     if (!request.initialFolder.empty()) dialog.setDirectory(ToQString(request.initialFolder));

@@ -276,12 +276,19 @@ class NestedModalCloser {
   explicit NestedModalCloser(QWidget* window) : m_window(window) {
     QObject::connect(&m_timer, &QTimer::timeout, [this] {
       auto* nested = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-      if (nested && nested != m_window.data() && nested->isVisible()) nested->reject();
+      if (nested && nested != m_window.data() && nested->isVisible()) {
+        nested->reject();
+        ++s_closed;
+      }
     });
     m_timer.start(10);
   }
 
+  // How many nested windows all closers closed so far.
+  static int Closed() { return s_closed; }
+
  private:
+  static inline int s_closed = 0;
   QPointer<QWidget> m_window;
   QTimer m_timer;
 };
@@ -416,9 +423,17 @@ bool CheckEnterPresses(QWidget* window, QAbstractButton* button, const std::stri
   button->setFocus(Qt::TabFocusReason);
   int pressed = 0;
   const QMetaObject::Connection counting = QObject::connect(button, &QAbstractButton::clicked, [&pressed] { ++pressed; });
+  const int nestedBefore = NestedModalCloser::Closed();
+  QPointer<QAbstractButton> opener = button;
   PressKey(window, Qt::Key_Return);
   ProcessEvents();
   QObject::disconnect(counting);
+  // A dialog the button opened gives the focus back to it when it closes.
+  if (window->isVisible() && NestedModalCloser::Closed() > nestedBefore && opener && TakesTabFocus(opener) &&
+      window->focusWidget() != opener)
+    faults.push_back(where + ": after the dialog that " + name + " opened closed, the focus is on " +
+                     (window->focusWidget() ? Describe(window->focusWidget()) : std::string("nothing")) +
+                     ", not back on the button");
   if (!window->isVisible()) {
     faults.push_back(where + ": Enter on " + name + " closed the window instead of pressing the button");
     return false;
