@@ -141,6 +141,7 @@ void CPropertySheet::BuildWindow() {
   AttachOwned(window);
   auto* column = new QVBoxLayout(window);
   m_tabs = new QTabWidget(window);
+  RoutePageKeysToWindow(m_tabs);
   m_tabs->setDocumentMode(false);
   column->addWidget(m_tabs, 1);
   for (CPropertyPage* page : m_pages)

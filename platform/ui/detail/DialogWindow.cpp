@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QKeyEvent>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QPointer>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 #include <pelorn/platform/MessageBox.h>
 #include <pelorn/platform/ResourceModule.h>
 #include <pelorn/platform/ui/FrameworkStrings.h>
+#include <pelorn/platform/ui/PropertySheet.h>
 #include <pelorn/platform/ui/QtText.h>
 #include <pelorn/platform/ui/Wnd.h>
 #include <pelorn/platform/ui/detail/DialogFocus.h>
@@ -89,12 +91,35 @@ void DialogWindow::keyPressEvent(QKeyEvent* event) {
     // The sheet's own tabs, not a tab widget inside one of its pages.
     if (auto* tabs = findChild<QTabWidget*>(QString(), Qt::FindDirectChildrenOnly); tabs && tabs->count() > 0) {
       const int count = tabs->count();
-      tabs->setCurrentIndex((tabs->currentIndex() + step + count) % count);
+      // The focus leaves the old page for nothing first: hiding the page that has it would
+      // hand it on through OK or the page's holder, and a screen reader announces each one.
+      // The sheet then gives it to the new page's first control.
+      if (focus && focus != static_cast<QWidget*>(tabs->tabBar()) && focus->hasFocus()) focus->clearFocus();
+      const int next = (tabs->currentIndex() + step + count) % count;
+      // Through the sheet, which makes a page not shown yet before the tabs show it.
+      if (auto* sheet = dynamic_cast<CPropertySheet*>(Wrapper(this)))
+        sheet->SetActivePage(next);
+      else
+        tabs->setCurrentIndex(next);
       return;
     }
   }
   QDialog::keyPressEvent(event);
 }
+
+namespace {
+class PageKeysToWindow : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress || !PageStep(static_cast<QKeyEvent*>(event))) return false;
+    QWidget* window = static_cast<QWidget*>(watched)->window();
+    return window && QApplication::sendEvent(window, event);
+  }
+};
+}  // namespace
+
+void RoutePageKeysToWindow(QTabWidget* tabs) { tabs->installEventFilter(new PageKeysToWindow(tabs)); }
 
 bool DialogWindow::focusNextPrevChild(bool next) {
   QWidget* from = focusWidget();

@@ -8,6 +8,7 @@
 
 class CWnd;
 class QDialogButtonBox;
+class QTabWidget;
 
 namespace pelorn::ui::detail {
 // A dialog window whose Escape key, close box and default-button handling become the
@@ -28,6 +29,10 @@ class DialogWindow : public QDialog {
   // focus (Qt's own walk skips a sheet's page when leaving its tab bar).
   bool focusNextPrevChild(bool next) override;
 };
+
+// Hands the page-switching keys that a sheet's tab widget would take itself (Ctrl+Tab,
+// Ctrl+PgDn, ...) to its window, so that they switch pages as from anywhere else.
+void RoutePageKeysToWindow(QTabWidget* tabs);
 
 // The first button box of a dialog or sheet (not inside a page), or null.
 QDialogButtonBox* FindButtonBox(QWidget* root);
