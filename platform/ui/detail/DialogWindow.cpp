@@ -8,7 +8,9 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QPointer>
+#include <QButtonGroup>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QToolButton>
 #include <QThread>
 
@@ -121,12 +123,27 @@ class PageKeysToWindow : public QObject {
 
 void RoutePageKeysToWindow(QTabWidget* tabs) { tabs->installEventFilter(new PageKeysToWindow(tabs)); }
 
+namespace {
+// A group of radio buttons is one Tab stop: its checked button, or its first usable one when
+// none is checked. The arrow keys move between the buttons of the group.
+bool IsTabStop(QWidget* w) {
+  auto* radio = qobject_cast<QRadioButton*>(w);
+  QButtonGroup* group = radio ? radio->group() : nullptr;
+  if (!group || !group->exclusive()) return true;
+  if (QAbstractButton* checked = group->checkedButton(); checked && TakesTabFocus(checked)) return radio == checked;
+  for (QAbstractButton* button : group->buttons()) {
+    if (TakesTabFocus(button)) return radio == button;
+  }
+  return true;
+}
+}  // namespace
+
 bool DialogWindow::focusNextPrevChild(bool next) {
   QWidget* from = focusWidget();
   if (!from) return QDialog::focusNextPrevChild(next);
   for (QWidget* w = next ? from->nextInFocusChain() : from->previousInFocusChain(); w && w != from;
        w = next ? w->nextInFocusChain() : w->previousInFocusChain()) {
-    if (w->window() == this && TakesTabFocus(w)) {
+    if (w->window() == this && TakesTabFocus(w) && IsTabStop(w)) {
       w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
       return true;
     }

@@ -26,7 +26,8 @@ class DialogWindow : public QDialog {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   // Tab and Shift+Tab follow the window's tab order to the next control that can take the
-  // focus (Qt's own walk skips a sheet's page when leaving its tab bar).
+  // focus (Qt's own walk skips a sheet's page when leaving its tab bar); a radio group is one
+  // stop, its checked button.
   bool focusNextPrevChild(bool next) override;
 };
 

@@ -90,6 +90,22 @@ TEST(SheetKeyboard, PageKeysMoveTheFocusStraightToTheNewPagesFirstControl) {
   });
 }
 
+// A radio group is one Tab stop, at its checked button, from either side.
+TEST(SheetKeyboard, TabIntoARadioGroupLandsOnItsCheckedButton) {
+  RunTestSheet([](QWidget* window) {
+    ClickTab(window, 1);
+    Click(window, kIdProtocolTelnet);
+    FocusControl(window, kIdTimeout);
+    PressKey(window, Qt::Key_Tab);
+    EXPECT_EQ(FocusedControlId(window), kIdProtocolTelnet);
+    PressKey(window, Qt::Key_Tab);
+    EXPECT_EQ(FocusedControlId(window), kIdKeepAlive) << "the unchecked button is no stop of its own";
+    PressKey(window, Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(FocusedControlId(window), kIdProtocolTelnet);
+    PressCancel(window);
+  });
+}
+
 TEST(SheetKeyboard, EnterPressesTheFocusedButtonAndOkFromAnyOtherControl) {
   const struct {
     int focus;
