@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -100,7 +101,11 @@ DemoWindow::DemoWindow(DemoSettings settings, QWidget* parent)
   m_frame.Attach(this);
   setWindowTitle(QStringLiteral("Pelorn Demo"));
   setObjectName(QStringLiteral("pelornDemo"));
-  resize(1240, 740);
+  // Its usual size, but never larger than the screen's free area (at 800x600 the quick bar
+  // and the status bar would be off screen).
+  QSize size(1240, 740);
+  if (const QScreen* shown = screen()) size = size.boundedTo(shown->availableGeometry().size());
+  resize(size);
 
   CGlobalOption& options = CGlobalOption::GetInstance();
   options.Load(pelorn::kOptionGroupAll);

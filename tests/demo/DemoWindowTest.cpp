@@ -16,6 +16,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolButton>
@@ -479,6 +480,14 @@ TEST_F(Demo, TabGoesThroughTheWindowTopToBottom) {
     EXPECT_EQ(QApplication::focusWidget(), expected[i]) << "Tab " << i + 1 << " reached "
         << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
   }
+}
+
+// The window opens no larger than the screen's free area, so its bars stay in sight.
+TEST_F(Demo, TheWindowFitsTheScreen) {
+  DemoWindow& window = Open(pelorn::demo::MakeSampleQuickSet(), "Servers");
+  const QSize free = window.screen()->availableGeometry().size();
+  EXPECT_LE(window.width(), free.width());
+  EXPECT_LE(window.height(), free.height());
 }
 
 TEST_F(Demo, TheStatusBarAndAboutBoxNameWhatIsShown) {
