@@ -65,7 +65,11 @@ void QuickBar::ShowSet(const CQuickCommandList& set, const QString& setName) {
     if (m_handlers.add) m_handlers.add();
   });
   m_addAction->setToolTip(QStringLiteral("Add a quick button to this set"));
+  // Reached with Tab like the quick buttons: a set without buttons yet gets one by keyboard.
+  if (QWidget* add = widgetForAction(m_addAction)) add->setFocusPolicy(Qt::TabFocus);
 }
+
+QWidget* QuickBar::AddButton() const { return widgetForAction(m_addAction); }
 
 QToolButton* QuickBar::Button(int index) const {
   return index >= 0 && index < static_cast<int>(m_buttons.size()) ? m_buttons[static_cast<std::size_t>(index)] : nullptr;

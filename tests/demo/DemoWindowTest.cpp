@@ -469,11 +469,13 @@ TEST_F(Demo, ADownloadGoesToTheDownloadFolderChosen) {
 TEST_F(Demo, TabGoesThroughTheWindowTopToBottom) {
   DemoWindow& window = Open();
   pelorn::demo::AppearanceBar& bar = window.Appearance();
-  const std::vector<QWidget*> expected{
+  std::vector<QWidget*> expected{
       bar.FaceBox(), bar.SizeBox(),                       // the font and its size
       window.Tabs().tabBar(), &window.Terminal(),          // the terminal's tab, the terminal
-      window.Pane().m_wndList.GetSafeWidget()->focusProxy(),  // the file list beside it
-      window.QuickButtons().Button(0), window.QuickButtons().Button(1)};  // the quick bar below
+      window.Pane().m_wndList.GetSafeWidget()->focusProxy()};  // the file list beside it
+  for (int i = 0; window.QuickButtons().Button(i); ++i) expected.push_back(window.QuickButtons().Button(i));
+  ASSERT_GE(expected.size(), 7u) << "the quick bar below has buttons";
+  expected.push_back(window.QuickButtons().AddButton());  // and its Add Button
   bar.SchemeBox()->setFocus();
   for (std::size_t i = 0; i < expected.size(); ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
