@@ -29,7 +29,7 @@ const pelorn::DefaultStrings kStrings{
     {IDS_KC_SCRIPT_FILTER, u"Scripts (*.py;*.js;*.vbs;*.sh)|*.py;*.js;*.vbs;*.sh|All Files (*.*)|*.*||"},
     {IDS_KC_TEXT_FILE_FILTER, u"Text Files (*.txt)|*.txt|All Files (*.*)|*.*||"},
     {IDS_KC_ICON_PREVIEW, u"Icon preview"},
-    {IDS_KC_TITLE_KEY, u"Customize Key"},
+    {IDS_KC_TITLE_KEY, u"Customise Key"},
     {IDS_KC_TITLE_ADD_BUTTON, u"Add Quick Button"},
     {IDS_KC_TITLE_EDIT_BUTTON, u"Edit Quick Button"},
     {IDS_KC_LABEL_CAPTION, u"&Label:"},
@@ -77,7 +77,7 @@ QPlainTextEdit* Lines(QPlainTextEdit* edit, int lines) {
 }
 
 const pelorn::ui::DialogTemplate kTemplate{
-    IDD_KEY_CUSTOMIZE, u"Customize", [](CTemplateBuilder& b) {
+    IDD_KEY_CUSTOMIZE, u"Customise", [](CTemplateBuilder& b) {
       // The label of a quick button, or the key being customised.
       b.BeginRow();
       b.Static(IDC_KC_LABEL_CAPTION, u"Key:");

@@ -60,7 +60,7 @@ TEST(KeyCustomizeDlg, KeyModeShowsTheKeyAndStoresTheActionUnderItsCanonicalText)
   CKeyCustomizeDlg dialog(u"shift+ctrl+f5", CKeyCustomizeDlg::GetFunctionString(0), u"ID_EDIT_COPY", u"", 0,
                           0);
   WhenModal([](QWidget* w) {
-    EXPECT_EQ(w->windowTitle().toStdU16String(), u"Customize Key");
+    EXPECT_EQ(w->windowTitle().toStdU16String(), u"Customise Key");
     EXPECT_EQ(TextOf(w, IDC_KC_KEY), u"shift+ctrl+f5");
     for (int id : {IDC_KC_LABEL, IDC_KC_ICON, IDC_KC_ICON_CAPTION, IDC_KC_ICON_PREVIEW, IDC_KC_DEST,
                    IDC_KC_DEST_CAPTION})
