@@ -153,7 +153,7 @@ void CFileManagerListCtrl::FileManagerDelete() {
   if (text) {
     const std::u16string question =
         csFmt(AfxLoadString(IDS_FILE_MANAGER_DELETE_QUESTION), static_cast<int>(rows.size()));
-    if (AfxMessageBox(question, MB_YESNO | MB_ICONWARNING, this) != IDYES) return;
+    if (AfxMessageBox(question, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2, this) != IDYES) return;
   }
   if (!SendRequest(pelorn::kRequestDelete, text)) return;
   // From the last row back, so the indexes of the rows still to remove stay right.

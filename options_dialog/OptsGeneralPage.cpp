@@ -252,7 +252,8 @@ void COptsGeneralPage::OnMoveDown() {
 }
 
 void COptsGeneralPage::OnBnClickedBtnRestoreSessionPath() {
-  if (AfxMessageBox(AfxLoadString(IDS_RESTORE_SESSION_FOLDER), MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+  if (AfxMessageBox(AfxLoadString(IDS_RESTORE_SESSION_FOLDER), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
+    return;
   SetDlgItemText(IDC_GEN_SESSION_FOLDER, m_strDefaultSessionFolder);
   UpdateRestorePathButton(0);
 }

@@ -312,7 +312,7 @@ TEST_F(Pane, DeletingAsksFirstAndSendsFilesThenFolders) {
     pelorn::test::ScriptedPrompts prompts;
     prompts.AnswerMessage(IDNO, [](const pelorn::test::AskedPrompt& asked) {
       EXPECT_NE(asked.text.find(u"3"), std::u16string::npos);
-      EXPECT_EQ(asked.type, MB_YESNO | MB_ICONWARNING);
+      EXPECT_EQ(asked.type, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2);  // No the default
     });
     Key(Qt::Key_Delete);
   }

@@ -205,7 +205,10 @@ TEST_F(GeneralPageTest, OkRefusesAFolderThatDoesNotExistAndCreatesNothing) {
 }
 
 TEST_F(GeneralPageTest, FolderBoxDropsCharactersFilesCannotHoldAndRestoreAsksFirst) {
-  prompts.AnswerMessage(IDNO);
+  // The typed folder goes on Yes: No is the default, so a stray Enter keeps it.
+  prompts.AnswerMessage(IDNO, [](const pelorn::test::AskedPrompt& asked) {
+    EXPECT_EQ(asked.type & MB_DEFMASK, MB_DEFBUTTON2);
+  });
   prompts.AnswerMessage(IDYES);
   std::vector<bool> restoreEnabled;
   std::u16string typed, afterNo, afterYes;
