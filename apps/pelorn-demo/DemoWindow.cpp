@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QDockWidget>
 #include <QFileInfo>
 #include <QInputDialog>
@@ -79,14 +78,6 @@ QString StoredTextToText(const std::u16string& stored) {
   QString text = ToQString(stored);
   text.replace(QStringLiteral("\\r\\n"), QStringLiteral("\n"));
   return text;
-}
-
-// `path` with the home folder shown as "~", as a file manager's status shows it.
-QString HomeRelative(const QString& path) {
-  const QString home = QDir::homePath();
-  if (path == home) return QStringLiteral("~");
-  if (path.startsWith(home + u'/')) return u'~' + path.mid(home.size());
-  return path;
 }
 
 }  // namespace
@@ -492,7 +483,8 @@ void DemoWindow::UpdateStatus() {
   show(m_statusKeys, QStringLiteral("Key map file"), QStringLiteral("Keys: ") + QFileInfo(keys).fileName(), keys);
   m_statusKeys->setToolTip(keys);
   const QString folder = m_paneHost ? QString::fromStdString(m_paneHost->Describe()) : QStringLiteral("no folder");
-  show(m_statusFolder, QStringLiteral("Folder"), HomeRelative(folder), folder);
+  // The path as the pane and the About box spell it, never shortened to "~".
+  show(m_statusFolder, QStringLiteral("Folder"), folder, folder);
   m_statusFolder->setToolTip(folder);
 }
 

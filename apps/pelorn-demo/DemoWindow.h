@@ -89,6 +89,10 @@ class DemoWindow : public QMainWindow {
   QTabWidget& Tabs() const { return *m_tabs; }
   const std::vector<QAction*>& KeyActions() const { return m_keyActions; }
 
+ protected:
+  // A narrower window narrows the pane too, so the terminal stays the larger part.
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
   void BuildMenus();
   // Gives the menu bar's titles (when the Alt menu key is on) and the appearance bar's labels
@@ -96,6 +100,8 @@ class DemoWindow : public QMainWindow {
   void TitleMenuBar();
   void BuildStatusBar();
   void BuildPane();
+  // Narrows the docked pane to its share of the window's width when it is wider.
+  void KeepTerminalLarger();
   void LoadQuickSet();
   void SaveQuickSet();
   void ApplyScheme();

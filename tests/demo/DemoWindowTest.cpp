@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QKeySequenceEdit>
 #include <QApplication>
 #include <QLabel>
@@ -32,7 +33,9 @@
 #include <pelorn/keymap/KeyBindingEdit.h>
 #include <pelorn/keymap/KeymapFile.h>
 #include <pelorn/options_dialog/OptsViewPage.h>
+#include <pelorn/platform/MessageBox.h>
 #include <pelorn/platform/Text.h>
+#include <pelorn/platform/ui/QtText.h>
 #include <pelorn/quick_commands/KeyCustomizeDialogIds.h>
 #include <pelorn/quick_commands/QuickCommand.h>
 #include <pelorn/quick_commands/QuickCommandList.h>
@@ -306,6 +309,28 @@ TEST_F(Demo, AQuickButtonEditedInTheDialogIsStoredInItsSetFile) {
   EXPECT_EQ(stored.FindIndex(0)->m_strText, u"who -a");
 }
 
+// Deleting a quick button or a scheme asks first, naming it, with No the default: a stray
+// Enter keeps it.
+TEST_F(Demo, DeletingAQuickButtonOrASchemeAsksWithNoTheDefault) {
+  DemoWindow& window = Open();
+  const int buttons = window.QuickButtons().ButtonCount();
+  ASSERT_GT(buttons, 0);
+  const std::u16string label = pelorn::ui::FromQString(window.QuickButtons().Button(0)->text());
+  m_prompts.AnswerMessage(IDNO, [&label](const pelorn::test::AskedPrompt& asked) {
+    EXPECT_EQ(asked.text, u"Delete the quick button \"" + label + u"\"?");
+    EXPECT_EQ(asked.type & MB_DEFMASK, MB_DEFBUTTON2);
+  });
+  window.DeleteQuickButton(0);
+  EXPECT_EQ(window.QuickButtons().ButtonCount(), buttons);
+  window.ChooseScheme(QStringLiteral("New Black"));
+  m_prompts.AnswerMessage(IDNO, [](const pelorn::test::AskedPrompt& asked) {
+    EXPECT_EQ(asked.text, u"Delete the colour scheme \"New Black\" and its file?");
+    EXPECT_EQ(asked.type & MB_DEFMASK, MB_DEFBUTTON2);
+  });
+  window.DeleteScheme();
+  EXPECT_TRUE(window.Summary().contains(QStringLiteral("Scheme: New Black")));
+}
+
 TEST_F(Demo, ASetFileThatCannotBeReadIsNeverReplaced) {
   const std::string folder = ConfigHome() + "/Pelorn/QuickButton Files";
   fs::create_directories(folder);
@@ -490,6 +515,32 @@ TEST_F(Demo, TheWindowFitsTheScreen) {
   const QSize free = window.screen()->availableGeometry().size();
   EXPECT_LE(window.width(), free.width());
   EXPECT_LE(window.height(), free.height());
+}
+
+// Narrowed, the window narrows the pane: the terminal keeps the larger part (wider than the
+// pane, which never takes more than two fifths of the width once narrowed).
+TEST_F(Demo, TheTerminalStaysTheLargerPartWhenTheWindowNarrows) {
+  DemoWindow& window = Open();
+  QWidget* dock = window.Pane().GetSafeWidget()->parentWidget();
+  while (dock && !qobject_cast<QDockWidget*>(dock)) dock = dock->parentWidget();
+  ASSERT_NE(dock, nullptr);
+  for (int width : {1240, 800, 700}) {
+    window.resize(width, 600);
+    ProcessEvents();
+    EXPECT_GT(window.Tabs().width(), dock->width()) << "at " << width << " px";
+    EXPECT_LE(dock->width(), std::max(300, width * 2 / 5)) << "at " << width << " px";
+  }
+}
+
+// The folder is spelt one way, its path, also below the home folder (never "~").
+TEST_F(Demo, TheStatusBarSpellsTheFolderAsItsPath) {
+  m_folder = fs::path(std::getenv("HOME")) / "served";
+  fs::create_directories(m_folder);
+  DemoWindow& window = Open();
+  QStringList shown;
+  for (QLabel* label : window.statusBar()->findChildren<QLabel*>()) shown << label->text();
+  EXPECT_TRUE(shown.contains(QString::fromStdString(m_folder.string()))) << shown.join(u'|').toStdString();
+  EXPECT_FALSE(shown.join(u'|').contains(u'~')) << shown.join(u'|').toStdString();
 }
 
 TEST_F(Demo, TheStatusBarAndAboutBoxNameWhatIsShown) {
