@@ -94,7 +94,7 @@ DemoWindow::DemoWindow(DemoSettings settings, QWidget* parent)
   setObjectName(QStringLiteral("pelornDemo"));
   // Its usual size, but never larger than the screen's free area (at 800x600 the quick bar
   // and the status bar would be off screen).
-  QSize size(1240, 740);
+  QSize size = UsualSize();
   if (const QScreen* shown = screen()) size = size.boundedTo(shown->availableGeometry().size());
   resize(size);
 

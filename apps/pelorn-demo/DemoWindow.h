@@ -46,6 +46,8 @@ class DemoWindow : public QMainWindow {
  public:
   explicit DemoWindow(DemoSettings settings, QWidget* parent = nullptr);
   ~DemoWindow() override;
+  // The size the window opens at where the screen's free area is large enough.
+  static QSize UsualSize() { return {1240, 740}; }
 
   // The pane could not be served (the SFTP mode failed): the reason, else empty.
   const std::string& PaneError() const { return m_paneError; }
