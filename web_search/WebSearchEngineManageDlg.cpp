@@ -61,6 +61,8 @@ BOOL CWebSearchEngineManageDlg::OnInitDialog() {
 
 void CWebSearchEngineManageDlg::SetUpColumns() {
   m_list.SetExtendedStyle(m_list.GetExtendedStyle() | LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT);
+  // One engine is the default: its mark is read as a radio choice.
+  m_list.ReadChecksAsOneChoice();
   // The default template makes the columns already; a host's own may not.
   pelorn::InsertEngineColumns(m_list);
   pelorn::ListHoverSelect::Attach(m_list);

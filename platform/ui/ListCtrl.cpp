@@ -11,6 +11,7 @@
 #include <pelorn/platform/ui/QtText.h>
 #include <pelorn/platform/ui/detail/ControlWidgets.h>
 #include <pelorn/platform/ui/detail/ListWidget.h>
+#include <pelorn/platform/ui/detail/OneChoiceTable.h>
 #include <pelorn/platform/ui/detail/WidgetBridge.h>
 
 using namespace pelorn::ui;
@@ -258,6 +259,10 @@ BOOL CListCtrl::GetCheck(int nItem) const {
 
 BOOL CListCtrl::SetCheck(int nItem, BOOL fCheck) {
   return SetItemState(nItem, INDEXTOSTATEIMAGEMASK(fCheck ? 2 : 1), LVIS_STATEIMAGEMASK);
+}
+
+void CListCtrl::ReadChecksAsOneChoice() {
+  if (ListWidget* list = AsListWidget(List())) pelorn::ui::detail::ReadChecksAsOneChoice(list->Tree());
 }
 
 UINT CListCtrl::GetItemState(int nItem, UINT nMask) const {

@@ -139,6 +139,9 @@ class PELORN_API CListCtrl : public CWnd {
   // FALSE for a row that does not exist.
   BOOL GetCheck(int nItem) const;
   BOOL SetCheck(int nItem, BOOL fCheck = TRUE);
+  // The check boxes are one choice (the owner keeps one row checked, as a "Default" mark):
+  // a screen reader reads them as the radio buttons of one group.
+  void ReadChecksAsOneChoice();
   // The next item after `nItem` (-1: from the start) having all LVNI_* flags.
   int GetNextItem(int nItem, UINT nFlags) const;
   UINT GetSelectedCount() const;

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <pelorn/platform/Text.h>
 #include <pelorn/platform/ui/ListCtrl.h>
@@ -116,6 +117,48 @@ TEST(WebSearchDialogsKeyboard, FocusReturnsToTheOpenerWhenANestedDialogCloses) {
       });
     });
     PressKey(window, Qt::Key_Space);
+  });
+}
+
+// The default mark is one choice: a screen reader reads each row's mark as a radio button
+// named after the engine, only the default checked; choosing another through it moves the
+// mark, and the list's other cells stay cells under their column headers.
+TEST(WebSearchDialogsKeyboard, TheDefaultMarkIsReadAsARadioChoice) {
+  RunManageDialog([](QWidget* window) {
+    QWidget* view = Rows(window).GetSafeWidget()->focusProxy();
+    ASSERT_NE(view, nullptr);
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(view);
+    ASSERT_NE(table, nullptr);
+    QAccessibleTableInterface* cells = table->tableInterface();
+    ASSERT_NE(cells, nullptr);
+    ASSERT_EQ(cells->rowCount(), 3);
+    auto mark = [&](int row) { return cells->cellAt(row, 0); };
+    const std::vector<std::string> engines{"Google", "Bing", "Mine"};
+    for (int row = 0; row < 3; ++row) {
+      ASSERT_NE(mark(row), nullptr);
+      EXPECT_EQ(mark(row)->role(), QAccessible::RadioButton) << row;
+      EXPECT_EQ(mark(row)->text(QAccessible::Name).toStdString(), engines[static_cast<size_t>(row)]);
+      EXPECT_TRUE(mark(row)->state().checkable) << row;
+      EXPECT_EQ(mark(row)->state().checked, row == 0) << row;  // Google, the file's default
+    }
+    QAccessibleInterface* name = cells->cellAt(1, 1);
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->role(), QAccessible::Cell);
+    EXPECT_EQ(name->text(QAccessible::Name).toStdString(), "Bing");
+    QAccessibleTableCellInterface* place = name->tableCellInterface();
+    ASSERT_NE(place, nullptr);
+    ASSERT_EQ(place->columnHeaderCells().size(), 1);
+    EXPECT_EQ(place->columnHeaderCells()[0]->text(QAccessible::Name).toStdString(), "Name");
+    EXPECT_EQ(table->indexOfChild(name), table->indexOfChild(place->columnHeaderCells()[0]) + 3 + 3);
+    // Pressed through the screen reader, Mine becomes the default and Google is no longer.
+    QAccessibleActionInterface* action = mark(2)->actionInterface();
+    ASSERT_NE(action, nullptr);
+    action->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(mark(2)->state().checked);
+    EXPECT_FALSE(mark(0)->state().checked);
+    EXPECT_TRUE(Rows(window).GetCheck(2));
+    EXPECT_FALSE(Rows(window).GetCheck(0));
+    PressCancel(window);
   });
 }
 
