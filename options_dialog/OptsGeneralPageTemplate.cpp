@@ -30,7 +30,7 @@ const pelorn::ui::DialogTemplate kTemplate{IDD_OPTS_GENERAL, u"General", [](CTem
   b.BeginRow();
   b.Static(IDC_STATIC, u"Session &folder:");
   b.BrowseEdit(IDC_GEN_SESSION_FOLDER)->setMinimumWidth(300);
-  b.Button(IDC_GEN_RESTORE_FOLDER, u"&Restore Default");
+  b.Button(IDC_GEN_RESTORE_FOLDER, u"&Restore default");
   b.EndRow();
 
   b.BeginGroup(u"At start, open");
@@ -47,8 +47,8 @@ const pelorn::ui::DialogTemplate kTemplate{IDD_OPTS_GENERAL, u"General", [](CTem
   b.Button(IDC_GEN_AUTOSTART_ADD, u"Ad&d...");
   b.Button(IDC_GEN_AUTOSTART_DELETE, u"D&elete");
   b.Stretch();
-  b.Button(IDC_GEN_AUTOSTART_UP, u"Move &Up");
-  b.Button(IDC_GEN_AUTOSTART_DOWN, u"Move Do&wn");
+  b.Button(IDC_GEN_AUTOSTART_UP, u"Move &up");
+  b.Button(IDC_GEN_AUTOSTART_DOWN, u"Move do&wn");
   b.EndRow();
   b.EndGroup();
 

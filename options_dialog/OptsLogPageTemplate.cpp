@@ -21,8 +21,8 @@ const pelorn::ui::DialogTemplate kTemplate{IDD_OPTS_LOG, u"Log", [](CTemplateBui
   b.EndRow();
   b.BeginRow();
   b.Stretch();
-  b.Button(IDC_LOG_RESTORE_FOLDER, u"&Restore Default");
-  b.Button(IDC_LOG_OPEN_FOLDER, u"&Open Folder");
+  b.Button(IDC_LOG_RESTORE_FOLDER, u"&Restore default");
+  b.Button(IDC_LOG_OPEN_FOLDER, u"&Open folder");
   b.EndRow();
   b.EndGroup();
 
@@ -34,7 +34,7 @@ const pelorn::ui::DialogTemplate kTemplate{IDD_OPTS_LOG, u"Log", [](CTemplateBui
   b.EndRow();
   b.BeginRow();
   b.Stretch();
-  b.Button(IDC_LOG_OPEN_FILE, u"Vie&w Log");
+  b.Button(IDC_LOG_OPEN_FILE, u"Vie&w log");
   b.EndRow();
   b.EndGroup();
   b.Stretch();

@@ -61,7 +61,7 @@ void QuickBar::ShowSet(const CQuickCommandList& set, const QString& setName) {
     ++index;
   }
   addSeparator();
-  m_addAction = addAction(QStringLiteral("&Add Button..."), this, [this] {
+  m_addAction = addAction(QStringLiteral("&Add button..."), this, [this] {
     if (m_handlers.add) m_handlers.add();
   });
   m_addAction->setToolTip(QStringLiteral("Add a quick button to this set"));
@@ -82,7 +82,7 @@ void QuickBar::OpenMenu(int index, const QPoint& globalPos) {
     menu.addAction(QStringLiteral("&Delete"), this, [this, index] { m_handlers.remove(index); });
     menu.addSeparator();
   }
-  menu.addAction(QStringLiteral("&Add Button..."), this, [this] { m_handlers.add(); });
+  menu.addAction(QStringLiteral("&Add button..."), this, [this] { m_handlers.add(); });
   menu.exec(globalPos);
 }
 
