@@ -11,6 +11,7 @@ const pelorn::DefaultStrings kStrings{
     {751, u"The folder \"%s\" does not exist. Do you want to create it?"},
     {64230, u"The connection log \"%s\" was not found."},
     {63933, u"Log Files (*.log)|*.log|All Files (*)|*||"},
+    {177, u"Put the default log folder back into the box?"},
 };
 
 const pelorn::ui::DialogTemplate kTemplate{IDD_OPTS_LOG, u"Log", [](CTemplateBuilder& b) {

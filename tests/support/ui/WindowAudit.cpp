@@ -329,7 +329,7 @@ bool ThrowsAway(const QAbstractButton* button) {
   const QString spoken = SpokenText(button->text());
   if (spoken.endsWith(QStringLiteral("...")) || spoken.endsWith(QChar(0x2026))) return false;
   const QString first = spoken.section(u' ', 0, 0);
-  for (const char* word : {"Delete", "Clear", "Remove", "Reset"}) {
+  for (const char* word : {"Delete", "Clear", "Remove", "Reset", "Restore"}) {
     if (first.compare(QLatin1String(word), Qt::CaseInsensitive) == 0) return true;
   }
   return false;
