@@ -18,24 +18,33 @@ QAccessibleInterface* TableOf(QTreeView* view) { return view ? QAccessible::quer
 
 bool HeaderShown(const QTreeView* view) { return view->header() && !view->header()->isHidden(); }
 
-// A column header of the table.
-class HeaderCell : public QAccessibleInterface {
+// A child of the table: no object of its own, no children, its text not editable.
+class TableChild : public QAccessibleInterface {
  public:
-  HeaderCell(QTreeView* view, int column) : m_view(view), m_column(column) {}
-  bool isValid() const override { return m_view && m_view->model() && m_column < m_view->model()->columnCount(); }
+  explicit TableChild(QTreeView* view) : m_view(view) {}
   QObject* object() const override { return nullptr; }
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
   QAccessibleInterface* parent() const override { return TableOf(m_view); }
   QAccessibleInterface* child(int) const override { return nullptr; }
   int childCount() const override { return 0; }
   int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  void setText(QAccessible::Text, const QString&) override {}
+
+ protected:
+  QPointer<QTreeView> m_view;
+};
+
+// A column header of the table.
+class HeaderCell : public TableChild {
+ public:
+  HeaderCell(QTreeView* view, int column) : TableChild(view), m_column(column) {}
+  bool isValid() const override { return m_view && m_view->model() && m_column < m_view->model()->columnCount(); }
   QString text(QAccessible::Text t) const override {
     if (!isValid() || t != QAccessible::Name) return {};
     const QVariant spoken = m_view->model()->headerData(m_column, Qt::Horizontal, Qt::AccessibleTextRole);
     return spoken.isValid() ? spoken.toString()
                             : m_view->model()->headerData(m_column, Qt::Horizontal, Qt::DisplayRole).toString();
   }
-  void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override {
     if (!isValid()) return {};
     QHeaderView* header = m_view->header();
@@ -50,33 +59,25 @@ class HeaderCell : public QAccessibleInterface {
   }
 
  private:
-  QPointer<QTreeView> m_view;
   int m_column;
 };
 
 // A cell: a radio button where the row has its check box, else an ordinary cell.
-class Cell : public QAccessibleInterface, public QAccessibleTableCellInterface, public QAccessibleActionInterface {
+class Cell : public TableChild, public QAccessibleTableCellInterface, public QAccessibleActionInterface {
  public:
-  Cell(QTreeView* view, int row, int column) : m_view(view), m_row(row), m_column(column) {}
+  Cell(QTreeView* view, int row, int column) : TableChild(view), m_row(row), m_column(column) {}
   QModelIndex Index() const {
     return m_view && m_view->model() ? m_view->model()->index(m_row, m_column) : QModelIndex();
   }
   bool IsChoice() const { return Index().flags() & Qt::ItemIsUserCheckable; }
 
   bool isValid() const override { return Index().isValid(); }
-  QObject* object() const override { return nullptr; }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-  QAccessibleInterface* parent() const override { return TableOf(m_view); }
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
   QString text(QAccessible::Text t) const override {
     const QModelIndex index = Index();
     if (!index.isValid() || t != QAccessible::Name) return {};
     const QVariant spoken = index.data(Qt::AccessibleTextRole);
     return spoken.isValid() ? spoken.toString() : index.data(Qt::DisplayRole).toString();
   }
-  void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override {
     const QModelIndex index = Index();
     if (!index.isValid()) return {};
@@ -140,7 +141,6 @@ class Cell : public QAccessibleInterface, public QAccessibleTableCellInterface, 
   QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
  private:
-  QPointer<QTreeView> m_view;
   int m_row;
   int m_column;
 };
