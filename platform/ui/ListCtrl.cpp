@@ -1,6 +1,7 @@
 #include <pelorn/platform/ui/ListCtrl.h>
 
 #include <QApplication>
+#include <algorithm>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -117,7 +118,14 @@ BOOL CListCtrl::SetColumnWidth(int nCol, int cx) {
   ListWidget* list = AsListWidget(List());
   if (!list) return FALSE;
   if (nCol < 0 || nCol >= static_cast<int>(list->columns.size())) return FALSE;
-  list->Tree()->header()->resizeSection(nCol, cx);
+  QHeaderView* header = list->Tree()->header();
+  if (cx == LVSCW_AUTOSIZE || cx == LVSCW_AUTOSIZE_USEHEADER) {
+    // The rows' texts (with a check box or icon), and the title with its margins when asked.
+    int fit = static_cast<const QAbstractItemView*>(list->Tree())->sizeHintForColumn(nCol);
+    if (cx == LVSCW_AUTOSIZE_USEHEADER) fit = std::max(fit, header->sectionSizeHint(nCol));
+    cx = fit;
+  }
+  header->resizeSection(nCol, cx);
   return TRUE;
 }
 

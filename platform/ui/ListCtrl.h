@@ -42,6 +42,9 @@ inline constexpr DWORD LV_VIEW_LIST = 3;
 inline constexpr int LVCFMT_LEFT = 0;
 inline constexpr int LVCFMT_RIGHT = 1;
 inline constexpr int LVCFMT_CENTER = 2;
+// SetColumnWidth: as wide as the column's widest text, or that or its title if wider.
+inline constexpr int LVSCW_AUTOSIZE = -1;
+inline constexpr int LVSCW_AUTOSIZE_USEHEADER = -2;
 // Image lists.
 inline constexpr int LVSIL_NORMAL = 0;
 inline constexpr int LVSIL_SMALL = 1;
@@ -109,6 +112,7 @@ class PELORN_API CListCtrl : public CWnd {
   BOOL DeleteColumn(int nCol);
   int GetColumnCount() const;
   int GetColumnWidth(int nCol) const;
+  // `cx` in pixels, or LVSCW_AUTOSIZE / LVSCW_AUTOSIZE_USEHEADER to fit the texts (and title).
   BOOL SetColumnWidth(int nCol, int cx);
   // The title of a column (the platform's SetColumn / GetColumn with LVCF_TEXT).
   // Sets the title of a column; `spoken`, when not empty, is what a screen reader reads

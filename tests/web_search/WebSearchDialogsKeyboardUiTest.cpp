@@ -5,7 +5,9 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QApplication>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QTreeView>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -123,6 +125,25 @@ TEST(WebSearchDialogsKeyboard, FocusReturnsToTheOpenerWhenANestedDialogCloses) {
 // The default mark is one choice: a screen reader reads each row's mark as a radio button
 // named after the engine, only the default checked; choosing another through it moves the
 // mark, and the list's other cells stay cells under their column headers.
+// The "Default" title fits its column with a large font too (the column holds only a check
+// box, so its width is no guide): a person who needs a larger font still reads it whole.
+TEST(WebSearchDialogsKeyboard, TheDefaultTitleFitsItsColumnWithALargeFont) {
+  const QFont before = QApplication::font();
+  QFont large = before;
+  large.setPointSizeF(before.pointSizeF() * 2.5);
+  QApplication::setFont(large);
+  int width = 0, title = 0;
+  RunManageDialog([&](QWidget* window) {
+    auto* view = qobject_cast<QTreeView*>(Rows(window).GetSafeWidget()->focusProxy());
+    ASSERT_NE(view, nullptr);
+    width = view->header()->sectionSize(0);
+    title = QFontMetrics(view->header()->font()).horizontalAdvance(QStringLiteral("Default"));
+    PressCancel(window);
+  });
+  QApplication::setFont(before);
+  EXPECT_GT(width, title) << "the title is " << title << " px wide";
+}
+
 TEST(WebSearchDialogsKeyboard, TheDefaultMarkIsReadAsARadioChoice) {
   RunManageDialog([](QWidget* window) {
     QWidget* view = Rows(window).GetSafeWidget()->focusProxy();
