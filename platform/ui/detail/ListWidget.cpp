@@ -277,7 +277,8 @@ ListWidget::ListWidget(QWidget* parent, DWORD style) : QWidget(parent) {
   m_tree->setAllColumnsShowFocus(true);
   m_tree->setItemsExpandable(false);
   m_tree->header()->setSectionsMovable(false);
-  m_tree->header()->setStretchLastSection(false);
+  // The last column takes the width left, so the header shows no empty stub after it.
+  m_tree->header()->setStretchLastSection(true);
   m_tree->header()->setSectionsClickable(true);
   m_tree->header()->setVisible(!(style & LVS_NOCOLUMNHEADER));
   // One delegate per view: a view takes every commit and close of its delegate's editors as
