@@ -66,8 +66,6 @@ QString NameOf(unsigned caption) {
   return name;
 }
 
-// The action fields share one caption, which names only the first of them.
-
 QPlainTextEdit* Lines(QPlainTextEdit* edit, int lines) {
   const QFontMetrics metrics(edit->font());
   edit->setMinimumHeight(metrics.lineSpacing() * lines + 2 * (edit->frameWidth() + 4));
@@ -92,6 +90,15 @@ const pelorn::ui::DialogTemplate kTemplate{
       // The action: one field at a time, by kind.
       b.BeginRow();
       QLabel* action = b.Static(IDC_KC_ACTION_CAPTION, u"Co&mmand:");
+      // The caption changes with the kind: the row labels get room for the longest, so the
+      // field lines up with the others in every kind.
+      int widestCaption = 0;
+      for (unsigned caption : {IDS_KC_CAPTION_COMMAND, IDS_KC_CAPTION_TEXT, IDS_KC_CAPTION_PATH}) {
+        action->setText(QString::fromStdU16String(AfxLoadString(caption)));
+        widestCaption = std::max(widestCaption, action->sizeHint().width());
+      }
+      action->setText(QStringLiteral("Co&mmand:"));
+      action->setMinimumWidth(widestCaption);
       b.BeginColumn();
       b.BeginRow();
       QComboBox* commands = b.Combo(IDC_KC_COMMAND);

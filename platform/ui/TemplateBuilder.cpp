@@ -35,8 +35,9 @@ CTemplateBuilder::CTemplateBuilder(QWidget* root) : m_root(root) {
 CTemplateBuilder::~CTemplateBuilder() {
   SettlePendingText();
   std::map<QBoxLayout*, int> widest;
+  // A label that reserved room for a longer text it shows later keeps it.
   for (const auto& [column, label] : m_rowLabels)
-    widest[column] = std::max(widest[column], label->sizeHint().width());
+    widest[column] = std::max({widest[column], label->sizeHint().width(), label->minimumWidth()});
   for (const auto& [column, label] : m_rowLabels) label->setMinimumWidth(widest[column]);
 }
 

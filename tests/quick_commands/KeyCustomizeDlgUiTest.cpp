@@ -187,6 +187,26 @@ TEST(KeyCustomizeDlg, EveryKindInBothModesKeepsMnemonicsNamesAndTabOrder) {
   }
 }
 
+// Whatever the kind, the action's field starts where the other fields of the form do (the
+// caption changes with the kind: "Text to send:" is the longest).
+TEST(KeyCustomizeDlg, TheActionFieldLinesUpWithTheOtherFieldsInEveryKind) {
+  for (int quick : {1, 0}) {
+    CKeyCustomizeDlg dialog(u"Ctrl+F9", CKeyCustomizeDlg::GetFunctionString(0), u"", u"", quick, 0);
+    WhenModal([quick](QWidget* w) {
+      auto left = [w](int id) { return Control(w, id)->mapTo(w, QPoint(0, 0)).x(); };
+      for (int kind = 0; kind <= 4; ++kind) {
+        ChooseEntry(w, IDC_KC_KIND, kind);
+        ProcessEvents();
+        const int field = kind == 0 ? IDC_KC_COMMAND : kind == 1 ? IDC_KC_TEXT : IDC_KC_PATH;
+        EXPECT_EQ(left(field), left(IDC_KC_KIND)) << (quick ? "quick button mode" : "key mode") << ", kind " << kind;
+        EXPECT_EQ(left(IDC_KC_DESCRIPTION), left(IDC_KC_KIND)) << "kind " << kind;
+      }
+      PressCancel(w);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+  }
+}
+
 TEST(KeyCustomizeDlg, ChoosingACommandWithALongIdentifierWidensTheWindowSoNothingIsCut) {
   // Row 214 has the longest identifier name of the command table.
   const std::u16string longest = GetAllowedTextAt(214);
