@@ -327,7 +327,7 @@ TEST_F(Pane, DeletingAsksFirstAndSendsFilesThenFolders) {
     pelorn::test::ScriptedPrompts prompts;
     prompts.AnswerMessage(IDNO, [](const pelorn::test::AskedPrompt& asked) {
       EXPECT_EQ(asked.text, u"Delete the 3 selected items?");  // the files are on this machine
-      EXPECT_EQ(asked.type, MB_YESNO | MB_ICONWARNING);
+      EXPECT_EQ(asked.type, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2);  // No the default
     });
     Key(Qt::Key_Delete);
   }
