@@ -14,17 +14,17 @@
 #include <string>
 
 #include <pelorn/colour_schemes/TermColorList.h>
-#include <pelorn/platform/AppLog.h>
 #include <pelorn/platform/Registry.h>
 #include <pelorn/platform/Text.h>
 #include <pelorn/settings/DataFolder.h>
 #include <pelorn/settings/GlobalOption.h>
 
+#include "FuzzHome.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-fs::path g_root;
 
 // Written beside and renamed over, as every writer of a hive does, so no reader keeps the
 // parse of the previous input.
@@ -36,21 +36,11 @@ void Place(const std::string& path, const uint8_t* data, size_t size) {
   fs::rename(temporary, path);
 }
 
-std::string Contents(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  char folder[] = "/tmp/pelorn-fuzz-hive-XXXXXX";
-  if (!mkdtemp(folder)) std::abort();
-  g_root = folder;
-  for (const char* var : {"HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME"}) setenv(var, folder, 1);
-  setenv("XDG_CONFIG_DIRS", (g_root / "etc").c_str(), 1);
-  pelorn::SetAppLogSink([](int, const std::u16string&) {});
-  std::atexit([] { fs::remove_all(g_root); });
+  pelorn::fuzz::MakePrivateHome("hive");
   return 0;
 }
 
@@ -63,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Place(machine, data, size);
   else
     fs::remove(machine);
-  const std::string userBefore = Contents(user);
+  const std::string userBefore = pelorn::fuzz::FileContents(user);
 
   CGlobalOption& record = CGlobalOption::GetInstance();
   fs::remove(pelorn::ToUtf8(record.m_strPath));
@@ -86,6 +76,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     AfxGetColorSchemePath(path, list.GetName(i).c_str());
     if (!fs::is_regular_file(pelorn::ToUtf8(path))) std::abort();
   }
-  if (Contents(user) != userBefore) std::abort();
+  if (pelorn::fuzz::FileContents(user) != userBefore) std::abort();
   return 0;
 }

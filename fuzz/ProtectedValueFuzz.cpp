@@ -11,10 +11,11 @@
 #include <fstream>
 #include <string>
 
-#include <pelorn/platform/AppLog.h>
 #include <pelorn/platform/SshUtil.h>
 #include <pelorn/platform/Text.h>
 #include <pelorn/shared_ui/PelornIniFile.h>
+
+#include "FuzzHome.h"
 
 namespace fs = std::filesystem;
 
@@ -40,15 +41,9 @@ bool DecryptsOrStays(const std::u16string& text, int scheme, const std::u16strin
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  char folder[] = "/tmp/pelorn-fuzz-protected-XXXXXX";
-  if (!mkdtemp(folder)) std::abort();
-  g_root = folder;
-  for (const char* var : {"HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME"}) setenv(var, folder, 1);
-  setenv("XDG_CONFIG_DIRS", (g_root / "etc").c_str(), 1);
+  g_root = pelorn::fuzz::MakePrivateHome("protected");
   fs::create_directories(g_root / "etc/Quintaro");
   std::ofstream(g_root / "etc/Quintaro/pelorn-crypto.conf") << "[Crypto]\nKeyText=" << kKeyText << "\n";
-  pelorn::SetAppLogSink([](int, const std::u16string&) {});
-  std::atexit([] { fs::remove_all(g_root); });
   return 0;
 }
 

@@ -12,10 +12,11 @@
 #include <iterator>
 #include <string>
 
-#include <pelorn/platform/AppLog.h>
 #include <pelorn/platform/SecretKeySetting.h>
 #include <pelorn/platform/SshUtil.h>
 #include <pelorn/platform/Text.h>
+
+#include "FuzzHome.h"
 
 namespace fs = std::filesystem;
 
@@ -23,23 +24,13 @@ namespace {
 
 fs::path g_root;
 
-std::string Contents(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  char folder[] = "/tmp/pelorn-fuzz-keyfile-XXXXXX";
-  if (!mkdtemp(folder)) std::abort();
-  g_root = folder;
-  for (const char* var : {"HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME"}) setenv(var, folder, 1);
-  setenv("XDG_CONFIG_DIRS", (g_root / "etc").c_str(), 1);
-  fs::create_directories(g_root / "etc/Quintaro");
-  fs::create_directories(g_root / "Quintaro");
-  pelorn::SetAppLogSink([](int, const std::u16string&) {});
-  std::atexit([] { fs::remove_all(g_root); });
+  g_root = pelorn::fuzz::MakePrivateHome("keyfile");
+  std::filesystem::create_directories(g_root / "etc/Quintaro");
+  std::filesystem::create_directories(g_root / "Quintaro");
   return 0;
 }
 
@@ -55,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int had = pelorn::GetProtectionKeyText(key);
   if (!had != key.empty()) std::abort();
   if (!installation) {
-    if (Contents(userKey) != bytes) std::abort();
+    if (pelorn::fuzz::FileContents(userKey) != bytes) std::abort();
     for (char c : key)
       if (c < 0x21 || c > 0x7e) std::abort();
   }

@@ -13,20 +13,16 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <pelorn/colour_schemes/TermColorList.h>
-#include <pelorn/platform/AppLog.h>
 #include <pelorn/platform/Text.h>
 #include <pelorn/settings/DataFolder.h>
+
+#include "FuzzHome.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-fs::path g_root;
 
-std::string Contents(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 bool UsableFileName(const std::string& name) {
   return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
@@ -36,13 +32,7 @@ bool UsableFileName(const std::string& name) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  char folder[] = "/tmp/pelorn-fuzz-scheme-folder-XXXXXX";
-  if (!mkdtemp(folder)) std::abort();
-  g_root = folder;
-  for (const char* var : {"HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME"}) setenv(var, folder, 1);
-  setenv("XDG_CONFIG_DIRS", (g_root / "etc").c_str(), 1);
-  pelorn::SetAppLogSink([](int, const std::u16string&) {});
-  std::atexit([] { fs::remove_all(g_root); });
+  pelorn::fuzz::MakePrivateHome("scheme-folder");
   return 0;
 }
 
@@ -78,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const auto& [path, content] : placed) {
     // "ColorInfo.ini" is rewritten by an upgrade, which only a readable older version asks for.
     if (path.filename() == "ColorInfo.ini") continue;
-    if (Contents(path) != content) std::abort();
+    if (pelorn::fuzz::FileContents(path) != content) std::abort();
   }
   return 0;
 }
