@@ -65,14 +65,27 @@ bool LooksLikeJson(std::string_view text) {
   return first != std::string_view::npos && text[first] == '{';
 }
 
+bool ParseOneJsonValue(std::string_view text, Json::Value& root, std::string& why) {
+  Json::CharReaderBuilder builder;
+  builder["failIfExtra"] = true;  // data after the first value: not one JSON document
+  const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+  std::string errors;
+  try {
+    if (reader->parse(text.data(), text.data() + text.size(), &root, &errors)) return true;
+  } catch (const std::exception&) {  // nested deeper than the reader's stack limit
+    why = "nested too deep";
+    return false;
+  }
+  why = std::string(TrimBlanks(errors.substr(0, errors.find('\n'))));
+  return false;
+}
+
 ForeignSchemes ReadJsonSchemes(std::string_view text, const std::u16string& fallbackName) {
   ForeignSchemes result;
   Json::Value root;
-  std::string errors;
-  const std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
-  if (!reader->parse(text.data(), text.data() + text.size(), &root, &errors)) {
-    std::string first = errors.substr(0, errors.find('\n'));
-    result.error = "not JSON (" + std::string(TrimBlanks(first)) + ")";
+  std::string why;
+  if (!ParseOneJsonValue(text, root, why)) {
+    result.error = "not JSON (" + why + ")";
     return result;
   }
   Json::Value list;

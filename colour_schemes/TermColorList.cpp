@@ -1,5 +1,7 @@
 #include <pelorn/colour_schemes/TermColorList.h>
 
+#include <pelorn/colour_schemes/SchemeImportLimit.h>
+
 #include <pelorn/colour_schemes/BuiltinSchemes.h>
 #include <pelorn/colour_schemes/SchemeExportFile.h>
 #include <pelorn/colour_schemes/SchemeImportPrompt.h>
@@ -314,14 +316,26 @@ int CTermColorList::ImportExportFile(const CIniFile& ini, std::u16string& name,
 int CTermColorList::ImportSchemes(const std::vector<CTermColors>& schemes, std::u16string& name,
                                   pelorn::SchemeImportPrompt& prompt) {
   int imported = 0;
+  unsigned created = 0;
+  const unsigned most = pelorn::MaxImportedSchemes();
   name = CTermColors(0u).Name();  // "New White" until a scheme is read
-  for (CTermColors colors : schemes) {
+  for (std::size_t at = 0; at < schemes.size(); ++at) {
+    CTermColors colors = schemes[at];
     const std::u16string schemeName = colors.Name();
+    if (created == most && Find(schemeName) < 0) {
+      __WriteInfoAppLog(1, u"ColorScheme: the import stopped after %d new schemes, the most one "
+                           u"import creates; %d more schemes of the file are not imported",
+                        static_cast<int>(most), static_cast<int>(schemes.size() - at));
+      break;
+    }
     if (!pelorn::IsSafeSchemeName(schemeName)) continue;  // skipped: no file may hold it
     name = schemeName;
     const int existing = Find(schemeName);
     if (existing < 0) {
-      if (AddNewScheme(colors)) ++imported;
+      if (AddNewScheme(colors)) {
+        ++imported;
+        ++created;
+      }
       continue;
     }
     std::u16string newName = schemeName;
@@ -329,10 +343,12 @@ int CTermColorList::ImportSchemes(const std::vector<CTermColors>& schemes, std::
     if (!prompt.Ask(*this, newName, action)) break;  // Cancel ends the whole import
     if (action == pelorn::kImportUnderNewName) {
       if (newName.empty() || Find(newName) >= 0) continue;
+      if (created == most) break;  // the limit was reached by the schemes before
       colors.SetName(newName);
       if (!AddNewScheme(colors)) continue;
       name = newName;
       ++imported;
+      ++created;
     } else if (action == pelorn::kImportOverwrite) {
       if (ReplaceScheme(static_cast<unsigned>(existing), colors)) ++imported;
     }

@@ -133,8 +133,8 @@ ForeignSchemes ReadXResources(std::string_view text, const std::u16string& fallb
     }
     unsigned colour = 0;
     if (!ReadXColour(value, colour)) {
-      result.error = "line " + std::to_string(number) + ": \"" + std::string(value) +
-                     "\" is not a colour (#rrggbb or rgb:rr/gg/bb)";
+      result.error = "line " + std::to_string(number) + ": " + QuotedExcerpt(value) +
+                     " is not a colour (#rrggbb or rgb:rr/gg/bb)";
       return;
     }
     slots.Set(resource.slot, colour);

@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstring>
 #include <ctime>
 
@@ -48,6 +49,13 @@ const char* FileTypeWord(mode_t mode) {
   if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
   if (S_ISSOCK(mode)) return "a socket";
   return "a special file";
+}
+
+// "64 MiB", "512 KiB", "100 bytes": a size limit in words.
+std::string SizeText(std::size_t bytes) {
+  if (bytes >= (1u << 20) && bytes % (1u << 20) == 0) return std::to_string(bytes >> 20) + " MiB";
+  if (bytes >= (1u << 10) && bytes % (1u << 10) == 0) return std::to_string(bytes >> 10) + " KiB";
+  return std::to_string(bytes) + " bytes";
 }
 
 FileReadResult ReadFailure(std::string* reason, std::string text) {
@@ -123,11 +131,28 @@ void RemoveStaleTemporaryFiles(const std::string& target) {
 
 }  // namespace
 
+std::size_t MaxSettingsFileBytes() {
+  static const std::size_t most = [] {
+    constexpr std::size_t kDefaultMiB = 16;
+    const char* text = std::getenv("PELORN_MAX_SETTINGS_FILE_MIB");
+    char* end = nullptr;
+    const unsigned long long mib = text && *text ? std::strtoull(text, &end, 10) : 0;
+    const bool usable = mib > 0 && end && *end == '\0' && mib < (1ull << 20);
+    return static_cast<std::size_t>(usable ? mib : kDefaultMiB) << 20;
+  }();
+  return most;
+}
+
 FileReadResult ReadFileBytes(const std::string& path, std::string& out) {
   return ReadFileBytes(path, out, nullptr);
 }
 
 FileReadResult ReadFileBytes(const std::string& path, std::string& out, std::string* reason) {
+  return ReadFileBytes(path, out, reason, 0);
+}
+
+FileReadResult ReadFileBytes(const std::string& path, std::string& out, std::string* reason,
+                             std::size_t maxBytes) {
   out.clear();
   // The type first: opening a FIFO or a device could block or act on the device.
   struct stat st;
@@ -148,9 +173,16 @@ FileReadResult ReadFileBytes(const std::string& path, std::string& out, std::str
     close(fd);
     return ReadFailure(reason, "it is not a regular file");
   }
+  const auto TooLarge = [&] {
+    close(fd);
+    out.clear();
+    return ReadFailure(reason, "it is larger than " + SizeText(maxBytes) + ", the most it may be");
+  };
+  if (maxBytes && static_cast<std::uintmax_t>(st.st_size) > maxBytes) return TooLarge();
   out.reserve(static_cast<size_t>(st.st_size));
   char buf[65536];
   for (;;) {
+    if (maxBytes && out.size() > maxBytes) return TooLarge();  // it grew while being read
     ssize_t n = read(fd, buf, sizeof buf);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {

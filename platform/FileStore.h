@@ -3,6 +3,8 @@
 // the library (ini files, registry hives) uses for its read-modify-write cycles.
 #include <sys/types.h>
 
+#include <cstddef>
+
 #include <string>
 #include <string_view>
 
@@ -19,6 +21,15 @@ enum class FileReadResult { Ok, Missing, Failed };
 PELORN_API FileReadResult ReadFileBytes(const std::string& path, std::string& out);
 PELORN_API FileReadResult ReadFileBytes(const std::string& path, std::string& out,
                                         std::string* reason);
+// The same, refusing (Failed, "it is larger than 4 MiB, the most it may be") a file of more
+// than `maxBytes` (0: no limit) before it is read, or once it has grown past it while read.
+PELORN_API FileReadResult ReadFileBytes(const std::string& path, std::string& out,
+                                        std::string* reason, std::size_t maxBytes);
+
+// The largest settings file (options file, hive, key map, list files) the library reads:
+// $PELORN_MAX_SETTINGS_FILE_MIB mebibytes when that is set to a positive number, else 16 MiB.
+// A larger file is refused as unreadable (and so never replaced), with the limit in words.
+PELORN_API std::size_t MaxSettingsFileBytes();
 
 // Replaces the file with `bytes`: a temporary file in the same folder, flushed to disk and
 // renamed over the old one, so a crash leaves the old or the new content. A symbolic link is

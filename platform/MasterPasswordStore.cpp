@@ -24,7 +24,9 @@ bool SodiumReady() {
 
 // The verifier text of a file: one line starting with the Argon2id prefix.
 bool ReadVerifier(const std::string& path, std::string& verifier) {
-  if (ReadFileBytes(path, verifier) != FileReadResult::Ok) return false;
+  // A verifier is one short line: a larger file is refused before it is read.
+  constexpr std::size_t kMostVerifierBytes = 4096;
+  if (ReadFileBytes(path, verifier, nullptr, kMostVerifierBytes) != FileReadResult::Ok) return false;
   while (!verifier.empty() && (verifier.back() == '\n' || verifier.back() == '\r')) verifier.pop_back();
   return verifier.size() < crypto_pwhash_STRBYTES &&
          verifier.rfind(crypto_pwhash_argon2id_STRPREFIX, 0) == 0 &&

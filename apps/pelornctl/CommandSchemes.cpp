@@ -11,6 +11,7 @@
 #include <pelorn/colour_schemes/ColorText.h>
 #include <pelorn/colour_schemes/ForeignSchemeImport.h>
 #include <pelorn/colour_schemes/SchemeExportFile.h>
+#include <pelorn/colour_schemes/SchemeImportLimit.h>
 #include <pelorn/colour_schemes/SchemeImportPrompt.h>
 #include <pelorn/colour_schemes/TermColorList.h>
 #include <pelorn/colour_schemes/SchemeName.h>
@@ -197,6 +198,11 @@ void Import(const std::string& file, const std::string& onConflict, const std::s
   } else {
     const int expected = SchemesToWrite(list, content, action);
     imported = list.Import(path, last, answer);
+    if (imported < expected && imported >= static_cast<int>(pelorn::MaxImportedSchemes()))
+      throw CommandFailure("imported " + std::to_string(imported) + " of " +
+                           std::to_string(expected) + " scheme(s) of \"" + file +
+                           "\": one import creates at most " +
+                           std::to_string(pelorn::MaxImportedSchemes()) + " (--max-new)");
     if (imported < expected)
       throw CommandFailure("imported " + std::to_string(imported) + " of " +
                            std::to_string(expected) + " scheme(s) of \"" + file +
@@ -280,7 +286,14 @@ void Setup(CLI::App& program) {
   imp->add_option("--format", importFormat, "read the file in this format instead of telling "
                                             "it from the content")
       ->check(CLI::IsMember(ForeignImportFormatNames()));
-  imp->callback([] { Import(importFile, onConflict, importFormat); });
+  static unsigned maxNew = pelorn::kDefaultMaxImportedSchemes;
+  imp->add_option("--max-new", maxNew, "the most new schemes the import creates")
+      ->check(CLI::Range(1u, 1000000u))
+      ->capture_default_str();
+  imp->callback([] {
+    pelorn::SetMaxImportedSchemes(maxNew);
+    Import(importFile, onConflict, importFormat);
+  });
 
   AddSchemeCheckCommand(*schemes);
 
