@@ -215,12 +215,21 @@ unsigned int CTermColorList::New() {
 
 int CTermColorList::Copy(unsigned int index) {
   const CTermColors source = GetColors(index);
-  std::u16string name = source.Name() + u" (2)";
-  while (Find(name) >= 0) name += u" (2)";
-  std::u16string from, to;
-  if (!pelorn::SchemeFilePath(source.Name(), from) || !pelorn::SchemeFilePath(name, to) ||
-      !pelorn::CopyFileNoReplace(from, to)) {
+  std::u16string from;
+  std::string bytes;
+  if (!pelorn::SchemeFilePath(source.Name(), from) ||
+      pelorn::ReadFileBytes(pelorn::ToUtf8(from), bytes) != pelorn::FileReadResult::Ok)
     return -1;
+  // The copy is created exclusively: a name another process took meanwhile is passed over
+  // for the next one, as New does; a name too long for a file ends the search.
+  std::u16string name = source.Name() + u" (2)";
+  for (int tries = 0;; ++tries, name += u" (2)") {
+    if (Find(name) >= 0) continue;
+    std::u16string to;
+    if (tries >= kMaxNewSchemeTries || !pelorn::SchemeFilePath(name, to)) return -1;
+    const pelorn::CreateResult created = pelorn::CreateFileNoReplace(to, bytes);
+    if (created == pelorn::CreateResult::Failed) return -1;
+    if (created == pelorn::CreateResult::Created) break;
   }
   CTermColors copy = source;
   copy.SetName(name);

@@ -107,16 +107,26 @@ std::vector<IgnoreEntry> LoadIgnoreFile(const std::u16string& path) {
 }
 
 int SaveIgnoreFile(const std::u16string& path, const std::vector<IgnoreEntry>& entries) {
-  // The file's other content is kept; a file that cannot be read as text is never replaced.
-  return UpdateIniFile(
-             path,
-             [&](CIniFile& file) {
-               StoreIgnoreEntries(file, entries);
-               return true;
-             },
-             OnMissing::Create, OnDamaged::Refuse)
+  return UpdateIgnoreFile(path, [&](std::vector<IgnoreEntry>& held) {
+           held = entries;
+           return true;
+         })
              ? 1
              : 0;
+}
+
+FileUpdateResult UpdateIgnoreFile(const std::u16string& path,
+                                  const std::function<bool(std::vector<IgnoreEntry>&)>& change) {
+  // The file's other content is kept; a file that cannot be read as text is never replaced.
+  return UpdateIniFile(
+      path,
+      [&](CIniFile& file) {
+        std::vector<IgnoreEntry> entries = ReadIgnoreEntries(file);
+        if (!change(entries)) return false;
+        StoreIgnoreEntries(file, entries);
+        return true;
+      },
+      OnMissing::Create, OnDamaged::Refuse);
 }
 
 struct IgnoreRules::Rule {

@@ -3,12 +3,14 @@
 // "PelornIgnore.ini" in the data folder, and their compiled form. Every rule is a Perl-style
 // pattern searched anywhere in a name (PCRE2 on UTF-16, JIT-compiled), with a bounded amount
 // of backtracking so that no pattern can stall a listing.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <pelorn/platform/Export.h>
+#include <pelorn/platform/UpdateFile.h>
 
 class CIniFile;
 
@@ -36,6 +38,12 @@ PELORN_API std::vector<IgnoreEntry> LoadIgnoreFile(const std::u16string& path);
 // success, 0 when the file could not be written or exists but is not readable text (it is
 // then left as it is).
 PELORN_API int SaveIgnoreFile(const std::u16string& path, const std::vector<IgnoreEntry>& entries);
+// Changes the entries as the file holds them now, under its lock: `change` gets them (empty
+// for a missing file) and returns whether to store its result, keeping the file's other
+// content. A file that is not readable text is never replaced. What the update did, with the
+// reason when it failed.
+PELORN_API FileUpdateResult UpdateIgnoreFile(const std::u16string& path,
+                                             const std::function<bool(std::vector<IgnoreEntry>&)>& change);
 
 // The compiled rules of a list.
 class PELORN_API IgnoreRules {
