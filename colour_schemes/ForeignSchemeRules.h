@@ -56,6 +56,12 @@ std::u16string SchemeNameFrom(std::string_view text, const std::u16string& fallb
 bool LooksLikePropertyList(std::string_view text);
 ForeignSchemes ReadITermColors(std::string_view text, const std::u16string& fallbackName);
 bool LooksLikeJson(std::string_view text);
+// The mark of this library's exports, and where each format keeps it.
+inline constexpr char kExporterMark[] = "PelornLib";
+inline constexpr char kJsonExporterKey[] = "exporter";
+inline constexpr std::string_view kXResourcesExportLine = "! Exported by PelornLib";
+// Whether the JSON text's root object bears the mark.
+bool IsOwnJsonExport(std::string_view text);
 // One JSON value and nothing after it. False with the reason (the reader's first error, or
 // nesting deeper than its limit) otherwise; never throws.
 bool ParseOneJsonValue(std::string_view text, Json::Value& root, std::string& why);

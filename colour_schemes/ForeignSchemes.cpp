@@ -107,6 +107,17 @@ ForeignSchemes ReadForeignSchemeFile(const std::u16string& path, SchemeFormat fo
   return ParseForeignSchemes(ToUtf8(text), format, FileStem(path));
 }
 
+bool IsOwnForeignExport(std::string_view text, SchemeFormat format) {
+  if (ParseForeignSchemes(text, format, u"x").schemes.empty()) return false;
+  if (format == SchemeFormat::JsonScheme) return foreign::IsOwnJsonExport(text);
+  if (format == SchemeFormat::XResources) {
+    const std::string_view first = text.substr(0, text.find('\n'));
+    return foreign::TrimBlanks(first.substr(0, first.find_last_not_of('\r') + 1)) ==
+           foreign::kXResourcesExportLine;
+  }
+  return false;
+}
+
 namespace foreign {
 
 std::string QuotedExcerpt(std::string_view text) {

@@ -57,6 +57,14 @@ std::string ReadObject(const Json::Value& object, const std::u16string& fallback
 
 }  // namespace
 
+bool IsOwnJsonExport(std::string_view text) {
+  Json::Value root;
+  std::string why;
+  if (!ParseOneJsonValue(text, root, why) || !root.isObject()) return false;
+  const Json::Value* mark = root.find(kJsonExporterKey, kJsonExporterKey + std::char_traits<char>::length(kJsonExporterKey));
+  return mark && mark->isString() && mark->asString() == kExporterMark;
+}
+
 bool LooksLikeJson(std::string_view text) {
   // An array of objects; a "[" alone would be an ini section.
   size_t first = text.find_first_not_of(" \t\r\n");
@@ -137,6 +145,7 @@ std::string FormatJsonSchemes(const std::vector<CTermColors>& schemes) {
   } else {
     root["schemes"] = objects;
   }
+  root[foreign::kJsonExporterKey] = foreign::kExporterMark;
   return Json::writeString(Json::StreamWriterBuilder(), root) + "\n";
 }
 

@@ -93,24 +93,15 @@ void List() {
   ReportUnreadSchemeFiles(list);
 }
 
-// Whether the file at `path` may be replaced by an export: no file there, or an export file
-// (text naming at least one scheme). Anything else is someone's other file.
-bool IsMissingOrExportFile(const std::u16string& path) {
-  std::string bytes;
-  switch (pelorn::ReadFileBytes(Narrow(path), bytes)) {
-    case pelorn::FileReadResult::Missing: return true;
-    case pelorn::FileReadResult::Failed: return false;
-    case pelorn::FileReadResult::Ok: break;
-  }
-  CIniFile content;
-  return content.Parse(bytes) && !pelorn::ReadExportNames(content).empty();
-}
-
 void Export(const std::string& file, const std::vector<std::string>& names, bool force) {
   const std::u16string path = Widen(file);
-  if (!force && !IsMissingOrExportFile(path))
-    throw CommandFailure("\"" + file + "\" is not a scheme export file; nothing written "
-                         "(--force replaces it)");
+  RequireReplaceableExport(
+      file, force,
+      [](const std::string& bytes) {
+        CIniFile content;
+        return content.Parse(bytes) && pelorn::IsOwnExportFile(content);
+      },
+      "a scheme export file");
   CTermColorList list(1);
   std::vector<unsigned> indices;
   for (const std::string& name : names) {

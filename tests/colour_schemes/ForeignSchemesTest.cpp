@@ -268,7 +268,11 @@ TEST(ForeignSchemes, XResourcesExportReadsBackWithAllNineteenColours) {
   CTermColors scheme(8u);
   scheme.SetName(u"X\nTerm");
   const std::string text = pelorn::FormatXResources(scheme);
-  EXPECT_EQ(text.substr(0, text.find('\n') + 1), "! Colour scheme \"X Term\"\n");
+  // The mark of an export, then the heading with the name on one line.
+  EXPECT_EQ(text.rfind("! Exported by PelornLib\n! Colour scheme \"X Term\"\n", 0), 0u) << text;
+  EXPECT_TRUE(pelorn::IsOwnForeignExport(text, SchemeFormat::XResources));
+  EXPECT_FALSE(pelorn::IsOwnForeignExport(text.substr(text.find('\n') + 1), SchemeFormat::XResources));
+  EXPECT_FALSE(pelorn::IsOwnForeignExport(text, SchemeFormat::JsonScheme));
   EXPECT_NE(text.find("\n*.color4: #1e90f5\n"), std::string::npos) << text;
   EXPECT_NE(text.find("\n*.colorBD: #ffffff\n"), std::string::npos) << text;
   const pelorn::ForeignSchemes back = pelorn::ParseForeignSchemes(text, SchemeFormat::Detect, u"xterm");
