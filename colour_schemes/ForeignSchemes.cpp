@@ -189,7 +189,7 @@ std::u16string SchemeNameFrom(std::string_view text, const std::u16string& fallb
   }
   while (!name.empty() && name.front() == u'.') name.erase(0, 1);
   name = Trim(name);
-  return name.empty() || !IsSafeSchemeName(name) ? fallback : name;
+  return name.empty() || !IsNewSchemeName(name) ? fallback : name;
 }
 
 }  // namespace foreign

@@ -260,7 +260,7 @@ void CTermColorList::SetColors(const std::u16string& name, const CTermColors& co
 }
 
 int CTermColorList::Rename(unsigned int index, const std::u16string& name) {
-  if (Find(name) >= 0 || index >= m_Schemes.size()) return 0;
+  if (Find(name) >= 0 || index >= m_Schemes.size() || !pelorn::IsNewSchemeName(name)) return 0;
   std::u16string from, to;
   if (!pelorn::SchemeFilePath(m_Schemes[index].Name(), from) ||
       !pelorn::SchemeFilePath(name, to) || !pelorn::MoveFileNoReplace(from, to)) {
@@ -337,7 +337,7 @@ int CTermColorList::ImportSchemes(const std::vector<CTermColors>& schemes, std::
                         static_cast<int>(most), static_cast<int>(schemes.size() - at));
       break;
     }
-    if (!pelorn::IsSafeSchemeName(schemeName)) continue;  // skipped: no file may hold it
+    if (!pelorn::IsNewSchemeName(schemeName)) continue;  // skipped: no new file may hold it
     name = schemeName;
     const int existing = Find(schemeName);
     if (existing < 0) {

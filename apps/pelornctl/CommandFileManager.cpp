@@ -61,7 +61,7 @@ void ListFolder(const std::string& folder, bool all, const std::string& sort) {
   model.Sort(pelorn::FileListSortMode(column, descending));
   for (int row = 0; row < model.Count(); ++row) {
     for (int c = 0; c < pelorn::kFileListColumns; ++c)
-      std::cout << (c ? "\t" : "") << Shown(model.Text(row, c));
+      std::cout << (c ? "\t" : "") << ShownFileName(model.Text(row, c));
     std::cout << "\n";
   }
 }

@@ -148,7 +148,7 @@ int ImportTakenSchemeFile(CTermColorList& list, const CIniFile& content, const s
 int SchemesToWrite(const CTermColorList& list, const CIniFile& content, int action) {
   int count = 0;
   for (const std::u16string& name : pelorn::ReadExportNames(content)) {
-    if (!pelorn::IsSafeSchemeName(name)) continue;
+    if (!pelorn::IsNewSchemeName(name)) continue;
     if (list.Find(name) < 0 || action != pelorn::kImportSkip) ++count;
   }
   return count;
@@ -177,7 +177,7 @@ void Import(const std::string& file, const std::string& onConflict, const std::s
     const size_t slash = path.rfind(u'/');
     const std::u16string fileName = slash == std::u16string::npos ? path : path.substr(slash + 1);
     const std::u16string name = fileName.substr(0, fileName.size() - 4);
-    if (!pelorn::IsSafeSchemeName(name))
+    if (!pelorn::IsNewSchemeName(name))
       throw CommandFailure("cannot import \"" + file + "\": its name cannot be a scheme name");
     if (list.Find(name) >= 0) {
       imported = ImportTakenSchemeFile(list, content, name, action, last);
@@ -223,7 +223,7 @@ void Rename(const std::string& from, const std::string& to) {
   CTermColorList list(1);
   const unsigned index = IndexOf(list, from);
   const std::u16string name = Widen(to);
-  if (list.Find(name) >= 0 || !pelorn::IsSafeSchemeName(name)) {
+  if (list.Find(name) >= 0 || !pelorn::IsNewSchemeName(name)) {
     throw CommandFailure("cannot rename \"" + from + "\" to \"" + to +
                          "\": the name is taken or cannot be a file name");
   }

@@ -37,6 +37,20 @@ TEST(SchemesCommand, ListShowsEveryBuiltinWithItsNineteenColours) {
   EXPECT_NE(odd.out.find("\ntwo\\x0alines\\x09and tab\te5e5e5 "), std::string::npos) << odd.out;
 }
 
+// A new name may not hold what would show it as another or reordered; an existing file of
+// such a name is still listed, escaped.
+TEST(SchemesCommand, NewNamesRefuseControlsAndBidirectionalOverrides) {
+  for (const char* name : {"evil\xe2\x80\xae" "evil", "iso\xe2\x81\xa6" "x", "c1\xc2\x85" "x", "tab\tx"}) {
+    SCOPED_TRACE(name);
+    const Result refused = Pelornctl(std::string("schemes rename XTerm '") + name + "'");
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_FALSE(fs::exists(SchemeFile(name)));
+    EXPECT_TRUE(fs::exists(SchemeFile("XTerm")));
+  }
+  fs::copy_file(SchemeFile("XTerm"), SchemeFile("old\xe2\x80\xaename"));
+  EXPECT_NE(Pelornctl("schemes list").out.find("\nold\\u202ename\t"), std::string::npos);
+}
+
 TEST(SchemesCommand, BadInputGivesOneLineAndStatusTwoAndChangesNothing) {
   const std::string out = TestRoot() + "/x.pcs";
   WriteTextFile(TestRoot() + "/plain.txt", "[Names]\ncount=0\n");
