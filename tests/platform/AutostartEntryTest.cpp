@@ -71,6 +71,17 @@ TEST(AutostartEntry, WrittenUnderTheConfigFolderAndRemoved) {
   EXPECT_TRUE(pelorn::RemoveAutostartEntry());
 }
 
+// A desktop entry holds UTF-8 only: a program path of other bytes is refused with the
+// reason, never written as an entry without its Exec line.
+TEST(AutostartEntry, AProgramPathThatIsNotUtf8IsRefusedWithTheReason) {
+  const std::string expected = std::string(std::getenv("XDG_CONFIG_HOME")) + "/autostart/pelorn.desktop";
+  ASSERT_TRUE(pelorn::WriteAutostartEntry("/usr/bin/pelorn"));
+  std::string why;
+  EXPECT_FALSE(pelorn::WriteAutostartEntry("/opt/caf\xe9/pelorn", &why));
+  EXPECT_EQ(why, "the program's path is not UTF-8 text, which a desktop entry cannot hold");
+  EXPECT_EQ(StartedProgram(pelorn::test::ReadTextFile(expected)), "/usr/bin/pelorn");
+}
+
 TEST(AutostartEntry, RunningProgramIsThisTest) {
   const std::string self = pelorn::RunningProgramPath();
   EXPECT_NE(self.find("pelorn_platform_tests"), std::string::npos) << self;
