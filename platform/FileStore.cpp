@@ -29,18 +29,47 @@ std::string NameOf(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// The file a write must replace: the target of a symbolic link, else the path itself. Empty
-// when the path is a link whose target belongs to someone else (a write must not follow it).
-std::string WriteTarget(const std::string& path) {
-  struct stat st;
-  if (lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-    char resolved[PATH_MAX];
-    if (!realpath(path.c_str(), resolved)) return path;  // dangling: rename replaces the link
-    struct stat target;
-    if (stat(resolved, &target) == 0 && target.st_uid != geteuid()) return {};
-    return resolved;
+bool OwnedByUserOrRoot(const struct stat& st) { return st.st_uid == geteuid() || st.st_uid == 0; }
+
+// Why a write must not follow the link at `path` (empty: it may). A link is followed only
+// when this user (or root) made it, in a folder only this user (or root) can write: any
+// other link may have been planted by another user to steer the write to a file of ours.
+std::string LinkProblem(const std::string& path, const struct stat& link) {
+  if (!OwnedByUserOrRoot(link)) return "it is a link made by another user (uid " + std::to_string(link.st_uid) + ")";
+  struct stat folder;
+  if (stat(FolderOf(path).c_str(), &folder) != 0 || !OwnedByUserOrRoot(folder) || (folder.st_mode & 022) != 0)
+    return "it is a link in a folder other users can write, so anyone could have put it there";
+  return {};
+}
+
+// The file a write must replace: the target of a chain of symbolic links, else the path
+// itself. Empty, with the reason in `why`, when a link of the chain must not be followed or
+// its target belongs to someone else.
+std::string WriteTarget(const std::string& path, std::string* why = nullptr) {
+  std::string current = path;
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat st;
+    if (lstat(current.c_str(), &st) != 0) return path;  // dangling: the rename replaces the link
+    if (!S_ISLNK(st.st_mode)) {
+      if (current != path && st.st_uid != geteuid()) {
+        if (why) *why = "it is a link to a file of another user";
+        return {};
+      }
+      return current;
+    }
+    const std::string problem = LinkProblem(current, st);
+    if (!problem.empty()) {
+      if (why) *why = problem;
+      return {};
+    }
+    char target[PATH_MAX];
+    const ssize_t n = readlink(current.c_str(), target, sizeof target - 1);
+    if (n <= 0) return current;
+    const std::string next(target, static_cast<size_t>(n));
+    current = next.front() == '/' ? next : FolderOf(current) + "/" + next;
   }
-  return path;
+  if (why) *why = "it is a chain of too many links";
+  return {};
 }
 
 const char* FileTypeWord(mode_t mode) {
@@ -200,6 +229,20 @@ FileReadResult ReadFileBytes(const std::string& path, std::string& out, std::str
 
 void SetBeforeRenameHookForTesting(BeforeRenameHook hook) { g_beforeRename = hook; }
 
+int ChmodNoFollow(const std::string& path, mode_t mode) {
+  const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return 0;
+  struct stat st;
+  const bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == geteuid() && fchmod(fd, mode) == 0;
+  close(fd);
+  return ok ? 1 : 0;
+}
+
+std::string LinkWriteProblem(const std::string& path) {
+  std::string why;
+  return WriteTarget(path, &why).empty() ? why : std::string();
+}
+
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, mode_t newFileMode) {
   const std::string target = WriteTarget(path);
   if (target.empty()) {
@@ -231,10 +274,9 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, mode_t
 }
 
 FileLock::FileLock(const std::string& path) {
-  const std::string target = WriteTarget(path);
+  const std::string target = WriteTarget(path, &m_problem);
   if (target.empty()) {
     errno = EPERM;
-    m_problem = "it is a link to a file of another user";
     return;
   }
   const std::string lockPath = FolderOf(target) + "/." + NameOf(target) + ".lock";

@@ -33,12 +33,20 @@ PELORN_API std::size_t MaxSettingsFileBytes();
 
 // Replaces the file with `bytes`: a temporary file in the same folder, flushed to disk and
 // renamed over the old one, so a crash leaves the old or the new content. A symbolic link is
-// followed (its target is replaced) only when the target belongs to this user; a link to
-// another owner's file, or a path that is not a regular file, is refused. The old file's
+// followed (its target is replaced) only when this user (or root) made it, in a folder only
+// this user (or root) can write, and its target belongs to this user: a link another user
+// could have planted, a link to another owner's file, or a path that is not a regular file,
+// is refused (LinkWriteProblem says why). The old file's
 // permission bits are kept; a new file gets `newFileMode`. The folder must exist. False (and
 // the old file untouched) on any failure.
 PELORN_API bool WriteFileAtomically(const std::string& path, std::string_view bytes,
                                     mode_t newFileMode = 0600);
+// Why a write to `path` would not follow the link it is, in words ("it is a link made by
+// another user (uid 65534)"); empty when it is no link or one a write may follow.
+PELORN_API std::string LinkWriteProblem(const std::string& path);
+// Sets the mode of the regular file of this user at `path`, never through a link. 1 on
+// success.
+PELORN_API int ChmodNoFollow(const std::string& path, mode_t mode);
 
 // An exclusive advisory lock (flock) on a lock file beside `path` (".<name>.lock" in the same
 // folder), held for the object's lifetime. Every writer of the library takes it around its

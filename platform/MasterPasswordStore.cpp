@@ -66,12 +66,12 @@ bool MasterPasswordStore::Set(const std::u16string& password) {
   }
   const std::string line = std::string(verifier) + "\n";
   // A file kept from before might have wider rights: the replacement is made 0600 first.
-  if (IsSet()) chmod(m_path.c_str(), 0600);
+  if (IsSet()) ChmodNoFollow(m_path, 0600);
   if (!WriteFileAtomically(m_path, line, 0600)) {
     WriteAppLogLine(1, u"Master password: the verifier file could not be written: " + FromUtf8(m_path));
     return false;
   }
-  chmod(m_path.c_str(), 0600);
+  ChmodNoFollow(m_path, 0600);
   return true;
 }
 

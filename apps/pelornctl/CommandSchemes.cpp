@@ -109,7 +109,7 @@ void Export(const std::string& file, const std::vector<std::string>& names, bool
     // A name given twice is written once: the file would otherwise name it twice.
     if (std::find(indices.begin(), indices.end(), index) == indices.end()) indices.push_back(index);
   }
-  if (list.Export(indices, path) == 0) throw CommandFailure("cannot write \"" + file + "\"");
+  if (list.Export(indices, path) == 0) throw ExportWriteFailure(file);
   std::cout << "exported " << indices.size() << " scheme(s) to " << file << "\n";
 }
 

@@ -138,6 +138,11 @@ void RequireReplaceableExport(const std::string& file, bool force,
                          "(--force replaces it)");
 }
 
+CommandFailure ExportWriteFailure(const std::string& file) {
+  const std::string refusal = pelorn::LinkWriteProblem(file);
+  return CommandFailure("cannot write \"" + file + "\"" + (refusal.empty() ? "" : ": " + refusal));
+}
+
 void ExportForeignSchemes(const std::string& format, const std::string& file,
                           const std::vector<std::string>& names, bool force) {
   pelorn::SchemeFormat chosen = pelorn::SchemeFormat::JsonScheme;
@@ -156,7 +161,7 @@ void ExportForeignSchemes(const std::string& format, const std::string& file,
     text = pelorn::FormatJsonSchemes(schemes);
   }
   // Another user may well read an exported scheme: it holds nothing secret.
-  if (!pelorn::WriteFileAtomically(file, text, 0644)) throw CommandFailure("cannot write \"" + file + "\"");
+  if (!pelorn::WriteFileAtomically(file, text, 0644)) throw ExportWriteFailure(file);
   std::cout << "exported " << schemes.size() << " scheme(s) to " << file << "\n";
 }
 

@@ -7,6 +7,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "Command.h"
+
 namespace pelornctl {
 
 // The --format names of import ("itermcolors", "json", ...) and of export ("json",
@@ -27,6 +29,8 @@ void ExportForeignSchemes(const std::string& format, const std::string& file,
 void RequireReplaceableExport(const std::string& file, bool force,
                               const std::function<bool(const std::string& bytes)>& isOurs,
                               const std::string& what);
+// The failure of an export that could not write `file`, with the reason where it is known.
+CommandFailure ExportWriteFailure(const std::string& file);
 // Adds "schemes check [NAME...]".
 void AddSchemeCheckCommand(CLI::App& schemes);
 
