@@ -165,15 +165,55 @@ IgnoreRules::IgnoreRules(const std::vector<IgnoreEntry>& entries) {
 IgnoreRules::~IgnoreRules() = default;
 
 int IgnoreRules::FirstMatch(std::u16string_view name) const {
+  IgnoreMatchBudget unlimited(std::chrono::nanoseconds::max());
+  return FirstMatch(name, unlimited);
+}
+
+int IgnoreRules::FirstMatch(std::u16string_view name, IgnoreMatchBudget& budget) const {
+  if (m_rules.empty()) return -1;
+  if (budget.m_spent) {
+    ++budget.m_unfiltered;
+    return -1;
+  }
+  const auto start = std::chrono::steady_clock::now();
   MatchData& match = ThreadMatchData();
-  for (std::size_t i = 0; i < m_rules.size(); ++i) {
+  int found = -1;
+  for (std::size_t i = 0; i < m_rules.size() && found < 0; ++i) {
     const pcre2_code* code = m_rules[i]->code;
     if (!code) continue;
     const int result = pcre2_match(code, reinterpret_cast<PCRE2_SPTR>(name.data()), name.size(), 0, 0,
                                    match.data, match.context);
-    if (result >= 0) return static_cast<int>(i);  // errors (a limit reached) are no match
+    if (result >= 0) {
+      found = static_cast<int>(i);
+    } else if (result == PCRE2_ERROR_MATCHLIMIT || result == PCRE2_ERROR_DEPTHLIMIT ||
+               result == PCRE2_ERROR_JIT_STACKLIMIT) {
+      // Undecided: the name is listed, and the rule is named once per listing.
+      const int rule = static_cast<int>(i);
+      auto& hits = budget.m_limitHits;
+      if (std::none_of(hits.begin(), hits.end(), [rule](const auto& hit) { return hit.first == rule; }))
+        hits.emplace_back(rule, std::u16string(name));
+    }
   }
-  return -1;
+  const auto spent = std::chrono::steady_clock::now() - start;
+  if (spent >= budget.m_left) {
+    budget.m_left = std::chrono::nanoseconds::zero();
+    budget.m_spent = true;
+  } else {
+    budget.m_left -= spent;
+  }
+  return found;
+}
+
+std::u16string IgnoreMatchBudget::Notice(const IgnoreRules& rules) const {
+  std::u16string notice;
+  if (m_unfiltered > 0)
+    notice = csFmt(u"The ignore rules took too long: %d entries are listed without them.", m_unfiltered);
+  for (const auto& [rule, name] : m_limitHits) {
+    if (!notice.empty()) notice += u" ";
+    notice += csFmt(u"Ignore rule %d (%s) is too complex to decide on \"%s\", which is listed.", rule,
+                    rules.Entry(rule).text, name);
+  }
+  return notice;
 }
 
 const std::u16string& IgnoreRules::Error(int i) const { return m_rules.at(static_cast<std::size_t>(i))->error; }

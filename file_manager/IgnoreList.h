@@ -3,10 +3,12 @@
 // "PelornIgnore.ini" in the data folder, and their compiled form. Every rule is a Perl-style
 // pattern searched anywhere in a name (PCRE2 on UTF-16, JIT-compiled), with a bounded amount
 // of backtracking so that no pattern can stall a listing.
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <pelorn/platform/Export.h>
@@ -45,6 +47,32 @@ PELORN_API int SaveIgnoreFile(const std::u16string& path, const std::vector<Igno
 PELORN_API FileUpdateResult UpdateIgnoreFile(const std::u16string& path,
                                              const std::function<bool(std::vector<IgnoreEntry>&)>& change);
 
+class IgnoreRules;
+
+// What matching one listing may spend and what it met: a time budget for all its names
+// together (many or catastrophic rules must not hold the user-interface thread), and the
+// rules whose search hit the match limit, each reported once.
+class PELORN_API IgnoreMatchBudget {
+ public:
+  static constexpr std::chrono::milliseconds kDefault{500};
+  explicit IgnoreMatchBudget(std::chrono::nanoseconds total = kDefault) : m_left(total) {}
+  // Whether the budget is spent: the names after it are listed without the rules.
+  bool Spent() const { return m_spent; }
+  // How many names were listed without the rules.
+  int Unfiltered() const { return m_unfiltered; }
+  // The rules whose search hit the match limit (in the order first met), and a name of each.
+  const std::vector<std::pair<int, std::u16string>>& LimitHits() const { return m_limitHits; }
+  // What the listing should tell the user, in one sentence; empty when nothing happened.
+  std::u16string Notice(const IgnoreRules& rules) const;
+
+ private:
+  friend class IgnoreRules;
+  std::chrono::nanoseconds m_left;
+  bool m_spent = false;
+  int m_unfiltered = 0;
+  std::vector<std::pair<int, std::u16string>> m_limitHits;
+};
+
 // The compiled rules of a list.
 class PELORN_API IgnoreRules {
  public:
@@ -57,6 +85,9 @@ class PELORN_API IgnoreRules {
   // pattern is empty or does not compile matches nothing; a search that hits the backtracking
   // limit counts as no match. Ill-formed UTF-16 (a lone surrogate) in a name is matched safely.
   int FirstMatch(std::u16string_view name) const;
+  // The same within a listing's budget: -1 without trying once it is spent; a search that
+  // hits the match limit is recorded in it (the name is then listed).
+  int FirstMatch(std::u16string_view name, IgnoreMatchBudget& budget) const;
   bool Matches(std::u16string_view name) const { return FirstMatch(name) >= 0; }
   int Count() const { return static_cast<int>(m_rules.size()); }
   // The compile error of entry i ("" when it compiled, or for an empty pattern).

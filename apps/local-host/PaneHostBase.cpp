@@ -100,6 +100,7 @@ bool PaneHostBase::ListFolder() {
       }
       CloseHandle(block);
     }
+    if (const std::u16string notice = list.Model().IgnoreNotice(); !notice.empty()) Fail(ToUtf8(notice));
     if (lost)
       Fail("cannot list " + std::to_string(lost) + " of " + std::to_string(entries.size()) + " entries of " +
            ToUtf8(m_current) + ": " + ToUtf8(firstError));

@@ -62,6 +62,35 @@ TEST(FileListModel, HiddenNamesAndIgnoreRulesFilter) {
   EXPECT_EQ(model.Record(0)->m_bHidden, 0);
 }
 
+// The rules of one listing share one budget: once it is spent the remaining names are listed
+// without them, and the listing says how many. A new listing has a new budget.
+TEST(FileListModel, OnceTheListingsIgnoreBudgetIsSpentTheRestIsListedAndSaidSo) {
+  pelorn::FileListModel model;
+  auto rules = std::make_shared<pelorn::IgnoreRules>(std::vector<pelorn::IgnoreEntry>{{u"tmp"}});
+  model.BeginListing({true, rules, std::chrono::nanoseconds::zero()});
+  for (const char16_t* name : {u"tmp1", u"tmp2", u"tmp3", u"keep"}) model.AddEntry(name, Entry(kFile));
+  EXPECT_EQ(Names(model), (std::vector<std::u16string>{u"tmp2", u"tmp3", u"keep"}));
+  EXPECT_EQ(model.IgnoreNotice(), u"The ignore rules took too long: 3 entries are listed without them.");
+  model.BeginListing({true, rules});
+  for (const char16_t* name : {u"tmp1", u"keep"}) model.AddEntry(name, Entry(kFile));
+  EXPECT_EQ(Names(model).back(), u"keep");
+  EXPECT_EQ(model.Count(), 4);
+  EXPECT_EQ(model.IgnoreNotice(), u"");
+}
+
+// A rule whose search hits the match limit decides nothing: the name is listed, and the rule
+// is named once in the listing's notice with the first such name; the other rules still apply.
+TEST(FileListModel, ARuleTooComplexForANameIsNamedOnceAndTheNameListed) {
+  pelorn::FileListModel model;
+  auto rules = std::make_shared<pelorn::IgnoreRules>(
+      std::vector<pelorn::IgnoreEntry>{{u"^(a|aa)+$", true}, {u"\\.o$"}});
+  model.BeginListing({true, rules});
+  const std::u16string hard(30, u'a');
+  for (const std::u16string& name : {hard + u"c", hard + u"d", std::u16string(u"x.o")}) model.AddEntry(name, Entry(kFile));
+  EXPECT_EQ(Names(model), (std::vector<std::u16string>{hard + u"c", hard + u"d"}));
+  EXPECT_EQ(model.IgnoreNotice(), u"Ignore rule 0 (^(a|aa)+$) is too complex to decide on \"" + hard + u"c\", which is listed.");
+}
+
 TEST(FileListModel, RecordAndCellTexts) {
   pelorn::FileListModel model;
   model.BeginListing({});
