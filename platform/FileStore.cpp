@@ -145,8 +145,8 @@ bool OwnerIsIdle(int folderFd, const std::string& owner, const char* temporaryNa
 // Temporary files of writes that were killed before their rename. Only called with the lock
 // of `target` held, so its own writers are all outside a write; another file's temporary file
 // is removed only while that file's lock is free.
-void RemoveStaleTemporaryFiles(const std::string& target) {
-  const std::string self = NameOf(target);
+void RemoveStaleTemporaryFiles(const std::string& target, bool targetLocked = true) {
+  const std::string self = targetLocked ? NameOf(target) : std::string();
   DIR* dir = opendir(FolderOf(target).c_str());
   if (!dir) return;
   std::string owner;
@@ -159,6 +159,8 @@ void RemoveStaleTemporaryFiles(const std::string& target) {
 }
 
 }  // namespace
+
+void RemoveIdleTemporaryFiles(const std::string& path) { RemoveStaleTemporaryFiles(path, false); }
 
 std::size_t MaxSettingsFileBytes() {
   static const std::size_t most = [] {

@@ -71,6 +71,11 @@ class PELORN_API FileLock {
   std::string m_problem;
 };
 
+// Removes the temporary files that killed writers left in the folder of `path`, for a writer
+// that takes no lock (such as an exclusive create): those of files whose lock is free, and
+// those of files without a lock once they are older than any write takes.
+PELORN_API void RemoveIdleTemporaryFiles(const std::string& path);
+
 // Tests only: called by WriteFileAtomically after the temporary file is written and flushed,
 // just before the rename, with the temporary file's path (null: no hook).
 using BeforeRenameHook = void (*)(const std::string& temporaryPath);

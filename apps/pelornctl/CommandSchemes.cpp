@@ -66,6 +66,9 @@ void ReportUnreadSchemeFiles(const CTermColorList& list) {
   std::string first;
   for (const std::u16string& name : SchemeFileNames()) {
     if (list.Find(name) >= 0) continue;
+    // Made by another process since the list was read (files are complete once they have
+    // their name): no unreadable file.
+    if (CTermColors().ReadColorFile(name)) continue;
     if (unread++ == 0) first = Narrow(name) + ".scs";
   }
   for (const std::string& odd : NonRegularEntries(SchemeFolder(), "scs")) {

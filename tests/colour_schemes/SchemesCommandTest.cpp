@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -49,6 +50,20 @@ TEST(SchemesCommand, NewNamesRefuseControlsAndBidirectionalOverrides) {
   }
   fs::copy_file(SchemeFile("XTerm"), SchemeFile("old\xe2\x80\xaename"));
   EXPECT_NE(Pelornctl("schemes list").out.find("\nold\\u202ename\t"), std::string::npos);
+}
+
+// A killed "schemes new" left its temporary file: the next new scheme removes it once it is
+// older than any write takes, and leaves a fresh one (a writer may be in the middle of it).
+TEST(SchemesCommand, TemporaryFilesOfAKilledNewAreRemovedByTheNextOne) {
+  ASSERT_EQ(Pelornctl("schemes list").status, 0);
+  const std::string folder = SchemeFolder() + "/";
+  const std::string stale = WriteTextFile(folder + ".New Scheme.scs.tmp-AbC123", "[Color Scheme]\n");
+  const std::string fresh = WriteTextFile(folder + ".Other.scs.tmp-XyZ789", "[Color Scheme]\n");
+  fs::last_write_time(stale, fs::file_time_type::clock::now() - std::chrono::minutes(5));
+  const Result made = Pelornctl("schemes new");
+  ASSERT_EQ(made.status, 0) << made.err;
+  EXPECT_FALSE(fs::exists(stale));
+  EXPECT_TRUE(fs::exists(fresh));
 }
 
 TEST(SchemesCommand, BadInputGivesOneLineAndStatusTwoAndChangesNothing) {
