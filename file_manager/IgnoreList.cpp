@@ -133,33 +133,69 @@ struct IgnoreRules::Rule {
   IgnoreEntry entry;
   pcre2_code* code = nullptr;
   std::u16string error;
+  int together = -1;  // the alternation it is part of, or -1
   ~Rule() { pcre2_code_free(code); }
 };
 
+namespace {
+
+pcre2_code* CompilePattern(std::u16string_view text, bool sensitive, std::u16string* error) {
+  uint32_t options = PCRE2_UTF | PCRE2_MATCH_INVALID_UTF;
+  if (!sensitive) options |= PCRE2_CASELESS;
+  int errorCode = 0;
+  PCRE2_SIZE errorOffset = 0;
+  pcre2_code* code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(text.data()), text.size(), options, &errorCode,
+                                   &errorOffset, nullptr);
+  if (code) {
+    pcre2_jit_compile(code, PCRE2_JIT_COMPLETE);  // the interpreter serves without it
+  } else if (error) {
+    PCRE2_UCHAR message[256];
+    const int length = pcre2_get_error_message(errorCode, message, 256);
+    *error = length > 0 ? std::u16string(reinterpret_cast<const char16_t*>(message), static_cast<std::size_t>(length))
+                        : u"invalid pattern";
+    *error += csFmt(u" at offset %d", static_cast<unsigned long long>(errorOffset));
+  }
+  return code;
+}
+
+// Whether a pattern means the same as one alternative of a larger pattern: nothing that
+// counts or names groups (back references, group calls, conditions), sets options, starts
+// verbs or quotes to the end.
+bool CanJoinAlternation(std::u16string_view text) {
+  if (text.find(u"(?") != std::u16string_view::npos || text.find(u"(*") != std::u16string_view::npos) return false;
+  for (std::size_t at = text.find(u'\\'); at != std::u16string_view::npos; at = text.find(u'\\', at + 2)) {
+    if (at + 1 >= text.size()) return false;
+    const char16_t next = text[at + 1];
+    if ((next >= u'0' && next <= u'9') || next == u'g' || next == u'k' || next == u'Q' || next == u'E') return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 IgnoreRules::IgnoreRules(const std::vector<IgnoreEntry>& entries) {
+  std::u16string joined[2];
+  int members[2] = {0, 0};
   for (const IgnoreEntry& entry : entries) {
     auto rule = std::make_unique<Rule>();
     rule->entry = entry;
-    if (!entry.text.empty()) {
-      uint32_t options = PCRE2_UTF | PCRE2_MATCH_INVALID_UTF;
-      if (!entry.sensitive) options |= PCRE2_CASELESS;
-      int errorCode = 0;
-      PCRE2_SIZE errorOffset = 0;
-      rule->code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(entry.text.data()), entry.text.size(),
-                                 options, &errorCode, &errorOffset, nullptr);
-      if (rule->code) {
-        pcre2_jit_compile(rule->code, PCRE2_JIT_COMPLETE);  // the interpreter serves without it
-      } else {
-        PCRE2_UCHAR message[256];
-        const int length = pcre2_get_error_message(errorCode, message, 256);
-        rule->error = length > 0 ? std::u16string(reinterpret_cast<const char16_t*>(message),
-                                                  static_cast<std::size_t>(length))
-                                 : u"invalid pattern";
-        rule->error += csFmt(u" at offset %d", static_cast<unsigned long long>(errorOffset));
-      }
+    if (!entry.text.empty()) rule->code = CompilePattern(entry.text, entry.sensitive, &rule->error);
+    if (rule->code && CanJoinAlternation(entry.text)) {
+      const int group = entry.sensitive ? 1 : 0;
+      rule->together = group;
+      joined[group] += (members[group]++ ? u"|(?:" : u"(?:") + entry.text + u")";
     }
     m_rules.push_back(std::move(rule));
   }
+  for (int group = 0; group < 2; ++group) {
+    if (members[group] < 2) continue;
+    auto together = std::make_unique<Rule>();
+    together->code = CompilePattern(joined[group], group == 1, nullptr);
+    if (together->code) m_together[group] = std::move(together);
+  }
+  // A rule whose alternation could not be made is tried on its own.
+  for (auto& rule : m_rules)
+    if (rule->together >= 0 && !m_together[rule->together]) rule->together = -1;
 }
 
 IgnoreRules::~IgnoreRules() = default;
@@ -177,10 +213,19 @@ int IgnoreRules::FirstMatch(std::u16string_view name, IgnoreMatchBudget& budget)
   }
   const auto start = std::chrono::steady_clock::now();
   MatchData& match = ThreadMatchData();
+  // A name that no rule of an alternation matches is spared each of them; an alternation
+  // that matches, or cannot decide, sends the name through its rules one by one.
+  bool possible[2] = {true, true};
+  for (int group = 0; group < 2; ++group) {
+    if (!m_together[group]) continue;
+    const int result = pcre2_match(m_together[group]->code, reinterpret_cast<PCRE2_SPTR>(name.data()), name.size(),
+                                   0, 0, match.data, match.context);
+    possible[group] = result != PCRE2_ERROR_NOMATCH;
+  }
   int found = -1;
   for (std::size_t i = 0; i < m_rules.size() && found < 0; ++i) {
     const pcre2_code* code = m_rules[i]->code;
-    if (!code) continue;
+    if (!code || (m_rules[i]->together >= 0 && !possible[m_rules[i]->together])) continue;
     const int result = pcre2_match(code, reinterpret_cast<PCRE2_SPTR>(name.data()), name.size(), 0, 0,
                                    match.data, match.context);
     if (result >= 0) {

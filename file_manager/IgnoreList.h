@@ -97,6 +97,9 @@ class PELORN_API IgnoreRules {
  private:
   struct Rule;
   std::vector<std::unique_ptr<Rule>> m_rules;
+  // The rules that can be, one alternation per case rule (ignoring case, then not): a name
+  // that none of it matches is tried against none of them.
+  std::unique_ptr<Rule> m_together[2];
 };
 
 // The compiled rules of the ignore file at `path`, reused while the file is provably
