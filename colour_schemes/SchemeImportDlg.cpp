@@ -9,6 +9,8 @@
 #include <pelorn/platform/ui/StandardMessages.h>
 #include <pelorn/platform/ui/detail/PromptRoute.h>
 
+#include "SchemeImportDlgTestHooks.h"
+
 namespace {
 
 // The last choice made in the dialog, shared by every instance of the process.
@@ -45,6 +47,8 @@ CSchemeImportDlg::CSchemeImportDlg(const CTermColorList* list, CWnd* pParent)
 CSchemeImportDlg::~CSchemeImportDlg() = default;
 
 int CSchemeImportDlg::GetLastAction() { return g_lastAction; }
+
+void pelorn::ForgetLastSchemeImportChoiceForTesting() { g_lastAction = pelorn::kImportUnderNewName; }
 
 BOOL CSchemeImportDlg::OnInitDialog() {
   CAdvDialog::OnInitDialog();

@@ -14,17 +14,17 @@ namespace pelorn {
 namespace {
 
 // One line read by the ini reader on its own: a section header, an entry or neither. Reading
-// each line alone keeps the lines that the whole-file reader drops as repeats. The line keeps
-// its file's line end (`eol`), since the reader takes quoted texts by the file's style.
+// each line alone keeps the lines that the whole-file reader drops as repeats; the reader
+// takes quoted texts alike whatever the file's line ends.
 struct ParsedLine {
   bool isSection = false;
   std::u16string name;  // section or key
   std::u16string value;
 };
 
-ParsedLine ParseLine(std::u16string_view line, std::string_view eol) {
+ParsedLine ParseLine(std::u16string_view line) {
   CIniFile one;
-  one.Parse(ToUtf8(line) + std::string(eol));
+  one.Parse(ToUtf8(line) + "\n");
   ParsedLine parsed;
   const auto sections = one.GetSectionNames();
   if (sections.empty()) return parsed;
@@ -47,13 +47,11 @@ bool ReadKeymapFileText(std::string_view bytes, KeymapFileText& out) {
   CIniFile whole;
   if (!DecodeSettingsText(bytes, text) || !whole.Parse(std::string(bytes))) return false;
   out.version = whole.GetValue(kInfoSection, kVersionKey, kOldestFileVersion);
-  // A file that ends no line with CR is read with LF ends, any other with CR LF ends.
-  const std::string_view eol = text.find(u'\r') == std::u16string::npos ? "\n" : "\r\n";
   bool inKeyMap = false;
   size_t pos = 0;
   std::u16string_view line;
   for (int number = 1; NextLine(text, pos, line); ++number) {
-    const ParsedLine parsed = ParseLine(line, eol);
+    const ParsedLine parsed = ParseLine(line);
     if (parsed.isSection) {
       inKeyMap = EqualsNoCase(parsed.name, kKeyMapSection);
     } else if (inKeyMap && !parsed.name.empty()) {

@@ -144,40 +144,53 @@ struct OptionsPages {
   COptsAdvancedPage advanced;
 };
 
+// The clear text of the stored lock password into `clear`: true when there is none or it
+// opens; false (and `clear` empty) when it cannot be decrypted.
+bool OpenStoredPassword(const std::u16string& stored, std::u16string& clear) {
+  pelorn::WipeText(clear);
+  if (stored.empty()) return true;
+  std::u16string opened = stored;
+  if (!pelorn::DecryptWithInstallationKey(opened)) return false;
+  clear = std::move(opened);
+  return true;
+}
+
 // Copies of the record into the pages and back, one pair per page.
 void CopyIn(const CGlobalOption& o, COptsSecurityPage& page) {
   page.m_bAutoLock = o.LockPasswd;
   page.m_strLockTime = o.LockTime.empty() ? u"1" : o.LockTime;
   page.m_bClearHistoryOnExit = o.ClearHistoryOnExit;
-  pelorn::WipeText(page.m_strLockPassword);
-  page.m_bStoredPasswordUnreadable = false;
-  if (o.EncLockPasswd.empty()) return;
-  std::u16string clear = o.EncLockPasswd;
-  if (pelorn::DecryptWithInstallationKey(clear)) {
-    page.m_strLockPassword = std::move(clear);
-  } else {
-    // Kept as stored unless the user sets a new one.
-    page.m_bStoredPasswordUnreadable = true;
-  }
-  pelorn::WipeText(clear);
+  // One that does not open is kept as stored unless the user sets a new one.
+  page.m_bStoredPasswordUnreadable = !OpenStoredPassword(o.EncLockPasswd, page.m_strLockPassword);
 }
 
+// The record's plain copy follows the page (empty for a stored password that does not open,
+// which stays as stored), and EncLockPasswd is always its protected form.
 void CopyBack(const COptsSecurityPage& page, CGlobalOption& o, HWND owner) {
   o.ClearHistoryOnExit = page.m_bClearHistoryOnExit;
   o.LockPasswd = page.m_bAutoLock;
   o.LockTime = page.m_strLockTime;
+  pelorn::WipeText(o.m_strLockPassword);
   if (page.m_bStoredPasswordUnreadable) return;
+  // An unchanged password keeps its stored form: protecting it again would give another text.
+  std::u16string stored;
+  const bool unchanged = OpenStoredPassword(o.EncLockPasswd, stored) && stored == page.m_strLockPassword;
+  pelorn::WipeText(stored);
+  if (unchanged) {
+    o.m_strLockPassword = page.m_strLockPassword;
+    return;
+  }
   std::u16string protectedText = page.m_strLockPassword;
   if (!protectedText.empty() && !pelorn::EncryptWithInstallationKey(protectedText)) {
     pelorn::WipeText(protectedText);
     pelorn::WriteAppLogLine(1, u"Options: the screen lock password could not be protected; the stored one is kept");
+    OpenStoredPassword(o.EncLockPasswd, o.m_strLockPassword);
     // No lock that a missing password would let anyone open.
     if (o.EncLockPasswd.empty()) o.LockPasswd = 0;
     TellUser(owner, IDS_LOCK_PASSWORD_NOT_SAVED);
     return;
   }
   o.EncLockPasswd = protectedText;
-  pelorn::WipeText(o.m_strLockPassword);
   o.m_strLockPassword = page.m_strLockPassword;
 }
 

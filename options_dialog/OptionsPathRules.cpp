@@ -22,5 +22,9 @@ std::u16string StoredFolderText(const std::u16string& text) {
   while (folder.size() > 1 && folder.back() == u'/') folder.pop_back();
   return folder;
 }
+bool NamesDefaultFolder(const std::u16string& text, const std::u16string& defaultFolder) {
+  const std::u16string folder = StoredFolderText(defaultFolder);
+  return !folder.empty() && StoredFolderText(text) == folder;
+}
 bool IsDroppedPathChar(char16_t ch) { return std::u16string_view(u"*<>?|").find(ch) != std::u16string_view::npos; }
 }  // namespace pelorn

@@ -16,6 +16,9 @@ PELORN_API std::u16string FileNamePart(const std::u16string& path);
 // A folder text as the options sheet stores it: trimmed, without trailing "/" (a lone "/"
 // stays).
 PELORN_API std::u16string StoredFolderText(const std::u16string& text);
+// Whether a folder text, as the sheet stores it, names the default folder (the library's own
+// place, which it may make); an empty default names no folder.
+PELORN_API bool NamesDefaultFolder(const std::u16string& text, const std::u16string& defaultFolder);
 // The characters that the folder and file boxes of the options pages drop as they are typed.
 PELORN_API bool IsDroppedPathChar(char16_t ch);
 }  // namespace pelorn

@@ -108,8 +108,12 @@ void COptsGeneralPage::DoDataExchange(CDataExchange* pDX) {
     if (auto* entry = reinterpret_cast<AUTOSTARTSESSION*>(m_listAutoStart.GetItemData(i)))
       m_AutoStartList.push_back(entry->strPath);
   }
-  // The folder as the sheet will store it must exist; nothing is created here.
-  if (!DoesFolderExist(pelorn::StoredFolderText(m_strSessionFolder))) {
+  // The folder as the sheet will store it must exist. The default one is the library's own
+  // place, made when missing (one level, private) as the session functions make it; any
+  // other folder is the user's to make.
+  const std::u16string folder = pelorn::StoredFolderText(m_strSessionFolder);
+  if (pelorn::NamesDefaultFolder(folder, m_strDefaultSessionFolder)) EnsureFolderExist(folder);
+  if (!DoesFolderExist(folder)) {
     PrepareThisPage();
     AfxMessageBox(csFmt(AfxLoadString(IDS_INVALID_FOLDER), m_strSessionFolder), MB_OK | MB_ICONWARNING);
     pDX->PrepareEditCtrl(IDC_GEN_SESSION_FOLDER);

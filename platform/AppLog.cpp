@@ -6,12 +6,12 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <ctime>
 #include <mutex>
 
 #include <pelorn/platform/Folders.h>
 #include <pelorn/platform/ReplaceableHandler.h>
+#include <pelorn/platform/XdgBaseDirectories.h>
 
 namespace pelorn {
 namespace {
@@ -28,14 +28,6 @@ std::mutex& LogMutex() {
 ReplaceableHandler<AppLogSink>& Sink() {
   static ReplaceableHandler<AppLogSink> sink;
   return sink;
-}
-
-std::u16string StateFolder() {
-  const char* state = std::getenv("XDG_STATE_HOME");
-  if (state && state[0] == '/') return FromUtf8(state);
-  const char* home = std::getenv("HOME");
-  if (home && home[0] == '/') return FromUtf8(home) + u"/.local/state";
-  return {};
 }
 
 // One line of the log: local time, process id, level and the text, with line breaks and
@@ -97,7 +89,7 @@ void SetAppLogSink(AppLogSink sink) {
 }
 
 std::u16string AppLogFilePath() {
-  std::u16string folder = StateFolder();
+  std::u16string folder = FromUtf8(XdgHomeFolder(XdgHome::State));
   return folder.empty() ? folder : folder + u"/Pelorn/Pelorn.log";
 }
 

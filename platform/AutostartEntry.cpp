@@ -6,23 +6,15 @@
 
 #include <cerrno>
 #include <climits>
-#include <cstdlib>
 #include <memory>
 
 #include <pelorn/platform/FileStore.h>
+#include <pelorn/platform/XdgBaseDirectories.h>
 
 namespace pelorn {
 namespace {
 constexpr char kReserved[] = " \t\n\"'\\><~|&;$*?#()`";
 constexpr char kEscapedInQuotes[] = "\"`$\\";
-
-std::string ConfigHome() {
-  const char* xdg = std::getenv("XDG_CONFIG_HOME");
-  if (xdg && xdg[0] == '/') return xdg;
-  const char* home = std::getenv("HOME");
-  if (home && home[0] == '/') return std::string(home) + "/.config";
-  return {};
-}
 
 bool MakeFolder(const std::string& folder) {
   return mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST;
@@ -64,7 +56,7 @@ std::string FormatAutostartEntry(const std::string& programPath) {
 }
 
 std::string AutostartEntryPath() {
-  const std::string home = ConfigHome();
+  const std::string home = XdgHomeFolder(XdgHome::Config);
   return home.empty() ? std::string() : home + "/autostart/pelorn.desktop";
 }
 
@@ -79,8 +71,8 @@ bool WriteAutostartEntry(const std::string& programPath, std::string* why) {
     if (why) *why = reason;
     return false;
   };
-  const std::string home = ConfigHome();
-  if (home.empty()) return Refuse("neither XDG_CONFIG_HOME nor HOME is set");
+  const std::string home = XdgHomeFolder(XdgHome::Config);
+  if (home.empty()) return Refuse("neither XDG_CONFIG_HOME nor HOME is an absolute path");
   if (programPath.empty()) return Refuse("the program's path is not known");
   // The entry's values are UTF-8: another path would be dropped from it without a word.
   if (!g_utf8_validate(programPath.data(), static_cast<gssize>(programPath.size()), nullptr))

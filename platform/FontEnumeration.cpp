@@ -13,6 +13,8 @@
 
 #include <pelorn/platform/Text.h>
 
+#include "FontEnumerationTestHooks.h"
+
 namespace pelorn {
 namespace {
 
@@ -157,6 +159,12 @@ class FontStateHolder {
     return m_state;
   }
 
+  // The next Acquire builds the configuration again (contexts handed out keep theirs).
+  void Forget() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_state.reset();
+  }
+
  private:
   std::chrono::seconds RescanInterval() const {
     int seconds = m_state ? FcConfigGetRescanInterval(m_state->config) : 0;
@@ -204,6 +212,8 @@ ScreenContext* GetScreenContext() {
 }
 
 void ReleaseScreenContext(ScreenContext* context) { delete context; }
+
+void ForgetFontConfigurationForTesting() { States().Forget(); }
 
 int GetScreenDpiY(const ScreenContext* context) {
   if (g_dpiOverride > 0) return g_dpiOverride;

@@ -32,12 +32,13 @@ int ReadHex(std::u16string_view s, size_t i, size_t count) {
 // a quote, holds no other bare quote and no backslash outside those escapes.
 constexpr std::u16string_view kEscapeOpen = u"\\\"";
 
-// Decodes a quoted text whose body starts at s[start]: the length up to and including its
-// closing quote, or 0 when there is none or a backslash in it starts no escape of ours. The
-// decoded text goes to `out`.
-size_t ReadEscapedBody(std::u16string_view s, size_t start, std::u16string& out) {
+// The length of the escaped form at the start of `s`, up to and including its closing quote; 0
+// when `s` does not start with one, it has no closing quote or a backslash in it starts no
+// escape of ours. The decoded text goes to `out`.
+size_t ReadEscaped(std::u16string_view s, std::u16string& out) {
   out.clear();
-  for (size_t i = start; i < s.size(); ++i) {
+  if (s.substr(0, 2) != kEscapeOpen) return 0;
+  for (size_t i = kEscapeOpen.size(); i < s.size(); ++i) {
     const char16_t c = s[i];
     if (c == u'"') return i + 1;
     if (c != u'\\') {
@@ -61,13 +62,6 @@ size_t ReadEscapedBody(std::u16string_view s, size_t start, std::u16string& out)
     }
   }
   return 0;
-}
-
-// The length of the escaped form at the start of `s` (0 when `s` does not start with one); the
-// decoded text goes to `out`.
-size_t ReadEscaped(std::u16string_view s, std::u16string& out) {
-  if (s.substr(0, 2) != kEscapeOpen) return 0;
-  return ReadEscapedBody(s, 2, out);
 }
 
 // Decodes an escaped form that must span all of `s`.
@@ -193,11 +187,13 @@ void AppendUtf8(std::string& out, std::u16string_view s) {
   for (char16_t c : s) out[at++] = static_cast<char>(c);
 }
 
-// True when the text holds what no ini line can carry as it stands.
-bool HasUnwritableCharacters(std::u16string_view s) {
+// True when a value line in double quotes carries the text exactly, for this reader and for
+// Windows' alike: it holds no line break, no other control character than the tab (a tab or a
+// DEL is text to both) and no unpaired surrogate (UTF-8 cannot carry one).
+bool FitsInQuotes(std::u16string_view s) {
   for (size_t i = 0; i < s.size(); ++i)
-    if (s[i] < 0x20 || s[i] == 0x7F || IsLoneSurrogate(s, i)) return true;
-  return false;
+    if ((s[i] < 0x20 && s[i] != u'\t') || IsLoneSurrogate(s, i)) return false;
+  return true;
 }
 
 // The text with the escapes \\ \" \n \r \t \xHH \uHHHH, as the body of a quoted text.
@@ -224,41 +220,6 @@ void AppendEscapedBody(std::u16string& out, std::u16string_view s) {
   }
 }
 
-// Files of earlier versions of this library. They wrote a name or value that plain text could
-// not carry as "...": the text in double quotes with the escapes of the escaped form. They
-// ended lines with LF alone, while Windows' profile functions end every line with CR LF. So in
-// a text without CR, a quoted name or value that is exactly what those versions wrote for the
-// text it decodes to is read as they read it; and the writer never leaves a text in a form
-// that would read so as something else.
-
-// Whether earlier versions wrote `s` in quotes.
-bool EarlierVersionsQuoted(std::u16string_view s, TextRole role) {
-  if (s.empty()) return false;
-  if (IsBlank(s.front()) || IsBlank(s.back()) || s.front() == u'"') return true;
-  if (role == TextRole::Key &&
-      (s.front() == u'[' || s.front() == u';' || s.front() == u'#' ||
-       s.find(u'=') != std::u16string_view::npos))
-    return true;
-  return HasUnwritableCharacters(s);
-}
-
-// The text that `s`, a whole name or value, stood for in an earlier version's file: true when
-// `s` is exactly what such a version wrote for the text put into `out`.
-bool ReadEarlierQuoted(std::u16string_view s, TextRole role, std::u16string& out) {
-  if (s.size() < 2 || s.front() != u'"' || ReadEscapedBody(s, 1, out) != s.size()) return false;
-  if (!EarlierVersionsQuoted(out, role)) return false;
-  std::u16string again;
-  AppendEscapedBody(again, out);
-  return again == s.substr(1, s.size() - 2);
-}
-
-// True when `written`, put in a file for the text `meant`, would read as another text in a
-// file of earlier versions.
-bool MisreadAsEarlierQuoted(std::u16string_view written, std::u16string_view meant, TextRole role) {
-  std::u16string earlier;
-  return ReadEarlierQuoted(written, role, earlier) && earlier != meant;
-}
-
 // True when plain text could not carry `s`: it would read back as something else.
 bool NeedsEscapes(std::u16string_view s, TextRole role) {
   if (s.empty()) return false;
@@ -271,10 +232,9 @@ bool NeedsEscapes(std::u16string_view s, TextRole role) {
   if (s.substr(0, 2) == kEscapeOpen && ReadEscaped(s, decoded) != 0) return true;
   if (role == TextRole::Key && (s.front() == u'[' || s.front() == u';' || s.front() == u'#'))
     return true;
-  // A key line that starts with a quote is read up to the quote's close, which may lie in the
-  // value.
-  if (role == TextRole::Key && (s.front() == u'"' || s.substr(0, 2) == kEscapeOpen)) return true;
-  if (MisreadAsEarlierQuoted(s, s, role)) return true;
+  // A key line that starts as the escaped form is read up to its closing quote, which may lie
+  // in the value.
+  if (role == TextRole::Key && s.substr(0, 2) == kEscapeOpen) return true;
   const bool key = role == TextRole::Key;
   for (size_t i = 0; i < s.size(); ++i) {
     char16_t c = s[i];
@@ -287,23 +247,14 @@ bool NeedsEscapes(std::u16string_view s, TextRole role) {
   return false;
 }
 
-// True when `s` may be written as a value in double quotes: Windows holds it so, and neither
-// reader takes the quoted text for something else.
-bool FitsInQuotes(std::u16string_view s) {
-  if (HasUnwritableCharacters(s)) return false;
-  std::u16string quoted = u"\"";
-  quoted += s;
-  quoted += u'"';
-  return !MisreadAsEarlierQuoted(quoted, s, TextRole::Value);
-}
-
 void AppendText(std::string& out, std::u16string_view s, TextRole role) {
   if (!NeedsEscapes(s, role)) {
     AppendUtf8(out, s);
     return;
   }
-  // A value Windows can hold in quotes (blanks at its ends, quotes of its own) is written in
-  // quotes, which Windows' readers drop as this one does; the escaped form is for the rest.
+  // A value Windows can hold in quotes (blanks at its ends, quotes of its own, a tab) is
+  // written in quotes, which Windows' readers drop as this one does; the escaped form is for
+  // the rest.
   if (role == TextRole::Value && FitsInQuotes(s)) {
     out += '"';
     AppendUtf8(out, s);
@@ -316,22 +267,19 @@ void AppendText(std::string& out, std::u16string_view s, TextRole role) {
   AppendUtf8(out, quoted);
 }
 
-// A section or key name as read: the escaped form decoded, in a file of earlier versions also
-// their quoted form, anything else as it stands.
-std::u16string ReadName(std::u16string_view s, TextRole role, bool earlierQuotes) {
+// A section or key name as read: the escaped form decoded, anything else as it stands.
+std::u16string ReadName(std::u16string_view s) {
   std::u16string out;
   if (Unescape(s, out)) return out;
-  if (earlierQuotes && ReadEarlierQuoted(s, role, out)) return out;
   return std::u16string(s);
 }
 
-// A value as read, as Windows reads it: a value in matching double or single quotes loses the
-// quotes and nothing else. The escaped form of values Windows cannot hold is decoded, and in a
-// file of earlier versions their quoted form.
-std::u16string ReadValue(std::u16string_view s, bool earlierQuotes) {
+// A value as read, as Windows reads it, whatever the file's line ends: a value in matching
+// double or single quotes loses the quotes and nothing else. The escaped form of values Windows
+// cannot hold is decoded.
+std::u16string ReadValue(std::u16string_view s) {
   std::u16string out;
   if (Unescape(s, out)) return out;
-  if (earlierQuotes && ReadEarlierQuoted(s, TextRole::Value, out)) return out;
   if (s.size() >= 2 && IsQuote(s.front()) && s.back() == s.front()) s = s.substr(1, s.size() - 2);
   return std::u16string(s);
 }
@@ -393,7 +341,6 @@ bool IniDocument::Parse(std::string_view bytes) {
 void IniDocument::ParseText(std::u16string_view text) {
   Clear();
   m_lineEnding = DetectLineEnding(text);
-  const bool earlierQuotes = text.find(u'\r') == std::u16string_view::npos;
   Section* current = nullptr;
   size_t start = 0;
   std::u16string_view raw;
@@ -404,8 +351,7 @@ void IniDocument::ParseText(std::u16string_view text) {
     if (line.front() == u'[') {
       size_t close = line.rfind(u']');
       if (close != std::u16string_view::npos) {
-        current = &AddSection(
-            ReadName(TrimBlanks(line.substr(1, close - 1)), TextRole::Section, earlierQuotes));
+        current = &AddSection(ReadName(TrimBlanks(line.substr(1, close - 1))));
         continue;
       }
     }
@@ -416,13 +362,6 @@ void IniDocument::ParseText(std::u16string_view text) {
       // An escaped key: its closing quote, then "=".
       const size_t length = ReadEscaped(line, key);
       if (length != 0) {
-        std::u16string_view rest = TrimBlanks(line.substr(length));
-        if (!rest.empty() && rest.front() == u'=') eq = line.find(u'=', length);
-      }
-    } else if (!comment && earlierQuotes && line.front() == u'"') {
-      // A key an earlier version quoted: its closing quote, then "=".
-      const size_t length = ReadEscapedBody(line, 1, key);
-      if (length != 0 && ReadEarlierQuoted(line.substr(0, length), TextRole::Key, key)) {
         std::u16string_view rest = TrimBlanks(line.substr(length));
         if (!rest.empty() && rest.front() == u'=') eq = line.find(u'=', length);
       }
@@ -443,7 +382,7 @@ void IniDocument::ParseText(std::u16string_view text) {
     auto sameKey = [&](size_t i) { return FoldedEqual(current->lines[i].key, key); };
     if (current->keys.Find(hash, sameKey) != NameIndex::npos) continue;  // the first one wins
     current->keys.Add(hash, current->lines.size());
-    current->lines.push_back({std::move(key), ReadValue(TrimBlanks(line.substr(eq + 1)), earlierQuotes),
+    current->lines.push_back({std::move(key), ReadValue(TrimBlanks(line.substr(eq + 1))),
                              true});
   }
 }

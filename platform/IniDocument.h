@@ -13,19 +13,14 @@
 // blank lines are not kept.
 //
 // Writing: a value that plain text could not carry exactly but Windows can hold in quotes
-// (white space at either end, a value in matching quotes, text that would read as the
-// escaped form) is written in double quotes. Escaped form, for the rest (a control character,
-// an unpaired surrogate; for names also white space at either end, "=" anywhere or a leading
-// "[", ";" or "#"): \"...", a backslash and a double quote, the text with the escapes
+// (white space at either end, a tab or DEL, a value in matching quotes, text that would read
+// as the escaped form) is written in double quotes. Escaped form, for the rest (a line break
+// or another control character, an unpaired surrogate; in names also a tab or DEL, white space
+// at either end, "=" anywhere or a leading "[", ";" or "#"): \"...", a backslash and a double quote, the text with the escapes
 // \\ \" \n \r \t \xHH \uHHHH, and a closing quote. It is decoded only when it spans the whole
 // name or value and every backslash in it starts one of those escapes, so a Windows-written
-// value is never taken for it by accident.
-//
-// Earlier versions of this library wrote such texts as "..." (the same escapes, without the
-// leading backslash) and ended lines with LF alone; Windows ends every line with CR LF. In a
-// text without CR, a quoted name or value that is exactly what those versions wrote for the
-// text it decodes to is read as they read it, and nothing is written in a form that would read
-// so as another text.
+// value is never taken for it by accident. These rules are the same whatever line ends the text
+// has, and nothing is written in a form that would read back as another text.
 #include <cstddef>
 #include <cstdint>
 #include <string>

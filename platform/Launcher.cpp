@@ -2,7 +2,6 @@
 
 #include <glib.h>
 
-#include <cstdlib>
 #include <memory>
 
 #include <pelorn/platform/AppLog.h>
@@ -10,6 +9,7 @@
 #include <pelorn/platform/Registry.h>
 #include <pelorn/platform/ReplaceableHandler.h>
 #include <pelorn/platform/Text.h>
+#include <pelorn/platform/XdgBaseDirectories.h>
 
 #ifndef PELORN_INSTALL_DATADIR
 #define PELORN_INSTALL_DATADIR "/usr/local/share"
@@ -87,13 +87,8 @@ std::u16string HelpAddress(const std::u16string& product, const std::u16string& 
 // The data folders searched for the local help tree, most personal first.
 std::vector<std::u16string> DataFolders() {
   std::vector<std::u16string> folders;
-  const char* dataHome = std::getenv("XDG_DATA_HOME");
-  const char* home = std::getenv("HOME");
-  if (dataHome && dataHome[0] == '/') folders.push_back(FromUtf8(dataHome));
-  else if (home && home[0] == '/') folders.push_back(FromUtf8(home) + u"/.local/share");
-  const char* dirs = std::getenv("XDG_DATA_DIRS");
-  for (const auto& d : Split(FromUtf8(dirs && *dirs ? dirs : "/usr/local/share:/usr/share"), u':'))
-    if (!d.empty() && d.front() == u'/') folders.push_back(d);
+  if (std::string home = XdgHomeFolder(XdgHome::Data); !home.empty()) folders.push_back(FromUtf8(home));
+  for (const std::string& dir : XdgSearchFolders(XdgDirs::Data)) folders.push_back(FromUtf8(dir));
   folders.push_back(FromUtf8(PELORN_INSTALL_DATADIR));
   return folders;
 }

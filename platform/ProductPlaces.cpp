@@ -1,6 +1,5 @@
 #include <pelorn/platform/ProductPlaces.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <utility>
 #include <vector>
@@ -9,6 +8,7 @@
 #include <pelorn/platform/Folders.h>
 #include <pelorn/platform/Registry.h>
 #include <pelorn/platform/Text.h>
+#include <pelorn/platform/XdgBaseDirectories.h>
 
 namespace fs = std::filesystem;
 
@@ -68,17 +68,8 @@ void LogMoveFailure(const std::u16string& from, const std::u16string& to, const 
 }  // namespace
 
 int ZrGetUserDataPath(std::u16string& out) {
-  out.clear();
-  const char* config = std::getenv("XDG_CONFIG_HOME");
-  if (config && config[0] == '/') {
-    out = pelorn::FromUtf8(config);
-  } else {
-    const char* home = std::getenv("HOME");
-    if (!home || home[0] != '/') return 0;
-    out = pelorn::FromUtf8(home) + u"/.config";
-  }
-  while (out.size() > 1 && out.back() == u'/') out.pop_back();
-  return 1;
+  out = pelorn::FromUtf8(pelorn::XdgHomeFolder(pelorn::XdgHome::Config));
+  return out.empty() ? 0 : 1;
 }
 
 void AfxGetDefaultSessionPath(std::u16string& out, const std::u16string& product) {

@@ -4,8 +4,8 @@
 
 #include <pelorn/platform/Export.h>
 
-// The user data path ($XDG_CONFIG_HOME, default ~/.config). 0 when neither it nor HOME can
-// be had (then `out` is emptied).
+// The user data path: the config home of XdgBaseDirectories.h ($XDG_CONFIG_HOME when absolute,
+// else $HOME/.config). 0 when there is none (no absolute HOME either; then `out` is emptied).
 PELORN_API int ZrGetUserDataPath(std::u16string& out);
 // The product's session folder: the "SessionPath" value under the product key when set,
 // else the default below.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <pelorn/platform/Text.h>
+#include <pelorn/platform/XdgBaseDirectories.h>
 
 namespace pelorn {
 namespace {
@@ -29,9 +30,8 @@ std::string ResolvedProgram(const std::string& program) {
 
 std::vector<std::string> ApplicationFolders() {
   std::vector<std::string> folders;
-  folders.push_back(std::string(g_get_user_data_dir()) + "/applications");
-  for (const char* const* dir = g_get_system_data_dirs(); dir && *dir; ++dir)
-    folders.push_back(std::string(*dir) + "/applications");
+  if (std::string home = XdgHomeFolder(XdgHome::Data); !home.empty()) folders.push_back(home + "/applications");
+  for (const std::string& dir : XdgSearchFolders(XdgDirs::Data)) folders.push_back(dir + "/applications");
   return folders;
 }
 

@@ -1,7 +1,6 @@
 #include <pelorn/platform/Registry.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -14,6 +13,7 @@
 #include <pelorn/platform/RegistryText.h>
 #include <pelorn/platform/Text.h>
 #include <pelorn/platform/UpdateFile.h>
+#include <pelorn/platform/XdgBaseDirectories.h>
 
 #include "HiveCache.h"
 
@@ -204,12 +204,9 @@ std::u16string UserHivePath() {
 }
 
 std::u16string MachineHivePath() {
-  const char* dirs = std::getenv("XDG_CONFIG_DIRS");
-  std::u16string list = FromUtf8(dirs && *dirs ? dirs : "/etc/xdg");
   std::u16string first;
-  for (const auto& dir : Split(list, u':')) {
-    if (dir.empty() || dir.front() != u'/') continue;  // relative entries are ignored
-    std::u16string candidate = dir;
+  for (const std::string& dir : XdgSearchFolders(XdgDirs::Config)) {
+    std::u16string candidate = FromUtf8(dir);
     AppendPath(candidate, u"Quintaro/system.reg");
     if (DoesFileExist(candidate)) return candidate;
     if (first.empty()) first = candidate;

@@ -2,14 +2,13 @@
 
 #include <sodium.h>
 
-#include <cstdlib>
-
 #include <pelorn/platform/AppLog.h>
 #include <pelorn/platform/FileStore.h>
 #include <pelorn/platform/Folders.h>
 #include <pelorn/platform/IniFile.h>
 #include <pelorn/platform/Text.h>
 #include <pelorn/platform/UpdateFile.h>
+#include <pelorn/platform/XdgBaseDirectories.h>
 
 namespace pelorn {
 namespace {
@@ -17,20 +16,9 @@ namespace {
 constexpr const char* kSettingFile = "/Quintaro/pelorn-crypto.conf";
 constexpr std::size_t kUserKeyBytes = 32;
 
-std::string EnvOr(const char* name, const std::string& fallback) {
-  const char* value = std::getenv(name);
-  return value && *value ? value : fallback;
-}
-
-std::string ConfigHome() {
-  const char* home = std::getenv("HOME");
-  return EnvOr("XDG_CONFIG_HOME", home && *home ? std::string(home) + "/.config" : "");
-}
-
 bool InstallationKeyText(std::string& out) {
-  for (const std::u16string& dir : Split(FromUtf8(EnvOr("XDG_CONFIG_DIRS", "/etc/xdg")), u':')) {
-    if (dir.empty()) continue;
-    std::u16string path = dir + FromUtf8(kSettingFile);
+  for (const std::string& dir : XdgSearchFolders(XdgDirs::Config)) {
+    const std::u16string path = FromUtf8(dir + kSettingFile);
     CIniFile file;
     if (!file.Read(path)) continue;
     std::u16string text = file.GetValue(u"Crypto", u"KeyText", u"");
@@ -91,7 +79,7 @@ bool UserKeyText(std::string& out) {
 }  // namespace
 
 std::string UserKeyFilePath() {
-  std::string home = ConfigHome();
+  const std::string home = XdgHomeFolder(XdgHome::Config);
   return home.empty() ? std::string() : home + "/Quintaro/pelorn-user.key";
 }
 

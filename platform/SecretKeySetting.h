@@ -3,11 +3,13 @@
 // files). It is an installation setting that every user of the machine shares, so files
 // written by one user stay readable for another:
 //
-//   Quintaro/pelorn-crypto.conf in the first folder of $XDG_CONFIG_DIRS (default /etc/xdg)
-//   that has it, section [Crypto], entry KeyText=<text>
+//   Quintaro/pelorn-crypto.conf in the first absolute folder of $XDG_CONFIG_DIRS (default
+//   /etc/xdg) that has it, section [Crypto], entry KeyText=<text>
 //
 // When no installation sets it, a per-user key is generated once (random bytes), kept in
-// $XDG_CONFIG_HOME/Quintaro/pelorn-user.key with mode 0600, and its creation is logged.
+// $XDG_CONFIG_HOME/Quintaro/pelorn-user.key with mode 0600, and its creation is logged. Only an
+// absolute $XDG_CONFIG_HOME counts (else $HOME/.config): a key that followed the working folder
+// would leave every password saved elsewhere unreadable.
 #include <string>
 
 #include <pelorn/platform/Export.h>

@@ -1,4 +1,4 @@
 pelorn_add(CORE
-  SOURCES FontCharset.cpp FontEnumeration.cpp
+  SOURCES FontCharset.cpp FontEnumeration.cpp FontEnumerationTestHooks.h
   HEADERS FontCharset.h FontEnumeration.h
 )

@@ -12,6 +12,7 @@
 #include <pelorn/platform/ProductPlaces.h>
 #include <pelorn/platform/Text.h>
 
+#include "SettingsTestHooks.h"
 #include "PrivateTempFolder.h"
 
 namespace {
@@ -23,16 +24,18 @@ constexpr char16_t kProduct[] = u"Pelorn";
 std::u16string g_dataFolder;
 std::u16string g_defaultLogFolder;
 std::u16string g_defaultScriptFolder;
+std::u16string g_fallbackDataFolder;
+// The folders already said not to be used, each said once.
+std::set<std::u16string> g_reportedFolders;
 
 // The private stand-in for the data folder, made once: where settings go for the rest of the
 // process when the data folder must not be used.
 const std::u16string& FallbackDataFolder() {
-  static const std::u16string folder = [] {
-    std::u16string f = pelorn::PrivateTempFolder() + u"/" + kProduct;
-    EnsureFolderExistRecursive(f);
-    return f;
-  }();
-  return folder;
+  if (g_fallbackDataFolder.empty()) {
+    g_fallbackDataFolder = pelorn::PrivateTempFolder() + u"/" + kProduct;
+    EnsureFolderExistRecursive(g_fallbackDataFolder);
+  }
+  return g_fallbackDataFolder;
 }
 
 // `folder` when it is safe for settings; else, after saying why and what to change (once per
@@ -43,8 +46,7 @@ std::u16string SafeFolderOr(const std::u16string& folder, Fallback makeFallback)
   std::string problem;
   if (pelorn::IsFolderSafeForSettings(pelorn::ToUtf8(folder), problem)) return folder;
   const std::u16string fallback = makeFallback();
-  static std::set<std::u16string> reported;
-  if (reported.insert(folder).second) {
+  if (g_reportedFolders.insert(folder).second) {
     const std::u16string text =
         csFmt(u"Pelorn does not use the settings folder %s: %s. Until that is changed, settings are "
               u"kept in %s.",
@@ -155,4 +157,12 @@ void ExecutePelorn(const std::u16string& arguments) {
   }
   argv.insert(argv.begin(), program);
   pelorn::StartProgram(argv);
+}
+
+void pelorn::ForgetDataFolderForTesting() {
+  g_dataFolder.clear();
+  g_defaultLogFolder.clear();
+  g_defaultScriptFolder.clear();
+  g_fallbackDataFolder.clear();
+  g_reportedFolders.clear();
 }

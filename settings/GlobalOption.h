@@ -158,7 +158,7 @@ class PELORN_API CGlobalOption : public COptionFile {
   int LockPasswd{};
   std::u16string EncLockPasswd;     // the screen-lock password, encrypted
   std::u16string m_strLockPassword;  // the same in plain text: memory only, never written
-  std::u16string LockTime;
+  std::u16string LockTime;           // idle time before locking: decimal text, at least 1; empty means 1
   int Locking{};
   int ClearHistoryOnExit{};
   int m_nHostReserved93{};  // the host's five; only zeroed or emptied here

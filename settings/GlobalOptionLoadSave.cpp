@@ -13,6 +13,7 @@
 #include <pelorn/settings/PolicyValues.h>
 
 #include "IniMerge.h"
+#include "SettingsTestHooks.h"
 
 namespace {
 
@@ -239,3 +240,5 @@ void CGlobalOption::WriteMerged(const StoredKeys& stored) {
   CIniFile::operator=(written);
   m_loadedBytes = std::move(text);
 }
+
+void pelorn::ForgetFirstLoadForTesting() { g_firstLoad = true; }

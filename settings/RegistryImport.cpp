@@ -208,7 +208,7 @@ bool ImportIntoUserHive(const RegistryText& exportText, RegistryImportReport& re
                         std::string& error) {
   const std::u16string path = UserHivePath();
   if (path.empty()) {
-    error = "no user hive: neither XDG_CONFIG_HOME nor HOME is set";
+    error = "no user hive: neither XDG_CONFIG_HOME nor HOME is an absolute path";
     return false;
   }
   EnsureFolderExistRecursive(path.substr(0, path.rfind(u'/')));

@@ -1,6 +1,7 @@
 #include "DemoWindow.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QDockWidget>
@@ -23,12 +24,12 @@
 #include <pelorn/keymap/ActionText.h>
 #include <pelorn/keymap/CommandNames.h>
 #include <pelorn/keymap/DefaultAcceleratorTable.h>
+#include <pelorn/keymap/KeyCombination.h>
 #include <pelorn/platform/AcceleratorTable.h>
-#include <pelorn/platform/Folders.h>
 #include <pelorn/platform/Launcher.h>
 #include <pelorn/platform/MessageBox.h>
-#include <pelorn/platform/ProductPlaces.h>
 #include <pelorn/platform/Text.h>
+#include <pelorn/platform/ui/KeyTranslation.h>
 #include <pelorn/platform/ui/Prompts.h>
 #include <pelorn/platform/ui/QtText.h>
 #include <pelorn/quick_commands/QuickButtonSetName.h>
@@ -104,11 +105,6 @@ DemoWindow::DemoWindow(DemoSettings settings, QWidget* parent)
 
   CGlobalOption& options = CGlobalOption::GetInstance();
   options.Load(pelorn::kOptionGroupAll);
-  // The host keeps its sessions in the session folder, so it makes it: the options dialog
-  // refuses a session folder that does not exist.
-  std::u16string sessions;
-  AfxGetSessionPath(sessions, u"Pelorn");
-  if (!sessions.empty()) EnsureFolderExistRecursive(sessions);
   CWebSearchEngineManager::GetInstance().Load(options.m_strPath);
 
   m_tabs = new QTabWidget(this);
@@ -160,6 +156,7 @@ DemoWindow::DemoWindow(DemoSettings settings, QWidget* parent)
   connect(timer, &QTimer::timeout, this, [this] { UpdateStatus(); });
   timer->start(500);
   m_terminal->setFocus();
+  qApp->installEventFilter(this);  // removed by Qt when the window goes
 }
 
 DemoWindow::~DemoWindow() {
@@ -289,12 +286,16 @@ void DemoWindow::ReloadKeyMap() {
   m_keys.LoadKeymapFile(table, 0);
   const std::vector<ACCEL> entries = pelorn::AcceleratorEntries(table);
   DestroyAcceleratorTable(table);
+  m_keyEntries = entries;
   AfxGetCustomKeyMapFilePath(m_keyMapPath);
 
   // The menu bar's mnemonics leave the key map's Alt+letter keys alone.
   m_altKeys = AltLetterKeys(entries);
   TitleMenuBar();
-  for (auto& [id, action] : m_commandActions) action->setShortcuts({});
+  for (auto& [id, action] : m_commandActions) {
+    action->setShortcuts({});
+    action->setText(action->text().section(u'\t', 0, 0));  // the title without a key
+  }
   for (QAction* action : m_keyActions) {
     removeAction(action);
     delete action;
@@ -302,13 +303,19 @@ void DemoWindow::ReloadKeyMap() {
   m_keyActions.clear();
 
   std::map<unsigned, QList<QKeySequence>> shortcuts;
+  // The first key of each command in the key map's words ("Ctrl+Page Up", "Num 5"): a menu
+  // shows the text after a tab as the item's key instead of Qt's own words for it.
+  std::map<unsigned, QString> shownKeys;
   for (const ACCEL& entry : entries) {
-    const QKeySequence keys = KeySequenceFromAccel(entry);
-    if (!keys.isEmpty()) shortcuts[entry.cmd].push_back(keys);
+    const QKeySequence keys = pelorn::ui::KeySequenceFromAccel(entry);
+    if (keys.isEmpty()) continue;
+    shortcuts[entry.cmd].push_back(keys);
+    shownKeys.try_emplace(entry.cmd, ToQString(KeyTextFromAccel(entry)));
   }
   for (const auto& [command, keys] : shortcuts) {
     if (QAction* action = CommandAction(command)) {
       action->setShortcuts(keys);
+      action->setText(action->text() + u'\t' + shownKeys[command]);
       continue;
     }
     // A key action (text, script, program, text file): an action of the window itself.
@@ -322,6 +329,25 @@ void DemoWindow::ReloadKeyMap() {
   if (m_keys.IsLastFileUnreadable())
     ShowStatus(QStringLiteral("The key map file cannot be read: ") + ToQString(m_keyMapPath));
   UpdateStatus();
+}
+
+bool DemoWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress) return false;
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (!widget || widget->window() != this) return false;
+  const QKeyCombination pressed = pelorn::ui::PressedKeyCombination(*static_cast<QKeyEvent*>(event));
+  if (!IsKeyOutsideQtShortcuts(pressed)) return false;
+  if (event->type() == QEvent::ShortcutOverride) {
+    event->accept();  // the key press comes to the widget, no shortcut of the main block runs
+    return true;
+  }
+  const std::optional<unsigned short> command = CommandOfKeyOutsideQtShortcuts(m_keyEntries, pressed);
+  if (!command) return false;  // the widget takes it (the terminal types the digit)
+  QAction* action = CommandAction(*command);
+  for (QAction* keyAction : m_keyActions)
+    if (!action && keyAction->data().toUInt() == *command) action = keyAction;
+  if (action) action->trigger();
+  return true;
 }
 
 void DemoWindow::CustomizeKeyMap() {

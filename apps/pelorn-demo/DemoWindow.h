@@ -89,6 +89,11 @@ class DemoWindow : public QMainWindow {
   QTabWidget& Tabs() const { return *m_tabs; }
   const std::vector<QAction*>& KeyActions() const { return m_keyActions; }
 
+ protected:
+  // The key map's keys that Qt's shortcuts cannot match (IsKeyOutsideQtShortcuts: the number
+  // pad's own keys, Break), for this window and its widgets.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void BuildMenus();
   // Gives the menu bar's titles (when the Alt menu key is on) and the appearance bar's labels
@@ -135,6 +140,7 @@ class DemoWindow : public QMainWindow {
   QStringList m_labelTexts;  // the appearance bar's labels, no mnemonic
   QSet<QChar> m_altKeys;     // the key map's Alt+letter keys
   std::vector<QAction*> m_keyActions;
+  std::vector<ACCEL> m_keyEntries;  // the key map manager's table, as last loaded
 
   CFileManagerWrapper m_pane;
   CCommonDockablePane m_dock;

@@ -7,15 +7,17 @@
 #include <unistd.h>
 
 #include <cerrno>
-
-#include <cstdlib>
 #include <cstring>
+
+#include <pelorn/platform/XdgBaseDirectories.h>
 
 namespace pelorn::host {
 namespace {
 
+// The user's home, for ~/.ssh: $HOME when it is absolute (a relative one would make the known
+// hosts depend on the working folder), else the account's home folder.
 std::string HomeFolder() {
-  if (const char* home = std::getenv("HOME"); home && *home) return home;
+  if (std::string home = AbsoluteHomeFolder(); !home.empty()) return home;
   const passwd* user = getpwuid(getuid());
   return user && user->pw_dir ? user->pw_dir : "/";
 }
@@ -130,8 +132,14 @@ bool CheckHostKey(ssh_session session, const SftpTarget& target, int port, const
       return false;
     case SSH_KNOWN_HOSTS_NOT_FOUND:
     case SSH_KNOWN_HOSTS_UNKNOWN: {
+      // Without a way to ask, a new key is refused, never trusted on first sight.
+      if (!prompts.trustNewHostKey) {
+        error = "the host key of " + host + " (" + key.type + " " + key.fingerprint + ") is not in " + knownHosts +
+                " and there is no way to ask whether to trust it; it is not trusted";
+        return false;
+      }
       const HostKeyQuestion question{target.host, port, key.type, key.fingerprint, knownHosts};
-      if (!prompts.trustNewHostKey || !prompts.trustNewHostKey(question)) {
+      if (!prompts.trustNewHostKey(question)) {
         error = "the host key of " + host + " (" + key.type + " " + key.fingerprint + ") is not trusted";
         return false;
       }

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QWidget>
 
+#include <pelorn/colour_schemes/SchemeImportDlgTestHooks.h>
 #include <pelorn/colour_schemes/ColorText.h>
 #include <pelorn/colour_schemes/SchemeImportDlg.h>
 #include <pelorn/colour_schemes/SchemeImportPrompt.h>
@@ -40,6 +41,7 @@ std::u16string Text(QWidget* window, int id) {
 class SchemeImportDialog : public testing::Test {
  protected:
   void SetUp() override {
+    pelorn::ForgetLastSchemeImportChoiceForTesting();  // a choice of an earlier test in this process
     WriteFolderVersion("6.0");
     for (const char* name : {"A", "A (2)", "B", "C"}) {
       WriteTextFile(SchemeFile(name), "[Color Scheme]\ntext=aaaaaa\n");

@@ -6,7 +6,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QKeySequenceEdit>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +16,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QStatusBar>
+#include <QStyleOptionMenuItem>
 #include <QTest>
 #include <QToolButton>
 #include <cstdlib>
@@ -44,6 +44,7 @@
 #include "TerminalView.h"
 #include "support/RecordingLauncher.h"
 #include "support/TestEnvironment.h"
+#include "support/ui/FileListRows.h"
 #include "support/ui/ScriptedPrompts.h"
 #include "support/ui/UiDriver.h"
 
@@ -62,6 +63,8 @@ class Demo : public ::testing::Test {
   void SetUp() override {
     // Each case starts from no settings at all, whatever the cases before it saved.
     for (const fs::directory_entry& entry : fs::directory_iterator(ConfigHome())) fs::remove_all(entry.path());
+    // As a program start leaves it: the data folder is made when the options are first used.
+    fs::create_directory(ConfigHome() + "/Pelorn");
     m_folder = fs::path(m_dir.path().toStdString()) / "served";
     fs::create_directories(m_folder / "docs");
     std::ofstream(m_folder / "notes.txt") << "first notes\n";
@@ -111,6 +114,22 @@ TEST_F(Demo, OptionsOkKeepsTheTransparencyPreviewAndSavesIt) {
   const std::string saved = ReadTextFile(OptionsFile());
   EXPECT_NE(saved.find("Transparent=1"), std::string::npos) << saved;
   EXPECT_NE(saved.find("TransPercent=90"), std::string::npos) << saved;
+}
+
+TEST_F(Demo, TheFirstOptionsOkOfANewUserSucceedsAndMakesThePrivateSessionFolder) {
+  const std::string sessions = ConfigHome() + "/Pelorn/Sessions";
+  DemoWindow& window = Open();
+  ASSERT_FALSE(fs::exists(sessions)) << "the demo makes no session folder of its own";
+  pelorn::test::WhenModal([](QWidget* sheet) {
+    pelorn::test::ClickTab(sheet, 0);  // General, which shows the default session folder
+    pelorn::test::PressOk(sheet);
+  });
+  EXPECT_EQ(window.OpenOptions(), 1);
+  EXPECT_EQ(m_prompts.Messages(), std::vector<std::u16string>{});
+  struct stat st {};
+  ASSERT_EQ(stat(sessions.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISDIR(st.st_mode));
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
 }
 
 TEST_F(Demo, OptionsCancelRestoresTheOpacityAndSavesNothing) {
@@ -226,7 +245,7 @@ TEST_F(Demo, ToolsHasOneEntryThatCustomisesAKey) {
 TEST_F(Demo, AKeyBoundThroughTheKeyDialogsIsStoredAndActsAtOnce) {
   DemoWindow& window = Open();
   pelorn::test::WhenModal([](QWidget* askForKey) {
-    auto* edit = askForKey->findChild<QKeySequenceEdit*>();
+    auto* edit = askForKey->findChild<QWidget*>(QStringLiteral("keyEdit"));
     ASSERT_NE(edit, nullptr);
     QTest::keyClick(edit, Qt::Key_F8, Qt::ControlModifier | Qt::ShiftModifier);
     pelorn::test::WhenModal([](QWidget* dialog) {
@@ -249,6 +268,111 @@ TEST_F(Demo, AKeyBoundThroughTheKeyDialogsIsStoredAndActsAtOnce) {
   ASSERT_NE(bound, nullptr);
   bound->trigger();
   EXPECT_TRUE(window.Terminal().Transcript().endsWith(QStringLiteral("$ df -h")));
+}
+
+TEST_F(Demo, APunctuationKeyAndANumberPadKeyAreBoundAsPressedAndAct) {
+  DemoWindow& window = Open();
+  struct Case {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* shown;   // the key as the key customisation dialog shows it
+    const char* stored;  // its line in the key map file
+    const char16_t* text;
+  } cases[] = {
+      {Qt::Key_Comma, Qt::ControlModifier, "Ctrl+,", "Ctrl+,=[1]pwd", u"pwd"},
+      {Qt::Key_5, Qt::KeypadModifier, "Num 5", "Num 5=[1]uptime", u"uptime"},
+      {Qt::Key_PageUp, Qt::ControlModifier, "Ctrl+Page Up", "Ctrl+Page Up=[1]ls", u"ls"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    pelorn::test::WhenModal([&c](QWidget* askForKey) {
+      auto* edit = askForKey->findChild<QWidget*>(QStringLiteral("keyEdit"));
+      ASSERT_NE(edit, nullptr);
+      QTest::keyClick(edit, c.key, c.modifiers);
+      // The key box shows the key in the same words as the next dialog.
+      auto* box = qobject_cast<QLineEdit*>(edit);
+      ASSERT_NE(box, nullptr);
+      EXPECT_EQ(box->text().toStdString(), c.shown);
+      pelorn::test::WhenModal([&c](QWidget* dialog) {
+        auto* key = qobject_cast<QLabel*>(pelorn::test::Control(dialog, IDC_KC_KEY));
+        ASSERT_NE(key, nullptr);
+        EXPECT_EQ(key->text().toStdString(), c.shown);
+        pelorn::test::ChooseEntry(dialog, IDC_KC_KIND, 1);  // send text
+        pelorn::test::TypeInto(dialog, IDC_KC_TEXT, c.text);
+        pelorn::test::PressOk(dialog);
+      });
+      ProcessEvents();
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    window.RunCommand(32926);  // ID_TOOLS_KEYMAP
+    EXPECT_EQ(window.statusBar()->currentMessage().toStdString(), std::string("Bound ") + c.shown);
+    const std::string stored = ReadTextFile(ConfigHome() + "/Pelorn/CustomKeyMap.ckm");
+    EXPECT_NE(stored.find(c.stored), std::string::npos) << stored;
+    // Pressed in the terminal, the key sends its text.
+    QApplication::setActiveWindow(&window);
+    window.Terminal().setFocus();
+    QTest::keyClick(&window.Terminal(), c.key, c.modifiers);
+    ProcessEvents();
+    EXPECT_TRUE(window.Terminal().Transcript().endsWith(QStringLiteral("$ ") + QString::fromStdU16String(c.text)))
+        << window.Terminal().Transcript().toStdString();
+  }
+}
+
+TEST_F(Demo, AKeyTheKeyMapCannotNameIsRefusedAndNothingIsStored) {
+  DemoWindow& window = Open();
+  const std::string keyMapFile = ConfigHome() + "/Pelorn/CustomKeyMap.ckm";
+  const std::string before = fs::exists(keyMapFile) ? ReadTextFile(keyMapFile) : std::string();
+  // The number pad's decimal key and Caps Lock have virtual keys but no key name.
+  const Qt::Key keys[] = {Qt::Key_Period, Qt::Key_CapsLock};
+  const Qt::KeyboardModifiers modifiers[] = {Qt::KeypadModifier, Qt::ControlModifier};
+  for (int i = 0; i < 2; ++i) {
+    pelorn::test::WhenModal([&](QWidget* askForKey) {
+      QTest::keyClick(askForKey->findChild<QWidget*>(QStringLiteral("keyEdit")), keys[i], modifiers[i]);
+      ProcessEvents();
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    window.RunCommand(32926);  // ID_TOOLS_KEYMAP: no key customisation dialog follows
+    EXPECT_TRUE(window.statusBar()->currentMessage().endsWith(QStringLiteral(" cannot be bound")))
+        << window.statusBar()->currentMessage().toStdString();
+  }
+  EXPECT_EQ(fs::exists(keyMapFile) ? ReadTextFile(keyMapFile) : std::string(), before);
+}
+
+// What a menu draws for an item: its text with the key after a tab.
+struct MenuItemProbe : QMenu {
+  QString Drawn(QAction* action) {
+    addAction(action);
+    QStyleOptionMenuItem option;
+    initStyleOption(&option, action);
+    return option.text;
+  }
+};
+
+TEST_F(Demo, MenusShowTheKeysOfTheKeyMapInItsOwnWords) {
+  DemoWindow& window = Open();
+  struct Case {
+    unsigned command;
+    const char* key;  // the first key the default key map gives it
+  } cases[] = {
+      {57634, "Ctrl+Insert"},    // ID_EDIT_COPY (Qt would say Ctrl+Ins)
+      {32883, "Shift+Page Up"},  // ID_SCROLL_PAGEUP
+      {32962, "Ctrl+Num +"},     // ID_FONT_SIZE_INCREASE
+      {33011, "Ctrl+Num 0"},     // ID_RESET_FONT_SIZE
+  };
+  for (const Case& c : cases) {
+    QAction* action = window.CommandAction(c.command);
+    ASSERT_NE(action, nullptr) << c.command;
+    MenuItemProbe probe;
+    const QString drawn = probe.Drawn(action);
+    EXPECT_TRUE(drawn.endsWith(QStringLiteral("\t") + QString::fromUtf8(c.key))) << drawn.toStdString();
+    EXPECT_EQ(drawn.count(u'\t'), 1) << drawn.toStdString();
+  }
+  // Reloaded, an item still shows one key.
+  window.ReloadKeyMap();
+  MenuItemProbe probe;
+  const QString drawn = probe.Drawn(window.CommandAction(57634));
+  EXPECT_TRUE(drawn.endsWith(QStringLiteral("\tCtrl+Insert"))) << drawn.toStdString();
+  EXPECT_EQ(drawn.count(u'\t'), 1) << drawn.toStdString();
 }
 
 TEST_F(Demo, QuickButtonsSendTheirTextAndStartTheirProgramThroughTheLauncher) {
@@ -279,20 +403,24 @@ void AnswerQuickCommandDialog(std::u16string label, std::u16string text) {
   });
 }
 
-TEST_F(Demo, AQuickButtonEditedInTheDialogIsStoredInItsSetFile) {
-  // A set file of the user's, as the host reads it.
+// A set file of the user's, as the host reads it: "Work", one button "Who" sending who. The
+// folder of the set files.
+std::string WriteWorkSet() {
   const std::string folder = ConfigHome() + "/Pelorn/QuickButton Files";
   fs::create_directories(folder);
-  {
-    CQuickCommandList set;
-    CQuickCommand command;
-    command.m_strLabel = u"Who";
-    command.m_nType = 1;
-    command.m_strText = u"who";
-    command.m_bVisible = 1;
-    set.Add(command);
-    ASSERT_EQ(set.Save(pelorn::FromUtf8(folder + "/Work.qbl")), 1);
-  }
+  CQuickCommandList set;
+  CQuickCommand command;
+  command.m_strLabel = u"Who";
+  command.m_nType = 1;
+  command.m_strText = u"who";
+  command.m_bVisible = 1;
+  set.Add(command);
+  EXPECT_EQ(set.Save(pelorn::FromUtf8(folder + "/Work.qbl")), 1);
+  return folder;
+}
+
+TEST_F(Demo, AQuickButtonEditedInTheDialogIsStoredInItsSetFile) {
+  const std::string folder = WriteWorkSet();
   DemoWindow& window = Open(nullptr, "Work");
   ASSERT_EQ(window.QuickButtons().ButtonCount(), 1);
   AnswerQuickCommandDialog(u"Who is on", u"who -a");
@@ -303,6 +431,27 @@ TEST_F(Demo, AQuickButtonEditedInTheDialogIsStoredInItsSetFile) {
   ASSERT_EQ(stored.GetCount(), 1);
   EXPECT_EQ(stored.FindIndex(0)->m_strLabel, u"Who is on");
   EXPECT_EQ(stored.FindIndex(0)->m_strText, u"who -a");
+}
+
+TEST_F(Demo, AQuickButtonSetThatCannotBeSavedIsNamedWithItsReason) {
+  const std::string folder = WriteWorkSet();
+  DemoWindow& window = Open(nullptr, "Work");
+  // The set file has become a folder since it was read.
+  const std::string path = folder + "/Work.qbl";
+  fs::remove(path);
+  fs::create_directory(path);
+  m_prompts.AnswerMessage(IDOK, [&path](const pelorn::test::AskedPrompt& asked) {
+    // The path in quotes, then the reason in words, as one sentence.
+    const std::u16string head = pelorn::FromUtf8("The quick button set could not be saved to \"" + path + "\": ");
+    EXPECT_EQ(asked.text.substr(0, head.size()), head) << pelorn::ToUtf8(asked.text);
+    EXPECT_NE(asked.text.find(u"folder", head.size()), std::u16string::npos) << pelorn::ToUtf8(asked.text);
+    EXPECT_EQ(asked.text.back(), u'.');
+  });
+  AnswerQuickCommandDialog(u"Who is on", u"who -a");
+  window.EditQuickButton(0);
+  EXPECT_EQ(m_prompts.Messages().size(), 1u);
+  EXPECT_EQ(window.QuickButtons().Button(0)->text(), QStringLiteral("Who is on"));  // kept in memory
+  EXPECT_TRUE(fs::is_directory(path));
 }
 
 TEST_F(Demo, ASetFileThatCannotBeReadIsNeverReplaced) {
@@ -394,6 +543,31 @@ TEST_F(Demo, ARefusedRenameIsShownAndThePaneKeepsTheNameOnDisk) {
   EXPECT_GE(list.FindItemCaseSensitive(u"notes.txt"), 0);
   EXPECT_GE(list.FindItemCaseSensitive(u"diary.txt"), 0);
   EXPECT_EQ(list.GetItemCount(), 3);  // docs, diary.txt, notes.txt
+}
+
+TEST_F(Demo, ANameAlreadyListedAndADeleteAreToldInWordsOfThisMachine) {
+  DemoWindow& window = Open();
+  CFileManagerListCtrl& list = window.Pane().m_wndList;
+  m_prompts.AnswerMessage(IDOK, [](const pelorn::test::AskedPrompt& asked) {
+    EXPECT_EQ(asked.text, u"This folder already holds an entry named \"notes.txt\". Please choose another name.");
+  });
+  RenameInPane(list, u"docs", QStringLiteral("notes.txt"));
+  EXPECT_EQ(m_prompts.Messages().size(), 1u);
+  EXPECT_GE(list.FindItemCaseSensitive(u"docs"), 0);
+  EXPECT_TRUE(fs::is_directory(m_folder / "docs"));
+
+  // One local file: the question names it and no server.
+  m_prompts.AnswerMessage(IDYES, [](const pelorn::test::AskedPrompt& asked) {
+    EXPECT_EQ(asked.text, u"Delete \"notes.txt\"?");
+  });
+  pelorn::test::SelectRows(list, {u"notes.txt"});
+  list.GetSafeWidget()->setFocus();
+  QWidget* view = QApplication::focusWidget();
+  ASSERT_NE(view, nullptr);
+  QTest::keyClick(view, Qt::Key_Delete);
+  ProcessEvents();
+  EXPECT_EQ(m_prompts.Messages().size(), 2u);
+  EXPECT_FALSE(fs::exists(m_folder / "notes.txt"));
 }
 
 TEST_F(Demo, AFifoDroppedOnThePaneIsRefusedAtOnce) {

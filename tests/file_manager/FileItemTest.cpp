@@ -79,6 +79,12 @@ TEST(FileItemBlock, NameIsCutToTheFieldWithoutSplittingAPair) {
       // 254 units and a pair: the pair would end at unit 256, so it goes whole.
       {std::u16string(254, u'a') + u"\U0001F600", 254},
       {std::u16string(253, u'a') + u"\U0001F600", 255},
+      // Longer than the field, the pair ending exactly at the cut: kept whole.
+      {std::u16string(253, u'a') + u"\U0001F600" + u"b", 255},
+      {std::u16string(253, u'a') + u"\U0001F600\U0001F600", 255},
+      {std::u16string(251, u'a') + u"\U0001F600\U0001F600\U0001F600", 255},
+      // Pairs up to the cut and one across it: the last goes.
+      {std::u16string(252, u'a') + u"\U0001F600\U0001F600", 254},
   };
   for (const Case& c : cases) {
     const FMFileItem block = pelorn::MakeFileItemBlock(c.name, Attrs(5));

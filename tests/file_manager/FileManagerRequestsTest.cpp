@@ -42,8 +42,16 @@ TEST(FileManagerRequests, DeleteTextsPutFilesBeforeTheStarAndFoldersAfter) {
 }
 
 TEST(FileManagerRequests, NamesHoldingASeparatorOfTheirRequestAreRefused) {
-  EXPECT_FALSE(pelorn::DeleteRequestText({u"a|b"}, {}));
-  EXPECT_FALSE(pelorn::DeleteRequestText({}, {u"a*b"}));
+  // A "|" or "*" in any name of either part, at any place, refuses the whole request.
+  struct Case {
+    Names files, folders;
+  };
+  const Case refused[] = {
+      {{u"a|b"}, {}},         {{}, {u"a*b"}},           {{u"a*b"}, {}},          {{u"*"}, {}},
+      {{u"ok", u"*x"}, {}},   {{u"x*"}, {u"docs"}},     {{u"ok"}, {u"d|"}},      {{}, {u"src", u"*"}},
+  };
+  for (std::size_t i = 0; i < std::size(refused); ++i)
+    EXPECT_FALSE(pelorn::DeleteRequestText(refused[i].files, refused[i].folders)) << "case " << i;
   EXPECT_FALSE(pelorn::JoinRequestNames({u"ok", u"a|b"}));
   EXPECT_FALSE(pelorn::JoinRequestNames({std::u16string(u"a\0b", 3)}));
   EXPECT_FALSE(pelorn::RenameRequestText(u"x", u"y|z"));

@@ -1,12 +1,63 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include <pelorn/keymap/CommandNames.h>
 #include <pelorn/keymap/CommandTable.h>
 #include <pelorn/platform/ResourceModule.h>
+#include <pelorn/platform/Text.h>
+
+#include "support/TestEnvironment.h"
 
 using pelorn::CommandTable;
+
+namespace {
+// One row of the command table as the documentation gives it (tests/data).
+struct DocumentedCommand {
+  std::size_t row;
+  std::u16string name;
+  unsigned id;
+  unsigned messageType;
+};
+
+std::vector<DocumentedCommand> DocumentedCommands() {
+  std::vector<DocumentedCommand> rows;
+  std::istringstream lines(pelorn::test::ReadTextFile(std::string(PELORN_TEST_DATA_DIR) + "/keymap/commands.tsv"));
+  for (std::string line; std::getline(lines, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream fields(line);
+    std::size_t row = 0;
+    std::string name;
+    unsigned id = 0, type = 0;
+    fields >> row >> name >> id >> type;
+    rows.push_back({row, pelorn::FromUtf8(name), id, type});
+  }
+  return rows;
+}
+}  // namespace
+
+TEST(CommandTable, EveryRowIsTheDocumentedOneAndEveryLookupFindsIt) {
+  const std::vector<DocumentedCommand> documented = DocumentedCommands();
+  ASSERT_EQ(documented.size(), 224u);
+  ASSERT_EQ(CommandTable().size(), documented.size());
+  for (std::size_t i = 0; i < documented.size(); ++i) {
+    const DocumentedCommand& c = documented[i];
+    const std::string name = pelorn::ToUtf8(c.name);
+    ASSERT_EQ(c.row, i) << "the data file is out of order at " << name;
+    EXPECT_EQ(CommandTable()[i].id, c.id) << name;
+    EXPECT_EQ(std::u16string(CommandTable()[i].name), c.name) << i;
+    EXPECT_EQ(GetCommandID(c.name), c.id) << name;
+    EXPECT_EQ(GetCommandIDString(c.id), c.name) << c.id;
+    EXPECT_EQ(GetCommandIDString(c.name), c.name) << name;
+    EXPECT_EQ(GetMenuIDString(c.name), c.name) << name;
+    MSG msg;
+    msg.message = c.id;
+    EXPECT_EQ(AfxGetMessageType(&msg), c.messageType) << name;
+  }
+}
 
 TEST(CommandTable, HasEveryRowWithUniqueIdentifiersAndNames) {
   const auto& table = CommandTable();
@@ -115,20 +166,20 @@ TEST(CommandNames, HostModuleReplacesADisplayNameAndAnEmptyOneFallsBackToTheIden
 }
 
 TEST(CommandNames, TheFirstRowWinsWhetherByDisplayNameOrIdentifierName) {
-  struct Case { int row; const char16_t* display; const char16_t* text; unsigned id; };
+  struct Case { int row; const char16_t* display; const char16_t* text; unsigned id; const char16_t* idName; };
   const Case cases[] = {
-      {5, u"ID_FILE_NEW", u"ID_FILE_NEW", 57600},    // row 0's identifier name comes first
-      {0, u"ID_FILE_OPEN", u"ID_FILE_OPEN", 57600},  // row 0's display name before row 1
-      {3, u"Twice", u"Twice", 417},                  // rows 3 and 7 share a display name
-      {7, u"Twice", u"Twice", 417},
-      {223, u"Last", u"Last", 32964},
+      {5, u"ID_FILE_NEW", u"ID_FILE_NEW", 57600, u"ID_FILE_NEW"},    // row 0's identifier name comes first
+      {0, u"ID_FILE_OPEN", u"ID_FILE_OPEN", 57600, u"ID_FILE_NEW"},  // row 0's display name before row 1
+      {3, u"Twice", u"Twice", 417, u"ID_FILE_PROPERTIES"},           // rows 3 and 7 share a display name
+      {7, u"Twice", u"Twice", 417, u"ID_FILE_PROPERTIES"},
+      {223, u"Last", u"Last", 32964, u"ID_SHOW_HIGHLIGHT"},
   };
   CResourceModule host;
   for (const Case& c : cases) host.AddString(pelorn::kFirstCommandDisplayString + c.row, c.display);
   const CResourceModule* previous = AfxSetResourceModule(&host);
   for (const Case& c : cases) {
     EXPECT_EQ(GetCommandID(c.text), c.id) << c.row;
-    EXPECT_EQ(GetCommandIDString(c.text), GetCommandIDString(c.id)) << c.row;
+    EXPECT_EQ(GetCommandIDString(c.text), c.idName) << c.row;
   }
   AfxSetResourceModule(previous);
 }

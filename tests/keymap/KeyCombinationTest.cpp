@@ -97,6 +97,14 @@ TEST(KeyNames, PunctuationRowsFollowTheLayoutAtCompletion) {
   EXPECT_EQ(rows[49].vk, VK_OEM_PLUS);
   EXPECT_EQ(rows[50].vk, VK_OEM_PLUS);
 
+  // The US layout and its key names again afterwards, for the tests after this one in the
+  // same process.
+  struct BackToUs {
+    ~BackToUs() {
+      pelorn::SelectKeyboardLayout("us");
+      pelorn::CompleteKeyNamesFromLayout(nullptr);
+    }
+  } backToUs;
   ASSERT_TRUE(pelorn::SelectKeyboardLayout("de"));
   pelorn::CompleteKeyNamesFromLayout(nullptr);
   EXPECT_EQ(rows[45].vk, '8');          // "[" is AltGr+8

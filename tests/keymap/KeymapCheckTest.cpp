@@ -44,18 +44,13 @@ TEST(KeymapCheck, LinesEndedByCrOnlyOrCrLfAreNumberedAsWritten) {
   }
 }
 
-TEST(KeymapCheck, QuotedValuesReadAsTheWholeFileReadsThem) {
-  // A file with CR in it was written on Windows, one without by this library.
-  const struct {
-    const char* eol;
-    const char16_t* value;
-  } rows[] = {{"\r\n", u"[1]cd \\new"}, {"\r", u"[1]cd \\new"}, {"\n", u"[1]cd \new"}};
-  for (const auto& r : rows) {
-    const std::string eol = r.eol;
+TEST(KeymapCheck, QuotedValuesReadTheSameWhateverTheLineEnds) {
+  // The quotes go, the backslash stays, as the key map reader reads it.
+  for (const std::string eol : {"\r\n", "\r", "\n"}) {
     pelorn::KeymapFileText text;
     ASSERT_TRUE(pelorn::ReadKeymapFileText("[KeyMap]" + eol + "F2=\"[1]cd \\new\"" + eol, text));
     ASSERT_EQ(text.entries.size(), 1u);
-    EXPECT_EQ(text.entries[0].value, r.value) << eol.size();
+    EXPECT_EQ(text.entries[0].value, u"[1]cd \\new") << eol.size();
   }
 }
 

@@ -18,6 +18,7 @@
 #include "support/ui/TestTemplates.h"
 #include "support/ui/UiDriver.h"
 #include "support/ui/WindowAudit.h"
+#include "support/NamedCase.h"
 
 namespace {
 using namespace pelorn::test;
@@ -167,6 +168,7 @@ struct F1Case {
   int page;
   std::vector<std::u16string> opened;
 };
+PELORN_PRINT_CASE_BY_NAME(F1Case)
 
 class AdvSheetF1Test : public AdvSheetTest, public testing::WithParamInterface<F1Case> {};
 
@@ -184,7 +186,7 @@ TEST_P(AdvSheetF1Test, F1OpensTheActivePagesHelpOnlyWhenItHasASection) {
 INSTANTIATE_TEST_SUITE_P(
     Pages, AdvSheetF1Test,
     testing::Values(F1Case{"PageWithSection", 0, {u"Pelorn/9/1"}}, F1Case{"PageWithoutSection", 1, {}}),
-    [](const testing::TestParamInfo<F1Case>& info) { return std::string(info.param.name); });
+    pelorn::test::CaseName());
 
 TEST_F(AdvSheetTest, HelpButtonFollowsTheActivePage) {
   std::vector<bool> shown;

@@ -18,6 +18,7 @@
 #include "support/ui/ScriptedPrompts.h"
 #include "support/ui/TestTemplates.h"
 #include "support/ui/UiDriver.h"
+#include "support/NamedCase.h"
 
 namespace {
 using namespace pelorn::test;
@@ -163,6 +164,7 @@ struct RefusedCase {
   std::u16string typed;
   std::u16string message;
 };
+PELORN_PRINT_CASE_BY_NAME(RefusedCase)
 
 class OptionExchangeRefusalTest : public OptionExchangeTest,
                                   public testing::WithParamInterface<RefusedCase> {};
@@ -198,7 +200,57 @@ INSTANTIATE_TEST_SUITE_P(
                     u"The value -1 is out of range. Please enter an integer between 0 and "
                     u"16777215."},
         RefusedCase{"NotANumber", u"red", u"Please enter an integer."}),
-    [](const testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
+    pelorn::test::CaseName());
+
+// A page whose controls offer fewer entries than their keys' ranges hold: MouseMiddleButton
+// (0..5, default 2) in three buttons, TabMaxWidth (0..3, default 1) in a list of two.
+constexpr UINT kShortChoicesPage = 9061;
+constexpr int kIdButtonFirst = 9611, kIdButtonSecond = 9612, kIdButtonThird = 9613, kIdShortList = 9614;
+
+const pelorn::ui::DialogTemplate kShortChoicesTemplate{kShortChoicesPage, u"Short", [](CTemplateBuilder& b) {
+  b.Radio(kIdButtonFirst, u"&Paste", true);
+  b.Radio(kIdButtonSecond, u"&Menu");
+  b.Radio(kIdButtonThird, u"&Nothing");
+  b.Static(-1, u"&Width:");
+  b.Combo(kIdShortList);
+}};
+
+class ShortChoicesPage : public CAdvPropertyPage {
+ public:
+  ShortChoicesPage() : CAdvPropertyPage(kShortChoicesPage) {}
+  int m_button = 0, m_width = 0;
+  BOOL OnInitDialog() override {
+    auto* width = qobject_cast<QComboBox*>(GetDlgItemWidget(kIdShortList));
+    for (const char* entry : {"Narrow", "Normal"}) width->addItem(entry);
+    return CAdvPropertyPage::OnInitDialog();
+  }
+  void DoDataExchange(CDataExchange* pDX) override {
+    DDX_Option(pDX, kIdButtonFirst, u"MouseMiddleButton", m_button);
+    DDX_Option(pDX, kIdShortList, u"TabMaxWidth", m_width);
+  }
+};
+
+TEST(OptionExchangeChoices, AGroupOrListShowingNoEntryAtOkStoresTheDefault) {
+  ScriptedPrompts prompts;
+  ShortChoicesPage page;
+  CAdvPropertySheet sheet(kTestSheetCaption);
+  sheet.AddPage(&page);
+  page.m_button = 4;  // in range, but no button stands for it
+  page.m_width = 3;   // in range, but the list has no such entry
+  int checked = 0, listIndex = 0;
+  WhenModal([&](QWidget* window) {
+    for (int id : {kIdButtonFirst, kIdButtonSecond, kIdButtonThird})
+      checked += qobject_cast<QRadioButton*>(Control(window, id))->isChecked() ? 1 : 0;
+    listIndex = qobject_cast<QComboBox*>(Control(window, kIdShortList))->currentIndex();
+    PressOk(window);
+  });
+  ASSERT_EQ(sheet.DoModal(), IDOK);
+  EXPECT_EQ(checked, 0);
+  EXPECT_EQ(listIndex, -1);
+  EXPECT_EQ(page.m_button, 2);
+  EXPECT_EQ(page.m_width, 1);
+  EXPECT_TRUE(prompts.Asked().empty());
+}
 
 TEST_F(OptionExchangeTest, UnknownKeyIsLoggedAndLeavesControlAndMemberAlone) {
   std::vector<std::u16string> logged;

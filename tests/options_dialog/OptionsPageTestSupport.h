@@ -2,10 +2,14 @@
 // What the options page tests share: a sheet that holds the pages under test, a listener
 // that records what the pages tell the host, a launcher that records what would start, and
 // the options file as the record saves it.
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
 #include <vector>
 
+#include <QString>
+#include <QTabWidget>
 #include <QWidget>
 
 #include <pelorn/options_dialog/AdvPropertyPage.h>
@@ -45,6 +49,19 @@ class RecordingListener : public CGlobalOptionListener {
   void OnTabMaxWidthChanged(int width) override { calls.push_back("width " + std::to_string(width)); }
   void* GetOwnerWindow() override { return nullptr; }
 };
+
+// The tab of the sheet's page with this title.
+inline int PageIndex(QWidget* sheet, const QString& title) {
+  auto* tabs = sheet->findChild<QTabWidget*>();
+  for (int i = 0; tabs && i < tabs->count(); ++i) {
+    if (tabs->tabText(i).remove(QLatin1Char('&')) == title) return i;
+  }
+  ADD_FAILURE() << "no page " << title.toStdString();
+  return 0;
+}
+inline void OpenPage(QWidget* sheet, const char* title) {
+  ClickTab(sheet, PageIndex(sheet, QString::fromUtf8(title)));
+}
 
 inline CGlobalOption& Record() { return CGlobalOption::GetInstance(); }
 // The options file as it is on disk now.

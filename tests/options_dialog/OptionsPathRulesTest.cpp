@@ -41,4 +41,33 @@ TEST(OptionsPathRules, StoredFolderTextIsTrimmedWithoutTrailingSlashes) {
   EXPECT_EQ(pelorn::StoredFolderText(u" ///"), u"/");
   EXPECT_EQ(pelorn::StoredFolderText(u"   "), u"");
 }
+
+struct DefaultFolderCase {
+  std::u16string text, defaultFolder;
+  bool names;
+};
+
+TEST(OptionsPathRules, OnlyTheDefaultFolderAsStoredNamesTheDefault) {
+  const DefaultFolderCase cases[] = {
+      {u"/h/.config/Pelorn/Sessions", u"/h/.config/Pelorn/Sessions", true},
+      {u"  /h/.config/Pelorn/Sessions//  ", u"/h/.config/Pelorn/Sessions", true},
+      {u"/h/.config/Pelorn/Sessions", u"/h/.config/Pelorn/Sessions/", true},
+      // Letter case makes another folder.
+      {u"/h/.config/Pelorn/sessions", u"/h/.config/Pelorn/Sessions", false},
+      {u"/h/.config/Pelorn/Sessions/lab", u"/h/.config/Pelorn/Sessions", false},
+      {u"/h/.config/Pelorn/Sessions-new", u"/h/.config/Pelorn/Sessions", false},
+      {u"/h/.config/Pelorn", u"/h/.config/Pelorn/Sessions", false},
+      {u"/h/.config/Pelorn/./Sessions", u"/h/.config/Pelorn/Sessions", false},
+      // No default known: nothing is the default, not even an empty text.
+      {u"", u"", false},
+      {u"  ", u"", false},
+      {u"/h/.config/Pelorn/Sessions", u"", false},
+      {u"", u"/h/.config/Pelorn/Sessions", false},
+  };
+  for (const DefaultFolderCase& c : cases) {
+    EXPECT_EQ(pelorn::NamesDefaultFolder(c.text, c.defaultFolder), c.names)
+        << std::string(c.text.begin(), c.text.end()) << " against "
+        << std::string(c.defaultFolder.begin(), c.defaultFolder.end());
+  }
+}
 }  // namespace

@@ -54,16 +54,6 @@ class RecordingHost : public RecordingListener, public IHostWindow {
   }
 };
 
-// The tab of the page with this title.
-int PageIndex(QWidget* sheet, const QString& title) {
-  auto* tabs = sheet->findChild<QTabWidget*>();
-  for (int i = 0; tabs && i < tabs->count(); ++i) {
-    if (tabs->tabText(i).remove(QLatin1Char('&')) == title) return i;
-  }
-  ADD_FAILURE() << "no page " << title.toStdString();
-  return 0;
-}
-void OpenPage(QWidget* sheet, const char* title) { ClickTab(sheet, PageIndex(sheet, QString::fromUtf8(title))); }
 int CurrentPage(QWidget* sheet) { return sheet->findChild<QTabWidget*>()->currentIndex(); }
 bool IsChecked(QWidget* window, int id) { return qobject_cast<QAbstractButton*>(Control(window, id))->isChecked(); }
 QString TextOf(QWidget* window, int id) { return qobject_cast<QLineEdit*>(Control(window, id))->text(); }
@@ -125,10 +115,6 @@ class OptionsSheet : public ::testing::Test {
   void SetUp() override {
     CGlobalOption& o = Record();
     o.Load(pelorn::kOptionGroupAll);
-    // The General page refuses a session folder that does not exist.
-    std::u16string sessions;
-    AfxGetSessionPath(sessions, u"Pelorn");
-    EnsureFolderExistRecursive(sessions);
     o.TransPercent = 40;
     o.Transparent = 1;
     o.TabDefaultColor = 0x123456;
@@ -296,6 +282,7 @@ TEST_F(OptionsSheet, StoredPasswordThatCannotBeOpenedIsKeptUntilANewOneIsSet) {
   const std::u16string damaged = u"AQIDBAUGBwgJCgsMDQ4PEBESExQVFhcYGRobHB0eHyA=";
   Record().LockPasswd = 1;
   Record().EncLockPasswd = damaged;
+  Record().m_strLockPassword = u"left from before";  // matches nothing stored
   WhenModal([&](QWidget* sheet) {
     OpenPage(sheet, "Security");
     // Turning auto lock off and on again does not ask: a password exists, unreadable or not.
@@ -306,6 +293,7 @@ TEST_F(OptionsSheet, StoredPasswordThatCannotBeOpenedIsKeptUntilANewOneIsSet) {
   });
   ASSERT_EQ(Record().Configure(&host), 1);
   EXPECT_EQ(Record().EncLockPasswd, damaged);
+  EXPECT_EQ(Record().m_strLockPassword, u"") << "the plain copy is what the page had: nothing";
   EXPECT_EQ(Record().LockPasswd, 1);
 
   WhenModal([&](QWidget* sheet) {
@@ -323,6 +311,7 @@ TEST_F(OptionsSheet, StoredPasswordThatCannotBeOpenedIsKeptUntilANewOneIsSet) {
   std::u16string opened = Record().EncLockPasswd;
   ASSERT_TRUE(pelorn::DecryptWithInstallationKey(opened));
   EXPECT_EQ(opened, u"new");
+  EXPECT_EQ(Record().m_strLockPassword, u"new");
 }
 
 TEST_F(OptionsSheet, HistoryDialogAsksTheHostWindowToClearTheChosenHistories) {
@@ -694,6 +683,7 @@ TEST_F(OptionsSheet, LockPasswordThatCannotBeProtectedKeepsTheStoredOne) {
     WriteTextFile(keyFile, key);
     ASSERT_EQ(accepted, 1);
     EXPECT_EQ(Record().EncLockPasswd, before);
+    EXPECT_EQ(Record().m_strLockPassword, u"") << "the stored one cannot be opened without the key either";
     EXPECT_EQ(Record().LockPasswd, before.empty() ? 0 : 1);
   }
   EXPECT_EQ(prompts.Messages(),

@@ -2,6 +2,9 @@
 // and move with their enable rules, the session folder's check and restore, the session
 // groups, and what reaches the option record and the options file after OK.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include <QApplication>
 #include <QComboBox>
@@ -20,7 +23,9 @@
 #include <pelorn/platform/ui/ListCtrl.h>
 
 #include "OptionsPageTestSupport.h"
+#include "support/TestEnvironment.h"
 #include "support/ui/ScriptedPrompts.h"
+#include "support/NamedCase.h"
 
 namespace {
 using namespace pelorn::test;
@@ -120,6 +125,7 @@ struct SelectionCase {
   std::vector<int> selected;
   bool del, up, down;
 };
+PELORN_PRINT_CASE_BY_NAME(SelectionCase)
 
 class GeneralSelectionTest : public GeneralPageTest, public testing::WithParamInterface<SelectionCase> {};
 
@@ -149,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SelectionCase{"Middle", {1}, true, true, true},
                     SelectionCase{"Last", {2}, true, true, false},
                     SelectionCase{"Two", {0, 2}, true, false, false}),
-    [](const testing::TestParamInfo<SelectionCase>& info) { return std::string(info.param.name); });
+    pelorn::test::CaseName());
 
 TEST_F(GeneralPageTest, DeletingTwoSelectedEntriesRemovesBothAndAMovedMissingFileKeepsItsIcon) {
   Record().m_AutoStartList = {Path("a.pln"), Path("gone.pln"), Path("b.pln")};
@@ -190,6 +196,58 @@ TEST_F(GeneralPageTest, OkRefusesAFolderThatDoesNotExistAndCreatesNothing) {
   EXPECT_TRUE(focusInFolder);
   EXPECT_FALSE(DoesFolderExist(missing));
   EXPECT_EQ(page.m_strSessionFolder, u"  " + folder + u"/  ") << "the sheet trims what the page keeps";
+}
+
+// The default session folder is the library's own place: OK makes it when it is missing, but
+// only OK, and never over what already stands in its place.
+TEST_F(GeneralPageTest, OkMakesAMissingDefaultFolderButNeverReplacesWhatStandsThere) {
+  const std::string path = pelorn::ToUtf8(folder);
+  const std::u16string refused =
+      u"\"" + folder + u"\" does not exist or cannot be used. Please enter another path.";
+  std::filesystem::remove_all(path);
+
+  // Cancel makes nothing.
+  ASSERT_EQ(Run([](QWidget* window) { PressCancel(window); }), IDCANCEL);
+  EXPECT_FALSE(std::filesystem::exists(path));
+
+  // A file where the folder would be: refused, and the file is kept as it was.
+  WriteTextFile(path, "not a folder\n");
+  prompts.AnswerMessage(IDOK);
+  ASSERT_EQ(Run([](QWidget* window) {
+              PressOk(window);
+              PressCancel(window);
+            }),
+            IDCANCEL);
+  EXPECT_EQ(prompts.Messages(), std::vector<std::u16string>{refused});
+  EXPECT_EQ(ReadTextFile(path), "not a folder\n");
+  std::filesystem::remove(path);
+
+  // The folder that would hold it is gone too: refused, and nothing is made above it.
+  const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+  const std::filesystem::path aside = parent.string() + "-aside";
+  std::filesystem::rename(parent, aside);
+  prompts.AnswerMessage(IDOK);
+  EXPECT_EQ(Run([](QWidget* window) {
+              PressOk(window);
+              PressCancel(window);
+            }),
+            IDCANCEL);
+  EXPECT_FALSE(std::filesystem::exists(parent));
+  std::filesystem::remove_all(parent);
+  std::filesystem::rename(aside, parent);
+  EXPECT_EQ(prompts.Messages(), (std::vector<std::u16string>{refused, refused}));
+
+  // Typed with the spaces and trailing slash the sheet drops, it is still the default.
+  ASSERT_EQ(Run([&](QWidget* window) {
+              TypeInto(window, IDC_GEN_SESSION_FOLDER, u" " + folder + u"/ ");
+              PressOk(window);
+            }),
+            IDOK);
+  struct stat st {};
+  ASSERT_EQ(stat(path.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISDIR(st.st_mode));
+  EXPECT_EQ(st.st_mode & 0777, 0700u) << "session files are the user's own";
+  EXPECT_EQ(prompts.Messages().size(), 2u);
 }
 
 TEST_F(GeneralPageTest, FolderBoxDropsCharactersFilesCannotHoldAndRestoreAsksFirst) {

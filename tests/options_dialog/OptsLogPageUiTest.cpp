@@ -16,6 +16,7 @@
 
 #include "OptionsPageTestSupport.h"
 #include "support/ui/ScriptedPrompts.h"
+#include "support/NamedCase.h"
 
 namespace {
 using namespace pelorn::test;
@@ -190,6 +191,7 @@ struct BrowseCase {
   std::u16string chosen;
   std::u16string shown;    // the file box afterwards
 };
+PELORN_PRINT_CASE_BY_NAME(BrowseCase)
 
 class LogBrowseTest : public LogPageTest, public testing::WithParamInterface<BrowseCase> {};
 
@@ -222,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(BrowseCase{"Empty", u"", u"$F/Connection.log", u"$F/Connection.log", u"Connection.log"},
                     BrowseCase{"EndsWithSlash", u"sub/", u"$F/sub/Connection.log", u"$F/sub/a.log", u"sub/a.log"},
                     BrowseCase{"Relative", u"b.log", u"$F/b.log", u"/elsewhere/c.log", u"/elsewhere/c.log"}),
-    [](const testing::TestParamInfo<BrowseCase>& info) { return std::string(info.param.name); });
+    pelorn::test::CaseName());
 
 TEST_F(LogPageTest, BrowseWithAnInvalidNameShowsTheMessageAndNoDialog) {
   prompts.AnswerMessage(IDOK);

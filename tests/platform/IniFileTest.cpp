@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <random>
 
 #include <pelorn/platform/IniFile.h>
@@ -26,7 +27,7 @@ const std::u16string kAwkwardValues[] = {
     u"\"",         u"a=b=c",        u"; not a comment", u"# nor this", u"[not a section]",
     u"tab\there",  u"line\nbreak",  u"cr\r\nlf",      u"back\\slash\\", u"\\r\\n kept as text",
     u"caf\u00e9 \u4e2d\u6587 \U0001F600", u"\u00a0nbsp\u00a0",
-    u" C:\\new ",    u"\"\\tab\"",     // would read as an earlier version's quoted text
+    u" C:\\new ",    u"\"\\tab\"",     // quotes and backslashes of their own
     std::u16string(u"a\0b", 3),  std::u16string(1, u'\xD800') + u"lone", u"\x7F del",
 };
 
@@ -76,23 +77,38 @@ TEST(IniFile, KeysThatStartWithAQuoteRoundTripWhateverTheValueHolds) {
   }
 }
 
-TEST(IniFile, GeneratedKeysAndValuesRoundTrip) {
-  std::mt19937 rng(12345);
-  const char16_t alphabet[] = u" =;[]\"\\#\t\r\nabcXYZ09\u00e9\u4e2d";
-  auto randomText = [&](size_t maxLen) {
-    std::u16string s;
-    size_t len = rng() % (maxLen + 1);
-    for (size_t i = 0; i < len; ++i) s += alphabet[rng() % (std::size(alphabet) - 1)];
-    return s;
-  };
-  CIniFile ini;
-  for (int i = 0; i < 400; ++i)
-    ini.SetValue(csFmt(u"S%d", i % 7), csFmt(u"key%d", i) + randomText(5), randomText(20));
-  CIniFile back;
-  ASSERT_EQ(back.Parse(ini.Serialize()), 1);
-  EXPECT_EQ(back.Serialize(), ini.Serialize());
-  for (const auto& s : ini.GetSectionNames())
-    for (const auto& k : ini.GetKeyNames(s)) EXPECT_EQ(back.GetValue(s, k, u"?"), ini.GetValue(s, k, u"!"));
+TEST(IniFile, GeneratedNamesAndValuesRoundTripWhateverTheLineEnds) {
+  // Random texts of the pieces that matter to quoting and escapes, as section names, keys and
+  // values; each must read back as it was.
+  const std::u16string pieces[] = {u" ",    u"=",   u";",     u"[",    u"]",  u"\"", u"'",   u"\\",
+                                   u"#",    u"\t",  u"\r",    u"\n",   u"a",  u"F",  u"0",   u"\u00e9",
+                                   u"\u4e2d", u"\\\"", u"\\n",  u"\\t",  u"\\x4", u"\\u00", u"\\\\"};
+  for (const char* eol : {"\n", "\r\n", "\r"}) {
+    std::mt19937 rng(12345);
+    auto randomText = [&](size_t maxPieces) {
+      std::u16string s;
+      size_t count = rng() % (maxPieces + 1);
+      for (size_t i = 0; i < count; ++i) s += pieces[rng() % std::size(pieces)];
+      return s;
+    };
+    std::vector<std::array<std::u16string, 3>> entries;
+    CIniFile ini;
+    ASSERT_EQ(ini.Parse(std::string("[first]") + eol), 1);  // only to take that line-ending style
+    for (int i = 0; i < 400; ++i) {
+      std::array<std::u16string, 3> entry{csFmt(u"S%d", i % 7) + randomText(4),
+                                          csFmt(u"key%d|", i) + randomText(5), randomText(12)};
+      if (i % 5 == 0) entry[1] = randomText(5) + csFmt(u"|%d", i);  // a key that may start with anything
+      if (i % 3 == 0) entry[2] = u"\\\"" + randomText(4) + u"\"";     // a value that may look escaped
+      ini.SetValue(entry[0], entry[1], entry[2]);
+      entries.push_back(entry);
+    }
+    CIniFile back;
+    ASSERT_EQ(back.Parse(ini.Serialize()), 1);
+    EXPECT_EQ(back.Serialize(), ini.Serialize());
+    for (const auto& [section, key, value] : entries)
+      EXPECT_EQ(back.GetValue(section, key, u"\x01missing"), value)
+          << pelorn::ToUtf8(section) << " / " << pelorn::ToUtf8(key) << " with " << eol[0] + 0 << eol[1] + 0;
+  }
 }
 
 TEST(IniFile, PlainValuesStayPlainOnDisk) {
@@ -236,7 +252,7 @@ TEST(IniFile, ValuesWrittenByWindowsReadAsWindowsReadsThem) {
       {"k=\\\"a\\q\"", u"\\\"a\\q\""},   // not the escaped form: \q is no escape
       {"k=\\\"x\" tail", u"\\\"x\" tail"},
       {"k=one\\r\\ntwo", u"one\\r\\ntwo"},
-      {"k=\"\\tab\"", u"\\tab"},                  // a Windows file is never read the earlier way
+      {"k=\"\\tab\"", u"\\tab"},                  // a backslash in quotes is a backslash
       {"k=\" C:\\\\dir \"", u" C:\\\\dir "},
   };
   for (const auto& r : rows) {
@@ -263,7 +279,13 @@ TEST(IniFile, ValuesAreWrittenPlainQuotedOrEscapedAsWindowsCanHoldThem) {
       {u"'single'", "\"'single'\""},
       {u"\\\"x\"", "\"\\\"x\"\""},      // would read as the escaped form
       {u" line\nbreak ", "\\\" line\\nbreak \""},
-      {u"tab\tin", "\\\"tab\\tin\""},
+      {u"tab\tin", "\"tab\tin\""},                // Windows holds a tab as it stands
+      {u"tab at end\t", "\"tab at end\t\""},
+      {u"\x7F del", "\"\x7F del\""},
+      {u"tab\tand\nbreak", "\\\"tab\\tand\\nbreak\""},
+      {u"bell\a", "\\\"bell\\x07\""},
+      {u" C:\\new ", "\" C:\\new \""},            // backslashes in quotes stay backslashes
+      {u"\"\\tcd\"", "\"\"\\tcd\"\""},
   };
   for (const auto& r : rows) {
     CIniFile ini;
@@ -272,50 +294,104 @@ TEST(IniFile, ValuesAreWrittenPlainQuotedOrEscapedAsWindowsCanHoldThem) {
   }
 }
 
-TEST(IniFile, FilesOfEarlierVersionsReadAsTheyWereWrittenAndKeepTheirTexts) {
-  // As an earlier version of this library wrote it: LF line ends, and names and values that
-  // plain text could not carry in double quotes with escapes.
-  const std::string earlier =
+TEST(IniFile, HostileQuotesAndBackslashesAreWrittenAsWindowsReadsThemAndReadBackUnchanged) {
+  // Each name and value, the line written for it (by hand: in quotes only where Windows, which
+  // drops one pair of matching quotes around a value and nothing else, reads the text back),
+  // under every line end.
+  struct Row {
+    const char16_t* key;
+    const char16_t* value;
+    const char* line;
+  } rows[] = {
+      {u"k", u"\"", "k=\""},                              // a lone quote is no pair
+      {u"k", u"\"\"", "k=\"\"\"\""},
+      {u"k", u"\"'", "k=\"'"},                            // quotes that do not match
+      {u"k", u"'\"'", "k=\"'\"'\""},
+      {u"k", u"\\\"", "k=\\\""},                          // a lone backslash-quote
+      {u"k", u"\\\"\\\"", "k=\\\"\\\""},
+      {u"k", u"\\\"\"", "k=\"\\\"\"\""},                  // would read as an empty escaped text
+      {u"k", u"\"a\" ", "k=\"\"a\" \""},                  // a blank after the closing quote
+      {u"k", u" \"a\"", "k=\" \"a\"\""},
+      {u"k", u"\"a\"b\"", "k=\"\"a\"b\"\""},              // quotes inside quotes
+      {u"k", u"\"a\" \"b\"", "k=\"\"a\" \"b\"\""},
+      {u"k", u"a\"b\"c", "k=a\"b\"c"},
+      {u"k", u"\\", "k=\\"},
+      {u"k", u"a\\", "k=a\\"},
+      {u"\\\"a\"", u"v", "\\\"\\\\\\\"a\\\"\"=v"},         // a key that reads as the escaped form
+      {u"\\\"", u"=", "\\\"\\\\\\\"\"=="},
+      {u"\"", u"'", "\"='"},                              // a key keeps its quotes, as in Windows
+      {u"\"k\"", u"\"v\"", "\"k\"=\"\"v\"\""},
+  };
+  for (const char* eol : {"\n", "\r\n", "\r"}) {
+    const std::string ends = eol[0] == '\n' ? "LF" : eol[1] ? "CR LF" : "CR";
+    for (const Row& r : rows) {
+      CIniFile ini;
+      ASSERT_EQ(ini.Parse(std::string("[s]") + eol), 1);  // only to take that line-ending style
+      ini.SetValue(u"s", r.key, r.value);
+      const std::string written = ini.Serialize();
+      EXPECT_EQ(written, std::string("[s]") + eol + r.line + eol) << r.line << " with " << ends;
+      CIniFile back;
+      ASSERT_EQ(back.Parse(written), 1);
+      EXPECT_EQ(back.GetKeyNames(u"s"), std::vector<std::u16string>{r.key}) << r.line << " with " << ends;
+      EXPECT_EQ(back.GetValue(u"s", r.key, u"\x01missing"), r.value) << r.line << " with " << ends;
+      EXPECT_EQ(back.Serialize(), written) << r.line << " with " << ends;
+    }
+  }
+}
+
+TEST(IniFile, QuotedNamesAndValuesReadTheSameWhateverTheLineEnds) {
+  // Each line as a person or another program may have put it in the file, and the section,
+  // key and value it reads as.
+  const std::string lines =
       "[S]\n"
-      "k0=\"\\tcd /srv\\nls\"\n"
-      "k1=\" --wait \\\"%FILEPATH\\\"\"\n"
-      "k2=\"\\\" ,;\"\n"
-      "k3=\" C:\\\\dir \"\n"
-      "k4=\" lead\"\n"
-      "k5=plain\\back\n"
+      "StartCmd=\"\\tcd /srv\\nls\"\n"
+      "Path=\"C:\\new folder\\tools\"\n"
+      "Args=\" --wait \\\"%FILEPATH\\\"\"\n"
+      "Lead=\" lead\"\n"
+      "Single='C:\\temp'\n"
+      "Breaks=one\\r\\ntwo\n"
+      "Escaped=\\\"\\tcd /srv\\nls\"\n"
       "\"a=b\"=1\n"
-      "\" pad\"=2\n"
-      "\n"
+      "\\\"c=d\"=2\n"
       "[\" Sec \"]\n"
-      "x=y\n";
+      "x=y\n"
+      "[\\\" Esc \"]\n"
+      "z=w\n";
   const struct {
     const char16_t* section;
     const char16_t* key;
     const char16_t* value;
   } rows[] = {
-      {u"S", u"k0", u"\tcd /srv\nls"},  {u"S", u"k1", u" --wait \"%FILEPATH\""},
-      {u"S", u"k2", u"\" ,;"},          {u"S", u"k3", u" C:\\dir "},
-      {u"S", u"k4", u" lead"},           {u"S", u"k5", u"plain\\back"},
-      {u"S", u"a=b", u"1"},              {u"S", u" pad", u"2"},
-      {u" Sec ", u"x", u"y"},
+      {u"S", u"StartCmd", u"\\tcd /srv\\nls"},
+      {u"S", u"Path", u"C:\\new folder\\tools"},
+      {u"S", u"Args", u" --wait \\\"%FILEPATH\\\""},
+      {u"S", u"Lead", u" lead"},
+      {u"S", u"Single", u"C:\\temp"},
+      {u"S", u"Breaks", u"one\\r\\ntwo"},
+      {u"S", u"Escaped", u"\tcd /srv\nls"},  // the escaped form: a tab and a line break
+      {u"S", u"\"a", u"b\"=1"},
+      {u"S", u"c=d", u"2"},
+      {u"\" Sec \"", u"x", u"y"},
+      {u" Esc ", u"z", u"w"},
   };
-  const std::string path = WriteTextFile(TempPath("earlier.ini"), earlier);
-  COptionFile opt;
-  opt.SetSection(u"S");
-  ASSERT_EQ(opt.WriteValue(U(path), u"added", 1), 1);  // rewritten by this version
-  for (const std::string& bytes : {earlier, ReadTextFile(path)}) {
-    CIniFile ini;
-    ASSERT_EQ(ini.Parse(bytes), 1);
-    for (const auto& r : rows)
-      EXPECT_EQ(ini.GetValue(r.section, r.key, u"?"), r.value) << pelorn::ToUtf8(r.key) << " in\n" << bytes;
+  for (const char* eol : {"\n", "\r\n", "\r"}) {
+    std::string bytes;
+    for (char c : lines) bytes += c == '\n' ? std::string(eol) : std::string(1, c);
+    const std::string path = WriteTextFile(TempPath("quoted.ini"), bytes);
+    COptionFile opt;
+    opt.SetSection(u"S");
+    ASSERT_EQ(opt.WriteValue(U(path), u"added", 1), 1);  // rewritten by the library
+    const std::string written = ReadTextFile(path);
+    for (const std::string& text : {bytes, written}) {
+      CIniFile ini;
+      ASSERT_EQ(ini.Parse(text), 1);
+      const auto where = testing::Message() << (text == bytes ? "as typed" : "rewritten") << " with "
+                                            << (eol[0] == '\n' ? "LF" : eol[1] ? "CR LF" : "CR");
+      EXPECT_EQ(ini.GetSectionNames(), (std::vector<std::u16string>{u"S", u"\" Sec \"", u" Esc "})) << where;
+      for (const auto& r : rows)
+        EXPECT_EQ(ini.GetValue(r.section, r.key, u"?"), r.value) << pelorn::ToUtf8(r.key) << ", " << where;
+    }
   }
-  // The same lines in a file with CR LF ends were written on Windows: read as Windows reads them.
-  std::string windows;
-  for (char c : earlier) windows += c == '\n' ? std::string("\r\n") : std::string(1, c);
-  CIniFile ini;
-  ASSERT_EQ(ini.Parse(windows), 1);
-  EXPECT_EQ(ini.GetValue(u"S", u"k0", u"?"), u"\\tcd /srv\\nls");
-  EXPECT_EQ(ini.GetValue(u"S", u"\"a", u"?"), u"b\"=1");
 }
 
 TEST(IniFile, EveryLineEndEndsALineAndIsKeptOnWriteBack) {
@@ -461,4 +537,26 @@ TEST(IniFile, FormattedTextReadsBackToItself) {
   CIniFile back;
   ASSERT_EQ(back.Parse(bom.Serialize()), 1);
   EXPECT_EQ(back.GetValue(u"", u"\uFEFFkey", u""), u"v");
+}
+
+TEST(IniFile, AWriteThatFailsSaysWhyAndTheOldCallShapeStillWrites) {
+  CIniFile ini;
+  ini.SetValue(u"S", u"k", u"v");
+  // A folder where the file should be: refused, with the reason in words.
+  const std::string folder = TempPath("a-folder.ini");
+  ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+  const pelorn::FileUpdateResult refused = ini.WriteWithReason(U(folder));
+  EXPECT_FALSE(refused);
+  EXPECT_NE(refused.reason.find("folder"), std::string::npos) << refused.reason;
+  EXPECT_EQ(ini.Write(U(folder)), 0);
+  EXPECT_EQ(ini.Write(U(folder), 1, 0), 0);
+  // A file that can be written: no reason, and both forms write it.
+  const std::string path = TempPath("written.ini");
+  const pelorn::FileUpdateResult written = ini.WriteWithReason(U(path));
+  EXPECT_TRUE(written);
+  EXPECT_EQ(written.reason, "");
+  EXPECT_EQ(ReadTextFile(path), "[S]\nk=v\n");
+  ini.SetValue(u"S", u"k", u"w");
+  EXPECT_EQ(ini.Write(U(path), 1, 0), 1);
+  EXPECT_EQ(ReadTextFile(path), "[S]\nk=w\n");
 }

@@ -13,8 +13,23 @@ TEST(KeyboardLayout, UsIsTheDefaultAndGermanCanBeSelected) {
   EXPECT_FALSE(pelorn::SelectKeyboardLayout("xx"));
   ASSERT_TRUE(pelorn::SelectKeyboardLayout("de"));
   EXPECT_EQ(VkKeyScanExW(u'[', nullptr), 0x600 | '8');
+  EXPECT_STREQ(GetKeyboardLayout(0)->name, "de");
   EXPECT_EQ(VkKeyScanExW(u'z', nullptr), 'Y');
   EXPECT_EQ(VkKeyScanExW(u'[', pelorn::FindKeyboardLayout("us")), VK_OEM_4);
+  ASSERT_TRUE(pelorn::SelectKeyboardLayout("us"));  // for the tests after this one
+  EXPECT_EQ(VkKeyScanExW(u'[', nullptr), VK_OEM_4);
+}
+
+TEST(KeyboardLayout, AKeyTypesItsUnshiftedCharacter) {
+  const HKL us = pelorn::FindKeyboardLayout("us");
+  const HKL de = pelorn::FindKeyboardLayout("de");
+  EXPECT_EQ(MapVirtualKeyExW(VK_OEM_PLUS, MAPVK_VK_TO_CHAR, us), unsigned(u'='));
+  EXPECT_EQ(MapVirtualKeyExW(VK_OEM_COMMA, MAPVK_VK_TO_CHAR, us), unsigned(u','));
+  EXPECT_EQ(MapVirtualKeyExW(VK_OEM_7, MAPVK_VK_TO_CHAR, us), unsigned(u'\''));
+  EXPECT_EQ(MapVirtualKeyExW(VK_OEM_PLUS, MAPVK_VK_TO_CHAR, de), unsigned(u'+'));
+  EXPECT_EQ(MapVirtualKeyExW(VK_OEM_2, MAPVK_VK_TO_CHAR, de), unsigned(u'#'));
+  EXPECT_EQ(MapVirtualKeyExW(VK_OEM_102, MAPVK_VK_TO_CHAR, us), 0u) << "no such key on the US layout";
+  EXPECT_EQ(MapVirtualKeyExW(VK_OEM_PLUS, 0, us), 0u) << "only the translation to a character";
 }
 
 TEST(WindowMessages, SameNameSameNumberWithoutRegardToCase) {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
-#include <chrono>
-#include <future>
 #include <filesystem>
+#include <optional>
 #include <sys/stat.h>
 
 #include <pelorn/platform/AppLog.h>
@@ -10,6 +9,7 @@
 #include <pelorn/platform/Registry.h>
 #include <pelorn/platform/Text.h>
 
+#include "support/ChildProcess.h"
 #include "support/RecordingLauncher.h"
 #include "support/TestEnvironment.h"
 
@@ -126,6 +126,10 @@ TEST(AppLog, ALinkOrAFifoInPlaceOfTheLogIsNeitherFollowedNorWaitedOn) {
   EXPECT_FALSE(std::filesystem::exists(elsewhere));
   std::filesystem::remove(log);
   ASSERT_EQ(mkfifo(log.c_str(), 0600), 0);
-  auto write = std::async(std::launch::async, [] { __WriteInfoAppLog(1, u"into a FIFO"); });
-  EXPECT_EQ(write.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+  // In a child process: a write that waits for a reader fails the test in seconds.
+  const auto status = pelorn::test::ExitStatusWithin([] {
+    __WriteInfoAppLog(1, u"into a FIFO");
+    return 0;
+  });
+  EXPECT_EQ(status, std::optional<int>(0)) << "the write waited on the FIFO";
 }

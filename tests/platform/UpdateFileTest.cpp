@@ -5,11 +5,12 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <future>
+#include <optional>
 
 #include <pelorn/platform/FileStore.h>
 #include <pelorn/platform/UpdateFile.h>
 
+#include "support/ChildProcess.h"
 #include "support/RunPelornctl.h"
 #include "support/TestEnvironment.h"
 
@@ -160,10 +161,14 @@ TEST(UpdateFile, FilesThatCannotBeReadAreNeverReplaced) {
   for (const auto& c : cases) {
     const std::string path = c.make();
     // A FIFO without a writer would block an open that waits; the update must return at once.
-    auto result = std::async(std::launch::async,
-                             [&] { return Append(path, "x", OnMissing::Create, OnDamaged::KeepCopyReplace); });
-    ASSERT_EQ(result.wait_for(std::chrono::seconds(5)), std::future_status::ready) << c.what;
-    auto r = result.get();
+    // Tried first in a child process, so that a wait fails the test in seconds.
+    ASSERT_EQ(pelorn::test::ExitStatusWithin([&] {
+                Append(path, "x", OnMissing::Create, OnDamaged::KeepCopyReplace);
+                return 0;
+              }),
+              std::optional<int>(0))
+        << c.what << ": the update waited";
+    const auto r = Append(path, "x", OnMissing::Create, OnDamaged::KeepCopyReplace);
     EXPECT_EQ(r.status, FileUpdateStatus::Unreadable) << c.what;
     EXPECT_EQ(r.reason, c.reason) << c.what;
   }
@@ -182,6 +187,8 @@ TEST(UpdateFile, FilesThatCannotBeReadAreNeverReplaced) {
   EXPECT_EQ(child.out, "unreadable: Permission denied\n") << child.err;
   EXPECT_EQ(pelorn::test::ReadTextFile(locked), "secret\n");
   EXPECT_FALSE(fs::exists(locked + ".damaged"));
+  // Only files are removed between tests, and a later test lists this folder.
+  fs::remove(Dir() + "/folder");
 }
 
 TEST(ReadFileBytes, RefusesNonRegularFilesAtOnceWithAReason) {
@@ -189,10 +196,14 @@ TEST(ReadFileBytes, RefusesNonRegularFilesAtOnceWithAReason) {
   const std::string fifo = Dir() + "/fifo";
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   std::string bytes, why;
-  auto read = std::async(std::launch::async,
-                         [&] { return pelorn::ReadFileBytes(fifo, bytes, &why); });
-  ASSERT_EQ(read.wait_for(std::chrono::seconds(5)), std::future_status::ready);
-  EXPECT_EQ(read.get(), pelorn::FileReadResult::Failed);
+  // In a child process first: a read that waits fails the test in seconds.
+  ASSERT_EQ(pelorn::test::ExitStatusWithin([&] {
+              pelorn::ReadFileBytes(fifo, bytes, &why);
+              return 0;
+            }),
+            std::optional<int>(0))
+      << "the read waited on the FIFO";
+  EXPECT_EQ(pelorn::ReadFileBytes(fifo, bytes, &why), pelorn::FileReadResult::Failed);
   EXPECT_EQ(why, "it is a FIFO, not a regular file");
   EXPECT_EQ(pelorn::ReadFileBytes(Dir(), bytes, &why), pelorn::FileReadResult::Failed);
   EXPECT_EQ(why, "it is a folder, not a regular file");

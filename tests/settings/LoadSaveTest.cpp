@@ -6,7 +6,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <optional>
+#include <set>
 #include <sstream>
+#include <stdexcept>
+#include <vector>
 
 #include <pelorn/platform/AppLog.h>
 #include <pelorn/platform/IniFile.h>
@@ -23,7 +27,6 @@
 namespace fs = std::filesystem;
 using namespace pelorn::test;
 using pelorn::OptionKey;
-using pelorn::OptionRule;
 using pelorn::OptionType;
 using pelorn::ToUtf8;
 
@@ -39,58 +42,68 @@ std::string SessionFolder() {
   return ToUtf8(s);
 }
 
+// One key as the documentation's option table and Load and Save steps give it (tests/data).
+struct DocumentedKey {
+  std::string key;
+  std::string type;  // int, text, list (the auto-start list), update (the update-check pair)
+  unsigned loadGroup;
+  unsigned saveGroup;  // 0: Save never writes it
+  std::string stored;  // what FullOptionsFile holds for it
+  std::string loaded;  // what Load makes of that
+};
+
+std::vector<std::string> DataLines(const std::string& name) {
+  std::vector<std::string> lines;
+  std::istringstream text(ReadTextFile(std::string(PELORN_TEST_DATA_DIR) + "/settings/" + name));
+  for (std::string line; std::getline(text, line);)
+    if (!line.empty() && line[0] != '#') lines.push_back(line);
+  return lines;
+}
+
+const std::vector<DocumentedKey>& DocumentedKeys() {
+  static const std::vector<DocumentedKey> keys = [] {
+    std::vector<DocumentedKey> rows;
+    for (const std::string& line : DataLines("option-keys.tsv")) {
+      std::vector<std::string> f;
+      std::istringstream fields(line);
+      for (std::string field; std::getline(fields, field, '\t');) f.push_back(field);
+      if (f.size() != 6) throw std::runtime_error("option-keys.tsv: a line without six fields: " + line);
+      const auto group = [](const std::string& g) { return g == "never" ? 0u : unsigned(std::stoul(g, nullptr, 16)); };
+      std::string loaded = f[5];
+      const std::string session = "<session folder>";
+      if (const auto at = loaded.find(session); at != std::string::npos) loaded.replace(at, session.size(), SessionFolder());
+      rows.push_back({f[0], f[1], group(f[2]), group(f[3]), f[4], loaded});
+    }
+    return rows;
+  }();
+  return keys;
+}
+
+std::string Member(const CGlobalOption& o, const std::string& key) {
+  const std::optional<std::string> text = MemberText(o, key);
+  return text ? *text : "(no member " + key + ")";
+}
+
 // An options file in which every key holds a value that is neither its default nor a start
-// value: ints default + 7, texts "x-KEY", folders absolute, one auto-start entry.
+// value, and no two keys the same number.
 std::string FullOptionsFile() {
   std::string text = "[PelornOptions]\n";
-  for (const OptionKey& row : pelorn::OptionTable()) {
-    const std::string key = ToUtf8(row.key);
-    if (row.type == OptionType::Int) text += key + "=" + std::to_string(row.intDefault + 7) + "\n";
-    if (row.type == OptionType::Text) {
-      const bool folder = row.rule == OptionRule::LogFolder || row.rule == OptionRule::ScriptFolder;
-      text += key + "=" + (folder ? "/abs/" + key : "x-" + key) + "\n";
-    }
+  std::string autoStart;
+  for (const DocumentedKey& k : DocumentedKeys()) {
+    if (k.type == "int" || k.type == "text") text += k.key + "=" + k.stored + "\n";
+    if (k.type == "list") autoStart = "[AutoStart]\nCount=1\n0=" + k.stored + "\n";
   }
-  return text + "[AutoStart]\nCount=1\n0=a.pln\n";
+  return text + autoStart;
 }
 
-// What Load of its group makes of a row of FullOptionsFile.
-std::string ExpectedFromFullFile(const OptionKey& row) {
-  const std::string key = ToUtf8(row.key);
-  switch (row.type) {
-    case OptionType::Int:
-      if (row.rule == OptionRule::AlwaysOne) return "1";
-      if (row.rule == OptionRule::ClampedPercent) return "67";
-      return std::to_string(row.intDefault + 7);
-    case OptionType::Text: {
-      const bool folder = row.rule == OptionRule::LogFolder || row.rule == OptionRule::ScriptFolder;
-      return "\"" + (folder ? "/abs/" + key : "x-" + key) + "\"";
-    }
-    case OptionType::AutoStartList: return "[" + SessionFolder() + "/a.pln;]";
-    case OptionType::UpdateCheck: return "1/7";
-  }
-  return "";
-}
+// Puts a value that no Load produces into every member.
+void FillWithSentinels(CGlobalOption& o) { FillEveryMember(o, -99, u"sentinel"); }
 
-// Puts a value that no Load produces into every member of the table.
-void FillWithSentinels(CGlobalOption& o) {
-  for (const OptionKey& row : pelorn::OptionTable()) {
-    if (row.type == OptionType::Int) o.*row.intMember = -99;
-    if (row.type == OptionType::Text) o.*row.textMember = u"sentinel";
-  }
-  o.m_AutoStartList = {u"sentinel"};
-  o.m_nUpdateCheck = -99;
-  o.m_nUpdateInterval = 99;
-}
-
-std::string SentinelText(const OptionKey& row) {
-  switch (row.type) {
-    case OptionType::Int: return "-99";
-    case OptionType::Text: return "\"sentinel\"";
-    case OptionType::AutoStartList: return "[sentinel;]";
-    case OptionType::UpdateCheck: return "-99/99";
-  }
-  return "";
+std::string SentinelText(const DocumentedKey& k) {
+  if (k.type == "int") return "-99";
+  if (k.type == "text") return "\"sentinel\"";
+  if (k.type == "list") return "[sentinel;]";
+  return "-99/99";
 }
 
 }  // namespace
@@ -101,10 +114,9 @@ TEST(LoadSave, LoadReadsExactlyTheGroupsAsked) {
     CGlobalOption& o = Record();
     FillWithSentinels(o);
     o.Load(groups);
-    for (const OptionKey& row : pelorn::OptionTable()) {
-      const bool read = (row.loadGroup & groups) != 0;
-      EXPECT_EQ(MemberText(o, row), read ? ExpectedFromFullFile(row) : SentinelText(row))
-          << "groups " << groups << " key " << ToUtf8(row.key);
+    for (const DocumentedKey& k : DocumentedKeys()) {
+      const bool read = (k.loadGroup & groups) != 0;
+      EXPECT_EQ(Member(o, k.key), read ? k.loaded : SentinelText(k)) << "groups " << groups << " key " << k.key;
     }
   }
 }
@@ -128,19 +140,25 @@ TEST(LoadSave, MissingFileGivesEveryDocumentedDefaultAndIsNotCreated) {
   CGlobalOption& o = Record();
   FillWithSentinels(o);
   o.Load(kAll);
-  std::map<std::string, std::string> expected = DocumentedDefaults();
+  const std::map<std::string, std::string> expected = DocumentedDefaults();
   ASSERT_EQ(expected.size(), 101u);
-  for (const OptionKey& row : pelorn::OptionTable()) {
-    const std::string key = row.type == OptionType::UpdateCheck ? "(update check)" : ToUtf8(row.key);
-    const auto it = expected.find(key);
-    ASSERT_NE(it, expected.end()) << key << " is not a documented key";
-    EXPECT_EQ(MemberText(o, row), it->second) << key;
-    expected.erase(it);
+  ASSERT_EQ(DocumentedKeys().size(), expected.size());
+  for (const DocumentedKey& k : DocumentedKeys()) {
+    const auto it = expected.find(k.key);
+    ASSERT_NE(it, expected.end()) << k.key << " has no documented default";
+    EXPECT_EQ(Member(o, k.key), it->second) << k.key;
   }
-  EXPECT_TRUE(expected.empty()) << expected.size() << " documented keys are not in the table, e.g. "
-                                << (expected.empty() ? "" : expected.begin()->first);
   EXPECT_EQ(o.m_UrlPrefixes.size(), 9u);
   EXPECT_FALSE(fs::exists(OptionsFilePath()));
+}
+
+TEST(LoadSave, TheOptionTableHoldsEveryDocumentedKeyAndNoOther) {
+  std::set<std::string> documented;
+  for (const DocumentedKey& k : DocumentedKeys()) documented.insert(k.key);
+  std::set<std::string> table;
+  for (const OptionKey& row : pelorn::OptionTable())
+    table.insert(row.type == OptionType::UpdateCheck ? "(update check)" : ToUtf8(row.key));
+  EXPECT_EQ(table, documented);
 }
 
 TEST(LoadSave, UnreadableFileGivesDefaultsAndIsLeftAsItIs) {
@@ -373,10 +391,13 @@ TEST(LoadSave, FirstLoadOfTheProcessWritesTheStartUpSummaryOnce) {
 }
 
 TEST(LoadSave, LoadWithoutGroupsStillWritesTheSummaryOfTheFirstLoad) {
+  WriteOptionsFile("[PelornOptions]\nStartTabType=2\nTrueColorTerminal=1\n");
+  Record().StartTabType = 3;
+  Record().TrueColorTerminal = 0;
   LogCapture log;
   Record().Load(0);
   ASSERT_EQ(log.lines.size(), 7u);
-  EXPECT_EQ(log.lines[0], u"Option: Start Session Type = 0");  // members as they were
+  EXPECT_EQ(log.lines[0], u"Option: Start Session Type = 3");  // members as they were
   EXPECT_EQ(log.lines[2], u"Option: True Color Terminal is Off.");
 }
 
@@ -390,13 +411,15 @@ TEST(LoadSave, SaveThenLoadGivesTheSameRecord) {
   o.StartCmd = u"  echo \"=;[x]\" \u4e2d ";
   fs::remove(OptionsFilePath());  // Save alone makes the file
   o.Save(kAll);
-  std::map<std::u16string, std::string> saved;
-  for (const OptionKey& row : pelorn::OptionTable()) saved[row.key] = MemberText(o, row);
+  std::map<std::string, std::string> saved;
+  for (const DocumentedKey& k : DocumentedKeys()) saved[k.key] = Member(o, k.key);
+  EXPECT_EQ(saved["StartCmd"], "\"  echo \"=;[x]\" \xE4\xB8\xAD \"");
+  EXPECT_EQ(saved["(update check)"], "0/30");
   FillWithSentinels(o);
   o.Load(kAll);
-  for (const OptionKey& row : pelorn::OptionTable()) {
-    if (row.saveGroup == 0) continue;  // Save never writes them
-    EXPECT_EQ(MemberText(o, row), saved[row.key]) << ToUtf8(row.key);
+  for (const DocumentedKey& k : DocumentedKeys()) {
+    if (k.saveGroup == 0) continue;  // Save never writes them
+    EXPECT_EQ(Member(o, k.key), saved[k.key]) << k.key;
   }
 }
 
@@ -406,13 +429,12 @@ TEST(LoadSave, ANewFileHasTheKeysInSaveOrder) {
   o.m_AutoStartList = {u"a.pln"};
   o.Save(0x01 | 0x10 | 0x20);
   std::vector<std::u16string> expected;
-  for (const OptionKey& row : pelorn::OptionTable())
-    if (row.IsKey() && row.saveGroup != 0) expected.push_back(row.key);
+  for (const std::string& key : DataLines("save-order.txt")) expected.push_back(pelorn::FromUtf8(key));
+  ASSERT_EQ(expected.size(), 88u);
   const CIniFile file(pelorn::FromUtf8(OptionsFilePath()).c_str());
   EXPECT_EQ(file.GetKeyNames(u"PelornOptions"), expected);
   EXPECT_EQ(file.GetKeyNames(u"AutoStart"), (std::vector<std::u16string>{u"0", u"Count"}));
   EXPECT_EQ(file.GetValue(u"PelornOptions", u"AddrBarDefProtocol", 0), 2);
-  EXPECT_EQ(file.GetKeyNames(u"PelornOptions")[4], u"ShiftDblDelimiter");  // after the list
 }
 
 TEST(LoadSave, UseCustomKeyMapIsTakenFromTheFileOnSave) {

@@ -49,19 +49,65 @@ void WriteMachineHive(const std::vector<HiveValue>& values) {
   WriteTextFile(std::string(std::getenv("XDG_CONFIG_DIRS")) + "/Quintaro/system.reg", text);
 }
 
-std::string MemberText(const CGlobalOption& record, const OptionKey& row) {
-  switch (row.type) {
-    case OptionType::Int: return std::to_string(record.*row.intMember);
-    case OptionType::Text: return "\"" + ToUtf8(record.*row.textMember) + "\"";
-    case OptionType::AutoStartList: {
-      std::string text = "[";
-      for (const auto& e : record.m_AutoStartList) text += ToUtf8(e) + ";";
-      return text + "]";
-    }
-    case OptionType::UpdateCheck:
-      return std::to_string(record.m_nUpdateCheck) + "/" + std::to_string(record.m_nUpdateInterval);
+// The members that hold one key each, under the key's own name, written out here rather
+// than taken from the option table: a row of the table bound to the wrong member then shows.
+#define PELORN_INT_OPTION_MEMBERS(X) \
+  X(AddrBarDefProtocol) X(SshAuthUiType) X(StartTabType) X(MouseMiddleButton) \
+  X(MouseRightButton) X(LeftClickMoveCursor) X(UseCustomKeyMap) X(ShiftDblDelimiter) \
+  X(CopyOnSelect) X(UseHyperlink) X(CtrlHyperlink) X(SoftTab) \
+  X(IncludeNewLineChar) X(RemoveWhiteSpace) X(ShowCharacterSelect) X(PasteMultiLineCode) \
+  X(Transparent) X(TransPercent) X(TransTopMost) X(TransOpaqueOnMouseOver) \
+  X(TabDefaultColor) X(TabMaxWidth) X(UseAlt190) X(UseAltL) \
+  X(UseAltD) X(UseAltI) X(UseCtrlTab) X(UseShiftTab) \
+  X(UseShiftXXX) X(UseAltShiftT) X(EnglishOnEsc) X(SmartSelButton) \
+  X(HilightWithScrollBuff) X(TrueColorTerminal) X(DisableCtrlWheel) X(PrintToEditor) \
+  X(NewTabAsLocalShell) X(MinimizeToSystemTray) X(FullScreenSessionTab) X(FullScreenScrollBar) \
+  X(FullScreenTitleBar) X(CascadeCurrentSize) X(RunOnWindowsStartup) X(MinToTrayOnStartup) \
+  X(ShowProfileDlgAtStartUp) X(EnableAltMenuKey) X(ShowReconnectName) X(UseDefaultFrame) \
+  X(MultiSession) X(ConfirmCloseOnExit) X(ConfirmCloseOnSessionExit) X(ExitToLocalShellOnClose) \
+  X(ClearScrollBufferOnClose) X(AutoSaveSession) X(AutoSaveFwdRule) X(SingleProcessMode) \
+  X(OpenSftpAsTab) X(ExitLastTabClose) X(MinLastTabClose) X(AskModifyFolderSession) \
+  X(TabDblClickDuplicateSshChannel) X(InstallationPython) X(UseNotepad) X(NotifyActionCenter) \
+  X(PasteMode) X(PasteBaudRate) X(PasteBufSize) X(LogConnection) \
+  X(LockPasswd) X(Locking) X(ClearHistoryOnExit) X(AutoSaveHostKey) \
+  X(InputCRLF) X(LegacyZmodemEnable) X(ExitAllTabClose) X(StopScrollOnLButtonDown) \
+  X(OpenLumbraNewWin) X(ComposeBarHistoryCount) X(ComposePaneHistoryCount) X(ImportFileOnDrop) \
+  X(KeypadEnterToTab) X(ShowFileManagerTab) X(MaxRecentSessions) X(ComposeWindowStatus) \
+  X(ForceWheelEvents) X(SendKeyBannerBottom) X(CustomIconsInDialog)
+#define PELORN_TEXT_OPTION_MEMBERS(X) \
+  X(StartSessionGroup) X(WordDelimiters) X(UrlLinkType) X(TextEditorPath) \
+  X(TextEditorName) X(TextEditorCmdOpts) X(LogFilePath) X(LogFolderPath) \
+  X(EncLockPasswd) X(LockTime) X(ScriptFolderPath) X(StartCmd)
+
+std::optional<std::string> MemberText(const CGlobalOption& record, std::string_view key) {
+#define X(member) \
+  if (key == #member) return std::to_string(record.member);
+  PELORN_INT_OPTION_MEMBERS(X)
+#undef X
+#define X(member) \
+  if (key == #member) return "\"" + ToUtf8(record.member) + "\"";
+  PELORN_TEXT_OPTION_MEMBERS(X)
+#undef X
+  if (key == "AutoStart") {
+    std::string text = "[";
+    for (const auto& e : record.m_AutoStartList) text += ToUtf8(e) + ";";
+    return text + "]";
   }
-  return "";
+  if (key == "(update check)")
+    return std::to_string(record.m_nUpdateCheck) + "/" + std::to_string(record.m_nUpdateInterval);
+  return std::nullopt;
+}
+
+void FillEveryMember(CGlobalOption& record, int number, const std::u16string& text) {
+#define X(member) record.member = number;
+  PELORN_INT_OPTION_MEMBERS(X)
+#undef X
+#define X(member) record.member = text;
+  PELORN_TEXT_OPTION_MEMBERS(X)
+#undef X
+  record.m_AutoStartList = {text};
+  record.m_nUpdateCheck = number;
+  record.m_nUpdateInterval = static_cast<unsigned>(-number);
 }
 
 LogCapture::LogCapture() {

@@ -1,10 +1,11 @@
 #pragma once
 // Helpers of the option-record tests: the options file, the two hives and the log lines.
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <pelorn/settings/GlobalOption.h>
-#include <pelorn/settings/OptionTable.h>
 
 namespace pelorn::test {
 
@@ -25,8 +26,13 @@ struct HiveValue {
 void SetUserHiveValues(const std::u16string& subkey, const std::vector<HiveValue>& values);
 void WriteMachineHive(const std::vector<HiveValue>& values);
 
-// A row's member of the record as text ("42", "\"text\"", or the list).
-std::string MemberText(const CGlobalOption& record, const OptionKey& row);
+// The member of the record that holds `key`, as text: "42", "\"text\"", the auto-start list
+// ("AutoStart") as "[a;b;]", the update-check pair ("(update check)") as "on/interval". Found
+// by the member's own name, never through the option table; nullopt for a name of no member.
+std::optional<std::string> MemberText(const CGlobalOption& record, std::string_view key);
+// Puts `number` into every int member of a key, `text` into every text member and as the one
+// entry of the auto-start list, `number` and -`number` into the update-check pair.
+void FillEveryMember(CGlobalOption& record, int number, const std::u16string& text);
 
 // Collects application-log lines for the life of the object.
 class LogCapture {

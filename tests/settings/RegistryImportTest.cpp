@@ -11,11 +11,13 @@
 #include <pelorn/settings/RegistryImport.h>
 
 #include "support/RunPelornctl.h"
+#include "support/ScopedEnvironment.h"
 #include "support/TestEnvironment.h"
 
 using pelorn::RegistryText;
 using pelorn::ToUtf8;
 using pelorn::test::RunPelornctl;
+using pelorn::test::ScopedVariable;
 
 namespace {
 
@@ -156,6 +158,18 @@ TEST(RegistryImport, DamagedOrForeignFilesAreRefusedAndTheHiveStaysAsItWas) {
   const auto missing = RunPelornctl({"import-reg", pelorn::test::TestRoot() + "/none.reg"});
   EXPECT_EQ(missing.status, 2);
   EXPECT_EQ(RunPelornctl({"import-reg"}).status, 2);
+}
+
+TEST(RegistryImport, WithoutAnAbsoluteHomeNothingIsImportedAndTheReasonSaysSo) {
+  // Set but relative: they name no folder, and the message must not claim they are unset.
+  ScopedVariable config("XDG_CONFIG_HOME", "rel/config");
+  ScopedVariable home("HOME", "rel/home");
+  pelorn::RegistryImportReport report;
+  std::string error;
+  EXPECT_FALSE(pelorn::ImportIntoUserHive(
+      Parse("REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Quintaro\\Pelorn\\8]\n\"v\"=dword:00000001\n"),
+      report, error));
+  EXPECT_EQ(error, "no user hive: neither XDG_CONFIG_HOME nor HOME is an absolute path");
 }
 
 TEST(RegistryImport, AHiveThatCannotBeWrittenIsAFailureAndStaysAsItWas) {

@@ -68,13 +68,14 @@ TEST(V5Registry, LayoutBecomesStartTabTypeAndEveryOtherValueItsDefault) {
 TEST(V5Registry, EachGroupCarriesItsOwnValues) {
   SetLegacy({{"LogConnection", false, 1, ""}, {"LogFilePath", true, 0, "old.log"},
              {"StopScrollOnLButtonDown", false, 0, ""}, {"TransPercent", false, 30, ""}});
+  Record().TransPercent = 42;
   Record().LoadV5Registry(pelorn::kOptionGroupConnectionLog);
   const CIniFile file = OptionsFile();
   EXPECT_EQ(file.GetKeyNames(u"PelornOptions"),
             (std::vector<std::u16string>{u"LogConnection", u"LogFilePath"}));
   EXPECT_EQ(FileText(file, u"LogFilePath"), "old.log");
   EXPECT_EQ(Record().LogConnection, 1);
-  EXPECT_EQ(Record().TransPercent, 0);
+  EXPECT_EQ(Record().TransPercent, 42);  // of another group: not touched
 }
 
 TEST(V5Registry, FurtherGroupWritesEmptyFoldersThatLoadTurnsIntoTheDefaults) {
@@ -101,11 +102,12 @@ TEST(V5Registry, SpecialRulesAndNoClampingUntilLoad) {
              {"TextEditorCmdOpts", true, 0, "$(FILE_PATH) +$(FILE_PATH)"},
              {"UrlLinkType", true, 0, "Gopher://"}});
   CGlobalOption& o = Record();
+  o.m_UrlPrefixes = {u"kept://"};
   o.LoadV5Registry(pelorn::kOptionGroupGeneral);
   EXPECT_EQ(o.TransPercent, 95);
   EXPECT_EQ(o.UseDefaultFrame, 1);
   EXPECT_EQ(o.TextEditorCmdOpts, u"%FILEPATH +%FILEPATH");
-  EXPECT_TRUE(o.m_UrlPrefixes.empty());  // not rebuilt here
+  EXPECT_EQ(o.m_UrlPrefixes, (std::vector<std::u16string>{u"kept://"}));  // not rebuilt here
   CIniFile file = OptionsFile();
   EXPECT_EQ(FileText(file, u"TransPercent"), "95");
   EXPECT_EQ(FileText(file, u"UseDefaultFrame"), "1");

@@ -1,10 +1,13 @@
-// A server that lists names which are not entries of the folder ("../x", "a/b"): deleting a
-// folder with all it holds walks the server's own listing, and must not follow such a name
-// out of the folder. A local tree stands in for the server, its listing doctored.
+// A server that lists names which are not entries of the folder ("../x", "a/b", ".."):
+// deleting a folder with all it holds walks the server's own listing, and must not follow
+// such a name out of the folder. A local tree stands in for the server, its listing doctored.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -36,30 +39,73 @@ class HostileBackend : public pelorn::host::LocalBackend {
   std::vector<std::string> m_extra;
 };
 
-TEST(HostileListing, DeletingAFolderNeverRemovesWhatANameOfItsListingPointsOutTo) {
-  QTemporaryDir dir;
-  const fs::path root = fs::path(dir.path().toStdString()) / "served";
-  fs::create_directories(root / "doomed");
-  fs::create_directories(root / "keep");
-  std::ofstream(root / "doomed" / "own.txt") << "own";
-  std::ofstream(root / "victim.txt") << "victim";
-  std::ofstream(root / "keep" / "inner.txt") << "inner";
-  CFileManagerWrapper pane;
-  ASSERT_TRUE(pane.Create(nullptr, 1));
-  pelorn::host::PaneHostBase host(
-      pane, std::make_unique<HostileBackend>(std::vector<std::string>{"../victim.txt", "../keep/inner.txt", ".."}),
-      root.string());
-  ASSERT_TRUE(host.ListFolder());
+// The local files in name order, with ".." added as a folder to the listing of exactly
+// `doomed`: a walk that took it would empty the folder above, beginning with "a-victim.txt".
+class UpEntryBackend : public pelorn::host::LocalBackend {
+ public:
+  explicit UpEntryBackend(std::string doomed) : m_doomed(std::move(doomed)) {}
+  bool List(const std::string& folder, std::vector<BackendEntry>& entries, std::string& why) override {
+    if (!LocalBackend::List(folder, entries, why)) return false;
+    if (folder == m_doomed) {
+      sfx_attrs up{};
+      up.permissions = S_IFDIR | 0755;
+      entries.push_back({"..", up});
+    }
+    std::sort(entries.begin(), entries.end(), [](const BackendEntry& a, const BackendEntry& b) { return a.name < b.name; });
+    return true;
+  }
 
-  ::SendCopyDataText(host.CoreFrame(), nullptr, pelorn::kRequestDelete, u"*doomed");
+ private:
+  std::string m_doomed;
+};
 
-  EXPECT_TRUE(fs::exists(root / "victim.txt"));
-  EXPECT_TRUE(fs::exists(root / "doomed" / "own.txt"));  // nothing of such a listing is removed
-  EXPECT_TRUE(fs::exists(root / "keep" / "inner.txt"));
-  EXPECT_TRUE(fs::exists(root / "keep"));
-  ASSERT_EQ(host.Failures().size(), 1u);
-  EXPECT_NE(host.Failures()[0].find("doomed"), std::string::npos) << host.Failures()[0];
-  EXPECT_NE(host.Failures()[0].find("not a single name"), std::string::npos) << host.Failures()[0];
+// The served tree: doomed/ (own.txt, inner/), a-victim.txt, keep/inner.txt; the pane on it
+// through the backend a test gives, and the delete of the folder "doomed" as the pane sends it.
+class HostileListing : public testing::Test {
+ protected:
+  void SetUp() override {
+    fs::create_directories(m_root / "doomed" / "inner");
+    fs::create_directories(m_root / "keep");
+    std::ofstream(m_root / "doomed" / "own.txt") << "own";
+    std::ofstream(m_root / "a-victim.txt") << "victim";
+    std::ofstream(m_root / "keep" / "inner.txt") << "inner";
+    ASSERT_TRUE(m_pane.Create(nullptr, 1));
+  }
+
+  // The failures the host reports for the delete.
+  std::vector<std::string> DeleteDoomed(std::unique_ptr<pelorn::host::FileBackend> backend) {
+    pelorn::host::PaneHostBase host(m_pane, std::move(backend), m_root.string());
+    EXPECT_TRUE(host.ListFolder());
+    ::SendCopyDataText(host.CoreFrame(), nullptr, pelorn::kRequestDelete, u"*doomed");
+    return host.Failures();
+  }
+
+  void ExpectAllAboveKept() {
+    EXPECT_TRUE(fs::exists(m_root / "a-victim.txt"));
+    EXPECT_TRUE(fs::exists(m_root / "keep" / "inner.txt"));
+  }
+
+  QTemporaryDir m_dir;
+  const fs::path m_root = fs::path(m_dir.path().toStdString()) / "served";
+  CFileManagerWrapper m_pane;
+};
+
+TEST_F(HostileListing, DeletingAFolderNeverRemovesWhatANameOfItsListingPointsOutTo) {
+  const std::vector<std::string> failures =
+      DeleteDoomed(std::make_unique<HostileBackend>(std::vector<std::string>{"../a-victim.txt", "../keep/inner.txt", ".."}));
+  ExpectAllAboveKept();
+  EXPECT_TRUE(fs::exists(m_root / "doomed" / "own.txt"));  // nothing of such a listing is removed
+  EXPECT_TRUE(fs::exists(m_root / "keep"));
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_NE(failures[0].find("doomed"), std::string::npos) << failures[0];
+  EXPECT_NE(failures[0].find("not a single name"), std::string::npos) << failures[0];
+}
+
+TEST_F(HostileListing, AnUpEntryAloneInAListingNeverTakesTheDeleteOutOfItsFolder) {
+  const std::vector<std::string> failures = DeleteDoomed(std::make_unique<UpEntryBackend>((m_root / "doomed").string()));
+  ExpectAllAboveKept();
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_NE(failures[0].find("doomed"), std::string::npos) << failures[0];
 }
 
 }  // namespace

@@ -239,7 +239,9 @@ TEST_F(SftpPane, DeletingRemovesFilesAndWholeFoldersOnTheServer) {
   WriteFile(m_served / "src" / "deep" / "deeper" / "x", "x");
   Select({u"b.log", u"src", u"docs"});
   pelorn::test::ScriptedPrompts prompts;
-  prompts.AnswerMessage(IDYES);
+  prompts.AnswerMessage(IDYES, [](const pelorn::test::AskedPrompt& asked) {
+    EXPECT_EQ(asked.text, u"Delete the 3 selected items from the server?");
+  });
   Key(Qt::Key_Delete);
   EXPECT_TRUE(m_host->Failures().empty()) << Failures();
   EXPECT_FALSE(fs::exists(m_served / "b.log"));
@@ -423,6 +425,34 @@ TEST_F(SftpServer, AnUnknownHostKeyIsAskedAboutAndWrittenOnlyWhenTrusted) {
   std::string error;
   EXPECT_NE(Connect(script, error), nullptr) << error;
   EXPECT_TRUE(script.keyQuestions.empty());
+}
+
+TEST_F(SftpServer, WithNoWayToAskANewHostKeyIsNeverTrustedNorRecorded) {
+  const std::string fingerprint = FingerprintOf(m_server.Path("host_ed25519.pub"));
+  std::istringstream hostKey(HostKeyLine());
+  std::string type, key;
+  hostKey >> type >> key;
+  const std::string otherHost = "otherhost " + type + " " + key + "\n";
+  for (const bool fileExists : {false, true}) {
+    SCOPED_TRACE(fileExists);
+    fs::remove(m_options.knownHostsFile);
+    if (fileExists) WriteFile(m_options.knownHostsFile, otherHost);
+    std::string error;
+    // A host that gives no prompts at all, as a client in batch mode.
+    EXPECT_EQ(SftpFileHost::Connect(m_pane, m_target, m_options, pelorn::host::SftpPrompts{}, error), nullptr);
+    EXPECT_NE(error.find("not trusted"), std::string::npos) << error;
+    EXPECT_NE(error.find("no way to ask"), std::string::npos) << error;
+    EXPECT_NE(error.find(fingerprint), std::string::npos) << error;
+    EXPECT_EQ(fs::exists(m_options.knownHostsFile), fileExists);
+    if (fileExists) {
+      EXPECT_EQ(ReadFile(m_options.knownHostsFile), otherHost);
+    }
+  }
+  // Still unknown: a host that can ask is asked.
+  PromptScript script;
+  std::string error;
+  EXPECT_EQ(Connect(script, error), nullptr);
+  EXPECT_EQ(script.keyQuestions.size(), 1u);
 }
 
 TEST_F(SftpServer, ATrustedKeyIsOneEntryOfTheOwnersOnlyFileAndIsFoundHashedToo) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include <pelorn/platform/FontEnumerationTestHooks.h>
 #include <pelorn/platform/FontEnumeration.h>
 #include <pelorn/platform/Text.h>
 #include <pelorn/shared_ui/FixedFontInfoArray.h>
@@ -69,6 +70,7 @@ void UsePrivateFonts(const std::string& extra = "") {
       "  <selectfont><rejectfont><pattern><patelt name=\"scalable\"><bool>false</bool>"
       "</patelt></pattern></rejectfont></selectfont>\n" + extra + "</fontconfig>\n");
   setenv("FONTCONFIG_FILE", config.c_str(), 1);
+  pelorn::ForgetFontConfigurationForTesting();  // one built for an earlier test in this process
 }
 
 class FontList : public CFixedFontInfoArray {

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include <pelorn/platform/AppLog.h>
 #include <pelorn/platform/SecretKeySetting.h>
@@ -10,6 +11,7 @@
 #include <pelorn/platform/Text.h>
 #include <pelorn/shared_ui/PelornIniFile.h>
 
+#include "support/ScopedEnvironment.h"
 #include "support/TestEnvironment.h"
 
 using pelorn::FromUtf8;
@@ -158,4 +160,27 @@ TEST(SecretKeySetting, APerUserKeyIsMadeEvenWhenTheConfigurationFolderIsMissing)
   CPelornIniFile ini;
   ini.SetPassword(u"S", u"P", u"pw");
   EXPECT_EQ(ini.GetPassword(u"S", u"P"), u"pw");
+}
+
+TEST(SecretKeySetting, ARelativeConfigFolderMovesNeitherTheKeyNorTheSavedPasswords) {
+  // A relative XDG_CONFIG_HOME is no folder at all: the key stays below $HOME, so a password
+  // saved in one working folder reads back in another.
+  const std::string keyFile = TestRoot() + "/home/.config/Quintaro/pelorn-user.key";
+  pelorn::test::ScopedVariable config("XDG_CONFIG_HOME", "relative/config");
+  const std::u16string session = FromUtf8(TestRoot() + "/sessions/host.pln");
+  {
+    pelorn::test::ScopedWorkingFolder work(TestRoot() + "/first");
+    EXPECT_EQ(pelorn::UserKeyFilePath(), keyFile);
+    CPelornIniFile ini;
+    ini.SetValue(u"SessionInfo", u"Version", u"8.2");
+    ini.SetPassword(u"Connection", u"Password", u"s3cret");
+    ASSERT_TRUE(std::filesystem::create_directories(TestRoot() + "/sessions"));
+    ASSERT_EQ(ini.Write(session), 1);
+  }
+  ASSERT_TRUE(std::filesystem::is_regular_file(keyFile));
+  EXPECT_FALSE(std::filesystem::exists(TestRoot() + "/first/relative"));
+  pelorn::test::ScopedWorkingFolder work(TestRoot() + "/second");
+  CPelornIniFile back(session.c_str());
+  EXPECT_EQ(back.GetPassword(u"Connection", u"Password"), u"s3cret");
+  EXPECT_FALSE(std::filesystem::exists(TestRoot() + "/second/relative"));
 }

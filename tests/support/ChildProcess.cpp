@@ -10,7 +10,16 @@ namespace pelorn::test {
 std::optional<int> ExitStatusWithin(const std::function<int()>& body, int seconds) {
   const pid_t child = fork();
   if (child < 0) return std::nullopt;
-  if (child == 0) _exit(body());
+  if (child == 0) {
+    // The child never returns into the test program: an exception would have it run the
+    // tests that follow (and remove the private folder at its end) beside the parent.
+    int status = 127;
+    try {
+      status = body();
+    } catch (...) {
+    }
+    _exit(status);
+  }
   int status = 0;
   for (int tick = 0; tick < seconds * 10; ++tick) {
     const pid_t done = waitpid(child, &status, WNOHANG);

@@ -5,7 +5,8 @@
 #include <optional>
 
 namespace pelorn::test {
-// The exit status `body` returns in a child process, or nullopt when the child has not ended
-// within `seconds` (it is then killed).
+// The exit status `body` returns in a child process (127 when it throws, -1 when it dies of a
+// signal), or nullopt when the child has not ended within `seconds` (it is then killed and
+// reaped, so no process is left behind).
 std::optional<int> ExitStatusWithin(const std::function<int()>& body, int seconds = 5);
 }  // namespace pelorn::test

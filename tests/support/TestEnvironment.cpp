@@ -3,11 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <stdexcept>
+#include <string>
 #include <vector>
+
+#include <pelorn/settings/SettingsTestHooks.h>
+
+extern char** environ;
 
 namespace fs = std::filesystem;
 
@@ -29,8 +36,35 @@ void MakeFolders() {
   }
 }
 
+// The process environment as a map of name to value.
+std::map<std::string, std::string> CurrentEnvironment() {
+  std::map<std::string, std::string> variables;
+  for (char** entry = environ; *entry; ++entry) {
+    const char* equals = std::strchr(*entry, '=');
+    if (equals) variables[std::string(*entry, static_cast<std::size_t>(equals - *entry))] = equals + 1;
+  }
+  return variables;
+}
+
+// Makes the environment `saved` again: a variable a test set, changed or removed (TMPDIR,
+// HOME, LANG, FONTCONFIG_FILE, ...) does not reach the next test.
+void RestoreEnvironment(const std::map<std::string, std::string>& saved) {
+  for (const auto& [name, value] : CurrentEnvironment())
+    if (!saved.count(name)) unsetenv(name.c_str());
+  for (const auto& [name, value] : saved) setenv(name.c_str(), value.c_str(), 1);
+}
+
 class ResetListener : public ::testing::EmptyTestEventListener {
-  void OnTestStart(const ::testing::TestInfo&) override { ResetPrivateEnvironment(); }
+  // Taken when the tests begin, after the test main has made the environment its own.
+  void OnTestProgramStart(const ::testing::UnitTest&) override { m_environment = CurrentEnvironment(); }
+  void OnTestStart(const ::testing::TestInfo&) override {
+    RestoreEnvironment(m_environment);
+    ResetPrivateEnvironment();
+    // What the library computes once for the process, as a new process finds it.
+    pelorn::ForgetDataFolderForTesting();
+    pelorn::ForgetFirstLoadForTesting();
+  }
+  std::map<std::string, std::string> m_environment;
 };
 }  // namespace
 
@@ -45,20 +79,26 @@ void SetUpPrivateEnvironment() {
 
 void ResetPrivateEnvironment() {
   if (g_root.empty()) return;
-  // The folders stay: the library keeps the paths of the folders it made (the data folder)
-  // for the life of the process. Everything else goes, and a folder a test locked is opened.
+  // Everything below the private folder goes, folders too (a folder a test locked is opened
+  // first), and its XDG folders are made again: the next test finds what a new process finds.
+  // The option record lives for the process and keeps the paths of the data folder and of
+  // its log and script folders, which it made: those that were there are made again, empty.
   std::error_code ec;
-  std::vector<fs::path> files;
+  const fs::path data = fs::path(g_root) / "home/.config/Pelorn";
+  std::vector<fs::path> kept;
+  for (const fs::path& folder : {data, data / "Logs", data / "Scripts"})
+    if (fs::is_directory(fs::symlink_status(folder, ec))) kept.push_back(folder);
   for (auto it = fs::recursive_directory_iterator(g_root, fs::directory_options::none, ec);
        !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-    if (it->is_directory(ec) && !it->is_symlink(ec)) {
+    if (it->is_directory(ec) && !it->is_symlink(ec))
       fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ec);
-    } else {
-      files.push_back(it->path());
-    }
   }
-  for (const fs::path& file : files) fs::remove(file, ec);
+  for (const fs::directory_entry& entry : fs::directory_iterator(g_root, ec)) fs::remove_all(entry.path(), ec);
   MakeFolders();
+  for (const fs::path& folder : kept) {
+    fs::create_directory(folder, ec);
+    fs::permissions(folder, fs::perms::owner_all, ec);
+  }
 }
 
 void ResetBeforeEveryTest() {

@@ -199,13 +199,19 @@ TEST(WebSearchEngineManager, ReLoadKeepsTheEnginesWhenTheFileIsGoneOrHasNoList) 
 }
 
 TEST(WebSearchEngineManager, AnUnreadableOptionsFileIsNeverReplaced) {
+  auto& m = Manager();
+  WriteTextFile(OptionsPath(),
+                "[SearchEngineList]\nCount=2\nDefaultSearchEngine=1\nSearchEngine0.Name=A\n"
+                "SearchEngine0.Query=a/%s\nSearchEngine1.Name=B\nSearchEngine1.Query=b/%s\n");
+  ASSERT_EQ(m.Load(FromUtf8(OptionsPath())), 1);
   const std::string damaged("[PelornOptions]\nKey=\0value\n", 27);
   WriteTextFile(OptionsPath(), damaged);
-  auto& m = Manager();
   EXPECT_EQ(m.Load(FromUtf8(OptionsPath())), 0);
   EXPECT_EQ(ReadTextFile(OptionsPath()), damaged);
-  EXPECT_EQ(m.GetDefaultWSE()->IsEmpty(), 1);
-  EXPECT_TRUE(m.GetList()->empty());
+  // The engines loaded before stay as they were.
+  EXPECT_EQ(Text(*m.GetDefaultWSE()), (EngineText{"B", "b/%s", 1}));
+  ASSERT_EQ(m.GetList()->size(), 1u);
+  EXPECT_EQ(Text(*m.GetList()->front()), (EngineText{"A", "a/%s", 1}));
 }
 
 TEST(WebSearchEngineManager, AHugeCountIsBounded) {

@@ -369,7 +369,8 @@ bool ListWidget::eventFilter(QObject* watched, QEvent* event) {
     auto* key = static_cast<QKeyEvent*>(event);
     NMLVKEYDOWN nm;
     nm.hdr.code = LVN_KEYDOWN;
-    nm.wVKey = static_cast<WORD>(VirtualKeyFromQtKey(key->key()));
+    const QKeyCombination pressed = PressedKeyCombination(*key);
+    nm.wVKey = static_cast<WORD>(VirtualKeyFromQtKey(pressed.key(), pressed.keyboardModifiers()));
     if (nm.wVKey != 0) NotifyParent(this, nm.hdr);
   }
   return QWidget::eventFilter(watched, event);

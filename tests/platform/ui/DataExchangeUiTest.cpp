@@ -1,6 +1,8 @@
 // The data exchange in both directions on real controls, and the rules' messages.
 #include <gtest/gtest.h>
 
+#include <QKeyEvent>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -13,6 +15,7 @@
 
 #include "support/ui/ScriptedPrompts.h"
 #include "support/ui/UiDriver.h"
+#include "support/NamedCase.h"
 
 namespace {
 using namespace pelorn::test;
@@ -99,6 +102,7 @@ struct BadInput {
   const char16_t* text;
   const char16_t* message;
 };
+PELORN_PRINT_CASE_BY_NAME(BadInput)
 class DataExchangeFailure : public testing::TestWithParam<BadInput> {};
 
 TEST_P(DataExchangeFailure, ShowsTheMessageKeepsTheFocusAndStopsTheExchange) {
@@ -121,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadInput{"EmptyNumber", kNumber, u"", u"Please enter an integer."},
                     BadInput{"TooLarge", kNumber, u"2147483648", u"Please enter an integer."},
                     BadInput{"NegativeUnsigned", kUnsigned, u"-1", u"Please enter a positive integer."}),
-    [](const testing::TestParamInfo<BadInput>& info) { return std::string(info.param.name); });
+    pelorn::test::CaseName());
 
 // A number box and an unsigned box, each with a range rule.
 constexpr UINT kRangeDialog = 9530;
@@ -145,6 +149,18 @@ class RangeDialog : public CDialog {
     DDV_MinMaxUInt(pDX, unsignedNumber, 3, unsignedMax);
   }
 };
+
+TEST(DataExchange, AGroupOrListThatShowsNoEntryReadsBackAsMinusOne) {
+  ExchangeDialog dialog;
+  dialog.radio = 3;       // the group has three buttons
+  dialog.comboIndex = 7;  // the list three entries
+  ASSERT_TRUE(dialog.Create(kExchangeDialog));
+  EXPECT_EQ(dialog.GetCheckedRadioButton(kRadioA, kRadioC), 0);
+  EXPECT_EQ(dialog.m_combo.GetCurSel(), -1);
+  ASSERT_TRUE(dialog.UpdateData(TRUE));
+  EXPECT_EQ(dialog.radio, -1);
+  EXPECT_EQ(dialog.comboIndex, -1);
+}
 
 TEST(DataExchange, RangeRulesAcceptTheirBoundsAndRefuseOnePastThem) {
   struct Row {
@@ -209,13 +225,44 @@ TEST(Dialog, MissingTemplateFailsTheModalRun) {
 TEST(Dialog, AcceleratorKeysBecomeCommands) {
   ExchangeDialog dialog;
   ASSERT_TRUE(dialog.Create(kExchangeDialog));
-  dialog.SetAccelerators({ACCEL{FVIRTKEY | FCONTROL, 'K', 40001}});
+  // Ctrl+K, Ctrl+, (the comma key, 0xBC) and the number pad's 5 (0x65).
+  dialog.SetAccelerators({ACCEL{FVIRTKEY | FCONTROL, 'K', 40001}, ACCEL{FVIRTKEY | FCONTROL, 0xBC, 40002},
+                          ACCEL{FVIRTKEY, 0x65, 40003}});
   int fired = 0;
+  int comma = 0;
+  int pad5 = 0;
   dialog.OnControl(40001, 1, [&] { ++fired; });
+  dialog.OnControl(40002, 1, [&] { ++comma; });
+  dialog.OnControl(40003, 1, [&] { ++pad5; });
   Control(dialog.GetSafeWidget(), kText)->setFocus();
   QApplication::setActiveWindow(dialog.GetSafeWidget());
   PressKey(dialog.GetSafeWidget(), Qt::Key_K, Qt::ControlModifier);
   PressKey(dialog.GetSafeWidget(), Qt::Key_K);
+  EXPECT_EQ(fired, 1);
+  PressKey(dialog.GetSafeWidget(), Qt::Key_Comma, Qt::ControlModifier);
+  PressKey(dialog.GetSafeWidget(), Qt::Key_Comma);
+  EXPECT_EQ(comma, 1);
+  PressKey(dialog.GetSafeWidget(), Qt::Key_5, Qt::KeypadModifier);
+  PressKey(dialog.GetSafeWidget(), Qt::Key_5);  // the main row's 5 is another key
+  EXPECT_EQ(pad5, 1);
+}
+
+TEST(Dialog, CtrlBreakAsX11ReportsItBecomesItsCommand) {
+  ExchangeDialog dialog;
+  ASSERT_TRUE(dialog.Create(kExchangeDialog));
+  dialog.SetAccelerators({ACCEL{FVIRTKEY | FCONTROL, 0x03, 40004}});  // Ctrl+Break
+  int fired = 0;
+  dialog.OnControl(40004, 1, [&] { ++fired; });
+  QWidget* text = Control(dialog.GetSafeWidget(), kText);
+  text->setFocus();
+  QApplication::setActiveWindow(dialog.GetSafeWidget());
+  // Ctrl+Pause on X11: the key symbol Break (0xFF6B), to which Qt gives no key code.
+  QKeyEvent press(QEvent::KeyPress, 0, Qt::ControlModifier, 127, 0xFF6B, 0);
+  QApplication::sendEvent(QApplication::focusWidget(), &press);
+  EXPECT_EQ(fired, 1);
+  // Another key without a Qt code is no key.
+  QKeyEvent other(QEvent::KeyPress, 0, Qt::ControlModifier, 200, 0x1008FF2F, 0);
+  QApplication::sendEvent(QApplication::focusWidget(), &other);
   EXPECT_EQ(fired, 1);
 }
 }  // namespace

@@ -19,6 +19,7 @@
 #include <pelorn/platform/ui/detail/ListWidget.h>
 
 #include "support/ui/UiDriver.h"
+#include "support/NamedCase.h"
 
 namespace {
 using namespace pelorn::test;
@@ -68,6 +69,7 @@ struct SortCase {
   LPARAM descending;
   std::vector<std::u16string> expected;
 };
+PELORN_PRINT_CASE_BY_NAME(SortCase)
 class ListSortTest : public ListTest, public testing::WithParamInterface<SortCase> {};
 
 TEST_P(ListSortTest, SortItemsOrdersByItemDataAndKeepsEqualItemsInOrder) {
@@ -86,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
     Directions, ListSortTest,
     testing::Values(SortCase{"Ascending", 0, {u"alpha", u"echo", u"bravo", u"charlie", u"delta"}},
                     SortCase{"Descending", 1, {u"delta", u"charlie", u"bravo", u"alpha", u"echo"}}),
-    [](const testing::TestParamInfo<SortCase>& info) { return std::string(info.param.name); });
+    pelorn::test::CaseName());
 
 CListCtrl* g_sorted = nullptr;
 int ByName(LPARAM a, LPARAM b, LPARAM) {
@@ -177,6 +179,7 @@ struct EditCase {
   LRESULT accept;
   std::u16string expected;
 };
+PELORN_PRINT_CASE_BY_NAME(EditCase)
 class ListEditTest : public ListTest, public testing::WithParamInterface<EditCase> {};
 
 TEST_P(ListEditTest, LabelEditingAsksTheDialogBeforeTakingTheText) {
@@ -201,7 +204,7 @@ TEST_P(ListEditTest, LabelEditingAsksTheDialogBeforeTakingTheText) {
 INSTANTIATE_TEST_SUITE_P(Answers, ListEditTest,
                          testing::Values(EditCase{"Accepted", TRUE, u"omega"},
                                          EditCase{"Refused", FALSE, u"alpha"}),
-                         [](const testing::TestParamInfo<EditCase>& info) { return std::string(info.param.name); });
+                         pelorn::test::CaseName());
 
 // The warnings Qt prints while a test runs.
 QStringList g_warnings;
@@ -216,6 +219,7 @@ struct EndEditCase {
   std::u16string offered;
   std::u16string kept;
 };
+PELORN_PRINT_CASE_BY_NAME(EndEditCase)
 class ListEndEditTest : public ListTest, public testing::WithParamInterface<EndEditCase> {};
 
 // Enter and a click elsewhere keep the typed name, Escape the old one, in a report and in an
@@ -260,7 +264,7 @@ INSTANTIATE_TEST_SUITE_P(
                     EndEditCase{"EnterInIcons", LV_VIEW_ICON, Qt::Key_Return, u"omega", u"omega"},
                     EndEditCase{"EscapeInIcons", LV_VIEW_ICON, Qt::Key_Escape, u"(cancelled)", u"alpha"},
                     EndEditCase{"LeavingInIcons", LV_VIEW_ICON, 0, u"omega", u"omega"}),
-    [](const testing::TestParamInfo<EndEditCase>& info) { return std::string(info.param.name); });
+    pelorn::test::CaseName());
 
 // A name refused with a message (as an invalid file name is) while the window is not active
 // (with a real X server the window becomes active again only some time after the message has
