@@ -65,7 +65,7 @@ CreateResult CreateFileNoReplace(const std::u16string& target, std::string_view 
 
 int CopyFileNoReplace(const std::u16string& source, const std::u16string& target) {
   std::string bytes;
-  if (ReadFileBytes(ToUtf8(source), bytes) != FileReadResult::Ok) return 0;
+  if (ReadSettingsFileBytes(ToUtf8(source), bytes) != FileReadResult::Ok) return 0;
   return CreateFileNoReplace(target, bytes) == CreateResult::Created ? 1 : 0;
 }
 

@@ -120,7 +120,7 @@ void CTermColorList::Refresh() {
   ReadSchemeFolder();
   const std::u16string infoPath = pelorn::SchemeInfoPath();
   std::string bytes;
-  switch (pelorn::ReadFileBytes(pelorn::ToUtf8(infoPath), bytes)) {
+  switch (pelorn::ReadSettingsFileBytes(pelorn::ToUtf8(infoPath), bytes)) {
     case pelorn::FileReadResult::Missing: break;
     case pelorn::FileReadResult::Failed:
       // The folder's version is unknown: an upgrade could add schemes the user removed, and
@@ -218,7 +218,7 @@ int CTermColorList::Copy(unsigned int index) {
   std::u16string from;
   std::string bytes;
   if (!pelorn::SchemeFilePath(source.Name(), from) ||
-      pelorn::ReadFileBytes(pelorn::ToUtf8(from), bytes) != pelorn::FileReadResult::Ok)
+      pelorn::ReadSettingsFileBytes(pelorn::ToUtf8(from), bytes) != pelorn::FileReadResult::Ok)
     return -1;
   // The copy is created exclusively: a name another process took meanwhile is passed over
   // for the next one, as New does; a name too long for a file ends the search.

@@ -283,8 +283,7 @@ std::shared_ptr<const IgnoreRules> CachedIgnoreRules(const std::u16string& path)
   }
   std::string bytes;
   CIniFile file;
-  const bool read = ReadFileBytes(file8, bytes, nullptr, MaxSettingsFileBytes()) == FileReadResult::Ok &&
-                    file.Parse(bytes);
+  const bool read = ReadSettingsFileBytes(file8, bytes) == FileReadResult::Ok && file.Parse(bytes);
   auto rules = std::make_shared<const IgnoreRules>(read ? ReadIgnoreEntries(file) : std::vector<IgnoreEntry>{});
   FileStamp after;
   if (read && StampOf(file8, after) && SameStamp(before, after) && Settled(after)) {

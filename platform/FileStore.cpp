@@ -182,8 +182,11 @@ FileReadResult ReadFileBytes(const std::string& path, std::string& out, std::str
   return ReadFileBytes(path, out, reason, 0);
 }
 
-FileReadResult ReadFileBytes(const std::string& path, std::string& out, std::string* reason,
-                             std::size_t maxBytes) {
+namespace {
+
+// ReadFileBytes with its limit; `howToRaise` ends the refusal of a file above it.
+FileReadResult ReadBoundedBytes(const std::string& path, std::string& out, std::string* reason,
+                                std::size_t maxBytes, const char* howToRaise) {
   out.clear();
   // The type first: opening a FIFO or a device could block or act on the device.
   struct stat st;
@@ -207,7 +210,7 @@ FileReadResult ReadFileBytes(const std::string& path, std::string& out, std::str
   const auto TooLarge = [&] {
     close(fd);
     out.clear();
-    return ReadFailure(reason, "it is larger than " + SizeText(maxBytes) + ", the most it may be");
+    return ReadFailure(reason, "it is larger than " + SizeText(maxBytes) + ", the most it may be" + howToRaise);
   };
   if (maxBytes && static_cast<std::uintmax_t>(st.st_size) > maxBytes) return TooLarge();
   out.reserve(static_cast<size_t>(st.st_size));
@@ -227,6 +230,18 @@ FileReadResult ReadFileBytes(const std::string& path, std::string& out, std::str
   }
   close(fd);
   return FileReadResult::Ok;
+}
+
+}  // namespace
+
+FileReadResult ReadFileBytes(const std::string& path, std::string& out, std::string* reason,
+                             std::size_t maxBytes) {
+  return ReadBoundedBytes(path, out, reason, maxBytes, "");
+}
+
+FileReadResult ReadSettingsFileBytes(const std::string& path, std::string& out, std::string* reason) {
+  return ReadBoundedBytes(path, out, reason, MaxSettingsFileBytes(),
+                          " for a settings file (PELORN_MAX_SETTINGS_FILE_MIB in the environment sets more)");
 }
 
 void SetBeforeRenameHookForTesting(BeforeRenameHook hook) { g_beforeRename = hook; }

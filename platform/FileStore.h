@@ -30,6 +30,10 @@ PELORN_API FileReadResult ReadFileBytes(const std::string& path, std::string& ou
 // $PELORN_MAX_SETTINGS_FILE_MIB mebibytes when that is set to a positive number, else 16 MiB.
 // A larger file is refused as unreadable (and so never replaced), with the limit in words.
 PELORN_API std::size_t MaxSettingsFileBytes();
+// ReadFileBytes within MaxSettingsFileBytes: a larger file is refused with the limit and the
+// variable that raises it in words.
+PELORN_API FileReadResult ReadSettingsFileBytes(const std::string& path, std::string& out,
+                                                std::string* reason = nullptr);
 
 // Replaces the file with `bytes`: a temporary file in the same folder, flushed to disk and
 // renamed over the old one, so a crash leaves the old or the new content. A symbolic link is

@@ -31,7 +31,7 @@ HiveText CachedHive(const std::string& file, const HiveParser& parse) {
       return it->second.text;
   }
   std::string bytes, why;
-  const FileReadResult read = ReadFileBytes(file, bytes, &why, MaxSettingsFileBytes());
+  const FileReadResult read = ReadSettingsFileBytes(file, bytes, &why);
   // A file changed lately is read again, but parsed again only when its bytes differ from
   // those kept: reading is cheap, parsing a large hive is not.
   if (exists && read == FileReadResult::Ok) {

@@ -184,7 +184,7 @@ std::u16string HivePathFor(HKEY hive) {
 
 std::vector<std::string> HiveReadProblems(const std::u16string& path) {
   std::string bytes, error;
-  switch (ReadFileBytes(ToUtf8(path), bytes, &error, MaxSettingsFileBytes())) {
+  switch (ReadSettingsFileBytes(ToUtf8(path), bytes, &error)) {
     case FileReadResult::Missing: return {};
     case FileReadResult::Failed: return {error};
     case FileReadResult::Ok: break;

@@ -71,7 +71,7 @@ FileUpdateResult UpdateFileWith(const std::string& path, const FileUpdateSteps& 
   if (!lock.Locked()) return Fail(FileUpdateStatus::NotLocked, lock.Problem());
   std::string before, why;
   bool existed = true;
-  switch (ReadFileBytes(path, before, &why, MaxSettingsFileBytes())) {
+  switch (ReadSettingsFileBytes(path, before, &why)) {
     case FileReadResult::Failed: return Fail(FileUpdateStatus::Unreadable, why);
     case FileReadResult::Missing:
       if (onMissing == OnMissing::Refuse) return Fail(FileUpdateStatus::Missing, "it does not exist");

@@ -84,7 +84,7 @@ CIniFile MigratedCopy(CGlobalOption& record, const std::string& current, const C
   if (folder.path.empty()) throw pelornctl::CommandFailure("cannot make a private temporary folder");
   const std::string copy = folder.path + "/Pelorn.ini";
   std::string bytes;
-  if (pelorn::ReadFileBytes(current, bytes) == pelorn::FileReadResult::Ok &&
+  if (pelorn::ReadSettingsFileBytes(current, bytes) == pelorn::FileReadResult::Ok &&
       !pelorn::WriteFileAtomically(copy, bytes))
     throw pelornctl::CommandFailure("cannot copy " + current + " for the trial run");
   const std::u16string real = record.m_strPath;
@@ -115,7 +115,7 @@ int ShowReplacedValues(const CIniFile& before, const CIniFile& after) {
 // may still be left out).
 bool IsReadableOrMissing(const std::u16string& path) {
   std::string bytes, error;
-  switch (pelorn::ReadFileBytes(pelornctl::Narrow(path), bytes)) {
+  switch (pelorn::ReadSettingsFileBytes(pelornctl::Narrow(path), bytes)) {
     case pelorn::FileReadResult::Missing: return true;
     case pelorn::FileReadResult::Failed: return false;
     case pelorn::FileReadResult::Ok: break;

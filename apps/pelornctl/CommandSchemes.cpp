@@ -58,7 +58,7 @@ void ReportUnreadSchemeFiles(const CTermColorList& list) {
   std::string problems;
   const std::u16string info = SchemeFolder() + u"/ColorInfo.ini";
   std::string bytes;
-  const pelorn::FileReadResult read = pelorn::ReadFileBytes(Narrow(info), bytes);
+  const pelorn::FileReadResult read = pelorn::ReadSettingsFileBytes(Narrow(info), bytes);
   if (read == pelorn::FileReadResult::Failed ||
       (read == pelorn::FileReadResult::Ok && !CIniFile().Parse(bytes)))
     problems = Narrow(info) + " cannot be read, so the folder is not upgraded";

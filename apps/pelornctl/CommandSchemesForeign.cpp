@@ -122,7 +122,7 @@ void RequireReplaceableExport(const std::string& file, bool force,
                               const std::string& what) {
   if (force) return;
   std::string bytes, why;
-  switch (pelorn::ReadFileBytes(file, bytes, &why, pelorn::MaxSettingsFileBytes())) {
+  switch (pelorn::ReadSettingsFileBytes(file, bytes, &why)) {
     case pelorn::FileReadResult::Missing: return;
     case pelorn::FileReadResult::Failed:
       throw CommandFailure("\"" + file + "\" cannot be read (" + why + "); nothing written (--force replaces it)");
