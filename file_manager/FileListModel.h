@@ -59,7 +59,7 @@ struct FileListRow {
 struct ListingSettings {
   bool showHidden = true;
   std::shared_ptr<const IgnoreRules> ignore;  // null: no rules
-  std::chrono::nanoseconds ignoreBudget = IgnoreMatchBudget::kDefault;  // for all its names
+  std::uint64_t ignoreBudget = IgnoreMatchBudget::kDefault;  // the search work of all its names
 };
 
 enum class EntryRefusal { None, BadName, Hidden, Ignored };

@@ -19,7 +19,7 @@ namespace {
 
 // Backtracking bounds of one search: generous for names of at most a few hundred units,
 // small enough that a catastrophic pattern gives up within microseconds.
-constexpr uint32_t kMatchLimit = 10000;
+constexpr uint32_t kMatchLimit = IgnoreMatchBudget::kLimitCost;
 constexpr uint32_t kDepthLimit = 500;
 
 const std::u16string kNamePrefix = u"IgnoreName_";
@@ -201,7 +201,7 @@ IgnoreRules::IgnoreRules(const std::vector<IgnoreEntry>& entries) {
 IgnoreRules::~IgnoreRules() = default;
 
 int IgnoreRules::FirstMatch(std::u16string_view name) const {
-  IgnoreMatchBudget unlimited(std::chrono::nanoseconds::max());
+  IgnoreMatchBudget unlimited(UINT64_MAX);
   return FirstMatch(name, unlimited);
 }
 
@@ -211,27 +211,29 @@ int IgnoreRules::FirstMatch(std::u16string_view name, IgnoreMatchBudget& budget)
     ++budget.m_unfiltered;
     return -1;
   }
-  const auto start = std::chrono::steady_clock::now();
   MatchData& match = ThreadMatchData();
+  const auto Search = [&](const pcre2_code* code) {
+    const int result = pcre2_match(code, reinterpret_cast<PCRE2_SPTR>(name.data()), name.size(), 0, 0, match.data,
+                                   match.context);
+    const bool limit = result == PCRE2_ERROR_MATCHLIMIT || result == PCRE2_ERROR_DEPTHLIMIT ||
+                       result == PCRE2_ERROR_JIT_STACKLIMIT;
+    const std::uint64_t cost = limit ? IgnoreMatchBudget::kLimitCost : IgnoreMatchBudget::SearchCost(name.size());
+    budget.m_left = cost < budget.m_left ? budget.m_left - cost : 0;
+    return limit ? PCRE2_ERROR_MATCHLIMIT : result;
+  };
   // A name that no rule of an alternation matches is spared each of them; an alternation
   // that matches, or cannot decide, sends the name through its rules one by one.
   bool possible[2] = {true, true};
-  for (int group = 0; group < 2; ++group) {
-    if (!m_together[group]) continue;
-    const int result = pcre2_match(m_together[group]->code, reinterpret_cast<PCRE2_SPTR>(name.data()), name.size(),
-                                   0, 0, match.data, match.context);
-    possible[group] = result != PCRE2_ERROR_NOMATCH;
-  }
+  for (int group = 0; group < 2; ++group)
+    if (m_together[group]) possible[group] = Search(m_together[group]->code) != PCRE2_ERROR_NOMATCH;
   int found = -1;
   for (std::size_t i = 0; i < m_rules.size() && found < 0; ++i) {
     const pcre2_code* code = m_rules[i]->code;
     if (!code || (m_rules[i]->together >= 0 && !possible[m_rules[i]->together])) continue;
-    const int result = pcre2_match(code, reinterpret_cast<PCRE2_SPTR>(name.data()), name.size(), 0, 0,
-                                   match.data, match.context);
+    const int result = Search(code);
     if (result >= 0) {
       found = static_cast<int>(i);
-    } else if (result == PCRE2_ERROR_MATCHLIMIT || result == PCRE2_ERROR_DEPTHLIMIT ||
-               result == PCRE2_ERROR_JIT_STACKLIMIT) {
+    } else if (result == PCRE2_ERROR_MATCHLIMIT) {
       // Undecided: the name is listed, and the rule is named once per listing.
       const int rule = static_cast<int>(i);
       auto& hits = budget.m_limitHits;
@@ -239,20 +241,15 @@ int IgnoreRules::FirstMatch(std::u16string_view name, IgnoreMatchBudget& budget)
         hits.emplace_back(rule, std::u16string(name));
     }
   }
-  const auto spent = std::chrono::steady_clock::now() - start;
-  if (spent >= budget.m_left) {
-    budget.m_left = std::chrono::nanoseconds::zero();
-    budget.m_spent = true;
-  } else {
-    budget.m_left -= spent;
-  }
+  // The name in hand is decided in full; the names after it are listed without the rules.
+  if (budget.m_left == 0) budget.m_spent = true;
   return found;
 }
 
 std::u16string IgnoreMatchBudget::Notice(const IgnoreRules& rules) const {
   std::u16string notice;
   if (m_unfiltered > 0)
-    notice = csFmt(u"The ignore rules took too long: %d entries are listed without them.", m_unfiltered);
+    notice = csFmt(u"The ignore rules took too much work: %d entries are listed without them.", m_unfiltered);
   for (const auto& [rule, name] : m_limitHits) {
     if (!notice.empty()) notice += u" ";
     notice += csFmt(u"Ignore rule %d (%s) is too complex to decide on \"%s\", which is listed.", rule,

@@ -3,7 +3,8 @@
 // "PelornIgnore.ini" in the data folder, and their compiled form. Every rule is a Perl-style
 // pattern searched anywhere in a name (PCRE2 on UTF-16, JIT-compiled), with a bounded amount
 // of backtracking so that no pattern can stall a listing.
-#include <chrono>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -49,13 +50,21 @@ PELORN_API FileUpdateResult UpdateIgnoreFile(const std::u16string& path,
 
 class IgnoreRules;
 
-// What matching one listing may spend and what it met: a time budget for all its names
-// together (many or catastrophic rules must not hold the user-interface thread), and the
-// rules whose search hit the match limit, each reported once.
+// What matching one listing may spend and what it met: one budget of search work for all its
+// names together (many or catastrophic rules must not hold the user-interface thread), and the
+// rules whose search hit the match limit, each reported once. The work is counted, not timed,
+// so that a folder is filtered alike on a fast and a slow or busy machine: a search costs the
+// length of the name and a fixed part, a search stopped at the match limit the whole limit.
 class PELORN_API IgnoreMatchBudget {
  public:
-  static constexpr std::chrono::milliseconds kDefault{500};
-  explicit IgnoreMatchBudget(std::chrono::nanoseconds total = kDefault) : m_left(total) {}
+  // What one search of a name of `length` code units costs, and one stopped at the limit.
+  static constexpr std::uint64_t SearchCost(std::size_t length) { return 16 + length; }
+  static constexpr std::uint64_t kLimitCost = 10000;
+  // At most about a second of searching on a desktop machine (a rule that stops at the limit
+  // on every name); a listing of a million names under a few hundred plain rules spends less
+  // than a third of it.
+  static constexpr std::uint64_t kDefault = std::uint64_t{1} << 28;
+  explicit IgnoreMatchBudget(std::uint64_t total = kDefault) : m_left(total) {}
   // Whether the budget is spent: the names after it are listed without the rules.
   bool Spent() const { return m_spent; }
   // How many names were listed without the rules.
@@ -67,7 +76,7 @@ class PELORN_API IgnoreMatchBudget {
 
  private:
   friend class IgnoreRules;
-  std::chrono::nanoseconds m_left;
+  std::uint64_t m_left;
   bool m_spent = false;
   int m_unfiltered = 0;
   std::vector<std::pair<int, std::u16string>> m_limitHits;

@@ -67,10 +67,10 @@ TEST(FileListModel, HiddenNamesAndIgnoreRulesFilter) {
 TEST(FileListModel, OnceTheListingsIgnoreBudgetIsSpentTheRestIsListedAndSaidSo) {
   pelorn::FileListModel model;
   auto rules = std::make_shared<pelorn::IgnoreRules>(std::vector<pelorn::IgnoreEntry>{{u"tmp"}});
-  model.BeginListing({true, rules, std::chrono::nanoseconds::zero()});
+  model.BeginListing({true, rules, 0});
   for (const char16_t* name : {u"tmp1", u"tmp2", u"tmp3", u"keep"}) model.AddEntry(name, Entry(kFile));
   EXPECT_EQ(Names(model), (std::vector<std::u16string>{u"tmp2", u"tmp3", u"keep"}));
-  EXPECT_EQ(model.IgnoreNotice(), u"The ignore rules took too long: 3 entries are listed without them.");
+  EXPECT_EQ(model.IgnoreNotice(), u"The ignore rules took too much work: 3 entries are listed without them.");
   model.BeginListing({true, rules});
   for (const char16_t* name : {u"tmp1", u"keep"}) model.AddEntry(name, Entry(kFile));
   EXPECT_EQ(Names(model).back(), u"keep");
@@ -89,6 +89,22 @@ TEST(FileListModel, ARuleTooComplexForANameIsNamedOnceAndTheNameListed) {
   for (const std::u16string& name : {hard + u"c", hard + u"d", std::u16string(u"x.o")}) model.AddEntry(name, Entry(kFile));
   EXPECT_EQ(Names(model), (std::vector<std::u16string>{hard + u"c", hard + u"d"}));
   EXPECT_EQ(model.IgnoreNotice(), u"Ignore rule 0 (^(a|aa)+$) is too complex to decide on \"" + hard + u"c\", which is listed.");
+}
+
+// The budget counts search work, not time: a rule that gives up at the match limit on every
+// name spends the same share of it on any machine, so the same names are filtered each time.
+TEST(FileListModel, TheIgnoreBudgetCountsWorkSoAListingIsFilteredAlikeEveryTime) {
+  auto rules = std::make_shared<pelorn::IgnoreRules>(std::vector<pelorn::IgnoreEntry>{{u"^(a|aa)+$", true}});
+  const std::u16string hard(30, u'a');
+  for (int run = 0; run < 3; ++run) {
+    pelorn::FileListModel model;
+    // Room for two searches that stop at the limit.
+    model.BeginListing({true, rules, 2 * pelorn::IgnoreMatchBudget::kLimitCost});
+    for (const char16_t* end : {u"c", u"d", u"e", u"f"}) model.AddEntry(hard + end, Entry(kFile));
+    EXPECT_EQ(model.Count(), 4);
+    EXPECT_EQ(model.IgnoreNotice(), u"The ignore rules took too much work: 2 entries are listed without them. "
+                                    u"Ignore rule 0 (^(a|aa)+$) is too complex to decide on \"" + hard + u"c\", which is listed.");
+  }
 }
 
 TEST(FileListModel, RecordAndCellTexts) {
