@@ -62,7 +62,7 @@ struct ListingSettings {
   std::uint64_t ignoreBudget = IgnoreMatchBudget::kDefault;  // the search work of all its names
 };
 
-enum class EntryRefusal { None, BadName, Hidden, Ignored };
+enum class EntryRefusal { NotRefused, UnlistableName, Hidden, Ignored };
 
 class PELORN_API FileListModel {
  public:

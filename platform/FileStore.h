@@ -80,9 +80,4 @@ class PELORN_API FileLock {
 // those of files without a lock once they are older than any write takes.
 PELORN_API void RemoveIdleTemporaryFiles(const std::string& path);
 
-// Tests only: called by WriteFileAtomically after the temporary file is written and flushed,
-// just before the rename, with the temporary file's path (null: no hook).
-using BeforeRenameHook = void (*)(const std::string& temporaryPath);
-PELORN_API void SetBeforeRenameHookForTesting(BeforeRenameHook hook);
-
 }  // namespace pelorn
