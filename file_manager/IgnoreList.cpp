@@ -19,7 +19,7 @@ namespace {
 
 // Backtracking bounds of one search: generous for names of at most a few hundred units,
 // small enough that a catastrophic pattern gives up within microseconds.
-constexpr uint32_t kMatchLimit = IgnoreMatchBudget::kLimitCost;
+constexpr uint32_t kMatchLimit = 10000;
 constexpr uint32_t kDepthLimit = 500;
 
 const std::u16string kNamePrefix = u"IgnoreName_";
@@ -134,6 +134,7 @@ struct IgnoreRules::Rule {
   pcre2_code* code = nullptr;
   std::u16string error;
   int together = -1;  // the alternation it is part of, or -1
+  std::size_t alternatives = 1;  // the rules an alternation joins
   ~Rule() { pcre2_code_free(code); }
 };
 
@@ -191,6 +192,7 @@ IgnoreRules::IgnoreRules(const std::vector<IgnoreEntry>& entries) {
     if (members[group] < 2) continue;
     auto together = std::make_unique<Rule>();
     together->code = CompilePattern(joined[group], group == 1, nullptr);
+    together->alternatives = static_cast<std::size_t>(members[group]);
     if (together->code) m_together[group] = std::move(together);
   }
   // A rule whose alternation could not be made is tried on its own.
@@ -212,12 +214,13 @@ int IgnoreRules::FirstMatch(std::u16string_view name, IgnoreMatchBudget& budget)
     return -1;
   }
   MatchData& match = ThreadMatchData();
-  const auto Search = [&](const pcre2_code* code) {
-    const int result = pcre2_match(code, reinterpret_cast<PCRE2_SPTR>(name.data()), name.size(), 0, 0, match.data,
+  const auto Search = [&](const Rule& rule) {
+    const int result = pcre2_match(rule.code, reinterpret_cast<PCRE2_SPTR>(name.data()), name.size(), 0, 0, match.data,
                                    match.context);
     const bool limit = result == PCRE2_ERROR_MATCHLIMIT || result == PCRE2_ERROR_DEPTHLIMIT ||
                        result == PCRE2_ERROR_JIT_STACKLIMIT;
-    const std::uint64_t cost = limit ? IgnoreMatchBudget::kLimitCost : IgnoreMatchBudget::SearchCost(name.size());
+    const std::uint64_t cost =
+        limit ? IgnoreMatchBudget::kLimitCost : IgnoreMatchBudget::SearchCost(name.size(), rule.alternatives);
     budget.m_left = cost < budget.m_left ? budget.m_left - cost : 0;
     return limit ? PCRE2_ERROR_MATCHLIMIT : result;
   };
@@ -225,20 +228,20 @@ int IgnoreRules::FirstMatch(std::u16string_view name, IgnoreMatchBudget& budget)
   // that matches, or cannot decide, sends the name through its rules one by one.
   bool possible[2] = {true, true};
   for (int group = 0; group < 2; ++group)
-    if (m_together[group]) possible[group] = Search(m_together[group]->code) != PCRE2_ERROR_NOMATCH;
+    if (m_together[group]) possible[group] = Search(*m_together[group]) != PCRE2_ERROR_NOMATCH;
   int found = -1;
   for (std::size_t i = 0; i < m_rules.size() && found < 0; ++i) {
-    const pcre2_code* code = m_rules[i]->code;
-    if (!code || (m_rules[i]->together >= 0 && !possible[m_rules[i]->together])) continue;
-    const int result = Search(code);
+    const Rule& rule = *m_rules[i];
+    if (!rule.code || (rule.together >= 0 && !possible[rule.together])) continue;
+    const int result = Search(rule);
     if (result >= 0) {
       found = static_cast<int>(i);
     } else if (result == PCRE2_ERROR_MATCHLIMIT) {
       // Undecided: the name is listed, and the rule is named once per listing.
-      const int rule = static_cast<int>(i);
+      const int index = static_cast<int>(i);
       auto& hits = budget.m_limitHits;
-      if (std::none_of(hits.begin(), hits.end(), [rule](const auto& hit) { return hit.first == rule; }))
-        hits.emplace_back(rule, std::u16string(name));
+      if (std::none_of(hits.begin(), hits.end(), [index](const auto& hit) { return hit.first == index; }))
+        hits.emplace_back(index, std::u16string(name));
     }
   }
   // The name in hand is decided in full; the names after it are listed without the rules.

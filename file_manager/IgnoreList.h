@@ -53,17 +53,19 @@ class IgnoreRules;
 // What matching one listing may spend and what it met: one budget of search work for all its
 // names together (many or catastrophic rules must not hold the user-interface thread), and the
 // rules whose search hit the match limit, each reported once. The work is counted, not timed,
-// so that a folder is filtered alike on a fast and a slow or busy machine: a search costs the
-// length of the name and a fixed part, a search stopped at the match limit the whole limit.
+// so that a folder is filtered alike on a fast and a slow or busy machine. A unit is about a
+// nanosecond of searching on a desktop machine: a search costs a fixed part, the name's
+// length and each further alternative of a joined pattern; a search stopped at the match
+// limit costs what reaching the limit does.
 class PELORN_API IgnoreMatchBudget {
  public:
-  // What one search of a name of `length` code units costs, and one stopped at the limit.
-  static constexpr std::uint64_t SearchCost(std::size_t length) { return 16 + length; }
-  static constexpr std::uint64_t kLimitCost = 10000;
-  // At most about a second of searching on a desktop machine (a rule that stops at the limit
-  // on every name); a listing of a million names under a few hundred plain rules spends less
-  // than a third of it.
-  static constexpr std::uint64_t kDefault = std::uint64_t{1} << 28;
+  static constexpr std::uint64_t SearchCost(std::size_t length, std::size_t alternatives = 1) {
+    return 100 + 2 * std::uint64_t{length} + 30 * (std::uint64_t{alternatives} - 1);
+  }
+  static constexpr std::uint64_t kLimitCost = 40000;
+  // About a second of searching: a listing of a million names under twenty rules, or of
+  // 100,000 names under two hundred, spends less than it.
+  static constexpr std::uint64_t kDefault = 1000000000;
   explicit IgnoreMatchBudget(std::uint64_t total = kDefault) : m_left(total) {}
   // Whether the budget is spent: the names after it are listed without the rules.
   bool Spent() const { return m_spent; }
