@@ -107,6 +107,19 @@ TEST(FileListModel, TheIgnoreBudgetCountsWorkSoAListingIsFilteredAlikeEveryTime)
   }
 }
 
+// Rules joined in one pattern cost the budget as many alternatives: a budget of one search of
+// the three joined rules and one of the rule that then matches covers the first name only.
+TEST(FileListModel, JoinedRulesCostTheBudgetByTheirNumber) {
+  auto rules = std::make_shared<pelorn::IgnoreRules>(
+      std::vector<pelorn::IgnoreEntry>{{u"^tmp", true}, {u"\\.o$", true}, {u"~$", true}});
+  pelorn::FileListModel model;
+  using Budget = pelorn::IgnoreMatchBudget;
+  model.BeginListing({true, rules, Budget::SearchCost(4, 3) + Budget::SearchCost(4)});
+  for (const char16_t* name : {u"tmp1", u"aa.o", u"bbb~", u"keep"}) model.AddEntry(name, Entry(kFile));
+  EXPECT_EQ(Names(model), (std::vector<std::u16string>{u"aa.o", u"bbb~", u"keep"}));
+  EXPECT_EQ(model.IgnoreNotice(), u"The ignore rules took too much work: 3 entries are listed without them.");
+}
+
 TEST(FileListModel, RecordAndCellTexts) {
   pelorn::FileListModel model;
   model.BeginListing({});
