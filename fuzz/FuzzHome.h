@@ -19,10 +19,12 @@ inline std::filesystem::path& HomeRoot() {
   return root;
 }
 
-// Points HOME, XDG_CONFIG_HOME and XDG_STATE_HOME at a new folder /tmp/pelorn-fuzz-<what>-*,
+// Points HOME, XDG_CONFIG_HOME and XDG_STATE_HOME at a new folder pelorn-fuzz-<what>-* in
+// memory (/dev/shm, where the writers' flushes to disk cost nothing; else /tmp),
 // XDG_CONFIG_DIRS at its "etc"; the folder.
 inline const std::filesystem::path& MakePrivateHome(const std::string& what) {
-  std::string pattern = "/tmp/pelorn-fuzz-" + what + "-XXXXXX";
+  const char* base = access("/dev/shm", W_OK | X_OK) == 0 ? "/dev/shm" : "/tmp";
+  std::string pattern = std::string(base) + "/pelorn-fuzz-" + what + "-XXXXXX";
   if (!mkdtemp(pattern.data())) std::abort();
   HomeRoot() = pattern;
   for (const char* var : {"HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME"}) setenv(var, pattern.c_str(), 1);
