@@ -67,7 +67,7 @@ std::string RunningProgramPath() {
 }
 
 bool WriteAutostartEntry(const std::string& programPath, std::string* why) {
-  const auto Refuse = [why](const char* reason) {
+  const auto Refuse = [why](const std::string& reason) {
     if (why) *why = reason;
     return false;
   };
@@ -78,8 +78,10 @@ bool WriteAutostartEntry(const std::string& programPath, std::string* why) {
   if (!g_utf8_validate(programPath.data(), static_cast<gssize>(programPath.size()), nullptr))
     return Refuse("the program's path is not UTF-8 text, which a desktop entry cannot hold");
   if (!MakeFolder(home) || !MakeFolder(home + "/autostart")) return Refuse("its folder cannot be made");
-  if (!WriteFileAtomically(AutostartEntryPath(), FormatAutostartEntry(programPath), 0644))
-    return Refuse("it cannot be written");
+  if (!WriteFileAtomically(AutostartEntryPath(), FormatAutostartEntry(programPath), 0644)) {
+    const std::string refusal = LinkWriteProblem(AutostartEntryPath());
+    return Refuse(refusal.empty() ? "it cannot be written" : refusal);
+  }
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <glib.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <string>
@@ -80,6 +81,24 @@ TEST(AutostartEntry, AProgramPathThatIsNotUtf8IsRefusedWithTheReason) {
   EXPECT_FALSE(pelorn::WriteAutostartEntry("/opt/caf\xe9/pelorn", &why));
   EXPECT_EQ(why, "the program's path is not UTF-8 text, which a desktop entry cannot hold");
   EXPECT_EQ(StartedProgram(pelorn::test::ReadTextFile(expected)), "/usr/bin/pelorn");
+}
+
+// Another user links the entry to the user's ~/.profile in an autostart folder anyone may
+// write: the entry is refused with that reason and the file linked to keeps its content.
+TEST(AutostartEntry, ALinkAnotherUserPlantedInTheFolderIsRefusedWithTheReason) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to make a link of another user";
+  const std::string folder = std::string(std::getenv("XDG_CONFIG_HOME")) + "/autostart";
+  const std::string profile = pelorn::test::WriteTextFile(pelorn::test::TestRoot() + "/profile", "PATH=/bin\n");
+  mkdir(folder.c_str(), 0777);
+  chmod(folder.c_str(), 0777);
+  const std::string entry = folder + "/pelorn.desktop";
+  ASSERT_EQ(symlink(profile.c_str(), entry.c_str()), 0);
+  ASSERT_EQ(lchown(entry.c_str(), 4242, 4242), 0);
+  std::string why;
+  EXPECT_FALSE(pelorn::WriteAutostartEntry("/usr/bin/pelorn", &why));
+  EXPECT_EQ(why, "it is a link made by another user (uid 4242)");
+  EXPECT_EQ(pelorn::test::ReadTextFile(profile), "PATH=/bin\n");
+  unlink(entry.c_str());
 }
 
 TEST(AutostartEntry, RunningProgramIsThisTest) {
