@@ -12,8 +12,10 @@
 namespace {
 
 // The member name and field of every text member, in one table for both directions.
+// Names as views of literals: compared without measuring them, and still NUL-terminated for
+// jsoncpp's member access.
 struct TextMember {
-  const char* key;
+  std::string_view key;
   std::u16string CQuickCommand::*field;
 };
 constexpr TextMember kTextMembers[] = {
@@ -24,7 +26,7 @@ constexpr TextMember kTextMembers[] = {
 };
 
 struct IntMember {
-  const char* key;
+  std::string_view key;
   int CQuickCommand::*field;
   Json::ValueType type;  // intValue, or booleanValue for the flags
 };
@@ -35,7 +37,7 @@ constexpr IntMember kIntMembers[] = {
     {"appendCR", &CQuickCommand::m_bAppendCR, Json::booleanValue},
     {"visible", &CQuickCommand::m_bVisible, Json::booleanValue},
 };
-constexpr const char* kIdMember = "id";
+constexpr std::string_view kIdMember = "id";
 
 bool ParseJson(const std::string& utf8, Json::Value& root) {
   // A reader at the builder's default settings, made once per thread: making one reads every
@@ -70,10 +72,15 @@ FieldMembers FindFieldMembers(const Json::Value& root) {
       found.id = value;
       continue;
     }
-    for (std::size_t i = 0; i < std::size(kTextMembers); ++i)
-      if (name == kTextMembers[i].key) found.texts[i] = value;
-    for (std::size_t i = 0; i < std::size(kIntMembers); ++i)
-      if (name == kIntMembers[i].key) found.ints[i] = value;
+    bool named = false;
+    for (std::size_t i = 0; i < std::size(kTextMembers) && !named; ++i) {
+      named = name == kTextMembers[i].key;
+      if (named) found.texts[i] = value;
+    }
+    for (std::size_t i = 0; i < std::size(kIntMembers) && !named; ++i) {
+      named = name == kIntMembers[i].key;
+      if (named) found.ints[i] = value;
+    }
   }
   return found;
 }
@@ -120,9 +127,9 @@ void CQuickCommand::Reset() {
 
 std::u16string CQuickCommand::Serialize() const {
   Json::Value root(Json::objectValue);
-  for (const IntMember& m : kIntMembers) root[m.key] = Json::Int(this->*m.field);
-  root[kIdMember] = Json::UInt(m_nID);
-  for (const TextMember& m : kTextMembers) root[m.key] = pelorn::ToUtf8(this->*m.field);
+  for (const IntMember& m : kIntMembers) root[m.key.data()] = Json::Int(this->*m.field);
+  root[kIdMember.data()] = Json::UInt(m_nID);
+  for (const TextMember& m : kTextMembers) root[m.key.data()] = pelorn::ToUtf8(this->*m.field);
   Json::StreamWriterBuilder builder;
   std::ostringstream out;
   std::unique_ptr<Json::StreamWriter> writer(builder.newStreamWriter());
