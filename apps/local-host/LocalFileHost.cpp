@@ -6,7 +6,7 @@
 
 namespace pelorn::host {
 
-LocalFileHost::LocalFileHost(CFileManagerWrapper& pane, std::string root)
-    : PaneHostBase(pane, std::make_unique<LocalBackend>(), std::move(root)) {}
+LocalFileHost::LocalFileHost(CFileManagerWrapper& pane, std::string root, HostWorker::Mode mode)
+    : PaneHostBase(pane, std::make_unique<LocalBackend>(), std::move(root), u"/", mode) {}
 
 }  // namespace pelorn::host

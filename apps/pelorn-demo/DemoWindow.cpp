@@ -1,6 +1,7 @@
 #include "DemoWindow.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QDockWidget>
@@ -155,6 +156,13 @@ DemoWindow::DemoWindow(DemoSettings settings, QWidget* parent)
   m_terminal->setFocus();
 }
 
+void DemoWindow::closeEvent(QCloseEvent* event) {
+  if (MayClose())
+    QMainWindow::closeEvent(event);
+  else
+    event->ignore();
+}
+
 DemoWindow::~DemoWindow() {
   m_paneHost.reset();
   m_frame.Detach();
@@ -233,7 +241,7 @@ void DemoWindow::BuildMenus() {
 
   QMenu* pane = addMenu(QStringLiteral("File Manager"));
   pane->addAction(QStringLiteral("&Refresh"), this, [this] {
-    if (m_paneHost && !m_paneHost->Refresh()) ShowStatus(QStringLiteral("The folder cannot be read"));
+    if (m_paneHost) m_paneHost->Refresh();
   });
   QAction* newFolder = pane->addAction(QStringLiteral("New &Folder"), this, &DemoWindow::MakeFolderInPane);
   newFolder->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));

@@ -71,6 +71,7 @@ class DemoWindow : public QMainWindow {
   void RenameScheme();
   void DeleteScheme();
   void ImportSchemes();
+  // Makes a new folder in the pane; once made, it is the one row selected, its name in edit.
   void MakeFolderInPane();
   void ChooseDownloadFolder();
   void ShowAbout();
@@ -89,7 +90,14 @@ class DemoWindow : public QMainWindow {
   QTabWidget& Tabs() const { return *m_tabs; }
   const std::vector<QAction*>& KeyActions() const { return m_keyActions; }
 
+ protected:
+  // While a transfer runs, asks whether to stop it; the window stays open unless the answer is Yes.
+  void closeEvent(QCloseEvent* event) override;
+
  private:
+  // False when the person keeps the window open (a transfer runs and is not to be stopped).
+  bool MayClose();
+  void EditNewFolderName(const std::u16string& name);
   void BuildMenus();
   // Gives the menu bar's titles (when the Alt menu key is on) and the appearance bar's labels
   // mnemonics that none of the key map's Alt+letter keys is.

@@ -36,9 +36,9 @@ void DemoWindow::BuildPane() {
   } else {
     m_paneHost = MakeLocalPaneHost(m_pane, m_settings.folder, m_settings.downloadFolder);
   }
-  if (!m_paneHost->Refresh()) ShowStatus(QStringLiteral("The folder cannot be read: ") + QString::fromStdString(m_paneHost->Describe()));
   m_paneHost->SetFailureListener(
       [this](const std::vector<std::string>& failures, bool asked) { ShowPaneFailures(failures, asked); });
+  m_paneHost->Refresh();
 }
 
 void DemoWindow::ShowPaneFailures(const std::vector<std::string>& failures, bool asked) {
@@ -54,7 +54,10 @@ void DemoWindow::ShowPaneFailures(const std::vector<std::string>& failures, bool
 
 void DemoWindow::MakeFolderInPane() {
   if (!m_paneHost) return;
-  const std::u16string name = m_paneHost->MakeFolder();
+  m_paneHost->MakeFolder([this](const std::u16string& name) { EditNewFolderName(name); });
+}
+
+void DemoWindow::EditNewFolderName(const std::u16string& name) {
   if (name.empty()) return;  // the host has shown why
   ShowStatus(QStringLiteral("Made the folder ") + ToQString(name));
   // The new row alone selected, its name in edit: a new folder is named as it is made.
@@ -67,6 +70,15 @@ void DemoWindow::MakeFolderInPane() {
   list.EnsureVisible(row, FALSE);
   if (QWidget* widget = list.GetSafeWidget()) widget->setFocus(Qt::OtherFocusReason);
   list.EditLabel(row);
+}
+
+bool DemoWindow::MayClose() {
+  if (!m_paneHost || !m_paneHost->Transferring()) return true;
+  const int answer = ui::PromptMessageBox(&m_frame, u"A transfer is running. Stop it and close the window?",
+                                          MB_YESNO | MB_ICONQUESTION);
+  if (answer != IDYES) return false;
+  m_paneHost->Stop();
+  return true;
 }
 
 void DemoWindow::ChooseDownloadFolder() {

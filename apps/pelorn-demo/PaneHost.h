@@ -16,17 +16,25 @@ struct SftpTarget;
 class PaneHost {
  public:
   virtual ~PaneHost();
-  // Lists the current folder into the pane again; false when it cannot be read.
-  virtual bool Refresh() = 0;
+  // Lists the current folder into the pane again (a failure goes to the failure listener).
+  virtual void Refresh() = 0;
   // Where the pane is, as the status bar and the About box show it ("/home/u",
   // "sftp://u@h:22/").
   virtual std::string Describe() const = 0;
   // Told each request's failures in words; `asked` when the person asked for what failed.
   using FailureListener = std::function<void(const std::vector<std::string>& failures, bool asked)>;
   virtual void SetFailureListener(FailureListener listener) = 0;
-  // Makes a new folder in the current folder and lists again; its name, or empty when the
-  // host cannot (or does not offer it).
-  virtual std::u16string MakeFolder() { return {}; }
+  // Makes a new folder in the current folder and lists again; `made` is then told its name,
+  // or empty when the host cannot (or does not offer it).
+  using MadeFolder = std::function<void(const std::u16string& name)>;
+  virtual void MakeFolder(MadeFolder made) {
+    if (made) made({});
+  }
+  // True while a request is queued or runs, or its result has not been shown yet.
+  virtual bool Busy() const = 0;
+  // True while an upload or download is queued or runs; Stop ends them.
+  virtual bool Transferring() const = 0;
+  virtual void Stop() = 0;
   // Where downloads go from now on; false when the host does not download.
   virtual bool SetDownloadFolder(const std::string& folder) {
     (void)folder;

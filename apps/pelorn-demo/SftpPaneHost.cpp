@@ -18,10 +18,13 @@ namespace {
 class SftpPaneHost final : public PaneHost {
  public:
   explicit SftpPaneHost(std::unique_ptr<host::SftpFileHost> host) : m_host(std::move(host)) {}
-  bool Refresh() override { return m_host->ListFolder(); }
+  void Refresh() override { m_host->ListFolder(); }
   std::string Describe() const override { return "sftp://" + m_host->Describe() + ToUtf8(m_host->CurrentFolder()); }
   void SetFailureListener(FailureListener listener) override { m_host->SetFailureListener(std::move(listener)); }
-  std::u16string MakeFolder() override { return m_host->MakeFolder(); }
+  void MakeFolder(MadeFolder made) override { m_host->MakeFolder(std::move(made)); }
+  bool Busy() const override { return m_host->Busy(); }
+  bool Transferring() const override { return m_host->Transferring(); }
+  void Stop() override { m_host->Stop(); }
   bool SetDownloadFolder(const std::string& folder) override {
     m_host->SetDownloadFolder(folder);
     return true;

@@ -1,7 +1,5 @@
 #include "SftpFileHost.h"
 
-#include <QCoreApplication>
-
 #include <pelorn/platform/Text.h>
 
 namespace pelorn::host {
@@ -25,7 +23,5 @@ std::unique_ptr<SftpFileHost> SftpFileHost::Connect(CFileManagerWrapper& pane, c
   host->ListFolder();
   return host;
 }
-
-void SftpFileHost::BetweenBlocks() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
 }  // namespace pelorn::host

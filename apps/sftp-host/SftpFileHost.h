@@ -1,9 +1,9 @@
 #pragma once
 // SftpFileHost: the two host windows of a file manager pane on an SFTP server (PaneHostBase
 // over SftpBackend). It starts in the login's own folder and goes where the user opens
-// folders (up to the server's "/"); every request acts in the folder shown. Transfers run on
-// the user-interface thread in blocking calls, one block at a time; between blocks the pane
-// is repainted (user input waits until the transfer ends).
+// folders (up to the server's "/"); every request acts in the folder shown. Connecting runs
+// on the caller's thread (its questions are the user's); from then on the session is used
+// by the host's worker thread alone, so the window stays usable during every transfer.
 #include <memory>
 #include <string>
 
@@ -22,9 +22,6 @@ class SftpFileHost : public PaneHostBase {
 
   // "user@host:port".
   const std::string& Describe() const { return m_connection.Describe(); }
-
- protected:
-  void BetweenBlocks() override;
 
  private:
   SftpFileHost(CFileManagerWrapper& pane, std::unique_ptr<SftpBackend> backend, std::u16string start);

@@ -62,8 +62,10 @@ class Pane : public ::testing::Test {
     m_pane.GetSafeWidget()->resize(600, 400);
     m_pane.GetSafeWidget()->show();
     QApplication::setActiveWindow(m_pane.GetSafeWidget());
-    m_host = std::make_unique<pelorn::host::LocalFileHost>(m_pane, m_root.string());
-    ASSERT_TRUE(m_host->ListFolder());
+    // The host's work runs at once on this thread: these cases are about what the pane sends.
+    m_host = std::make_unique<pelorn::host::LocalFileHost>(m_pane, m_root.string(), pelorn::host::HostWorker::Mode::Inline);
+    m_host->ListFolder();
+    ASSERT_TRUE(m_host->Failures().empty());
   }
 
   CFileManagerListCtrl& List() { return m_pane.m_wndList; }
@@ -475,7 +477,8 @@ TEST_F(Pane, TheHostNeverFollowsALinkOutOfItsFolder) {
   fs::create_symlink(outside / "secret.txt", m_root / "secret.txt");
   fs::create_directory_symlink(outside, m_root / "away");
   m_host->SetDownloadFolder(target.string());
-  ASSERT_TRUE(m_host->ListFolder());
+  m_host->ListFolder();
+  ASSERT_TRUE(m_host->Failures().empty());
 
   Select({u"secret.txt"});
   List().FileManagerDownload();
@@ -523,8 +526,9 @@ TEST_F(Pane, SavingTheIgnoreListRebuildsEveryListAndCancellingDoesNot) {
 }
 
 TEST_F(Pane, TheHostMakesAFolderUnderTheNextFreeName) {
-  EXPECT_EQ(m_host->MakeFolder(), u"New Folder");
-  EXPECT_EQ(m_host->MakeFolder(), u"New Folder (1)");
+  std::vector<std::u16string> made;
+  for (int i = 0; i < 2; ++i) m_host->MakeFolder([&made](const std::u16string& name) { made.push_back(name); });
+  EXPECT_EQ(made, (std::vector<std::u16string>{u"New Folder", u"New Folder (1)"}));
   EXPECT_TRUE(fs::is_directory(m_root / "New Folder (1)"));
   EXPECT_EQ(Shown().front(), u"docs");
   EXPECT_GE(Row(u"New Folder (1)"), 0);

@@ -26,6 +26,7 @@
 #include "PaneHost.h"
 #include "SftpTarget.h"
 #include "SshdTest.h"
+#include "support/ui/PaneHostWait.h"
 #include "support/ui/ScriptedPrompts.h"
 #include "support/ui/UiDriver.h"
 
@@ -64,6 +65,9 @@ class DemoSftp : public pelorn::test::SshdTest {
     m_window->show();
     QApplication::setActiveWindow(m_window.get());
     ProcessEvents();
+    if (m_window->Host()) {
+      EXPECT_TRUE(pelorn::test::WaitUntilIdle(*m_window->Host()));
+    }
     return *m_window;
   }
 
@@ -93,11 +97,13 @@ TEST_F(DemoSftp, ATrustedHostKeyOpensThePaneOnTheServersFolder) {
   const int row = list.FindItemCaseSensitive(u"notes.txt");
   ASSERT_GE(row, 0);
   window.MakeFolderInPane();
+  ASSERT_TRUE(pelorn::test::WaitUntilIdle(*window.Host()));
   EXPECT_TRUE(fs::is_directory(fs::path(m_server.Served()) / "New Folder"));
 
   list.UnselectAllItems();
   list.SetItemState(list.FindItemCaseSensitive(u"notes.txt"), LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
   list.FileManagerDownload();  // as a drag of the row out of the pane does
+  ASSERT_TRUE(pelorn::test::WaitUntilIdle(*window.Host()));
   EXPECT_EQ(ReadAll(m_downloads / "notes.txt"), "remote notes\n");
 }
 
@@ -126,11 +132,43 @@ TEST_F(DemoSftp, NoPortGivenTakesTheSshConfigurationsAndTheTabNamesTheLogin) {
   });
   ::SendCopyDataText(window.Pane().m_wndList.GetCoreFrameWnd(), nullptr, pelorn::kRequestRename,
                      *pelorn::RenameRequestText(u"notes.txt", u"taken.txt"));
-  ProcessEvents();
+  ASSERT_TRUE(pelorn::test::WaitUntilIdle(*window.Host()));
   EXPECT_EQ(prompts.Messages().size(), 2u);
   EXPECT_EQ(ReadAll(fs::path(m_server.Served()) / "notes.txt"), "remote notes\n");
   EXPECT_GE(window.Pane().m_wndList.FindItemCaseSensitive(u"notes.txt"), 0);
   EXPECT_GE(window.Pane().m_wndList.FindItemCaseSensitive(u"taken.txt"), 0);
+}
+
+TEST_F(DemoSftp, ClosingTheWindowDuringADownloadAsksWhetherToStopIt) {
+  const fs::path huge = fs::path(m_server.Served()) / "huge.bin";
+  std::ofstream{huge};
+  fs::resize_file(huge, 1ull << 30);
+  pelorn::test::ScriptedPrompts prompts;
+  prompts.AnswerMessage(IDYES);  // the host key
+  pelorn::demo::DemoWindow& window = Open();
+  ASSERT_NE(window.Host(), nullptr) << window.PaneError();
+  CFileManagerListCtrl& list = window.Pane().m_wndList;
+  list.UnselectAllItems();
+  list.SetItemState(list.FindItemCaseSensitive(u"huge.bin"), LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+  list.FileManagerDownload();
+  ASSERT_TRUE(pelorn::test::WaitUntil([&] { return window.Pane().IsShowProgressCtrl(); }));
+
+  // No keeps the window and the download; Yes stops it and closes.
+  const auto asked = [](const pelorn::test::AskedPrompt& question) {
+    EXPECT_NE(question.text.find(u"transfer is running"), std::u16string::npos) << pelorn::ToUtf8(question.text);
+    EXPECT_EQ(question.type & 0xFu, static_cast<UINT>(MB_YESNO));
+  };
+  prompts.AnswerMessage(IDNO, asked);
+  EXPECT_FALSE(window.close());
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_TRUE(window.Host()->Transferring());
+  prompts.AnswerMessage(IDYES, asked);
+  EXPECT_TRUE(window.close());
+  EXPECT_FALSE(window.isVisible());
+  ASSERT_TRUE(pelorn::test::WaitUntilIdle(*window.Host()));
+  EXPECT_FALSE(window.Host()->Transferring());
+  EXPECT_FALSE(fs::exists(m_downloads / "huge.bin"));
+  EXPECT_EQ(prompts.Messages().size(), 3u);  // the stop the person chose is not a warning too
 }
 
 TEST_F(DemoSftp, ARefusedHostKeyLeavesThePanesHintAndTheReason) {

@@ -15,6 +15,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -35,6 +36,7 @@
 #include "SftpPromptDialogs.h"
 #include "SshdTest.h"
 #include "support/ui/FileListRows.h"
+#include "support/ui/PaneHostWait.h"
 #include "support/ui/ScriptedPrompts.h"
 #include "support/ui/UiDriver.h"
 
@@ -161,10 +163,13 @@ class SftpPane : public SftpServer {
     m_host = Connect(script, error);
     ASSERT_NE(m_host, nullptr) << error;
     EXPECT_TRUE(script.keyQuestions.empty());
+    WaitForHost();
     QApplication::setActiveWindow(m_pane.GetSafeWidget());
   }
 
   CFileManagerListCtrl& List() { return m_pane.m_wndList; }
+  // Until the host's worker has done every request and the pane shows the results.
+  void WaitForHost() { ASSERT_TRUE(pelorn::test::WaitUntilIdle(*m_host)); }
   Names Shown() {
     Names names;
     for (int i = 0; i < List().GetItemCount(); ++i) names.push_back(List().GetItemText(i, 0));
@@ -177,6 +182,7 @@ class SftpPane : public SftpServer {
     list->setFocus();
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : list, static_cast<Qt::Key>(key));
     ProcessEvents();
+    WaitForHost();
   }
   std::u16string ServedShown() const { return pelorn::FromUtf8(m_served.string()); }
   std::string Failures() const {
@@ -222,12 +228,14 @@ TEST_F(SftpPane, RenamingInPlaceRenamesOnTheServerButNeverOverAnEntry) {
   QTest::keyClicks(editor, QStringLiteral("diary"));
   QTest::keyClick(editor, Qt::Key_Return);
   ProcessEvents();
+  WaitForHost();
   EXPECT_EQ(ReadFile(m_served / "diary.txt"), std::string(200, 'n'));
   EXPECT_FALSE(fs::exists(m_served / "notes.txt"));
   EXPECT_TRUE(m_host->Failures().empty()) << Failures();
 
   // A name that another entry took meanwhile: refused, both entries kept.
   ::SendCopyDataText(m_host->CoreFrame(), nullptr, pelorn::kRequestRename, u"b.log|diary.txt");
+  WaitForHost();
   ASSERT_EQ(m_host->Failures().size(), 1u);
   EXPECT_NE(m_host->Failures()[0].find("exists"), std::string::npos) << Failures();
   EXPECT_EQ(ReadFile(m_served / "b.log"), "0123456789");
@@ -249,8 +257,12 @@ TEST_F(SftpPane, DeletingRemovesFilesAndWholeFoldersOnTheServer) {
 }
 
 TEST_F(SftpPane, AFolderIsMadeUnderTheNextFreeName) {
-  EXPECT_EQ(m_host->MakeFolder(), u"New Folder");
-  EXPECT_EQ(m_host->MakeFolder(), u"New Folder (1)");
+  Names made;
+  for (int i = 0; i < 2; ++i) {
+    m_host->MakeFolder([&made](const std::u16string& name) { made.push_back(name); });
+    WaitForHost();  // the next free name is the list's, once the first is listed
+  }
+  EXPECT_EQ(made, (Names{u"New Folder", u"New Folder (1)"}));
   EXPECT_TRUE(fs::is_directory(m_served / "New Folder"));
   EXPECT_TRUE(fs::is_directory(m_served / "New Folder (1)"));
   EXPECT_GE(Row(u"New Folder (1)"), 0);
@@ -275,10 +287,14 @@ TEST_F(SftpPane, UploadAndDownloadCopyEveryByteWithProgress) {
   });
 
   List().UploadFiles({pelorn::FromUtf8((local / "big.bin").string()), pelorn::FromUtf8((local / "empty.bin").string())});
-  ProcessEvents();
+  WaitForHost();
   EXPECT_TRUE(m_host->Failures().empty()) << Failures();
-  // Ten blocks of 32 KiB of 307207 bytes, by the local file's size (the new file is not listed).
-  EXPECT_EQ(shown, (std::vector<int>{10, 21, 31, 42, 53, 63, 74, 85, 95, 100}));
+  // The newest share of the local file's size (the new file is not listed) whenever the window
+  // takes it: some of the ten blocks' 10, 21, ..., 95, always growing, and 100 at the end.
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.back(), 100);
+  EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
+  for (int value : shown) EXPECT_TRUE(value == 100 || value % 10 <= 5) << value;
   EXPECT_FALSE(m_pane.IsShowProgressCtrl());  // gone once the copies have ended
   EXPECT_EQ(ReadFile(m_served / "big.bin"), big);
   EXPECT_TRUE(fs::exists(m_served / "empty.bin"));
@@ -288,6 +304,7 @@ TEST_F(SftpPane, UploadAndDownloadCopyEveryByteWithProgress) {
   m_pane.SetProgress(0);
   Select({u"big.bin"});
   List().FileManagerDownload();  // as a drag of the row out of the list does
+  WaitForHost();
   EXPECT_TRUE(m_host->Failures().empty()) << Failures();
   EXPECT_EQ(ReadFile(downloads / "big.bin"), big);
   EXPECT_EQ(m_pane.GetLastProgress(), 100u);
@@ -298,10 +315,53 @@ TEST_F(SftpPane, UploadAndDownloadCopyEveryByteWithProgress) {
   List().UploadFiles({pelorn::FromUtf8((local / "notes.txt").string())});
   Select({u"big.bin"});
   List().FileManagerDownload();
+  WaitForHost();
   ASSERT_EQ(m_host->Failures().size(), 2u) << Failures();
   for (const std::string& failure : m_host->Failures()) EXPECT_NE(failure.find("exists"), std::string::npos) << failure;
   EXPECT_EQ(ReadFile(m_served / "notes.txt"), std::string(200, 'n'));
   EXPECT_EQ(ReadFile(downloads / "big.bin"), big);
+}
+
+// A file of `size` zero bytes that takes no room on disk, for copies that last.
+void WriteSparseFile(const fs::path& path, std::uintmax_t size) {
+  WriteFile(path, "");
+  fs::resize_file(path, size);
+}
+
+TEST_F(SftpPane, TheWindowIsServedDuringADownloadAndAStopEndsIt) {
+  const fs::path downloads = fs::path(m_dir.path().toStdString()) / "downloads";
+  fs::create_directories(downloads);
+  WriteSparseFile(m_served / "huge.bin", 1ull << 30);
+  m_host->ListFolder();
+  WaitForHost();
+  m_host->SetDownloadFolder(downloads.string());
+  Select({u"huge.bin"});
+  List().FileManagerDownload();
+  // The bar is on screen: the first blocks came, and the window shows them as they come.
+  ASSERT_TRUE(pelorn::test::WaitUntil([this] { return m_pane.IsShowProgressCtrl(); }));
+  ASSERT_TRUE(m_host->Transferring());
+  // The window answers the pane while the copy goes on: a copied path, a folder opened.
+  ::PostMessage(m_host->CoreFrame(), pelorn::FileManagerOpMessage(), pelorn::kOpCopyPath, GlobalAddAtomW(u"b.log"));
+  ProcessEvents();
+  EXPECT_EQ(m_host->CopiedPath(), ServedShown() + u"/b.log");
+  const unsigned shownBefore = m_pane.GetLastProgress();
+  ASSERT_TRUE(pelorn::test::WaitUntil([&] { return m_pane.GetLastProgress() > shownBefore; }));
+  EXPECT_TRUE(m_host->Transferring());
+
+  ::PostMessage(m_host->CoreFrame(), pelorn::FileManagerOpMessage(), pelorn::kOpStop, 0);
+  WaitForHost();
+  EXPECT_FALSE(m_host->Transferring());
+  EXPECT_LT(m_pane.GetLastProgress(), 100u);
+  ASSERT_EQ(m_host->Failures().size(), 1u) << Failures();
+  EXPECT_EQ(m_host->Failures()[0], "cannot download huge.bin: stopped");
+  EXPECT_TRUE(fs::is_empty(downloads));  // nothing of it is left
+  EXPECT_FALSE(m_pane.IsShowProgressCtrl());
+
+  // The session goes on: the next request is served.
+  Select({u"b.log"});
+  List().FileManagerDownload();
+  WaitForHost();
+  EXPECT_EQ(ReadFile(downloads / "b.log"), "0123456789");
 }
 
 // The server's processes for the sessions it serves (never the listening one), as the
@@ -323,8 +383,10 @@ std::vector<pid_t> SessionProcesses(pid_t server) {
 TEST_F(SftpPane, AServerThatGoesAwayMidDownloadLeavesNoPartialFile) {
   const fs::path downloads = fs::path(m_dir.path().toStdString()) / "downloads";
   fs::create_directories(downloads);
-  WriteFile(m_served / "big.bin", RandomBytes(256 * 1024));
+  // Large enough that the worker is still copying when the window sees the first block.
+  WriteSparseFile(m_served / "big.bin", 256u << 20);
   m_host->ListFolder();
+  WaitForHost();
   m_host->SetCopyBlockSize(16 * 1024);
   m_host->SetDownloadFolder(downloads.string());
   pid_t server = 0;
@@ -348,6 +410,7 @@ TEST_F(SftpPane, AServerThatGoesAwayMidDownloadLeavesNoPartialFile) {
   });
   Select({u"big.bin"});
   List().FileManagerDownload();
+  WaitForHost();
   ASSERT_TRUE(killed);
   EXPECT_FALSE(fs::exists(downloads / "big.bin"));
   EXPECT_TRUE(fs::is_empty(downloads));
@@ -360,6 +423,7 @@ TEST_F(SftpPane, AServerThatGoesAwayMidDownloadLeavesNoPartialFile) {
 TEST_F(SftpPane, NamesThatAreNotOneEntryOfTheFolderAreRefused) {
   WriteFile(m_served / "bad\xff.txt", "keep");
   m_host->ListFolder();
+  WaitForHost();
   ASSERT_GE(Row(u"bad\uFFFD.txt"), 0);  // shown as the pane shows such names
   m_host->SetDownloadFolder(m_dir.path().toStdString());
   struct Case {
@@ -376,6 +440,7 @@ TEST_F(SftpPane, NamesThatAreNotOneEntryOfTheFolderAreRefused) {
     SCOPED_TRACE(pelorn::ToUtf8(c.text));
     const std::size_t before = m_host->Failures().size();
     ::SendCopyDataText(m_host->CoreFrame(), nullptr, c.code, c.text);
+    WaitForHost();
     ASSERT_EQ(m_host->Failures().size(), before + 1);
   }
   EXPECT_NE(m_host->Failures()[0].find("not valid UTF-8"), std::string::npos) << Failures();
