@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <ctime>
 #include <filesystem>
 
 #include <pelorn/file_manager/FileItem.h>
@@ -13,12 +14,23 @@
 #include <pelorn/platform/Text.h>
 
 #include "LocalBackend.h"
+#include "PartFiles.h"
 
 namespace pelorn::host {
 
 namespace {
 std::string JoinPath(const std::string& folder, const std::string& name) {
   return folder.ends_with('/') ? folder + name : folder + "/" + name;
+}
+
+// Removes the part files that killed copies left in the folder at `path` (its `entries`),
+// and takes them out of the entries.
+void RemoveStalePartFiles(FileBackend& backend, const std::string& path, std::vector<BackendEntry>& entries) {
+  const std::int64_t now = std::time(nullptr);
+  std::erase_if(entries, [&](const BackendEntry& entry) {
+    std::string ignored;
+    return IsStalePartFile(entry, now) && backend.RemoveFile(JoinPath(path, entry.name), ignored);
+  });
 }
 
 // True when a listed name is one entry of its folder: a server may list anything.
@@ -95,7 +107,10 @@ void PaneHostBase::ReadListing(const std::u16string& folder, Outcome& outcome) {
   listing.folder = folder;
   std::string why;
   listing.read = m_backend->List(TreePath(folder), listing.entries, why);
-  if (listing.read) return;
+  if (listing.read) {
+    RemoveStalePartFiles(*m_backend, TreePath(folder), listing.entries);
+    return;
+  }
   listing.entries.clear();
   outcome.failures.push_back("cannot list " + ToUtf8(folder) + ": " + why);
 }
@@ -125,6 +140,16 @@ void PaneHostBase::ShowListing(const FolderListing& listing) {
     list.Sort();
   }
   list.SetRedraw(TRUE);
+}
+
+void PaneHostBase::SetDownloadFolder(std::string folder) {
+  m_downloadFolder = std::move(folder);
+  Submit(false, false, {}, [folder = m_downloadFolder](Outcome&) {
+    LocalBackend local;
+    std::vector<BackendEntry> entries;
+    std::string ignored;
+    if (!folder.empty() && local.List(folder, entries, ignored)) RemoveStalePartFiles(local, folder, entries);
+  });
 }
 
 void PaneHostBase::ListFolder() {

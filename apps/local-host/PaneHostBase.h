@@ -85,8 +85,10 @@ class PaneHostBase {
   bool Busy() const { return m_worker->Busy(); }
   // True while an upload or download is queued or runs.
   bool Transferring() const { return m_transfers > 0; }
-  // Where downloads are copied to (none set: no download is done).
-  void SetDownloadFolder(std::string folder) { m_downloadFolder = std::move(folder); }
+  // Where downloads are copied to (none set: no download is done). The part files that killed
+  // downloads left there are removed (PartFiles.h); so are those of a served folder when it
+  // is listed.
+  void SetDownloadFolder(std::string folder);
   // Bytes per block of a copy, each block reported to the pane's progress bar.
   void SetCopyBlockSize(std::size_t bytes) { m_blockSize = bytes ? bytes : 1; }
 

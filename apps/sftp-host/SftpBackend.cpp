@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "PartFiles.h"
+
 namespace pelorn::host {
 namespace {
 
@@ -38,12 +40,14 @@ class SftpSource : public FileSource {
   const SftpConnection& m_connection;
 };
 
+// Writes the part file beside the final name, and renames it there (never over an entry)
+// once it is complete.
 class SftpSink : public FileSink {
  public:
   static constexpr std::size_t kMaxWrite = 64 * 1024;
 
-  SftpSink(sftp_file file, std::string path, const SftpConnection& connection)
-      : m_file(file), m_path(std::move(path)), m_connection(connection) {}
+  SftpSink(sftp_file file, std::string partPath, std::string path, SftpBackend& backend)
+      : m_file(file), m_partPath(std::move(partPath)), m_path(std::move(path)), m_backend(backend) {}
   ~SftpSink() override {
     std::string ignored;
     if (m_file) Finish(false, ignored);
@@ -56,7 +60,7 @@ class SftpSink : public FileSink {
       // One request carries at most what every server takes in one message.
       const ssize_t n = sftp_write(m_file, data, std::min(size, kMaxWrite));
       if (n <= 0) {
-        why = m_connection.LastError();
+        why = m_backend.Connection().LastError();
         return false;
       }
       data += n;
@@ -68,9 +72,10 @@ class SftpSink : public FileSink {
   bool Finish(bool keep, std::string& why) override {
     bool ok = sftp_close(m_file) == SSH_OK;
     m_file = nullptr;
-    if (!ok) why = m_connection.LastError();
+    if (!ok) why = m_backend.Connection().LastError();
+    if (keep && ok) ok = m_backend.Rename(m_partPath, m_path, why);
     if (!keep || !ok) {
-      sftp_unlink(m_connection.Sftp(), m_path.c_str());
+      sftp_unlink(m_backend.Connection().Sftp(), m_partPath.c_str());
       ok = false;
     }
     return ok;
@@ -78,8 +83,8 @@ class SftpSink : public FileSink {
 
  private:
   sftp_file m_file;
-  std::string m_path;
-  const SftpConnection& m_connection;
+  std::string m_partPath, m_path;
+  SftpBackend& m_backend;
 };
 
 }  // namespace
@@ -173,12 +178,17 @@ std::unique_ptr<FileSink> SftpBackend::CreateServedFile(const std::string& path,
     why = "an entry of that name exists";
     return nullptr;
   }
-  sftp_file file = sftp_open(m_connection->Sftp(), path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+  const std::string part = PartFilePath(path);
+  if (Attributes{sftp_lstat(m_connection->Sftp(), part.c_str())}) {
+    why = PartCopyRunsReason(part);
+    return nullptr;
+  }
+  sftp_file file = sftp_open(m_connection->Sftp(), part.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
   if (!file) {
     Failed(why);
     return nullptr;
   }
-  return std::make_unique<SftpSink>(file, path, *m_connection);
+  return std::make_unique<SftpSink>(file, part, path, *this);
 }
 
 }  // namespace pelorn::host

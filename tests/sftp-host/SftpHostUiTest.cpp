@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QCoreApplication>
 #include <QProcess>
 #include <QProgressBar>
 #include <QTemporaryDir>
@@ -16,6 +17,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -362,6 +365,93 @@ TEST_F(SftpPane, TheWindowIsServedDuringADownloadAndAStopEndsIt) {
   List().FileManagerDownload();
   WaitForHost();
   EXPECT_EQ(ReadFile(downloads / "b.log"), "0123456789");
+}
+
+// What a killed transfer leaves: the test program runs itself as a child that makes one
+// transfer (SftpChild below, told what by the environment) and is killed with SIGKILL while
+// it writes; then a new host over the same folders removes what the child left.
+constexpr const char* kChildTransfer = "PELORN_TEST_CHILD_TRANSFER";
+
+struct ChildTransfer {
+  const char* kind;  // "download" or "upload"
+  const char* name;
+};
+
+TEST_F(SftpPane, AKilledTransferLeavesNoFileUnderItsNameAndItsPartGoesAtTheNextStart) {
+  const fs::path downloads = fs::path(m_dir.path().toStdString()) / "downloads";
+  const fs::path local = fs::path(m_dir.path().toStdString()) / "local";
+  fs::create_directories(downloads);
+  fs::create_directories(local);
+  WriteSparseFile(m_served / "huge.bin", 1ull << 30);
+  WriteSparseFile(local / "up.bin", 1ull << 30);
+  const ChildTransfer transfers[] = {{"download", "huge.bin"}, {"upload", "up.bin"}};
+  std::vector<fs::path> parts;
+  for (const ChildTransfer& transfer : transfers) {
+    SCOPED_TRACE(transfer.kind);
+    const bool download = std::string(transfer.kind) == "download";
+    const fs::path final = (download ? downloads : m_served) / transfer.name;
+    const fs::path part = final.parent_path() / ("." + std::string(transfer.name) + ".pelorn-part");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(kChildTransfer, transfer.kind);
+    environment.insert("PELORN_TEST_CHILD_PORT", QString::number(m_server.Port()));
+    environment.insert("PELORN_TEST_CHILD_SERVER", QString::fromStdString(m_server.Path("")));
+    environment.insert("PELORN_TEST_CHILD_PATH",
+                       QString::fromStdString(download ? downloads.string() : (local / "up.bin").string()));
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=SftpChild.*"});
+    ASSERT_TRUE(child.waitForStarted());
+    // Killed once the copy has written some of the part file.
+    std::error_code missing;
+    const bool writing = pelorn::test::WaitUntil([&] { return fs::file_size(part, missing) > 0 && !missing; });
+    kill(static_cast<pid_t>(child.processId()), SIGKILL);
+    child.waitForFinished(10000);
+    ASSERT_TRUE(writing);
+    EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
+    EXPECT_FALSE(fs::exists(final));
+    EXPECT_TRUE(fs::exists(part));
+    parts.push_back(part);
+  }
+  // An hour later, a host starts over the same folders: the parts are removed, a part file
+  // that a copy may still be writing (a fresh one) is left alone.
+  for (const fs::path& part : parts) fs::last_write_time(part, fs::file_time_type::clock::now() - std::chrono::hours(2));
+  WriteFile(downloads / ".running.bin.pelorn-part", "being written");
+  m_host->SetDownloadFolder(downloads.string());
+  m_host->ListFolder();
+  WaitForHost();
+  for (const fs::path& part : parts) EXPECT_FALSE(fs::exists(part)) << part;
+  EXPECT_TRUE(fs::exists(downloads / ".running.bin.pelorn-part"));
+  EXPECT_LT(Row(u".up.bin.pelorn-part"), 0);
+  EXPECT_TRUE(m_host->Failures().empty()) << Failures();
+}
+
+// The child of the test above: connects to the parent's server and makes the transfer it is
+// told, until it is killed. Skipped when run as a test of its own.
+TEST(SftpChild, MakesTheTransferItIsTold) {
+  const char* kind = std::getenv(kChildTransfer);
+  if (!kind) GTEST_SKIP() << "run by the killed transfer test only";
+  const std::string server = std::getenv("PELORN_TEST_CHILD_SERVER");
+  const std::string path = std::getenv("PELORN_TEST_CHILD_PATH");
+  pelorn::host::SftpOptions options;
+  options.knownHostsFile = server + "known_hosts";
+  options.globalKnownHostsFile = server + "no_global_known_hosts";
+  options.readConfigFiles = false;
+  const pelorn::host::SftpTarget target{UserName(), "127.0.0.1", std::atoi(std::getenv("PELORN_TEST_CHILD_PORT")),
+                                        server + "user_ed25519"};
+  CFileManagerWrapper pane;
+  ASSERT_TRUE(pane.Create(nullptr, 1));
+  std::string error;
+  std::unique_ptr<SftpFileHost> host = SftpFileHost::Connect(pane, target, options, {}, error);
+  ASSERT_NE(host, nullptr) << error;
+  ASSERT_TRUE(pelorn::test::WaitUntilIdle(*host));
+  if (std::string(kind) == "download") {
+    host->SetDownloadFolder(path);
+    ::SendCopyDataText(host->CoreFrame(), nullptr, pelorn::kRequestDownload, u"huge.bin");
+  } else {
+    ::SendCopyDataText(host->CoreFrame(), nullptr, pelorn::kRequestUpload, pelorn::FromUtf8(path));
+  }
+  pelorn::test::WaitUntilIdle(*host, 120000);
 }
 
 // The server's processes for the sessions it serves (never the listening one), as the
