@@ -36,6 +36,7 @@ struct DemoSettings {
   std::string folder;          // the pane's local folder
   std::string downloadFolder;  // where downloads go (empty: the folder's Downloads, else none)
   std::optional<SftpTarget> sftp;
+  long sftpInactivitySeconds = 30;  // a request fails when the server sends nothing this long
   std::string quickSet;  // the quick button set shown (empty: the first set, else "Default")
   // A set given in memory (pictures): shown and edited, never written.
   std::unique_ptr<CQuickCommandList> quickSetInMemory;

@@ -27,7 +27,7 @@ void DemoWindow::BuildPane() {
     resizeDocks({dock}, {540}, Qt::Horizontal);
   }
   if (m_settings.sftp) {
-    m_paneHost = ConnectSftpPaneHost(m_pane, *m_settings.sftp, this, m_paneError);
+    m_paneHost = ConnectSftpPaneHost(m_pane, *m_settings.sftp, m_settings.sftpInactivitySeconds, this, m_paneError);
     if (!m_paneHost) {
       m_pane.ShowFMListCtrl(FALSE);
       return;

@@ -48,8 +48,9 @@ std::unique_ptr<PaneHost> MakeLocalPaneHost(CFileManagerWrapper& pane, std::stri
                                             std::string downloadFolder);
 
 // The pane served by an SFTP session to `target`; null with `error` in words when it cannot
-// be opened. `owner` is the window of the questions asked while connecting.
+// be opened. `owner` is the window of the questions asked while connecting;
+// `inactivitySeconds` how long a request waits on a server that sends nothing.
 std::unique_ptr<PaneHost> ConnectSftpPaneHost(CFileManagerWrapper& pane, const SftpTarget& target,
-                                              QWidget* owner, std::string& error);
+                                              long inactivitySeconds, QWidget* owner, std::string& error);
 
 }  // namespace pelorn::demo

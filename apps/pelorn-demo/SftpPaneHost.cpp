@@ -36,11 +36,13 @@ class SftpPaneHost final : public PaneHost {
 
 }  // namespace
 
-std::unique_ptr<PaneHost> ConnectSftpPaneHost(CFileManagerWrapper& pane, const SftpTarget& target, QWidget* owner,
-                                              std::string& error) {
+std::unique_ptr<PaneHost> ConnectSftpPaneHost(CFileManagerWrapper& pane, const SftpTarget& target,
+                                              long inactivitySeconds, QWidget* owner, std::string& error) {
   const host::SftpTarget server{target.user, target.host, target.port, target.identityFile};
+  host::SftpOptions options;
+  options.inactivitySeconds = inactivitySeconds;
   std::unique_ptr<host::SftpFileHost> sftp =
-      host::SftpFileHost::Connect(pane, server, {}, host::SftpPromptDialogs(CWnd::FromWidget(owner, true)), error);
+      host::SftpFileHost::Connect(pane, server, options, host::SftpPromptDialogs(CWnd::FromWidget(owner, true)), error);
   if (!sftp) return nullptr;
   // Dragged rows land in the user's download folder until another one is chosen.
   const QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);

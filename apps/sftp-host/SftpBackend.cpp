@@ -25,11 +25,15 @@ using Attributes = std::unique_ptr<sftp_attributes_struct, AttributesFree>;
 class SftpSource : public FileSource {
  public:
   SftpSource(sftp_file file, const SftpConnection& connection) : m_file(file), m_connection(connection) {}
-  ~SftpSource() override { sftp_close(m_file); }
+  ~SftpSource() override {
+    const SftpConnection::Waiting waiting(m_connection);
+    sftp_close(m_file);
+  }
   SftpSource(const SftpSource&) = delete;
   SftpSource& operator=(const SftpSource&) = delete;
 
   long long Read(char* buffer, std::size_t size, std::string& why) override {
+    const SftpConnection::Waiting waiting(m_connection);
     const ssize_t n = sftp_read(m_file, buffer, size);
     if (n < 0) why = m_connection.LastError();
     return n;
@@ -56,6 +60,7 @@ class SftpSink : public FileSink {
   SftpSink& operator=(const SftpSink&) = delete;
 
   bool Write(const char* data, std::size_t size, std::string& why) override {
+    const SftpConnection::Waiting waiting(m_backend.Connection());
     while (size > 0) {
       // One request carries at most what every server takes in one message.
       const ssize_t n = sftp_write(m_file, data, std::min(size, kMaxWrite));
@@ -70,6 +75,7 @@ class SftpSink : public FileSink {
   }
 
   bool Finish(bool keep, std::string& why) override {
+    const SftpConnection::Waiting waiting(m_backend.Connection());
     bool ok = sftp_close(m_file) == SSH_OK;
     m_file = nullptr;
     if (!ok) why = m_backend.Connection().LastError();
@@ -110,6 +116,7 @@ bool SftpBackend::Failed(std::string& why) const {
 }
 
 bool SftpBackend::List(const std::string& folder, std::vector<BackendEntry>& entries, std::string& why) {
+  const SftpConnection::Waiting waiting(*m_connection);
   sftp_dir dir = sftp_opendir(m_connection->Sftp(), folder.c_str());
   if (!dir) return Failed(why);
   while (Attributes entry{sftp_readdir(m_connection->Sftp(), dir)}) {
@@ -123,6 +130,7 @@ bool SftpBackend::List(const std::string& folder, std::vector<BackendEntry>& ent
 }
 
 FileBackend::Kind SftpBackend::KindOf(const std::string& path, std::string& why) {
+  const SftpConnection::Waiting waiting(*m_connection);
   const Attributes attributes{sftp_lstat(m_connection->Sftp(), path.c_str())};
   if (!attributes) {
     Failed(why);
@@ -132,6 +140,7 @@ FileBackend::Kind SftpBackend::KindOf(const std::string& path, std::string& why)
 }
 
 bool SftpBackend::Rename(const std::string& from, const std::string& to, std::string& why) {
+  const SftpConnection::Waiting waiting(*m_connection);
   // Servers differ in whether a rename replaces an entry of the new name: look first.
   if (Attributes{sftp_lstat(m_connection->Sftp(), to.c_str())}) {
     why = "an entry of that name exists";
@@ -141,18 +150,22 @@ bool SftpBackend::Rename(const std::string& from, const std::string& to, std::st
 }
 
 bool SftpBackend::RemoveFile(const std::string& path, std::string& why) {
+  const SftpConnection::Waiting waiting(*m_connection);
   return sftp_unlink(m_connection->Sftp(), path.c_str()) == SSH_OK || Failed(why);
 }
 
 bool SftpBackend::RemoveFolder(const std::string& path, std::string& why) {
+  const SftpConnection::Waiting waiting(*m_connection);
   return sftp_rmdir(m_connection->Sftp(), path.c_str()) == SSH_OK || Failed(why);
 }
 
 bool SftpBackend::MakeFolder(const std::string& path, std::string& why) {
+  const SftpConnection::Waiting waiting(*m_connection);
   return sftp_mkdir(m_connection->Sftp(), path.c_str(), 0755) == SSH_OK || Failed(why);
 }
 
 std::unique_ptr<FileSource> SftpBackend::OpenServedFile(const std::string& path, std::string& why) {
+  const SftpConnection::Waiting waiting(*m_connection);
   // Only a regular file: the server would wait forever opening a FIFO, and a link is not
   // the entry the user chose.
   const Attributes attributes{sftp_lstat(m_connection->Sftp(), path.c_str())};
@@ -173,6 +186,7 @@ std::unique_ptr<FileSource> SftpBackend::OpenServedFile(const std::string& path,
 }
 
 std::unique_ptr<FileSink> SftpBackend::CreateServedFile(const std::string& path, std::string& why) {
+  const SftpConnection::Waiting waiting(*m_connection);
   // The exclusive open refuses an existing entry, but servers say only "failure" then.
   if (Attributes{sftp_lstat(m_connection->Sftp(), path.c_str())}) {
     why = "an entry of that name exists";

@@ -6,7 +6,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <sys/socket.h>
+
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 
 #include <pelorn/platform/XdgBaseDirectories.h>
@@ -231,7 +235,44 @@ struct SftpLoginCallbacks {
   ssh_callbacks_struct callbacks{};
 };
 
+namespace {
+// Milliseconds of the steady clock.
+std::int64_t SteadyMilliseconds() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+// Each arrival of channel data, seen before the SFTP reader takes it (nothing is consumed).
+int NoteChannelData(ssh_session, ssh_channel, void*, uint32_t, int, void* userdata) {
+  static_cast<std::atomic<std::int64_t>*>(userdata)->store(SteadyMilliseconds());
+  return 0;
+}
+}  // namespace
+
 SftpConnection::SftpConnection(ssh_session session) : m_session(session) {}
+
+SftpConnection::Waiting::Waiting(const SftpConnection& connection)
+    : m_connection(connection), m_outermost(connection.m_waitingSince.load() == 0) {
+  if (m_outermost) m_connection.m_waitingSince.store(SteadyMilliseconds());
+}
+
+SftpConnection::Waiting::~Waiting() {
+  if (m_outermost) m_connection.m_waitingSince.store(0);
+}
+
+bool SftpConnection::CutIfStalled() {
+  const std::int64_t since = m_waitingSince.load();
+  if (since == 0 || m_stalled.load()) return false;
+  const std::int64_t quiet = SteadyMilliseconds() - std::max(since, m_lastByte.load());
+  if (quiet < m_inactivitySeconds * 1000) return false;
+  m_stalled.store(true);
+  Cut();
+  return true;
+}
+
+void SftpConnection::Cut() {
+  if (m_socket >= 0) shutdown(m_socket, SHUT_RDWR);
+}
 
 std::unique_ptr<SftpConnection> SftpConnection::Open(const SftpTarget& target, const SftpOptions& options,
                                                      const SftpPrompts& prompts, std::string& error) {
@@ -328,6 +369,18 @@ std::unique_ptr<SftpConnection> SftpConnection::Open(const SftpTarget& target, c
     error = "the server " + target.host + " has no SFTP service for " + account + ": " + SessionError(session);
     return nullptr;
   }
+  // From now on a stalled server is named by the inactivity limit (CutIfStalled), not by
+  // libssh's own wait, which would only start waiting again.
+  connection->m_host = target.host;
+  connection->m_inactivitySeconds = options.inactivitySeconds > 0 ? options.inactivitySeconds : 30;
+  connection->m_socket = ssh_get_fd(session);
+  const long replyTimeout = connection->m_inactivitySeconds + 10;
+  ssh_options_set(session, SSH_OPTIONS_TIMEOUT, &replyTimeout);
+  connection->m_channelCallbacks = std::make_unique<ssh_channel_callbacks_struct>();
+  ssh_callbacks_init(connection->m_channelCallbacks.get());
+  connection->m_channelCallbacks->userdata = &connection->m_lastByte;
+  connection->m_channelCallbacks->channel_data_function = NoteChannelData;
+  ssh_add_channel_callbacks(connection->m_sftp->channel, connection->m_channelCallbacks.get());
   return connection;
 }
 
@@ -349,6 +402,8 @@ std::string SftpConnection::LastError() const {
                                        "the server failed", "a bad message", "no connection", "the connection is lost",
                                        "not supported by the server", "an invalid handle", "no such path",
                                        "an entry of that name exists", "write-protected", "no medium"};
+  if (m_stalled.load())
+    return m_host + " stopped answering (no data for " + std::to_string(m_inactivitySeconds) + " s)";
   const int code = m_sftp ? sftp_get_error(m_sftp) : 0;
   std::string words = code > 0 && code < static_cast<int>(std::size(kWords)) ? kWords[code] : "";
   if (!ssh_is_connected(m_session)) words = "the connection to the server is lost";

@@ -6,7 +6,18 @@ namespace pelorn::host {
 
 SftpFileHost::SftpFileHost(CFileManagerWrapper& pane, std::unique_ptr<SftpBackend> backend, std::u16string start)
     : PaneHostBase(pane, std::move(backend), "", std::move(start)),
-      m_connection(static_cast<SftpBackend&>(Backend()).Connection()) {}
+      m_connection(static_cast<SftpBackend&>(Backend()).Connection()),
+      m_watchdog(std::make_unique<QTimer>()) {
+  QObject::connect(m_watchdog.get(), &QTimer::timeout, [this] { m_connection.CutIfStalled(); });
+  m_watchdog->start(200);
+}
+
+SftpFileHost::~SftpFileHost() {
+  m_watchdog.reset();
+  // Whatever still waits on the server ends now: the worker is joined next, and without a
+  // watchdog a stalled server would hold it.
+  if (Busy()) m_connection.Cut();
+}
 
 std::unique_ptr<SftpFileHost> SftpFileHost::Connect(CFileManagerWrapper& pane, const SftpTarget& target,
                                                     const SftpOptions& options, const SftpPrompts& prompts,

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QStatusBar>
 #include <QTemporaryDir>
 
 #include <pwd.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -16,6 +18,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <pelorn/file_manager/FileManagerRequests.h>
 #include <pelorn/file_manager/FileManagerWrapper.h>
@@ -54,13 +57,14 @@ class DemoSftp : public pelorn::test::SshdTest {
   }
 
   // The window on the test's server; `port` 0 leaves the port to the SSH configuration.
-  pelorn::demo::DemoWindow& Open(std::optional<int> port = std::nullopt) {
+  pelorn::demo::DemoWindow& Open(std::optional<int> port = std::nullopt, long inactivitySeconds = 30) {
     const passwd* user = getpwuid(getuid());
     m_user = user ? user->pw_name : "root";
     pelorn::demo::DemoSettings settings;
     settings.folder = m_dir.path().toStdString();
     settings.downloadFolder = m_downloads.string();
     settings.sftp = pelorn::demo::SftpTarget{m_user, "127.0.0.1", port.value_or(m_server.Port()), m_server.Path("user_ed25519")};
+    settings.sftpInactivitySeconds = inactivitySeconds;
     m_window = std::make_unique<pelorn::demo::DemoWindow>(std::move(settings));
     m_window->show();
     QApplication::setActiveWindow(m_window.get());
@@ -169,6 +173,39 @@ TEST_F(DemoSftp, ClosingTheWindowDuringADownloadAsksWhetherToStopIt) {
   EXPECT_FALSE(window.Host()->Transferring());
   EXPECT_FALSE(fs::exists(m_downloads / "huge.bin"));
   EXPECT_EQ(prompts.Messages().size(), 3u);  // the stop the person chose is not a warning too
+}
+
+TEST_F(DemoSftp, AServerThatStopsAnsweringIsNamedInAMessageBoxAndTheStatusBar) {
+  const fs::path huge = fs::path(m_server.Served()) / "huge.bin";
+  std::ofstream{huge};
+  fs::resize_file(huge, 1ull << 30);
+  pelorn::test::ScriptedPrompts prompts;
+  prompts.AnswerMessage(IDYES);  // the host key
+  pelorn::demo::DemoWindow& window = Open(std::nullopt, 2);
+  ASSERT_NE(window.Host(), nullptr) << window.PaneError();
+  CFileManagerListCtrl& list = window.Pane().m_wndList;
+  list.UnselectAllItems();
+  list.SetItemState(list.FindItemCaseSensitive(u"huge.bin"), LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+  list.FileManagerDownload();
+  ASSERT_TRUE(pelorn::test::WaitUntil([&] { return window.Pane().IsShowProgressCtrl(); }));
+  pid_t server = 0;
+  std::ifstream(m_server.Path("sshd.pid")) >> server;
+  std::vector<pid_t> sessions;
+  std::ifstream children("/proc/" + std::to_string(server) + "/task/" + std::to_string(server) + "/children");
+  for (pid_t child; children >> child;) sessions.push_back(child);
+  ASSERT_FALSE(sessions.empty());
+  for (pid_t pid : sessions) kill(pid, SIGSTOP);  // the session's process and, with it, what it runs
+  const std::u16string said = u"Cannot download huge.bin: 127.0.0.1 stopped answering (no data for 2 s)";
+  prompts.AnswerMessage(IDOK, [&](const pelorn::test::AskedPrompt& asked) {
+    EXPECT_EQ(asked.text, said);
+    EXPECT_EQ(window.statusBar()->currentMessage().toStdU16String(), said);
+  });
+  const bool ended = pelorn::test::WaitUntilIdle(*window.Host(), (2 + 5) * 1000);
+  for (pid_t pid : sessions) kill(pid, SIGKILL);
+  for (pid_t pid : sessions) kill(pid, SIGCONT);
+  ASSERT_TRUE(ended);
+  EXPECT_EQ(prompts.Messages().size(), 2u);
+  EXPECT_FALSE(fs::exists(m_downloads / "huge.bin"));
 }
 
 TEST_F(DemoSftp, ARefusedHostKeyLeavesThePanesHintAndTheReason) {

@@ -510,6 +510,58 @@ TEST_F(SftpPane, AServerThatGoesAwayMidDownloadLeavesNoPartialFile) {
   EXPECT_FALSE(m_pane.IsShowProgressCtrl());
 }
 
+TEST_F(SftpPane, AServerThatStopsAnsweringMidDownloadIsNamedWithinTheLimit) {
+  // A host with a short limit, on the same server.
+  m_host.reset();
+  m_options.inactivitySeconds = 2;
+  PromptScript script;
+  std::string error;
+  m_host = Connect(script, error);
+  ASSERT_NE(m_host, nullptr) << error;
+  const fs::path downloads = fs::path(m_dir.path().toStdString()) / "downloads";
+  fs::create_directories(downloads);
+  WriteSparseFile(m_served / "huge.bin", 1ull << 30);
+  m_host->ListFolder();
+  WaitForHost();
+  m_host->SetDownloadFolder(downloads.string());
+  std::vector<std::vector<std::string>> reported;
+  std::vector<bool> asked;
+  m_host->SetFailureListener([&](const std::vector<std::string>& failures, bool byThePerson) {
+    reported.push_back(failures);
+    asked.push_back(byThePerson);
+  });
+  pid_t server = 0;
+  std::ifstream(m_server.Path("sshd.pid")) >> server;
+  ASSERT_GT(server, 0);
+  Select({u"huge.bin"});
+  List().FileManagerDownload();
+  ASSERT_TRUE(pelorn::test::WaitUntil([this] { return m_pane.IsShowProgressCtrl(); }));
+  // The session's processes stop where they are, as a server that hangs.
+  const std::vector<pid_t> sessions = SessionProcesses(server);
+  ASSERT_FALSE(sessions.empty());
+  for (pid_t pid : sessions) kill(pid, SIGSTOP);
+  const auto stopped = std::chrono::steady_clock::now();
+  const bool ended = pelorn::test::WaitUntilIdle(*m_host, (2 + 5) * 1000);
+  const auto waited = std::chrono::steady_clock::now() - stopped;
+  for (pid_t pid : sessions) kill(pid, SIGKILL);
+  for (pid_t pid : sessions) kill(pid, SIGCONT);
+  ASSERT_TRUE(ended) << "still waiting on the stopped server";
+  EXPECT_LT(waited, std::chrono::seconds(2 + 5));
+  EXPECT_GE(waited, std::chrono::milliseconds(1500));  // not before the limit (less the blocks on their way)
+  ASSERT_EQ(reported.size(), 1u) << Failures();
+  EXPECT_EQ(reported[0], std::vector<std::string>{"cannot download huge.bin: 127.0.0.1 stopped answering (no data for 2 s)"});
+  EXPECT_TRUE(asked[0]);  // the person's download: a message box, not only the status bar
+  EXPECT_TRUE(m_host->ConnectionLost());
+  EXPECT_TRUE(fs::is_empty(downloads));
+  EXPECT_FALSE(m_pane.IsShowProgressCtrl());
+
+  // The connection is lost: the next request says why at once.
+  m_host->ListFolder();
+  ASSERT_TRUE(pelorn::test::WaitUntilIdle(*m_host, 1000));
+  ASSERT_EQ(reported.size(), 2u);
+  EXPECT_NE(reported[1][0].find("stopped answering"), std::string::npos) << reported[1][0];
+}
+
 TEST_F(SftpPane, NamesThatAreNotOneEntryOfTheFolderAreRefused) {
   WriteFile(m_served / "bad\xff.txt", "keep");
   m_host->ListFolder();
