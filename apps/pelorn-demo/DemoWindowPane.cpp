@@ -75,7 +75,7 @@ void DemoWindow::EditNewFolderName(const std::u16string& name) {
 bool DemoWindow::MayClose() {
   if (!m_paneHost || !m_paneHost->Transferring()) return true;
   const int answer = ui::PromptMessageBox(&m_frame, u"A transfer is running. Stop it and close the window?",
-                                          MB_YESNO | MB_ICONQUESTION);
+                                          MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2);
   if (answer != IDYES) return false;
   m_paneHost->Stop();
   return true;

@@ -12,6 +12,9 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <fstream>
+#include <optional>
+#include <sstream>
 
 #include <pelorn/platform/XdgBaseDirectories.h>
 
@@ -57,30 +60,55 @@ struct ServerKey {
   std::string fingerprint;
 };
 
+// The type and SHA256 fingerprint of a public key; false when it cannot be hashed.
+bool DescribeKey(ssh_key publicKey, ServerKey& key) {
+  unsigned char* hash = nullptr;
+  std::size_t hashSize = 0;
+  if (ssh_get_publickey_hash(publicKey, SSH_PUBLICKEY_HASH_SHA256, &hash, &hashSize) != 0) return false;
+  const char* type = ssh_key_type_to_char(ssh_key_type(publicKey));
+  key.type = type ? type : "?";
+  char* text = ssh_get_fingerprint_hash(SSH_PUBLICKEY_HASH_SHA256, hash, hashSize);
+  ssh_clean_pubkey_hash(&hash);
+  if (!text) return false;
+  key.fingerprint = text;
+  ssh_string_free_char(text);
+  return true;
+}
+
 bool ReadServerKey(ssh_session session, ServerKey& key, std::string& error) {
   ssh_key publicKey = nullptr;
   if (ssh_get_server_publickey(session, &publicKey) != SSH_OK) {
     error = "the server sent no host key: " + SessionError(session);
     return false;
   }
-  unsigned char* hash = nullptr;
-  std::size_t hashSize = 0;
-  const bool hashed = ssh_get_publickey_hash(publicKey, SSH_PUBLICKEY_HASH_SHA256, &hash, &hashSize) == 0;
-  key.type = ssh_key_type_to_char(ssh_key_type(publicKey)) ? ssh_key_type_to_char(ssh_key_type(publicKey)) : "?";
+  const bool described = DescribeKey(publicKey, key);
   ssh_key_free(publicKey);
-  if (!hashed) {
-    error = "cannot hash the server's host key";
-    return false;
+  if (!described) error = "cannot hash the server's host key";
+  return described;
+}
+
+// What known_hosts holds for the server when its key changed: the key's fingerprint and the
+// line of the file that holds it.
+struct KnownKey {
+  ServerKey key;
+  int line = 0;
+};
+
+// Read with libssh's own reader of a known_hosts line, which knows hashed host names too;
+// `hostSpec` is the name as the file holds it ("[host]:port" off port 22).
+std::optional<KnownKey> ReadKnownKey(const std::string& hostSpec, const std::string& knownHosts) {
+  std::ifstream file(knownHosts);
+  std::string text;
+  for (int number = 1; std::getline(file, text); ++number) {
+    ssh_knownhosts_entry* entry = nullptr;
+    if (ssh_known_hosts_parse_line(hostSpec.c_str(), text.c_str(), &entry) != SSH_OK || !entry) continue;
+    KnownKey known;
+    known.line = number;
+    const bool described = entry->publickey && DescribeKey(entry->publickey, known.key);
+    ssh_knownhosts_entry_free(entry);
+    if (described) return known;
   }
-  char* text = ssh_get_fingerprint_hash(SSH_PUBLICKEY_HASH_SHA256, hash, hashSize);
-  ssh_clean_pubkey_hash(&hash);
-  if (!text) {
-    error = "cannot hash the server's host key";
-    return false;
-  }
-  key.fingerprint = text;
-  ssh_string_free_char(text);
-  return true;
+  return std::nullopt;
 }
 
 // Appends the server's entry ("[host]:port" off port 22, as the SSH client writes it) to the
@@ -125,11 +153,19 @@ bool CheckHostKey(ssh_session session, const SftpTarget& target, int port, const
   const std::string host = target.host + (port == 22 ? "" : ":" + std::to_string(port));
   switch (ssh_session_is_known_server(session)) {
     case SSH_KNOWN_HOSTS_OK: return true;
-    case SSH_KNOWN_HOSTS_CHANGED:
-      error = "the host key of " + host + " has changed (the server now shows " + key.type + " " +
-              key.fingerprint + "); it is not trusted. If the change is expected, remove the old key from " +
-              knownHosts;
+    case SSH_KNOWN_HOSTS_CHANGED: {
+      // As loud as the SSH client: this is what an attack between here and the server looks like.
+      const std::string hostSpec = port == 22 ? target.host : "[" + target.host + "]:" + std::to_string(port);
+      const std::optional<KnownKey> known = ReadKnownKey(hostSpec, knownHosts);
+      const std::string where = known ? "line " + std::to_string(known->line) + " of " + knownHosts : knownHosts;
+      error = "WARNING: the host key of " + host +
+              " has changed. Someone may be intercepting the connection (a man-in-the-middle attack), or the "
+              "server's key was replaced.\nThe server now shows " + key.type + " " + key.fingerprint +
+              ".\nYour known hosts hold " + (known ? known->key.type + " " + known->key.fingerprint : "another key") +
+              " (" + where + ").\nThe key is not trusted. If the change is expected, check with the server's "
+              "administrator and remove that line.";
       return false;
+    }
     case SSH_KNOWN_HOSTS_OTHER:
       error = "the server " + host + " shows a " + key.type + " host key, but " + knownHosts +
               " holds a key of another type for it; it is not trusted";

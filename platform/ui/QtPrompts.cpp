@@ -55,7 +55,8 @@ class QtPrompts : public IPromptService {
     QMessageBox::StandardButtons buttons;
     for (const Choice& c : choices) buttons |= c.button;
     box.setStandardButtons(buttons);
-    box.setDefaultButton(choices.front().button);
+    const std::size_t defaultChoice = (type & 0xF00u) >> 8;
+    box.setDefaultButton(choices[defaultChoice < choices.size() ? defaultChoice : 0].button);
     detail::PlaceOver(&box, OwnerWidget(owner));
     const int clicked = box.exec();
     for (const Choice& c : choices) {

@@ -87,7 +87,7 @@ TEST_F(DemoSftp, ATrustedHostKeyOpensThePaneOnTheServersFolder) {
   pelorn::test::ScriptedPrompts prompts;
   prompts.AnswerMessage(IDYES, [](const pelorn::test::AskedPrompt& asked) {
     EXPECT_NE(asked.text.find(u"SHA256:"), std::u16string::npos);
-    EXPECT_EQ(asked.type, static_cast<UINT>(MB_YESNO | MB_ICONWARNING));
+    EXPECT_EQ(asked.type, static_cast<UINT>(MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2));
   });
   pelorn::demo::DemoWindow& window = Open();
   EXPECT_EQ(window.PaneError(), "");

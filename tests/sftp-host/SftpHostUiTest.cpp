@@ -713,6 +713,27 @@ TEST_F(SftpServer, AChangedHostKeyOrOneOfAnotherTypeIsRefusedWithoutAsking) {
   }
 }
 
+TEST_F(SftpServer, AChangedHostKeyIsAWarningWithBothFingerprintsAndTheLineToCheck) {
+  const std::string other = m_server.Path("other");
+  ASSERT_EQ(QProcess::execute("ssh-keygen", {"-q", "-t", "ed25519", "-N", "", "-f", QString::fromStdString(other)}), 0);
+  // The server's old key on the third line, behind two other hosts' keys.
+  const std::string otherLine = ReadFile(other + ".pub");
+  WriteFile(m_options.knownHostsFile, "# my servers\notherhost " + otherLine + "[127.0.0.1]:" +
+                                          std::to_string(m_server.Port()) + " " + otherLine);
+  PromptScript script;
+  script.trustKey = true;
+  std::string error;
+  EXPECT_EQ(Connect(script, error), nullptr);
+  EXPECT_TRUE(script.keyQuestions.empty());
+  EXPECT_EQ(error.rfind("WARNING: the host key of 127.0.0.1:" + std::to_string(m_server.Port()) + " has changed", 0), 0u)
+      << error;
+  EXPECT_NE(error.find("Someone may be intercepting the connection"), std::string::npos) << error;
+  EXPECT_NE(error.find("now shows ssh-ed25519 " + FingerprintOf(m_server.Path("host_ed25519.pub"))), std::string::npos)
+      << error;
+  EXPECT_NE(error.find("hold ssh-ed25519 " + FingerprintOf(other + ".pub")), std::string::npos) << error;
+  EXPECT_NE(error.find("line 3 of " + m_options.knownHostsFile), std::string::npos) << error;
+}
+
 TEST_F(SftpServer, AnIdentityFileWithAPassphraseAsksForIt) {
   TrustKeyLine(HostKeyLine());
   m_target.identityFile = m_server.Path("user_secret_ed25519");
@@ -765,7 +786,7 @@ TEST_F(SftpServer, ThroughTheDialogsTheKeyQuestionShowsItsFingerprintAndThePassp
   prompts.AnswerMessage(IDYES, [&](const pelorn::test::AskedPrompt& asked) {
     EXPECT_NE(asked.text.find(pelorn::FromUtf8(fingerprint)), std::u16string::npos);
     EXPECT_NE(asked.text.find(pelorn::FromUtf8(m_options.knownHostsFile)), std::u16string::npos);
-    EXPECT_EQ(asked.type, static_cast<UINT>(MB_YESNO | MB_ICONWARNING));
+    EXPECT_EQ(asked.type, static_cast<UINT>(MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2));  // Enter says No
   });
   prompts.AnswerText(pelorn::FromUtf8(ReadFile(m_server.Path("user_secret.passphrase"))), true,
                      [&](const pelorn::test::AskedPrompt& asked) {
