@@ -165,6 +165,7 @@ void DemoWindow::closeEvent(QCloseEvent* event) {
 
 DemoWindow::~DemoWindow() {
   m_paneHost.reset();
+  if (m_settings.sftp) AfxSetResourceModule(m_previousStrings);
   m_frame.Detach();
 }
 
@@ -243,6 +244,7 @@ void DemoWindow::BuildMenus() {
   pane->addAction(QStringLiteral("&Refresh"), this, [this] {
     if (m_paneHost) m_paneHost->Refresh();
   });
+  if (m_settings.sftp) pane->addAction(QStringLiteral("Re&connect"), this, &DemoWindow::ConnectPane);
   QAction* newFolder = pane->addAction(QStringLiteral("New &Folder"), this, &DemoWindow::MakeFolderInPane);
   newFolder->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
   pane->addAction(QStringLiteral("&Download Folder..."), this, &DemoWindow::ChooseDownloadFolder);

@@ -13,6 +13,7 @@
 #include <pelorn/colour_schemes/TermColorList.h>
 #include <pelorn/file_manager/FileManagerWrapper.h>
 #include <pelorn/keymap/KeyMapManager.h>
+#include <pelorn/platform/ResourceModule.h>
 #include <pelorn/quick_commands/QuickCommandList.h>
 #include <pelorn/shared_ui/CommonDockablePane.h>
 #include <pelorn/shared_ui/FixedFontInfoArray.h>
@@ -50,6 +51,10 @@ class DemoWindow : public QMainWindow {
 
   // The pane could not be served (the SFTP mode failed): the reason, else empty.
   const std::string& PaneError() const { return m_paneError; }
+  // True until the SFTP mode's first connection is made or has failed.
+  bool Connecting() const { return m_connecting; }
+  // Connects the pane to the SFTP server again (File Manager > Reconnect).
+  void ConnectPane();
 
   // What the menus and buttons do, callable as the person's choices.
   void RunCommand(unsigned id);
@@ -99,6 +104,12 @@ class DemoWindow : public QMainWindow {
   // False when the person keeps the window open (a transfer runs and is not to be stopped).
   bool MayClose();
   void EditNewFolderName(const std::u16string& name);
+  // Gives the pane to its host once made: failures shown, the folder listed.
+  void ServePane();
+  // "USER@HOST" of the SFTP mode (the host alone when the SSH configuration gives the user).
+  QString SftpLogin() const;
+  // The pane's hint while no folder is listed, and the tab's state after the login.
+  void ShowConnection(const QString& hint, const QString& tabState);
   void BuildMenus();
   // Gives the menu bar's titles (when the Alt menu key is on) and the appearance bar's labels
   // mnemonics that none of the key map's Alt+letter keys is.
@@ -149,6 +160,9 @@ class DemoWindow : public QMainWindow {
   CCommonDockablePane m_dock;
   std::unique_ptr<PaneHost> m_paneHost;
   std::string m_paneError;
+  bool m_connecting = false;
+  CResourceModule m_hostStrings;  // the pane's hint in the SFTP mode
+  const CResourceModule* m_previousStrings = nullptr;
 
   QLabel* m_statusScheme = nullptr;
   QLabel* m_statusFont = nullptr;

@@ -2,6 +2,8 @@
 #include "DemoWindow.h"
 
 #include <QDockWidget>
+#include <QTabWidget>
+#include <QTimer>
 
 #include <pelorn/platform/Text.h>
 #include <pelorn/platform/ui/Prompts.h>
@@ -27,18 +29,57 @@ void DemoWindow::BuildPane() {
     resizeDocks({dock}, {540}, Qt::Horizontal);
   }
   if (m_settings.sftp) {
-    m_paneHost = ConnectSftpPaneHost(m_pane, *m_settings.sftp, m_settings.sftpInactivitySeconds, this, m_paneError);
-    if (!m_paneHost) {
-      m_pane.ShowFMListCtrl(FALSE);
-      return;
-    }
-    if (!m_settings.downloadFolder.empty()) m_paneHost->SetDownloadFolder(m_settings.downloadFolder);
-  } else {
-    m_paneHost = MakeLocalPaneHost(m_pane, m_settings.folder, m_settings.downloadFolder);
+    // The window shows at once, the pane saying where it connects; the connection follows.
+    m_previousStrings = AfxSetResourceModule(&m_hostStrings);
+    ShowConnection(QStringLiteral("Connecting to %1\u2026").arg(SftpLogin()), QStringLiteral(" (connecting\u2026)"));
+    m_connecting = true;
+    QTimer::singleShot(0, this, [this] { ConnectPane(); });
+    return;
   }
+  m_paneHost = MakeLocalPaneHost(m_pane, m_settings.folder, m_settings.downloadFolder);
+  ServePane();
+}
+
+void DemoWindow::ServePane() {
   m_paneHost->SetFailureListener(
       [this](const std::vector<std::string>& failures, bool asked) { ShowPaneFailures(failures, asked); });
   m_paneHost->Refresh();
+}
+
+QString DemoWindow::SftpLogin() const {
+  const SftpTarget& target = *m_settings.sftp;
+  return QString::fromStdString((target.user.empty() ? "" : target.user + "@") + target.host);
+}
+
+void DemoWindow::ShowConnection(const QString& hint, const QString& tabState) {
+  m_hostStrings.AddString(IDS_FILE_MANAGER_HINT, FromQString(hint));
+  m_tabs->setTabText(0, SftpLogin() + tabState);
+  m_pane.ShowFMListCtrl(FALSE);
+  if (QWidget* pane = m_pane.GetSafeWidget(); pane && pane->isVisible()) pane->repaint();
+}
+
+void DemoWindow::ConnectPane() {
+  if (!m_settings.sftp) return;
+  m_connecting = true;
+  m_paneHost.reset();
+  m_paneError.clear();
+  ShowConnection(QStringLiteral("Connecting to %1\u2026").arg(SftpLogin()), QStringLiteral(" (connecting\u2026)"));
+  m_paneHost = ConnectSftpPaneHost(m_pane, *m_settings.sftp, m_settings.sftpInactivitySeconds, this, m_paneError);
+  m_connecting = false;
+  if (!m_paneHost) {
+    QString reason = QString::fromStdString(m_paneError);
+    if (!reason.isEmpty()) reason[0] = reason[0].toUpper();
+    ShowConnection(QStringLiteral("Not connected to %1.\n\n%2\n\nFile Manager > Reconnect tries again.").arg(SftpLogin(), reason),
+                   QStringLiteral(" (not connected)"));
+    ShowStatus(QStringLiteral("Not connected: ") + reason.section(u'\n', 0, 0));
+    ui::PromptMessageBox(&m_frame, FromQString(reason), MB_OK | MB_ICONWARNING);
+    return;
+  }
+  m_tabs->setTabText(0, SftpLogin());
+  m_pane.ShowFMListCtrl(TRUE);
+  if (!m_settings.downloadFolder.empty()) m_paneHost->SetDownloadFolder(m_settings.downloadFolder);
+  ServePane();
+  UpdateStatus();
 }
 
 void DemoWindow::ShowPaneFailures(const std::vector<std::string>& failures, bool asked) {

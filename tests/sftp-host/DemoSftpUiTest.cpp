@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QProcess>
 #include <QStatusBar>
 #include <QTemporaryDir>
 
@@ -23,6 +24,7 @@
 #include <pelorn/file_manager/FileManagerRequests.h>
 #include <pelorn/file_manager/FileManagerWrapper.h>
 #include <pelorn/platform/MessageBox.h>
+#include <pelorn/platform/ResourceModule.h>
 #include <pelorn/platform/Text.h>
 
 #include "DemoWindow.h"
@@ -69,6 +71,7 @@ class DemoSftp : public pelorn::test::SshdTest {
     m_window->show();
     QApplication::setActiveWindow(m_window.get());
     ProcessEvents();
+    EXPECT_TRUE(pelorn::test::WaitUntil([this] { return !m_window->Connecting(); }));
     if (m_window->Host()) {
       EXPECT_TRUE(pelorn::test::WaitUntilIdle(*m_window->Host()));
     }
@@ -211,11 +214,59 @@ TEST_F(DemoSftp, AServerThatStopsAnsweringIsNamedInAMessageBoxAndTheStatusBar) {
 TEST_F(DemoSftp, ARefusedHostKeyLeavesThePanesHintAndTheReason) {
   pelorn::test::ScriptedPrompts prompts;
   prompts.AnswerMessage(IDNO);
+  prompts.AnswerMessage(IDOK, [](const pelorn::test::AskedPrompt& asked) {
+    EXPECT_EQ(asked.text.rfind(u"The host key of 127.0.0.1:", 0), 0u) << pelorn::ToUtf8(asked.text);
+    EXPECT_NE(asked.text.find(u"not trusted"), std::u16string::npos) << pelorn::ToUtf8(asked.text);
+  });
   pelorn::demo::DemoWindow& window = Open();
   EXPECT_EQ(window.Host(), nullptr);
   EXPECT_NE(window.PaneError().find("not trusted"), std::string::npos) << window.PaneError();
+  EXPECT_EQ(prompts.Messages().size(), 2u);
   EXPECT_FALSE(window.Pane().IsShowFMListCtrl());
   EXPECT_FALSE(fs::exists(fs::path(std::getenv("HOME")) / ".ssh" / "known_hosts"));
+}
+
+TEST_F(DemoSftp, AFailedConnectionIsShownInTheWindowAndReconnectTriesAgain) {
+  // The window is there while it connects, the pane saying where to.
+  const fs::path knownHosts = fs::path(std::getenv("HOME")) / ".ssh" / "known_hosts";
+  fs::create_directories(knownHosts.parent_path());
+  const std::string other = (fs::path(m_dir.path().toStdString()) / "other").string();
+  ASSERT_EQ(QProcess::execute("ssh-keygen", {"-q", "-t", "ed25519", "-N", "", "-f", QString::fromStdString(other)}), 0);
+  std::ofstream(knownHosts) << "[127.0.0.1]:" << m_server.Port() << " " << ReadAll(other + ".pub");
+  pelorn::demo::DemoSettings settings;
+  settings.folder = m_dir.path().toStdString();
+  settings.sftp = pelorn::demo::SftpTarget{"", "127.0.0.1", m_server.Port(), m_server.Path("user_ed25519")};
+  m_window = std::make_unique<pelorn::demo::DemoWindow>(std::move(settings));
+  EXPECT_TRUE(m_window->Connecting());
+  EXPECT_EQ(AfxLoadString(IDS_FILE_MANAGER_HINT), u"Connecting to 127.0.0.1\u2026");
+  EXPECT_EQ(m_window->Tabs().tabText(0), QStringLiteral("127.0.0.1 (connecting\u2026)"));
+
+  // A changed key: the warning in a message box, the pane and the tab say "not connected".
+  pelorn::test::ScriptedPrompts prompts;
+  prompts.AnswerMessage(IDOK, [](const pelorn::test::AskedPrompt& asked) {
+    EXPECT_EQ(asked.text.rfind(u"WARNING: the host key of 127.0.0.1:", 0), 0u) << pelorn::ToUtf8(asked.text);
+    EXPECT_NE(asked.text.find(u"line 1 of "), std::u16string::npos) << pelorn::ToUtf8(asked.text);
+    EXPECT_EQ(asked.type, static_cast<UINT>(MB_OK | MB_ICONWARNING));
+  });
+  m_window->show();
+  ASSERT_TRUE(pelorn::test::WaitUntil([this] { return !m_window->Connecting(); }));
+  EXPECT_EQ(m_window->Host(), nullptr);
+  EXPECT_EQ(prompts.Messages().size(), 1u);
+  EXPECT_EQ(m_window->Tabs().tabText(0), QStringLiteral("127.0.0.1 (not connected)"));
+  const std::u16string hint = AfxLoadString(IDS_FILE_MANAGER_HINT);
+  EXPECT_EQ(hint.rfind(u"Not connected to 127.0.0.1.", 0), 0u) << pelorn::ToUtf8(hint);
+  EXPECT_NE(hint.find(u"Reconnect"), std::u16string::npos);
+  EXPECT_FALSE(m_window->Pane().IsShowFMListCtrl());
+
+  // The old key taken out of known_hosts: Reconnect asks about the new one and connects.
+  fs::remove(knownHosts);
+  prompts.AnswerMessage(IDYES);
+  m_window->ConnectPane();
+  ASSERT_NE(m_window->Host(), nullptr) << m_window->PaneError();
+  EXPECT_EQ(m_window->Tabs().tabText(0), QStringLiteral("127.0.0.1"));
+  EXPECT_TRUE(m_window->Pane().IsShowFMListCtrl());
+  ASSERT_TRUE(pelorn::test::WaitUntilIdle(*m_window->Host()));
+  EXPECT_GE(m_window->Pane().m_wndList.FindItemCaseSensitive(u"notes.txt"), 0);
 }
 
 }  // namespace
