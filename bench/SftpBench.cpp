@@ -176,11 +176,17 @@ double LongestTickGap(Done done) {
   return static_cast<double>(longest) / 1e6;
 }
 
-void PelornDownloadTickGap(benchmark::State& state) {
-  PaneHost pane;
-  if (!pane.host) return state.SkipWithError("no connection");
+// The pane's host with its folder listed.
+bool ListFolder(PaneHost& pane) {
+  if (!pane.host) return false;
   pane.host->ListFolder();
   while (pane.host->Busy()) QApplication::processEvents();
+  return true;
+}
+
+void PelornDownloadTickGap(benchmark::State& state) {
+  PaneHost pane;
+  if (!ListFolder(pane)) return state.SkipWithError("no connection");
   double longest = 0;
   for (auto _ : state) {
     fs::remove(g_setup->downloads / "huge.bin");
@@ -194,9 +200,7 @@ void PelornDownloadTickGap(benchmark::State& state) {
 
 void PelornStopDownload(benchmark::State& state) {
   PaneHost pane;
-  if (!pane.host) return state.SkipWithError("no connection");
-  pane.host->ListFolder();
-  while (pane.host->Busy()) QApplication::processEvents();
+  if (!ListFolder(pane)) return state.SkipWithError("no connection");
   double longest = 0;
   for (auto _ : state) {
     state.PauseTiming();

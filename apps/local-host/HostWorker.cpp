@@ -24,13 +24,16 @@ void HostWorker::Quit() {
   if (m_thread.joinable()) m_thread.join();
 }
 
-void HostWorker::Run(Task work) {
+bool HostWorker::RanInline(const Task& task) {
   ++m_pending;
-  if (m_mode == Mode::Inline) {
-    work();
-    --m_pending;
-    return;
-  }
+  if (m_mode != Mode::Inline) return false;
+  task();
+  --m_pending;
+  return true;
+}
+
+void HostWorker::Run(Task work) {
+  if (RanInline(work)) return;
   {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_queue.push_back(std::move(work));
@@ -39,12 +42,7 @@ void HostWorker::Run(Task work) {
 }
 
 void HostWorker::Post(Task done) {
-  ++m_pending;
-  if (m_mode == Mode::Inline) {
-    done();
-    --m_pending;
-    return;
-  }
+  if (RanInline(done)) return;
   QMetaObject::invokeMethod(
       m_receiver.get(),
       [this, done = std::move(done)] {

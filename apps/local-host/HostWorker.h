@@ -45,6 +45,8 @@ class HostWorker {
 
  private:
   void Loop();
+  // Counts `task` as pending; in Inline mode runs it at once (and true).
+  bool RanInline(const Task& task);
 
   Mode m_mode;
   std::atomic<int> m_pending{0};

@@ -78,6 +78,23 @@ class DemoSftp : public pelorn::test::SshdTest {
     return *m_window;
   }
 
+  // The window on a server with a 1 GiB file, downloading it until the bar shows; `prompts`
+  // has answered the host key. Null when the window has no host.
+  pelorn::demo::DemoWindow* DownloadingHugeFile(pelorn::test::ScriptedPrompts& prompts, long inactivitySeconds = 30) {
+    const fs::path huge = fs::path(m_server.Served()) / "huge.bin";
+    std::ofstream{huge};
+    fs::resize_file(huge, 1ull << 30);
+    prompts.AnswerMessage(IDYES);  // the host key
+    pelorn::demo::DemoWindow& window = Open(std::nullopt, inactivitySeconds);
+    if (!window.Host()) return nullptr;
+    CFileManagerListCtrl& list = window.Pane().m_wndList;
+    list.UnselectAllItems();
+    list.SetItemState(list.FindItemCaseSensitive(u"huge.bin"), LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    list.FileManagerDownload();
+    EXPECT_TRUE(pelorn::test::WaitUntil([&] { return window.Pane().IsShowProgressCtrl(); }));
+    return &window;
+  }
+
   fs::path m_downloads;
   std::string m_user;
   std::unique_ptr<pelorn::demo::DemoWindow> m_window;
@@ -147,18 +164,10 @@ TEST_F(DemoSftp, NoPortGivenTakesTheSshConfigurationsAndTheTabNamesTheLogin) {
 }
 
 TEST_F(DemoSftp, ClosingTheWindowDuringADownloadAsksWhetherToStopIt) {
-  const fs::path huge = fs::path(m_server.Served()) / "huge.bin";
-  std::ofstream{huge};
-  fs::resize_file(huge, 1ull << 30);
   pelorn::test::ScriptedPrompts prompts;
-  prompts.AnswerMessage(IDYES);  // the host key
-  pelorn::demo::DemoWindow& window = Open();
-  ASSERT_NE(window.Host(), nullptr) << window.PaneError();
-  CFileManagerListCtrl& list = window.Pane().m_wndList;
-  list.UnselectAllItems();
-  list.SetItemState(list.FindItemCaseSensitive(u"huge.bin"), LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-  list.FileManagerDownload();
-  ASSERT_TRUE(pelorn::test::WaitUntil([&] { return window.Pane().IsShowProgressCtrl(); }));
+  pelorn::demo::DemoWindow* downloading = DownloadingHugeFile(prompts);
+  ASSERT_NE(downloading, nullptr);
+  pelorn::demo::DemoWindow& window = *downloading;
 
   // No keeps the window and the download; Yes stops it and closes.
   const auto asked = [](const pelorn::test::AskedPrompt& question) {
@@ -179,18 +188,10 @@ TEST_F(DemoSftp, ClosingTheWindowDuringADownloadAsksWhetherToStopIt) {
 }
 
 TEST_F(DemoSftp, AServerThatStopsAnsweringIsNamedInAMessageBoxAndTheStatusBar) {
-  const fs::path huge = fs::path(m_server.Served()) / "huge.bin";
-  std::ofstream{huge};
-  fs::resize_file(huge, 1ull << 30);
   pelorn::test::ScriptedPrompts prompts;
-  prompts.AnswerMessage(IDYES);  // the host key
-  pelorn::demo::DemoWindow& window = Open(std::nullopt, 2);
-  ASSERT_NE(window.Host(), nullptr) << window.PaneError();
-  CFileManagerListCtrl& list = window.Pane().m_wndList;
-  list.UnselectAllItems();
-  list.SetItemState(list.FindItemCaseSensitive(u"huge.bin"), LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-  list.FileManagerDownload();
-  ASSERT_TRUE(pelorn::test::WaitUntil([&] { return window.Pane().IsShowProgressCtrl(); }));
+  pelorn::demo::DemoWindow* downloading = DownloadingHugeFile(prompts, 2);
+  ASSERT_NE(downloading, nullptr);
+  pelorn::demo::DemoWindow& window = *downloading;
   pid_t server = 0;
   std::ifstream(m_server.Path("sshd.pid")) >> server;
   std::vector<pid_t> sessions;

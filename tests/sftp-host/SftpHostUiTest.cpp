@@ -62,6 +62,12 @@ void WriteFile(const fs::path& path, const std::string& bytes) {
   out << bytes;
 }
 
+// A file of `size` zero bytes that takes no room on disk, for copies that last.
+void WriteSparseFile(const fs::path& path, std::uintmax_t size) {
+  WriteFile(path, "");
+  fs::resize_file(path, size);
+}
+
 std::string RandomBytes(std::size_t size) {
   std::mt19937 random(static_cast<unsigned>(size));
   std::string bytes(size, '\0');
@@ -192,6 +198,18 @@ class SftpPane : public SftpServer {
     std::string all;
     for (const std::string& failure : m_host->Failures()) all += failure + "\n";
     return all;
+  }
+
+  // The served folder listed with a sparse file `name` of `size` bytes, downloads going to
+  // the empty folder returned.
+  fs::path ServeSparseFile(const std::string& name, std::uintmax_t size) {
+    const fs::path downloads = fs::path(m_dir.path().toStdString()) / "downloads";
+    fs::create_directories(downloads);
+    WriteSparseFile(m_served / name, size);
+    m_host->ListFolder();
+    m_host->SetDownloadFolder(downloads.string());
+    WaitForHost();
+    return downloads;
   }
 
   fs::path m_served;
@@ -325,19 +343,8 @@ TEST_F(SftpPane, UploadAndDownloadCopyEveryByteWithProgress) {
   EXPECT_EQ(ReadFile(downloads / "big.bin"), big);
 }
 
-// A file of `size` zero bytes that takes no room on disk, for copies that last.
-void WriteSparseFile(const fs::path& path, std::uintmax_t size) {
-  WriteFile(path, "");
-  fs::resize_file(path, size);
-}
-
 TEST_F(SftpPane, TheWindowIsServedDuringADownloadAndAStopEndsIt) {
-  const fs::path downloads = fs::path(m_dir.path().toStdString()) / "downloads";
-  fs::create_directories(downloads);
-  WriteSparseFile(m_served / "huge.bin", 1ull << 30);
-  m_host->ListFolder();
-  WaitForHost();
-  m_host->SetDownloadFolder(downloads.string());
+  const fs::path downloads = ServeSparseFile("huge.bin", 1ull << 30);
   Select({u"huge.bin"});
   List().FileManagerDownload();
   // The bar is on screen: the first blocks came, and the window shows them as they come.
@@ -471,14 +478,9 @@ std::vector<pid_t> SessionProcesses(pid_t server) {
 }
 
 TEST_F(SftpPane, AServerThatGoesAwayMidDownloadLeavesNoPartialFile) {
-  const fs::path downloads = fs::path(m_dir.path().toStdString()) / "downloads";
-  fs::create_directories(downloads);
   // Large enough that the worker is still copying when the window sees the first block.
-  WriteSparseFile(m_served / "big.bin", 256u << 20);
-  m_host->ListFolder();
-  WaitForHost();
+  const fs::path downloads = ServeSparseFile("big.bin", 256u << 20);
   m_host->SetCopyBlockSize(16 * 1024);
-  m_host->SetDownloadFolder(downloads.string());
   pid_t server = 0;
   std::ifstream(m_server.Path("sshd.pid")) >> server;
   ASSERT_GT(server, 0);
@@ -518,12 +520,7 @@ TEST_F(SftpPane, AServerThatStopsAnsweringMidDownloadIsNamedWithinTheLimit) {
   std::string error;
   m_host = Connect(script, error);
   ASSERT_NE(m_host, nullptr) << error;
-  const fs::path downloads = fs::path(m_dir.path().toStdString()) / "downloads";
-  fs::create_directories(downloads);
-  WriteSparseFile(m_served / "huge.bin", 1ull << 30);
-  m_host->ListFolder();
-  WaitForHost();
-  m_host->SetDownloadFolder(downloads.string());
+  const fs::path downloads = ServeSparseFile("huge.bin", 1ull << 30);
   std::vector<std::vector<std::string>> reported;
   std::vector<bool> asked;
   m_host->SetFailureListener([&](const std::vector<std::string>& failures, bool byThePerson) {
