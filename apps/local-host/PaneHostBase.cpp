@@ -12,6 +12,7 @@
 #include <pelorn/platform/Folders.h>
 #include <pelorn/platform/SharedMemory.h>
 #include <pelorn/platform/Text.h>
+#include <pelorn/platform/ui/Prompts.h>
 
 #include "LocalBackend.h"
 #include "PartFiles.h"
@@ -210,11 +211,25 @@ LRESULT PaneHostBase::OnMessage(bool viewer, UINT message, WPARAM wParam, LPARAM
     if (message == FileManagerAllRefreshMessage()) ListFolder();
     return 0;
   }
+  if (message == FileManagerUploadMessage()) {
+    ChooseUploads();
+    return 0;
+  }
   // Every request waits its turn behind the ones before it (a rename asked during a copy is
   // done after it, in the folder shown when it was asked); a stop is taken at once.
   if (operation) OnOperation(wParam, received.atomName);
   if (message == WM_COPYDATA) OnRequest(received.copyDataCode, received.copyDataText);
   return message == WM_COPYDATA ? TRUE : 0;
+}
+
+void PaneHostBase::ChooseUploads() {
+  ui::FileDialogRequest request;
+  request.owner = &m_pane;
+  request.title = u"Upload";
+  request.flags = OFN_ALLOWMULTISELECT | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST;
+  const ui::FileDialogResult chosen = ui::PromptFiles(request);
+  // As dropped files go: the list keeps the existing ones and sends them.
+  if (chosen.ok) m_pane.m_wndList.UploadFiles(chosen.paths);
 }
 
 void PaneHostBase::OnOperation(WPARAM operation, const std::u16string& name) {

@@ -31,6 +31,7 @@
 
 #include <pelorn/file_manager/FileManagerRequests.h>
 #include <pelorn/file_manager/FileListModel.h>
+#include <pelorn/file_manager/FileManagerListCtrl.h>
 #include <pelorn/file_manager/FileManagerWrapper.h>
 #include <pelorn/platform/Atoms.h>
 #include <pelorn/platform/Text.h>
@@ -459,6 +460,33 @@ TEST(SftpChild, MakesTheTransferItIsTold) {
     ::SendCopyDataText(host->CoreFrame(), nullptr, pelorn::kRequestUpload, pelorn::FromUtf8(path));
   }
   pelorn::test::WaitUntilIdle(*host, 120000);
+}
+
+TEST_F(SftpPane, TheUploadCommandChoosesFilesAndUploadsThem) {
+  const fs::path local = fs::path(m_dir.path().toStdString()) / "local";
+  fs::create_directories(local);
+  WriteFile(local / "one.txt", "first");
+  WriteFile(local / "two.txt", "second");
+  pelorn::test::ScriptedPrompts prompts;
+  prompts.AnswerFiles({pelorn::FromUtf8((local / "one.txt").string()), pelorn::FromUtf8((local / "two.txt").string())});
+  List().OnFileManagerCommand(ID_FILE_MANAGER_UPLOAD);  // as the context menu's Upload... does
+  ProcessEvents();
+  WaitForHost();
+  ASSERT_EQ(prompts.Asked().size(), 1u);
+  EXPECT_EQ(prompts.Asked()[0].kind, pelorn::test::AskedPrompt::OpenFile);
+  EXPECT_TRUE(prompts.Asked()[0].file.flags & OFN_ALLOWMULTISELECT);
+  EXPECT_TRUE(m_host->Failures().empty()) << Failures();
+  EXPECT_EQ(ReadFile(m_served / "one.txt"), "first");
+  EXPECT_EQ(ReadFile(m_served / "two.txt"), "second");
+  EXPECT_GE(Row(u"two.txt"), 0);
+
+  // Cancelled: nothing is sent.
+  prompts.AnswerFiles({});
+  m_host->ClearReceived();
+  List().OnFileManagerCommand(ID_FILE_MANAGER_UPLOAD);
+  ProcessEvents();
+  WaitForHost();
+  EXPECT_EQ(m_host->Received().size(), 1u);  // the Upload command's message alone
 }
 
 // The server's processes for the sessions it serves (never the listening one), as the
