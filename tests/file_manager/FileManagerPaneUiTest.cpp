@@ -237,8 +237,11 @@ TEST_F(Pane, ARightClickShowsTheMenuAndItsCommandsReachTheHost) {
   EXPECT_EQ(m_host->CopiedPath(), u"/notes.txt");
 
   m_host->ClearReceived();
+  pelorn::test::ScriptedPrompts prompts;
+  prompts.AnswerFiles({});  // the host's chooser of files to upload, cancelled
   for (UINT id : {ID_FILE_MANAGER_REFRESH, ID_FILE_MANAGER_STOP, ID_FILE_MANAGER_UPLOAD}) List().OnFileManagerCommand(id);
   ProcessEvents();
+  EXPECT_EQ(prompts.Asked().size(), 1u);
   ASSERT_EQ(Requests().size(), 3u);
   ExpectOperation(Requests()[0], pelorn::kOpRefresh);
   ExpectOperation(Requests()[1], pelorn::kOpStop);
