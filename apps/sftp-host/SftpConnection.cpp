@@ -18,6 +18,8 @@
 
 #include <pelorn/platform/XdgBaseDirectories.h>
 
+#include "KnownHostsNames.h"
+
 namespace pelorn::host {
 namespace {
 
@@ -111,10 +113,10 @@ std::optional<KnownKey> ReadKnownKey(const std::string& hostSpec, const std::str
   return std::nullopt;
 }
 
-// Appends the server's entry ("[host]:port" off port 22, as the SSH client writes it) to the
-// user's known_hosts: a missing file is made readable by its owner only, in a folder of the
-// owner's only when that is missing too.
-bool AddKnownHost(ssh_session session, const std::string& knownHosts, std::string& error) {
+// Appends the server's entry ("[host]:port" off port 22, as the SSH client writes it; its name
+// hashed when `hashName`) to the user's known_hosts: a missing file is made readable by its
+// owner only, in a folder of the owner's only when that is missing too.
+bool AddKnownHost(ssh_session session, const std::string& knownHosts, bool hashName, std::string& error) {
   char* line = nullptr;
   if (ssh_session_export_known_hosts_entry(session, &line) != SSH_OK || !line) {
     error = "cannot make the known_hosts entry: " + SessionError(session);
@@ -122,6 +124,14 @@ bool AddKnownHost(ssh_session session, const std::string& knownHosts, std::strin
   }
   std::string entry = line;
   ssh_string_free_char(line);
+  if (const std::string::size_type space = entry.find(' '); hashName && space != std::string::npos) {
+    const std::string hashed = HashKnownHostsName(entry.substr(0, space));
+    if (hashed.empty()) {
+      error = "cannot hash the host's name for " + knownHosts;
+      return false;
+    }
+    entry.replace(0, space, hashed);
+  }
   if (!entry.ends_with('\n')) entry += '\n';
   const std::string::size_type slash = knownHosts.rfind('/');
   if (slash != std::string::npos && slash > 0) mkdir(knownHosts.substr(0, slash).c_str(), 0700);
@@ -146,8 +156,9 @@ bool AddKnownHost(ssh_session session, const std::string& knownHosts, std::strin
 }
 
 // `port` is the one connected to: the target's, or the SSH configuration's when none was given.
+// `readConfig`: the user's SSH configuration counts (whether it hashes known_hosts names).
 bool CheckHostKey(ssh_session session, const SftpTarget& target, int port, const std::string& knownHosts,
-                  const SftpPrompts& prompts, std::string& error) {
+                  bool readConfig, const SftpPrompts& prompts, std::string& error) {
   ServerKey key;
   if (!ReadServerKey(session, key, error)) return false;
   const std::string host = target.host + (port == 22 ? "" : ":" + std::to_string(port));
@@ -183,7 +194,8 @@ bool CheckHostKey(ssh_session session, const SftpTarget& target, int port, const
         error = "the host key of " + host + " (" + key.type + " " + key.fingerprint + ") is not trusted";
         return false;
       }
-      return AddKnownHost(session, knownHosts, error);
+      const bool hashName = readConfig && SshConfigHashesKnownHosts(target.host, HomeFolder() + "/.ssh/config");
+      return AddKnownHost(session, knownHosts, hashName, error);
     }
     case SSH_KNOWN_HOSTS_ERROR:
     default: error = "cannot check the host key against " + knownHosts + ": " + SessionError(session); return false;
@@ -360,7 +372,7 @@ std::unique_ptr<SftpConnection> SftpConnection::Open(const SftpTarget& target, c
     error = "cannot connect to " + target.host + " port " + std::to_string(port) + ": " + SessionError(session);
     return nullptr;
   }
-  if (!CheckHostKey(session, target, port, knownHosts, prompts, error)) return nullptr;
+  if (!CheckHostKey(session, target, port, knownHosts, options.readConfigFiles, prompts, error)) return nullptr;
 
   // A passphrase that libssh needs (a default key's) is asked through the same prompt.
   auto login = std::make_unique<SftpLoginCallbacks>();

@@ -36,6 +36,7 @@
 #include <pelorn/platform/Atoms.h>
 #include <pelorn/platform/Text.h>
 
+#include "KnownHostsNames.h"
 #include "SftpFileHost.h"
 #include "SftpPromptDialogs.h"
 #include "SshdTest.h"
@@ -712,6 +713,43 @@ TEST_F(SftpServer, ATrustedKeyIsOneEntryOfTheOwnersOnlyFileAndIsFoundHashedToo) 
   WriteFile(m_options.knownHostsFile, otherHost);
   ASSERT_NE(Connect(script, error), nullptr) << error;
   EXPECT_EQ(ReadFile(m_options.knownHostsFile), otherHost + "\n" + entry);
+}
+
+TEST(KnownHostsNames, ANameIsHashedAsTheSshClientHashesIt) {
+  // HMAC-SHA1 of the name keyed with the salt, both in base64 (worked out with Python's hmac).
+  unsigned char salt[20];
+  for (int i = 0; i < 20; ++i) salt[i] = static_cast<unsigned char>(i + 1);
+  EXPECT_EQ(pelorn::host::HashKnownHostsName("[127.0.0.1]:2222", salt),
+            "|1|AQIDBAUGBwgJCgsMDQ4PEBESExQ=|6nwC5rG6k7vxYwKIoAwPZGhI1VE=");
+  // A fresh salt each time.
+  EXPECT_NE(pelorn::host::HashKnownHostsName("host"), pelorn::host::HashKnownHostsName("host"));
+}
+
+TEST_F(SftpServer, ATrustedKeyIsWrittenUnderAHashedNameWhenTheSshConfigurationSaysSo) {
+  const fs::path config = fs::path(std::getenv("HOME")) / ".ssh" / "config";
+  fs::create_directories(config.parent_path());
+  m_options.readConfigFiles = true;
+  const std::string spec = "[127.0.0.1]:" + std::to_string(m_server.Port());
+  for (const bool hash : {true, false}) {
+    SCOPED_TRACE(hash);
+    WriteFile(config, std::string("HashKnownHosts ") + (hash ? "yes" : "no") + "\n");
+    fs::remove(m_options.knownHostsFile);
+    PromptScript script;
+    script.trustKey = true;
+    std::string error;
+    EXPECT_NE(Connect(script, error), nullptr) << error;
+    const std::string written = ReadFile(m_options.knownHostsFile);
+    EXPECT_EQ(written.rfind(hash ? "|1|" : spec + " ", 0), 0u) << written;
+    // OpenSSH's own tool finds the entry under the server's name (and checks the hash).
+    EXPECT_NE(FirstLineOf("ssh-keygen", {"-F", QString::fromStdString(spec), "-f",
+                                          QString::fromStdString(m_options.knownHostsFile)}),
+              "")
+        << written;
+    PromptScript again;
+    EXPECT_NE(Connect(again, error), nullptr) << error;
+    EXPECT_TRUE(again.keyQuestions.empty());  // and this host finds it too
+  }
+  fs::remove(config);
 }
 
 TEST_F(SftpServer, AChangedHostKeyOrOneOfAnotherTypeIsRefusedWithoutAsking) {
