@@ -154,6 +154,10 @@ void PaneHostBase::SetDownloadFolder(std::string folder) {
 }
 
 void PaneHostBase::ListFolder() {
+  if (!Connected()) {
+    Submit(false, false, {"not connected: the connection is lost"}, [](Outcome&) {});
+    return;
+  }
   const std::u16string folder = m_current;
   Submit(false, false, {}, [this, folder](Outcome& outcome) { ReadListing(folder, outcome); });
 }

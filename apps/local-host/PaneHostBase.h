@@ -104,6 +104,9 @@ class PaneHostBase {
   HWND ViewerFrame() { return &m_viewer; }
 
  protected:
+  // False once the tree can no longer be reached (a lost connection): a listing then keeps
+  // what the pane shows and reports "not connected" instead of emptying it.
+  virtual bool Connected() const { return true; }
   // The backend's path of a folder as the pane shows it ("/" for the top).
   std::string TreePath(const std::u16string& folder) const;
   // Only before the first request, or from the worker's thread.

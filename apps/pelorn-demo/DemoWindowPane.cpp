@@ -83,6 +83,16 @@ void DemoWindow::ConnectPane() {
 }
 
 void DemoWindow::ShowPaneFailures(const std::vector<std::string>& failures, bool asked) {
+  if (!asked && m_paneHost && m_paneHost->ConnectionLost()) {
+    // A listing (F5) on a lost connection: offer a new one; the list keeps what it shows.
+    ShowStatus(QStringLiteral("Not connected: the connection to %1 is lost").arg(SftpLogin()));
+    const int answer = ui::PromptMessageBox(
+        &m_frame, FromQString(QStringLiteral("The connection to %1 is lost. Reconnect?").arg(SftpLogin())),
+        MB_YESNO | MB_ICONQUESTION);
+    // Not from within the host's own report: the host goes when the pane reconnects.
+    if (answer == IDYES) QTimer::singleShot(0, this, [this] { ConnectPane(); });
+    return;
+  }
   QStringList lines;
   for (const std::string& failure : failures) {
     QString line = QString::fromStdString(failure);

@@ -35,6 +35,8 @@ class PaneHost {
   // True while an upload or download is queued or runs; Stop ends them.
   virtual bool Transferring() const = 0;
   virtual void Stop() = 0;
+  // True once the pane's connection is gone (an SFTP server that stopped answering or closed it).
+  virtual bool ConnectionLost() const { return false; }
   // Where downloads go from now on; false when the host does not download.
   virtual bool SetDownloadFolder(const std::string& folder) {
     (void)folder;

@@ -19,7 +19,11 @@ class SftpPaneHost final : public PaneHost {
  public:
   explicit SftpPaneHost(std::unique_ptr<host::SftpFileHost> host) : m_host(std::move(host)) {}
   void Refresh() override { m_host->ListFolder(); }
-  std::string Describe() const override { return "sftp://" + m_host->Describe() + ToUtf8(m_host->CurrentFolder()); }
+  std::string Describe() const override {
+    if (m_host->ConnectionLost()) return "not connected (" + m_host->Describe() + ": the connection is lost)";
+    return "sftp://" + m_host->Describe() + ToUtf8(m_host->CurrentFolder());
+  }
+  bool ConnectionLost() const override { return m_host->ConnectionLost(); }
   void SetFailureListener(FailureListener listener) override { m_host->SetFailureListener(std::move(listener)); }
   void MakeFolder(MadeFolder made) override { m_host->MakeFolder(std::move(made)); }
   bool Busy() const override { return m_host->Busy(); }

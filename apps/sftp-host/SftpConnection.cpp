@@ -454,7 +454,10 @@ std::string SftpConnection::LastError() const {
     return m_host + " stopped answering (no data for " + std::to_string(m_inactivitySeconds) + " s)";
   const int code = m_sftp ? sftp_get_error(m_sftp) : 0;
   std::string words = code > 0 && code < static_cast<int>(std::size(kWords)) ? kWords[code] : "";
-  if (!ssh_is_connected(m_session)) words = "the connection to the server is lost";
+  if (!ssh_is_connected(m_session)) {
+    words = "the connection to the server is lost";
+    m_lost.store(true);
+  }
   const char* text = ssh_get_error(m_session);
   if (text && *text) words += (words.empty() ? "" : " (") + std::string(text) + (words.empty() ? "" : ")");
   return words.empty() ? "no reason given" : words;

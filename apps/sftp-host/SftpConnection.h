@@ -95,6 +95,8 @@ class SftpConnection {
   // From any thread: shuts the connection's socket down, so whatever waits on it ends.
   void Cut();
   bool Stalled() const { return m_stalled.load(); }
+  // From any thread: true once the connection is gone (cut, or found closed by a failure).
+  bool Lost() const { return m_stalled.load() || m_lost.load(); }
 
  private:
   explicit SftpConnection(ssh_session session);
@@ -110,6 +112,7 @@ class SftpConnection {
   mutable std::atomic<std::int64_t> m_waitingSince{0};
   mutable std::atomic<std::int64_t> m_lastByte{0};
   std::atomic<bool> m_stalled{false};
+  mutable std::atomic<bool> m_lost{false};
   std::unique_ptr<::ssh_channel_callbacks_struct> m_channelCallbacks;  // sees every byte of the channel
 };
 

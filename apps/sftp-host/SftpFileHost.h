@@ -29,8 +29,11 @@ class SftpFileHost : public PaneHostBase {
 
   // "user@host:port".
   const std::string& Describe() const { return m_connection.Describe(); }
-  // True once the server stopped answering and the connection was cut.
-  bool ConnectionLost() const { return m_connection.Stalled(); }
+  // True once the connection is gone: the server stopped answering, or closed it.
+  bool ConnectionLost() const { return m_connection.Lost(); }
+
+ protected:
+  bool Connected() const override { return !m_connection.Lost(); }
 
  private:
   SftpFileHost(CFileManagerWrapper& pane, std::unique_ptr<SftpBackend> backend, std::u16string start);

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QProcess>
 #include <QStatusBar>
+#include <QTest>
 #include <QTemporaryDir>
 
 #include <pwd.h>
@@ -210,6 +211,31 @@ TEST_F(DemoSftp, AServerThatStopsAnsweringIsNamedInAMessageBoxAndTheStatusBar) {
   ASSERT_TRUE(ended);
   EXPECT_EQ(prompts.Messages().size(), 2u);
   EXPECT_FALSE(fs::exists(m_downloads / "huge.bin"));
+  // The status bar no longer claims the server's folder.
+  EXPECT_EQ(window.Host()->Describe().rfind("not connected (", 0), 0u) << window.Host()->Describe();
+
+  // F5 offers to reconnect: No keeps the list as it was, Yes connects anew.
+  CFileManagerListCtrl& list = window.Pane().m_wndList;
+  const auto f5 = [&] {
+    QWidget* view = list.GetSafeWidget()->focusProxy() ? list.GetSafeWidget()->focusProxy() : list.GetSafeWidget();
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_F5);
+    ProcessEvents();
+  };
+  const auto offered = [&](const pelorn::test::AskedPrompt& asked) {
+    EXPECT_EQ(asked.text, u"The connection to " + pelorn::FromUtf8(m_user) + u"@127.0.0.1 is lost. Reconnect?");
+  };
+  prompts.AnswerMessage(IDNO, offered);
+  f5();
+  ASSERT_TRUE(pelorn::test::WaitUntilIdle(*window.Host()));
+  EXPECT_EQ(prompts.Messages().size(), 3u);
+  EXPECT_GE(list.FindItemCaseSensitive(u"huge.bin"), 0);
+  prompts.AnswerMessage(IDYES, offered);
+  f5();
+  ASSERT_TRUE(pelorn::test::WaitUntil([&] { return window.Host() && !window.Host()->ConnectionLost() && !window.Host()->Busy(); }));
+  EXPECT_EQ(prompts.Messages().size(), 4u);  // the key is known by now: nothing more is asked
+  EXPECT_EQ(window.Host()->Describe().rfind("sftp://", 0), 0u) << window.Host()->Describe();
+  EXPECT_GE(list.FindItemCaseSensitive(u"huge.bin"), 0);
 }
 
 TEST_F(DemoSftp, ARefusedHostKeyLeavesThePanesHintAndTheReason) {

@@ -581,11 +581,12 @@ TEST_F(SftpPane, AServerThatStopsAnsweringMidDownloadIsNamedWithinTheLimit) {
   EXPECT_TRUE(fs::is_empty(downloads));
   EXPECT_FALSE(m_pane.IsShowProgressCtrl());
 
-  // The connection is lost: the next request says why at once.
+  // The connection is lost: a listing says so at once and keeps what the pane shows.
   m_host->ListFolder();
   ASSERT_TRUE(pelorn::test::WaitUntilIdle(*m_host, 1000));
   ASSERT_EQ(reported.size(), 2u);
-  EXPECT_NE(reported[1][0].find("stopped answering"), std::string::npos) << reported[1][0];
+  EXPECT_EQ(reported[1], std::vector<std::string>{"not connected: the connection is lost"});
+  EXPECT_GE(Row(u"huge.bin"), 0);
 }
 
 TEST_F(SftpPane, NamesThatAreNotOneEntryOfTheFolderAreRefused) {
