@@ -390,16 +390,24 @@ void PaneHostBase::Download(const std::vector<std::u16string>& names) {
       files.push_back({PathOf(name), JoinPath(m_downloadFolder, ToUtf8(name)), name, ShownPathOf(name)});
   const std::size_t blockSize = m_blockSize;
   const unsigned stops = m_stops.load();
-  Submit(true, true, std::move(failures), [this, files, blockSize, stops](Outcome& outcome) {
-    for (const File& file : files) {
-      std::string why;
-      std::unique_ptr<FileSource> source = m_backend->OpenServedFile(file.served, why);
-      std::unique_ptr<FileSink> sink = source ? CreateLocalFile(file.local, why) : nullptr;
-      if (!sink || !Copy(*source, *sink, file.shown, std::nullopt, blockSize, stops, why))
-        outcome.failures.push_back("cannot download " + ToUtf8(file.name) + ": " + why);
-      if ((outcome.stopped = m_stops.load() != stops)) break;
-    }
-  });
+  auto done = std::make_shared<std::vector<std::u16string>>();
+  Submit(
+      true, true, std::move(failures),
+      [this, files, blockSize, stops, done](Outcome& outcome) {
+        for (const File& file : files) {
+          std::string why;
+          std::unique_ptr<FileSource> source = m_backend->OpenServedFile(file.served, why);
+          std::unique_ptr<FileSink> sink = source ? CreateLocalFile(file.local, why) : nullptr;
+          if (sink && Copy(*source, *sink, file.shown, std::nullopt, blockSize, stops, why))
+            done->push_back(file.name);
+          else
+            outcome.failures.push_back("cannot download " + ToUtf8(file.name) + ": " + why);
+          if ((outcome.stopped = m_stops.load() != stops)) break;
+        }
+      },
+      [this, done, folder = m_downloadFolder](const Outcome&) {
+        if (!done->empty() && m_downloadedListener) m_downloadedListener(*done, folder);
+      });
 }
 
 void PaneHostBase::EndProgress() {

@@ -100,6 +100,9 @@ class PaneHostBase {
   const std::u16string& CopiedPath() const { return m_copiedPath; }
   const std::vector<std::string>& Failures() const { return m_failures; }
   void SetFailureListener(FailureListener listener) { m_failureListener = std::move(listener); }
+  // Told, once a download request is done, the names copied whole and the folder they went to.
+  using DownloadedListener = std::function<void(const std::vector<std::u16string>& names, const std::string& folder)>;
+  void SetDownloadedListener(DownloadedListener listener) { m_downloadedListener = std::move(listener); }
   HWND CoreFrame() { return &m_core; }
   HWND ViewerFrame() { return &m_viewer; }
 
@@ -195,6 +198,7 @@ class PaneHostBase {
   std::vector<ReceivedMessage> m_received;
   std::vector<std::string> m_failures;
   FailureListener m_failureListener;
+  DownloadedListener m_downloadedListener;
   unsigned m_mappingSerial = 0;
   Frame m_core{*this, false};
   Frame m_viewer{*this, true};

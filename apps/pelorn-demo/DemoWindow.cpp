@@ -79,15 +79,14 @@ QString StoredTextToText(const std::u16string& stored) {
   return text;
 }
 
-// `path` with the home folder shown as "~", as a file manager's status shows it.
+}  // namespace
+
 QString HomeRelative(const QString& path) {
   const QString home = QDir::homePath();
   if (path == home) return QStringLiteral("~");
   if (path.startsWith(home + u'/')) return u'~' + path.mid(home.size());
   return path;
 }
-
-}  // namespace
 
 DemoWindow::DemoWindow(DemoSettings settings, QWidget* parent)
     : QMainWindow(parent),

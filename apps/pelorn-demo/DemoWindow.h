@@ -29,6 +29,9 @@ class QTabWidget;
 
 namespace pelorn::demo {
 
+// `path` with the home folder shown as "~", as a file manager's status shows it.
+QString HomeRelative(const QString& path);
+
 class AppearanceBar;
 class QuickBar;
 class TerminalView;

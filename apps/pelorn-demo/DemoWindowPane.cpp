@@ -43,6 +43,10 @@ void DemoWindow::BuildPane() {
 void DemoWindow::ServePane() {
   m_paneHost->SetFailureListener(
       [this](const std::vector<std::string>& failures, bool asked) { ShowPaneFailures(failures, asked); });
+  m_paneHost->SetDownloadedListener([this](const std::vector<std::u16string>& names, const std::string& folder) {
+    const QString what = names.size() == 1 ? ToQString(names.front()) : QStringLiteral("%1 files").arg(names.size());
+    ShowStatus(QStringLiteral("Downloaded %1 to %2").arg(what, HomeRelative(QString::fromStdString(folder))));
+  });
   m_paneHost->Refresh();
 }
 

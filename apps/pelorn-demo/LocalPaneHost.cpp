@@ -18,6 +18,7 @@ class LocalPaneHost final : public PaneHost {
   void Refresh() override { m_host.ListFolder(); }
   std::string Describe() const override { return m_host.CurrentFolderPath(); }
   void SetFailureListener(FailureListener listener) override { m_host.SetFailureListener(std::move(listener)); }
+  void SetDownloadedListener(DownloadedListener listener) override { m_host.SetDownloadedListener(std::move(listener)); }
   void MakeFolder(MadeFolder made) override { m_host.MakeFolder(std::move(made)); }
   bool Busy() const override { return m_host.Busy(); }
   bool Transferring() const override { return m_host.Transferring(); }

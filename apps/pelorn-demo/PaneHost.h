@@ -24,6 +24,9 @@ class PaneHost {
   // Told each request's failures in words; `asked` when the person asked for what failed.
   using FailureListener = std::function<void(const std::vector<std::string>& failures, bool asked)>;
   virtual void SetFailureListener(FailureListener listener) = 0;
+  // Told the names a download copied whole and the folder they went to.
+  using DownloadedListener = std::function<void(const std::vector<std::u16string>& names, const std::string& folder)>;
+  virtual void SetDownloadedListener(DownloadedListener listener) = 0;
   // Makes a new folder in the current folder and lists again; `made` is then told its name,
   // or empty when the host cannot (or does not offer it).
   using MadeFolder = std::function<void(const std::u16string& name)>;

@@ -25,6 +25,7 @@ class SftpPaneHost final : public PaneHost {
   }
   bool ConnectionLost() const override { return m_host->ConnectionLost(); }
   void SetFailureListener(FailureListener listener) override { m_host->SetFailureListener(std::move(listener)); }
+  void SetDownloadedListener(DownloadedListener listener) override { m_host->SetDownloadedListener(std::move(listener)); }
   void MakeFolder(MadeFolder made) override { m_host->MakeFolder(std::move(made)); }
   bool Busy() const override { return m_host->Busy(); }
   bool Transferring() const override { return m_host->Transferring(); }

@@ -130,6 +130,9 @@ TEST_F(DemoSftp, ATrustedHostKeyOpensThePaneOnTheServersFolder) {
   list.FileManagerDownload();  // as a drag of the row out of the pane does
   ASSERT_TRUE(pelorn::test::WaitUntilIdle(*window.Host()));
   EXPECT_EQ(ReadAll(m_downloads / "notes.txt"), "remote notes\n");
+  // Where it went, in the status bar (the test's folder is not below the home folder).
+  ASSERT_NE(m_downloads.string().rfind(std::getenv("HOME"), 0), 0u);
+  EXPECT_EQ(window.statusBar()->currentMessage().toStdString(), "Downloaded notes.txt to " + m_downloads.string());
 }
 
 TEST_F(DemoSftp, NoPortGivenTakesTheSshConfigurationsAndTheTabNamesTheLogin) {
