@@ -78,12 +78,18 @@ struct PaneHost {
   }
 };
 
+// Runs the window's events until the host's worker has done every request.
+void WaitUntilIdle(PaneHost& pane) {
+  while (pane.host->Busy()) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+}
+
 void PelornDownload(benchmark::State& state) {
   PaneHost pane;
   if (!pane.host) return state.SkipWithError("no connection");
   for (auto _ : state) {
     fs::remove(g_setup->downloads / "big.bin");
     ::SendCopyDataText(pane.host->CoreFrame(), nullptr, 5204, u"big.bin");
+    WaitUntilIdle(pane);
   }
   if (fs::file_size(g_setup->downloads / "big.bin") != kBytes) state.SkipWithError("incomplete download");
 }
@@ -97,6 +103,7 @@ void PelornUpload(benchmark::State& state) {
     fs::remove(fs::path(g_setup->server.Served()) / "up.bin");
     state.ResumeTiming();
     ::SendCopyDataText(pane.host->CoreFrame(), nullptr, 5203, path);
+    WaitUntilIdle(pane);
   }
   if (fs::file_size(fs::path(g_setup->server.Served()) / "up.bin") != kBytes) state.SkipWithError("incomplete upload");
 }
@@ -180,7 +187,7 @@ double LongestTickGap(Done done) {
 bool ListFolder(PaneHost& pane) {
   if (!pane.host) return false;
   pane.host->ListFolder();
-  while (pane.host->Busy()) QApplication::processEvents();
+  WaitUntilIdle(pane);
   return true;
 }
 
