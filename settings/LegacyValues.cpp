@@ -10,7 +10,7 @@ constexpr unsigned kFur = kOptionGroupFurther;
 constexpr unsigned kLog = kOptionGroupConnectionLog;
 
 constexpr LegacyValue Same(const char16_t* name, unsigned group,
-                           LegacyRule rule = LegacyRule::None) {
+                           LegacyRule rule = LegacyRule::NoRule) {
   return {name, name, group, rule};
 }
 

@@ -71,15 +71,15 @@ const OptionKey kTable[] = {
     Int(u"MouseMiddleButton", &G::MouseMiddleButton, 2, kGen, kGen, P::KeyboardMouse).Range(0, 5),
     Int(u"MouseRightButton", &G::MouseRightButton, 1, kGen, kGen, P::KeyboardMouse).Range(0, 5),
     Flag(u"LeftClickMoveCursor", &G::LeftClickMoveCursor, 1, kGen, kGen, P::KeyboardMouse),
-    Flag(u"UseCustomKeyMap", &G::UseCustomKeyMap, 0, kGen, kGen, P::None).WithRule(R::KeptInFile),
-    Flag(u"UseAlt190", &G::UseAlt190, 1, kGen, kGen, P::None),
-    Flag(u"UseAltL", &G::UseAltL, 1, kGen, kGen, P::None),
-    Flag(u"UseAltD", &G::UseAltD, 1, kGen, kGen, P::None),
-    Flag(u"UseAltI", &G::UseAltI, 1, kGen, kGen, P::None),
-    Flag(u"UseCtrlTab", &G::UseCtrlTab, 1, kGen, kGen, P::None),
-    Flag(u"UseShiftTab", &G::UseShiftTab, 1, kGen, kGen, P::None),
-    Flag(u"UseShiftXXX", &G::UseShiftXXX, 1, kGen, kGen, P::None),
-    Flag(u"UseAltShiftT", &G::UseAltShiftT, 1, kGen, kGen, P::None),
+    Flag(u"UseCustomKeyMap", &G::UseCustomKeyMap, 0, kGen, kGen, P::NoPage).WithRule(R::KeptInFile),
+    Flag(u"UseAlt190", &G::UseAlt190, 1, kGen, kGen, P::NoPage),
+    Flag(u"UseAltL", &G::UseAltL, 1, kGen, kGen, P::NoPage),
+    Flag(u"UseAltD", &G::UseAltD, 1, kGen, kGen, P::NoPage),
+    Flag(u"UseAltI", &G::UseAltI, 1, kGen, kGen, P::NoPage),
+    Flag(u"UseCtrlTab", &G::UseCtrlTab, 1, kGen, kGen, P::NoPage),
+    Flag(u"UseShiftTab", &G::UseShiftTab, 1, kGen, kGen, P::NoPage),
+    Flag(u"UseShiftXXX", &G::UseShiftXXX, 1, kGen, kGen, P::NoPage),
+    Flag(u"UseAltShiftT", &G::UseAltShiftT, 1, kGen, kGen, P::NoPage),
     Flag(u"Transparent", &G::Transparent, 0, kGen, kGen, P::View),
     Int(u"TransPercent", &G::TransPercent, 60, kGen, kGen, P::View)
         .Range(10, 90)
@@ -107,7 +107,7 @@ const OptionKey kTable[] = {
     Flag(u"ClearScrollBufferOnClose", &G::ClearScrollBufferOnClose, 0, kGen, kGen, P::Advanced)
         .Resettable(),
     Flag(u"AutoSaveSession", &G::AutoSaveSession, 1, kGen, kGen, P::Advanced).Resettable(),
-    Flag(u"AutoSaveFwdRule", &G::AutoSaveFwdRule, 1, kGen, kGen, P::None)
+    Flag(u"AutoSaveFwdRule", &G::AutoSaveFwdRule, 1, kGen, kGen, P::NoPage)
         .WithRule(R::DefaultIsAutoSaveSession),
     Flag(u"SingleProcessMode", &G::SingleProcessMode, 0, kGen, kGen, P::Advanced).Resettable(),
     Flag(u"OpenSftpAsTab", &G::OpenSftpAsTab, 0, kGen, kGen, P::Advanced).Resettable(),
@@ -145,19 +145,19 @@ const OptionKey kTable[] = {
     Flag(u"ExitAllTabClose", &G::ExitAllTabClose, 0, kFur, kGen, P::Advanced).Resettable(),
     Flag(u"ExitLastTabClose", &G::ExitLastTabClose, 1, kGen, kGen, P::Advanced).Resettable(),
     Flag(u"MinLastTabClose", &G::MinLastTabClose, 0, kGen, kGen, P::Advanced),
-    Flag(u"StopScrollOnLButtonDown", &G::StopScrollOnLButtonDown, 1, kFur, kGen, P::None),
+    Flag(u"StopScrollOnLButtonDown", &G::StopScrollOnLButtonDown, 1, kFur, kGen, P::NoPage),
     Flag(u"TabDblClickDuplicateSshChannel", &G::TabDblClickDuplicateSshChannel, 0, kGen, kGen,
         P::Advanced),
-    Flag(u"ImportFileOnDrop", &G::ImportFileOnDrop, 0, kFur, kGen, P::None),
-    Flag(u"KeypadEnterToTab", &G::KeypadEnterToTab, 0, kFur, kGen, P::None),
-    Text(u"StartCmd", &G::StartCmd, u"", kFur, kGen, P::None),
-    Flag(u"ShowFileManagerTab", &G::ShowFileManagerTab, 1, kFur, kGen, P::None),
+    Flag(u"ImportFileOnDrop", &G::ImportFileOnDrop, 0, kFur, kGen, P::NoPage),
+    Flag(u"KeypadEnterToTab", &G::KeypadEnterToTab, 0, kFur, kGen, P::NoPage),
+    Text(u"StartCmd", &G::StartCmd, u"", kFur, kGen, P::NoPage),
+    Flag(u"ShowFileManagerTab", &G::ShowFileManagerTab, 1, kFur, kGen, P::NoPage),
     List(OptionType::UpdateCheck, u"", P::Update),
     Flag(u"NotifyActionCenter", &G::NotifyActionCenter, 1, kGen, kGen, P::Update),
-    Int(u"PasteMode", &G::PasteMode, 1, kGen, kGen, P::None),
-    Int(u"PasteBaudRate", &G::PasteBaudRate, 38400, kGen, kGen, P::None),
-    Int(u"PasteBufSize", &G::PasteBufSize, 256, kGen, kGen, P::None),
-    Flag(u"LegacyZmodemEnable", &G::LegacyZmodemEnable, 0, kFur, kGen, P::None),
+    Int(u"PasteMode", &G::PasteMode, 1, kGen, kGen, P::NoPage),
+    Int(u"PasteBaudRate", &G::PasteBaudRate, 38400, kGen, kGen, P::NoPage),
+    Int(u"PasteBufSize", &G::PasteBufSize, 256, kGen, kGen, P::NoPage),
+    Flag(u"LegacyZmodemEnable", &G::LegacyZmodemEnable, 0, kFur, kGen, P::NoPage),
     // Group 0x20.
     Text(u"LogFolderPath", &G::LogFolderPath, u"", kFur, kLog, P::Log).WithRule(R::LogFolder),
     Flag(u"LogConnection", &G::LogConnection, 0, kLog, kLog, P::Log),
@@ -167,21 +167,21 @@ const OptionKey kTable[] = {
     Flag(u"LockPasswd", &G::LockPasswd, 0, kLock, kLock, P::Security),
     Text(u"EncLockPasswd", &G::EncLockPasswd, u"", kLock, kLock, P::Security),
     Text(u"LockTime", &G::LockTime, u"", kLock, kLock, P::Security),
-    Flag(u"Locking", &G::Locking, 0, kLock, kLock, P::None),
+    Flag(u"Locking", &G::Locking, 0, kLock, kLock, P::NoPage),
     Flag(u"ClearHistoryOnExit", &G::ClearHistoryOnExit, 0, kLock, kLock, P::Security),
     // Read under 0x04, never written by Save (the host writes them with SetValue).
-    Flag(u"AutoSaveHostKey", &G::AutoSaveHostKey, 0, kFur, kNever, P::None),
-    Flag(u"InputCRLF", &G::InputCRLF, 0, kFur, kNever, P::None),
-    Text(u"ScriptFolderPath", &G::ScriptFolderPath, u"", kFur, kNever, P::None)
+    Flag(u"AutoSaveHostKey", &G::AutoSaveHostKey, 0, kFur, kNever, P::NoPage),
+    Flag(u"InputCRLF", &G::InputCRLF, 0, kFur, kNever, P::NoPage),
+    Text(u"ScriptFolderPath", &G::ScriptFolderPath, u"", kFur, kNever, P::NoPage)
         .WithRule(R::ScriptFolder),
-    Flag(u"OpenLumbraNewWin", &G::OpenLumbraNewWin, 0, kFur, kNever, P::None),
-    Int(u"ComposeBarHistoryCount", &G::ComposeBarHistoryCount, 50, kFur, kNever, P::None),
-    Int(u"ComposePaneHistoryCount", &G::ComposePaneHistoryCount, 50, kFur, kNever, P::None),
-    Int(u"MaxRecentSessions", &G::MaxRecentSessions, 10, kFur, kNever, P::None),
-    Int(u"ComposeWindowStatus", &G::ComposeWindowStatus, 0, kFur, kNever, P::None),
-    Flag(u"ForceWheelEvents", &G::ForceWheelEvents, 1, kFur, kNever, P::None),
-    Flag(u"SendKeyBannerBottom", &G::SendKeyBannerBottom, 0, kFur, kNever, P::None),
-    Flag(u"CustomIconsInDialog", &G::CustomIconsInDialog, 1, kFur, kNever, P::None),
+    Flag(u"OpenLumbraNewWin", &G::OpenLumbraNewWin, 0, kFur, kNever, P::NoPage),
+    Int(u"ComposeBarHistoryCount", &G::ComposeBarHistoryCount, 50, kFur, kNever, P::NoPage),
+    Int(u"ComposePaneHistoryCount", &G::ComposePaneHistoryCount, 50, kFur, kNever, P::NoPage),
+    Int(u"MaxRecentSessions", &G::MaxRecentSessions, 10, kFur, kNever, P::NoPage),
+    Int(u"ComposeWindowStatus", &G::ComposeWindowStatus, 0, kFur, kNever, P::NoPage),
+    Flag(u"ForceWheelEvents", &G::ForceWheelEvents, 1, kFur, kNever, P::NoPage),
+    Flag(u"SendKeyBannerBottom", &G::SendKeyBannerBottom, 0, kFur, kNever, P::NoPage),
+    Flag(u"CustomIconsInDialog", &G::CustomIconsInDialog, 1, kFur, kNever, P::NoPage),
 };
 
 }  // namespace
@@ -207,7 +207,7 @@ const char16_t* OptionTypeName(OptionType type) {
 
 const char16_t* OptionPageName(OptionPage page) {
   switch (page) {
-    case OptionPage::None: return u"none";
+    case OptionPage::NoPage: return u"none";
     case OptionPage::General: return u"General";
     case OptionPage::KeyboardMouse: return u"Keyboard and mouse";
     case OptionPage::Log: return u"Log";

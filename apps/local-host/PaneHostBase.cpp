@@ -56,6 +56,7 @@ PaneHostBase::~PaneHostBase() {
   m_worker->Quit();
   m_pane.m_wndList.SetCoreFrameWnd(nullptr);
   m_pane.m_wndList.SetViewerFrameWnd(nullptr);
+  m_pane.m_wndList.SetRemoteHost(TRUE);  // the list's default again
 }
 
 std::string PaneHostBase::TreePath(const std::u16string& folder) const {

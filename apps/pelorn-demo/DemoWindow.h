@@ -29,9 +29,6 @@ class QTabWidget;
 
 namespace pelorn::demo {
 
-// `path` with the home folder shown as "~", as a file manager's status shows it.
-QString HomeRelative(const QString& path);
-
 class AppearanceBar;
 class QuickBar;
 class TerminalView;
@@ -51,6 +48,8 @@ class DemoWindow : public QMainWindow {
  public:
   explicit DemoWindow(DemoSettings settings, QWidget* parent = nullptr);
   ~DemoWindow() override;
+  // The size the window opens at where the screen's free area is large enough.
+  static QSize UsualSize() { return {1240, 740}; }
 
   // The pane could not be served (the SFTP mode failed): the reason, else empty.
   const std::string& PaneError() const { return m_paneError; }
@@ -102,6 +101,11 @@ class DemoWindow : public QMainWindow {
  protected:
   // While a transfer runs, asks whether to stop it; the window stays open unless the answer is Yes.
   void closeEvent(QCloseEvent* event) override;
+  // The key map's keys that Qt's shortcuts cannot match (IsKeyOutsideQtShortcuts: the number
+  // pad's own keys, Break), for this window and its widgets.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  // A narrower window narrows the pane too, so the terminal stays the larger part.
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   // False when the person keeps the window open (a transfer runs and is not to be stopped).
@@ -119,6 +123,8 @@ class DemoWindow : public QMainWindow {
   void TitleMenuBar();
   void BuildStatusBar();
   void BuildPane();
+  // Narrows the docked pane to its share of the window's width when it is wider.
+  void KeepTerminalLarger();
   void LoadQuickSet();
   void SaveQuickSet();
   void ApplyScheme();
@@ -158,6 +164,7 @@ class DemoWindow : public QMainWindow {
   QStringList m_labelTexts;  // the appearance bar's labels, no mnemonic
   QSet<QChar> m_altKeys;     // the key map's Alt+letter keys
   std::vector<QAction*> m_keyActions;
+  std::vector<ACCEL> m_keyEntries;  // the key map manager's table, as last loaded
 
   CFileManagerWrapper m_pane;
   CCommonDockablePane m_dock;

@@ -5,6 +5,8 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include <algorithm>
+
 #include <pelorn/platform/Text.h>
 #include <pelorn/platform/ui/Prompts.h>
 #include <pelorn/platform/ui/QtText.h>
@@ -15,6 +17,13 @@ using ui::ToQString;
 
 // --- File manager pane ------------------------------------------------------------------
 
+namespace {
+// The pane keeps room for its name and size columns, and beside the terminal no more than
+// two fifths of the window: the terminal is the larger part at every width.
+constexpr int kPaneMinimumWidth = 300;
+int PaneShare(int windowWidth) { return std::max(kPaneMinimumWidth, windowWidth * 2 / 5); }
+}  // namespace
+
 void DemoWindow::BuildPane() {
   m_pane.Create(nullptr, 1);
   m_dock.Create(u"File Manager", &m_frame, 1699);  // the identifier of ID_VIEW_FILE_MANAGER, which shows it
@@ -22,11 +31,12 @@ void DemoWindow::BuildPane() {
   if (dock) {
     dock->setWidget(m_pane.GetSafeWidget());
     dock->setAccessibleName(QStringLiteral("File manager"));
-    dock->setMinimumWidth(380);
+    dock->setMinimumWidth(kPaneMinimumWidth);
     removeDockWidget(dock);
     addDockWidget(Qt::RightDockWidgetArea, dock);
     dock->show();
     resizeDocks({dock}, {540}, Qt::Horizontal);
+    KeepTerminalLarger();
   }
   if (m_settings.sftp) {
     // The window shows at once, the pane saying where it connects; the connection follows.
@@ -45,7 +55,7 @@ void DemoWindow::ServePane() {
       [this](const std::vector<std::string>& failures, bool asked) { ShowPaneFailures(failures, asked); });
   m_paneHost->SetDownloadedListener([this](const std::vector<std::u16string>& names, const std::string& folder) {
     const QString what = names.size() == 1 ? ToQString(names.front()) : QStringLiteral("%1 files").arg(names.size());
-    ShowStatus(QStringLiteral("Downloaded %1 to %2").arg(what, HomeRelative(QString::fromStdString(folder))));
+    ShowStatus(QStringLiteral("Downloaded %1 to %2").arg(what, QString::fromStdString(folder)));
   });
   m_paneHost->Refresh();
 }
@@ -84,6 +94,18 @@ void DemoWindow::ConnectPane() {
   if (!m_settings.downloadFolder.empty()) m_paneHost->SetDownloadFolder(m_settings.downloadFolder);
   ServePane();
   UpdateStatus();
+}
+
+void DemoWindow::KeepTerminalLarger() {
+  auto* dock = qobject_cast<QDockWidget*>(m_dock.GetSafeWidget());
+  if (!dock || dock->isFloating() || !dock->isVisible()) return;
+  const int share = PaneShare(width());
+  if (dock->width() > share) resizeDocks({dock}, {share}, Qt::Horizontal);
+}
+
+void DemoWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  KeepTerminalLarger();
 }
 
 void DemoWindow::ShowPaneFailures(const std::vector<std::string>& failures, bool asked) {
