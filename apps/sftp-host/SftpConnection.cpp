@@ -214,7 +214,9 @@ std::string MethodNames(int methods) {
   return names.empty() ? "none" : names;
 }
 
-bool LogInWithIdentityFile(ssh_session session, const std::string& file, SecretAsker& asker, std::string& why) {
+// Each login step returns libssh's result: SSH_AUTH_SUCCESS, SSH_AUTH_PARTIAL (accepted, and
+// the server asks for another method too), else refused with `why`.
+int LogInWithIdentityFile(ssh_session session, const std::string& file, SecretAsker& asker, std::string& why) {
   ssh_key key = nullptr;
   asker.question = "Passphrase of the key " + file + ":";
   const int imported = ssh_pki_import_privkey_file(file.c_str(), nullptr, AskSecret, &asker, &key);
@@ -222,37 +224,37 @@ bool LogInWithIdentityFile(ssh_session session, const std::string& file, SecretA
   if (imported != SSH_OK) {
     why = asker.cancelled ? "the passphrase of " + file + " was not given"
                           : "cannot read the private key " + file + " (a wrong passphrase, or not a key file)";
-    return false;
+    return SSH_AUTH_DENIED;
   }
   const int result = ssh_userauth_publickey(session, nullptr, key);
   ssh_key_free(key);
-  if (result == SSH_AUTH_SUCCESS) return true;
-  why = result == SSH_AUTH_ERROR ? SessionError(session) : "the server did not accept the key " + file;
-  return false;
+  if (result != SSH_AUTH_SUCCESS && result != SSH_AUTH_PARTIAL)
+    why = result == SSH_AUTH_ERROR ? SessionError(session) : "the server did not accept the key " + file;
+  return result;
 }
 
-bool LogInWithPassword(ssh_session session, const std::string& account, const SftpPrompts& prompts,
-                       std::string& why) {
+int LogInWithPassword(ssh_session session, const std::string& account, const SftpPrompts& prompts,
+                      std::string& why) {
   for (int attempt = 0; attempt < 3; ++attempt) {
     SecretText password;
-    if (!prompts.askSecret("Password of " + account + ":", password)) {
+    if (!prompts.askSecret("Password for " + account + ":", password)) {
       why = "no password was given";
-      return false;
+      return SSH_AUTH_DENIED;
     }
     const int result = ssh_userauth_password(session, nullptr, password.c_str());
-    if (result == SSH_AUTH_SUCCESS) return true;
+    if (result == SSH_AUTH_SUCCESS || result == SSH_AUTH_PARTIAL) return result;
     if (result == SSH_AUTH_ERROR) {
       why = SessionError(session);
-      return false;
+      return result;
     }
     why = "the server did not accept the password";
   }
-  return false;
+  return SSH_AUTH_DENIED;
 }
 
 // The server's own questions (keyboard-interactive: a password, a one-time code), each asked
 // as a secret.
-bool LogInInteractively(ssh_session session, const SftpPrompts& prompts, std::string& why) {
+int LogInInteractively(ssh_session session, const SftpPrompts& prompts, std::string& why) {
   int result = ssh_userauth_kbdint(session, nullptr, nullptr);
   while (result == SSH_AUTH_INFO) {
     const int count = ssh_userauth_kbdint_getnprompts(session);
@@ -262,18 +264,18 @@ bool LogInInteractively(ssh_session session, const SftpPrompts& prompts, std::st
       SecretText answer;
       if (!prompts.askSecret(question && *question ? question : "Answer of the server's question:", answer)) {
         why = "the server's question was not answered";
-        return false;
+        return SSH_AUTH_DENIED;
       }
       if (ssh_userauth_kbdint_setanswer(session, static_cast<unsigned>(i), answer.c_str()) < 0) {
         why = SessionError(session);
-        return false;
+        return SSH_AUTH_ERROR;
       }
     }
     result = ssh_userauth_kbdint(session, nullptr, nullptr);
   }
-  if (result == SSH_AUTH_SUCCESS) return true;
-  why = result == SSH_AUTH_ERROR ? SessionError(session) : "the server did not accept the answers";
-  return false;
+  if (result != SSH_AUTH_SUCCESS && result != SSH_AUTH_PARTIAL)
+    why = result == SSH_AUTH_ERROR ? SessionError(session) : "the server did not accept the answers";
+  return result;
 }
 
 }  // namespace
@@ -388,22 +390,38 @@ std::unique_ptr<SftpConnection> SftpConnection::Open(const SftpTarget& target, c
     error = "cannot log in to " + target.host + ": " + SessionError(session);
     return nullptr;
   }
-  const int methods = ssh_userauth_list(session, nullptr);
+  int methods = ssh_userauth_list(session, nullptr);
   bool loggedIn = result == SSH_AUTH_SUCCESS;
-  if (!loggedIn && (methods & SSH_AUTH_METHOD_PUBLICKEY)) {
-    if (!target.identityFile.empty()) {
-      loggedIn = LogInWithIdentityFile(session, target.identityFile, login->asker, why);
-    } else {
-      result = ssh_userauth_publickey_auto(session, nullptr, nullptr);
-      loggedIn = result == SSH_AUTH_SUCCESS;
-      why = result == SSH_AUTH_ERROR ? SessionError(session) : "the server took none of the agent's or default keys";
+  bool partial = false;
+  // A method the server accepts in part (it asks for another one too, as AuthenticationMethods
+  // "publickey,password" does) goes on with the methods it still offers.
+  const auto took = [&](int stepResult) {
+    loggedIn = stepResult == SSH_AUTH_SUCCESS;
+    if (stepResult == SSH_AUTH_PARTIAL) {
+      partial = true;
+      methods = ssh_userauth_list(session, nullptr);
     }
+  };
+  if (!loggedIn && (methods & SSH_AUTH_METHOD_PUBLICKEY) && !target.identityFile.empty())
+    took(LogInWithIdentityFile(session, target.identityFile, login->asker, why));
+  if (!loggedIn && (methods & SSH_AUTH_METHOD_PUBLICKEY) && (target.identityFile.empty() || partial)) {
+    result = ssh_userauth_publickey_auto(session, nullptr, nullptr);
+    if (result != SSH_AUTH_SUCCESS && result != SSH_AUTH_PARTIAL)
+      why = result == SSH_AUTH_ERROR ? SessionError(session) : "the server took none of the agent's or default keys";
+    took(result);
   }
-  const bool mayAsk = prompts.askSecret && !login->asker.cancelled;
-  if (!loggedIn && (methods & SSH_AUTH_METHOD_PASSWORD) && mayAsk)
-    loggedIn = LogInWithPassword(session, account, prompts, why);
-  else if (!loggedIn && (methods & SSH_AUTH_METHOD_INTERACTIVE) && mayAsk)
-    loggedIn = LogInInteractively(session, prompts, why);
+  const auto mayAsk = [&] { return prompts.askSecret && !login->asker.cancelled; };
+  // The server's own questions only when no password was asked, or when the password was
+  // taken in part: a person who gave up on the password is not asked again.
+  bool passwordRefused = false;
+  if (!loggedIn && (methods & SSH_AUTH_METHOD_PASSWORD) && mayAsk()) {
+    const int passwordResult = LogInWithPassword(session, account, prompts, why);
+    passwordRefused = passwordResult != SSH_AUTH_SUCCESS && passwordResult != SSH_AUTH_PARTIAL;
+    took(passwordResult);
+  }
+  if (!loggedIn && !passwordRefused && (methods & SSH_AUTH_METHOD_INTERACTIVE) && mayAsk())
+    took(LogInInteractively(session, prompts, why));
+  if (!loggedIn && partial && why.empty()) why = "the server asks for more than this program can give";
   login->asker.prompts = nullptr;  // nothing may ask once Open has returned
   connection->m_login = std::move(login);
   if (!loggedIn) {

@@ -866,6 +866,36 @@ TEST_F(SftpServer, ThroughTheDialogsTheKeyQuestionShowsItsFingerprintAndThePassp
   EXPECT_TRUE(fs::exists(m_options.knownHostsFile));
 }
 
+// A server that takes a login only with two keys, one after the other.
+class TwoKeyServer : public SftpServer {
+ protected:
+  std::string ExtraConfig() const override { return "AuthenticationMethods publickey,publickey"; }
+};
+
+TEST_F(TwoKeyServer, AKeyTakenInPartGoesOnWithTheNextKey) {
+  TrustKeyLine(HostKeyLine());
+  unsetenv("SSH_AUTH_SOCK");
+  // The identity file first, then a default key (with a passphrase) for the second step.
+  const fs::path ssh = fs::path(getenv("HOME")) / ".ssh";
+  fs::create_directories(ssh);
+  fs::remove(ssh / "id_ed25519");
+  fs::copy_file(m_server.Path("user_secret_ed25519"), ssh / "id_ed25519");
+  fs::copy_file(m_server.Path("user_secret_ed25519.pub"), ssh / "id_ed25519.pub", fs::copy_options::overwrite_existing);
+  PromptScript script;
+  script.secrets = {ReadFile(m_server.Path("user_secret.passphrase"))};
+  std::string error;
+  EXPECT_NE(Connect(script, error), nullptr) << error;
+  EXPECT_EQ(script.secretQuestions.size(), 1u);  // the default key's passphrase
+  fs::remove(ssh / "id_ed25519");
+  fs::remove(ssh / "id_ed25519.pub");
+
+  // With no second key to give, the reason says the first was taken only in part.
+  PromptScript none;
+  EXPECT_EQ(Connect(none, error), nullptr);
+  EXPECT_NE(error.find("cannot log in as " + UserName() + "@127.0.0.1"), std::string::npos) << error;
+  EXPECT_NE(error.find("none of the agent's or default keys"), std::string::npos) << error;
+}
+
 TEST_F(SftpServer, AServerThatIsNotThereIsNamedInTheError) {
   m_target.port = 1;  // nothing listens there
   PromptScript script;
