@@ -121,6 +121,8 @@ std::unique_ptr<FileSink> CreateLocalFile(const std::string& path, std::string& 
   return std::make_unique<LocalSink>(fd, part, path);
 }
 
+bool LocalBackend::OwnsEntry(const BackendEntry& entry) const { return entry.attrs.uid == geteuid(); }
+
 bool LocalBackend::List(const std::string& folder, std::vector<BackendEntry>& entries, std::string& why) {
   std::vector<LocalEntry> read;
   if (!ReadLocalFolder(folder, read)) return Failed(why);

@@ -25,6 +25,8 @@ class LocalBackend : public FileBackend {
   bool MakeFolder(const std::string& path, std::string& why) override;
   std::unique_ptr<FileSource> OpenServedFile(const std::string& path, std::string& why) override;
   std::unique_ptr<FileSink> CreateServedFile(const std::string& path, std::string& why) override;
+  // The entry's owner is this process's user.
+  bool OwnsEntry(const BackendEntry& entry) const override;
 };
 
 }  // namespace pelorn::host

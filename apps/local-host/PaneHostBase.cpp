@@ -24,13 +24,13 @@ std::string JoinPath(const std::string& folder, const std::string& name) {
   return folder.ends_with('/') ? folder + name : folder + "/" + name;
 }
 
-// Removes the part files that killed copies left in the folder at `path` (its `entries`),
-// and takes them out of the entries.
+// Removes the part files that killed copies of this user left in the folder at `path` (its
+// `entries`), and takes them out of the entries; another user's are theirs to keep.
 void RemoveStalePartFiles(FileBackend& backend, const std::string& path, std::vector<BackendEntry>& entries) {
   const std::int64_t now = std::time(nullptr);
   std::erase_if(entries, [&](const BackendEntry& entry) {
     std::string ignored;
-    return IsStalePartFile(entry, now) && backend.RemoveFile(JoinPath(path, entry.name), ignored);
+    return IsStalePartFile(entry, now) && backend.OwnsEntry(entry) && backend.RemoveFile(JoinPath(path, entry.name), ignored);
   });
 }
 

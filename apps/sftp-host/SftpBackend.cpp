@@ -205,4 +205,9 @@ std::unique_ptr<FileSink> SftpBackend::CreateServedFile(const std::string& path,
   return std::make_unique<SftpSink>(file, part, path, *this);
 }
 
+bool SftpBackend::OwnsEntry(const BackendEntry& entry) const {
+  const std::string& user = m_connection->User();
+  return !user.empty() && entry.attrs.owner == user;
+}
+
 }  // namespace pelorn::host

@@ -365,9 +365,9 @@ std::unique_ptr<SftpConnection> SftpConnection::Open(const SftpTarget& target, c
   unsigned int configured = 0;
   const int port = givenPort ? givenPort : ssh_options_get_port(session, &configured) == SSH_OK && configured ? static_cast<int>(configured) : 22;
   char* user = nullptr;
-  const std::string account = (ssh_options_get(session, SSH_OPTIONS_USER, &user) == SSH_OK ? user : "") +
-                              std::string("@") + target.host;
+  connection->m_user = ssh_options_get(session, SSH_OPTIONS_USER, &user) == SSH_OK ? user : "";
   ssh_string_free_char(user);
+  const std::string account = connection->m_user + "@" + target.host;
   connection->m_described = account + ":" + std::to_string(port);
 
   if (ssh_connect(session) != SSH_OK) {

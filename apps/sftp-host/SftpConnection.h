@@ -74,6 +74,8 @@ class SftpConnection {
   std::string LastError() const;
   // "user@host:port".
   const std::string& Describe() const { return m_described; }
+  // The account logged in as ("user").
+  const std::string& User() const { return m_user; }
 
   // Held by every call that waits on the server (on the worker's thread): from its start, and
   // from each byte that arrives, the server has the inactivity limit to answer.
@@ -104,6 +106,7 @@ class SftpConnection {
   ssh_session m_session;
   sftp_session m_sftp = nullptr;
   std::string m_described;
+  std::string m_user;
   std::unique_ptr<SftpLoginCallbacks> m_login;  // what libssh's callbacks point to
   std::string m_host;
   long m_inactivitySeconds = 30;

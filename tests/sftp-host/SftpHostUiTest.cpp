@@ -437,6 +437,36 @@ TEST_F(SftpPane, AKilledTransferLeavesNoFileUnderItsNameAndItsPartGoesAtTheNextS
   EXPECT_TRUE(m_host->Failures().empty()) << Failures();
 }
 
+// Part files of the killed form that are not this user's own, or not files, are someone
+// else's business: they stay, on both sides.
+TEST_F(SftpPane, OnlyTheUsersOwnStalePartFilesAreRemoved) {
+  if (geteuid() != 0) GTEST_SKIP() << "giving a file to another user needs root";
+  const passwd* other = getpwnam("nobody");
+  ASSERT_NE(other, nullptr);
+  const fs::path downloads = fs::path(m_dir.path().toStdString()) / "downloads";
+  fs::create_directories(downloads);
+  const auto hourAgo = fs::file_time_type::clock::now() - std::chrono::hours(2);
+  for (const fs::path& folder : {downloads, m_served}) {
+    WriteFile(folder / ".mine.bin.pelorn-part", "mine");
+    WriteFile(folder / ".theirs.bin.pelorn-part", "theirs");
+    ASSERT_EQ(chown((folder / ".theirs.bin.pelorn-part").c_str(), other->pw_uid, other->pw_gid), 0);
+    fs::create_directories(folder / ".folder.pelorn-part");
+    for (const char* name : {".mine.bin.pelorn-part", ".theirs.bin.pelorn-part", ".folder.pelorn-part"})
+      fs::last_write_time(folder / name, hourAgo);
+  }
+  m_host->SetDownloadFolder(downloads.string());
+  m_host->ListFolder();
+  WaitForHost();
+  for (const fs::path& folder : {downloads, m_served}) {
+    SCOPED_TRACE(folder.string());
+    EXPECT_FALSE(fs::exists(folder / ".mine.bin.pelorn-part"));
+    EXPECT_TRUE(fs::exists(folder / ".theirs.bin.pelorn-part"));
+    EXPECT_TRUE(fs::is_directory(folder / ".folder.pelorn-part"));
+  }
+  EXPECT_GE(Row(u".theirs.bin.pelorn-part"), 0);
+  EXPECT_TRUE(m_host->Failures().empty()) << Failures();
+}
+
 // The child of the test above: connects to the parent's server and makes the transfer it is
 // told, until it is killed. Skipped when run as a test of its own.
 TEST(SftpChild, MakesTheTransferItIsTold) {
