@@ -439,7 +439,9 @@ std::unique_ptr<SftpConnection> SftpConnection::Open(const SftpTarget& target, c
   // libssh's own wait, which would only start waiting again.
   connection->m_host = target.host;
   connection->m_inactivitySeconds = options.inactivitySeconds > 0 ? options.inactivitySeconds : 30;
-  connection->m_socket = ssh_get_fd(session);
+  // A number of our own for the socket: libssh closes its own once it finds the connection
+  // lost, and that number may then be another socket's, which a cut must never shut down.
+  connection->m_socket = fcntl(ssh_get_fd(session), F_DUPFD_CLOEXEC, 0);
   const long replyTimeout = connection->m_inactivitySeconds + 10;
   ssh_options_set(session, SSH_OPTIONS_TIMEOUT, &replyTimeout);
   connection->m_channelCallbacks = std::make_unique<ssh_channel_callbacks_struct>();
@@ -454,6 +456,7 @@ SftpConnection::~SftpConnection() {
   if (m_sftp) sftp_free(m_sftp);
   ssh_disconnect(m_session);
   ssh_free(m_session);
+  if (m_socket >= 0) close(m_socket);
 }
 
 std::string SftpConnection::StartFolder() const {

@@ -110,7 +110,7 @@ class SftpConnection {
   std::unique_ptr<SftpLoginCallbacks> m_login;  // what libssh's callbacks point to
   std::string m_host;
   long m_inactivitySeconds = 30;
-  int m_socket = -1;
+  int m_socket = -1;  // the session's socket under a number of ours (closed last)
   // Milliseconds of the steady clock: since when a call waits (0: none), the last byte.
   mutable std::atomic<std::int64_t> m_waitingSince{0};
   mutable std::atomic<std::int64_t> m_lastByte{0};

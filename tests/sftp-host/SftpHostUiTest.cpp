@@ -13,10 +13,12 @@
 #include <QTest>
 
 #include <pwd.h>
+#include <sys/socket.h>
 #include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <deque>
@@ -571,6 +573,53 @@ TEST_F(SftpPane, AServerThatGoesAwayMidDownloadLeavesNoPartialFile) {
   EXPECT_EQ(m_host->Failures()[0].rfind("cannot download big.bin: the connection to the server is lost", 0), 0u)
       << Failures();
   EXPECT_FALSE(m_pane.IsShowProgressCtrl());
+}
+
+// The numbers of this process's open sockets.
+std::vector<int> OpenSockets() {
+  std::vector<int> sockets;
+  for (const fs::directory_entry& entry : fs::directory_iterator("/proc/self/fd")) {
+    std::error_code unreadable;
+    if (fs::read_symlink(entry.path(), unreadable).string().rfind("socket:", 0) == 0)
+      sockets.push_back(std::stoi(entry.path().filename().string()));
+  }
+  std::ranges::sort(sockets);
+  return sockets;
+}
+
+// libssh closes the socket of a connection it found lost, so its number may soon be another
+// socket's; a host that ends with work outstanding cuts only its own connection.
+TEST_F(SftpPane, AHostThatEndsAfterALostConnectionNeverCutsAnotherSocket) {
+  const std::vector<int> before = OpenSockets();
+  pid_t server = 0;
+  std::ifstream(m_server.Path("sshd.pid")) >> server;
+  for (pid_t pid : SessionProcesses(server)) kill(pid, SIGKILL);
+  ASSERT_TRUE(pelorn::test::WaitUntil([&] {
+    m_host->ListFolder();
+    WaitForHost();
+    return m_host->ConnectionLost();
+  }));
+  // Another connection of the program takes the number that libssh gave up.
+  std::vector<int> freed;
+  std::ranges::set_difference(before, OpenSockets(), std::back_inserter(freed));
+  ASSERT_EQ(freed.size(), 1u);
+  std::vector<std::array<int, 2>> pairs;
+  std::optional<std::array<int, 2>> reused;
+  for (int i = 0; i < 64 && !reused; ++i) {
+    std::array<int, 2> pair{};
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, pair.data()), 0);
+    pairs.push_back(pair);
+    if (pair[0] == freed[0] || pair[1] == freed[0]) reused = pair;
+  }
+  ASSERT_TRUE(reused) << "the number " << freed[0] << " was not given out again";
+  m_host->ListFolder();  // outstanding when the host ends
+  m_host.reset();
+  EXPECT_EQ(send((*reused)[0], "x", 1, MSG_NOSIGNAL), 1);
+  EXPECT_EQ(send((*reused)[1], "y", 1, MSG_NOSIGNAL), 1);
+  for (const std::array<int, 2>& pair : pairs) {
+    close(pair[0]);
+    close(pair[1]);
+  }
 }
 
 TEST_F(SftpPane, AServerThatStopsAnsweringMidDownloadIsNamedWithinTheLimit) {
