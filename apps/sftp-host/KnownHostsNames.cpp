@@ -6,6 +6,7 @@
 
 #include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryFile>
 
 namespace pelorn::host {
 namespace {
@@ -32,11 +33,18 @@ std::string HashKnownHostsName(const std::string& name) {
   return HashKnownHostsName(name, salt);
 }
 
-bool SshConfigHashesKnownHosts(const std::string& host, const std::string& userConfig) {
-  QStringList arguments{QStringLiteral("-G")};
-  if (QFileInfo::exists(QString::fromStdString(userConfig))) arguments << QStringLiteral("-F") << QString::fromStdString(userConfig);
+bool SshConfigHashesKnownHosts(const std::string& host, const std::string& userConfig,
+                               const std::string& systemConfig) {
+  // The SSH client reads the user's file, then the system's; it finds the user's by the
+  // account's home folder, not by $HOME. Both are named in a file of our own, given as -F.
+  QTemporaryFile both;
+  if (!both.open()) return false;
+  for (const std::string& file : {userConfig, systemConfig})
+    if (QFileInfo::exists(QString::fromStdString(file))) both.write("Include \"" + QByteArray::fromStdString(file) + "\"\n");
+  both.flush();
   // "--": a host name that begins with "-" is never taken for an option.
-  arguments << QStringLiteral("--") << QString::fromStdString(host);
+  QStringList arguments{QStringLiteral("-G"), QStringLiteral("-F"), both.fileName(), QStringLiteral("--"),
+                        QString::fromStdString(host)};
   QProcess ssh;
   ssh.start(QStringLiteral("ssh"), arguments);
   if (!ssh.waitForFinished(5000)) {

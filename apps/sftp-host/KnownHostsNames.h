@@ -11,8 +11,9 @@ std::string HashKnownHostsName(const std::string& name);
 // The same with the salt given (20 bytes), for a fixed result.
 std::string HashKnownHostsName(const std::string& name, const unsigned char (&salt)[20]);
 // True when the SSH client configuration for `host` asks for hashed names, as the SSH client
-// itself reads it (`ssh -G`): the user's `userConfig` when it exists (as `-F`, without the
-// system's), else the system's; false when that cannot be told.
-bool SshConfigHashesKnownHosts(const std::string& host, const std::string& userConfig);
+// itself reads it (`ssh -G`): the user's `userConfig` first (when it exists), then the
+// system's `systemConfig`, the first value given winning; false when that cannot be told.
+bool SshConfigHashesKnownHosts(const std::string& host, const std::string& userConfig,
+                               const std::string& systemConfig = "/etc/ssh/ssh_config");
 
 }  // namespace pelorn::host

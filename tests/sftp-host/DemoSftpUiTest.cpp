@@ -138,7 +138,8 @@ TEST_F(DemoSftp, ATrustedHostKeyOpensThePaneOnTheServersFolder) {
 TEST_F(DemoSftp, NoPortGivenTakesTheSshConfigurationsAndTheTabNamesTheLogin) {
   const fs::path config = fs::path(std::getenv("HOME")) / ".ssh" / "config";
   fs::create_directories(config.parent_path());
-  std::ofstream(config) << "Host 127.0.0.1\n  Port " << m_server.Port() << "\n";
+  // Names in the clear, whatever the machine's own configuration says, so the entry can be read.
+  std::ofstream(config) << "Host 127.0.0.1\n  Port " << m_server.Port() << "\n  HashKnownHosts no\n";
   pelorn::test::ScriptedPrompts prompts;
   prompts.AnswerMessage(IDYES);
   pelorn::demo::DemoWindow& window = Open(0);

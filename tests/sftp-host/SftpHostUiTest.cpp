@@ -807,6 +807,36 @@ TEST(KnownHostsNames, ANameIsHashedAsTheSshClientHashesIt) {
   EXPECT_NE(pelorn::host::HashKnownHostsName("host"), pelorn::host::HashKnownHostsName("host"));
 }
 
+// As the SSH client reads its configuration: the user's file, then the system's, the first
+// value given winning; the system's (Debian's says yes) counts beside a user file silent on it.
+TEST(KnownHostsNames, HashingIsAskedByTheUsersFileElseTheSystems) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const fs::path user = fs::path(dir.path().toStdString()) / "config";
+  const fs::path system = fs::path(dir.path().toStdString()) / "ssh_config";
+  struct Case {
+    const char* user;    // nullptr: no user file
+    const char* system;  // nullptr: no system file
+    bool hashed;
+  };
+  const Case cases[] = {
+      {"Host other\n  User x\n", "Host *\n  HashKnownHosts yes\n", true},
+      {nullptr, "Host *\n  HashKnownHosts yes\n", true},
+      {"HashKnownHosts no\n", "Host *\n  HashKnownHosts yes\n", false},
+      {"HashKnownHosts yes\n", "Host *\n  HashKnownHosts no\n", true},
+      {"Host example.org\n  HashKnownHosts yes\n", nullptr, false},  // another host's
+      {nullptr, nullptr, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.user ? c.user : "(none)") + " / " + (c.system ? c.system : "(none)"));
+    fs::remove(user);
+    fs::remove(system);
+    if (c.user) WriteFile(user, c.user);
+    if (c.system) WriteFile(system, c.system);
+    EXPECT_EQ(pelorn::host::SshConfigHashesKnownHosts("127.0.0.1", user.string(), system.string()), c.hashed);
+  }
+}
+
 TEST_F(SftpServer, ATrustedKeyIsWrittenUnderAHashedNameWhenTheSshConfigurationSaysSo) {
   const fs::path config = fs::path(std::getenv("HOME")) / ".ssh" / "config";
   fs::create_directories(config.parent_path());
