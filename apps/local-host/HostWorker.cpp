@@ -14,13 +14,16 @@ HostWorker::~HostWorker() {
   m_receiver.reset();  // the calls still queued for it are dropped with it
 }
 
-void HostWorker::Quit() {
+void HostWorker::Quit(std::chrono::milliseconds patience, const std::function<void()>& hurry) {
+  bool late = false;
   {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     m_quitting = true;
     m_queue.clear();
+    m_wake.notify_all();
+    if (hurry) late = !m_ended.wait_for(lock, patience, [this] { return !m_running; });
   }
-  m_wake.notify_all();
+  if (late) hurry();
   if (m_thread.joinable()) m_thread.join();
 }
 
@@ -61,8 +64,14 @@ void HostWorker::Loop() {
       if (m_quitting) return;
       work = std::move(m_queue.front());
       m_queue.pop_front();
+      m_running = true;
     }
     work();
+    {
+      std::lock_guard<std::mutex> lock(m_mutex);
+      m_running = false;
+    }
+    m_ended.notify_all();
     --m_pending;
   }
 }

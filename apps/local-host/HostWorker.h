@@ -10,6 +10,7 @@
 // too: for a program that shows one state and ends without running an event loop (pictures,
 // benchmarks of the listing) and for tests of what the pane itself sends.
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -40,7 +41,10 @@ class HostWorker {
   bool Busy() const { return m_pending.load() > 0; }
   // Drops the queued pieces and waits for the one that runs (whose caller has asked it to
   // stop first); nothing runs on the worker's thread afterwards.
-  void Quit();
+  void Quit() { Quit(std::chrono::milliseconds(0), {}); }
+  // The same, calling `hurry` (from this thread) when the piece that runs has not ended
+  // within `patience`: it is to make that piece end at once (a cut connection).
+  void Quit(std::chrono::milliseconds patience, const std::function<void()>& hurry);
   Mode GetMode() const { return m_mode; }
 
  private:
@@ -52,8 +56,10 @@ class HostWorker {
   std::atomic<int> m_pending{0};
   std::mutex m_mutex;
   std::condition_variable m_wake;
+  std::condition_variable m_ended;  // a piece of work has ended
   std::deque<Task> m_queue;
   bool m_quitting = false;
+  bool m_running = false;  // a piece of work runs
   std::unique_ptr<QObject> m_receiver;  // lives on the user-interface thread; posted calls go to it
   std::thread m_thread;
 };

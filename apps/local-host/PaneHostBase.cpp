@@ -59,6 +59,11 @@ PaneHostBase::~PaneHostBase() {
   m_pane.m_wndList.SetRemoteHost(TRUE);  // the list's default again
 }
 
+void PaneHostBase::EndRequests(std::chrono::milliseconds patience, const std::function<void()>& hurry) {
+  Stop();
+  m_worker->Quit(patience, hurry);
+}
+
 std::string PaneHostBase::TreePath(const std::u16string& folder) const {
   if (folder != u"/") return m_root + ToUtf8(folder);
   return m_root.empty() ? "/" : m_root;

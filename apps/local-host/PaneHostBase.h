@@ -20,6 +20,7 @@
 // listed as the pane shows it (U+FFFD in place of the bad bytes), and every request that
 // names it is refused: the shown name does not say which entry it is.
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -114,6 +115,10 @@ class PaneHostBase {
   std::string TreePath(const std::u16string& folder) const;
   // Only before the first request, or from the worker's thread.
   FileBackend& Backend() { return *m_backend; }
+  // Stops the copies, drops the requests not begun and waits for the one that runs; `hurry`
+  // is called when it has not ended within `patience` (a server that does not answer). No
+  // request runs afterwards: for a host whose backend must not be used once it goes.
+  void EndRequests(std::chrono::milliseconds patience, const std::function<void()>& hurry);
   // Shows a folder's entries in the pane (its title, the up entry below the top, one row per
   // entry through its own shared-memory block, sorted), and makes it the current folder.
   void ShowListing(const FolderListing& listing);

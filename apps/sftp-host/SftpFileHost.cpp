@@ -14,9 +14,10 @@ SftpFileHost::SftpFileHost(CFileManagerWrapper& pane, std::unique_ptr<SftpBacken
 
 SftpFileHost::~SftpFileHost() {
   m_watchdog.reset();
-  // Whatever still waits on the server ends now: the worker is joined next, and without a
-  // watchdog a stalled server would hold it.
-  if (Busy()) m_connection.Cut();
+  // A copy that runs ends as a stop ends it, removing its part file on the server; only when
+  // the server does not let it end soon is the connection cut, since without a watchdog a
+  // stalled server would hold the worker for good.
+  EndRequests(std::chrono::seconds(2), [this] { m_connection.Cut(); });
 }
 
 std::unique_ptr<SftpFileHost> SftpFileHost::Connect(CFileManagerWrapper& pane, const SftpTarget& target,

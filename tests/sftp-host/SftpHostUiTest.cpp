@@ -380,6 +380,21 @@ TEST_F(SftpPane, TheWindowIsServedDuringADownloadAndAStopEndsIt) {
   EXPECT_EQ(ReadFile(downloads / "b.log"), "0123456789");
 }
 
+// A host that goes during a transfer (its window closed, the person having said to stop it)
+// ends the copy as a stop does: nothing of it is left on the server.
+TEST_F(SftpPane, AHostThatGoesDuringAnUploadLeavesNothingOfItOnTheServer) {
+  const fs::path local = fs::path(m_dir.path().toStdString()) / "local";
+  fs::create_directories(local);
+  WriteSparseFile(local / "up.bin", 1ull << 30);
+  ::SendCopyDataText(m_host->CoreFrame(), nullptr, pelorn::kRequestUpload, pelorn::FromUtf8((local / "up.bin").string()));
+  std::error_code missing;
+  ASSERT_TRUE(pelorn::test::WaitUntil([&] { return fs::file_size(m_served / ".up.bin.pelorn-part", missing) > 0 && !missing; }));
+  m_host->Stop();
+  m_host.reset();
+  EXPECT_FALSE(fs::exists(m_served / "up.bin"));
+  EXPECT_FALSE(fs::exists(m_served / ".up.bin.pelorn-part"));
+}
+
 // What a killed transfer leaves: the test program runs itself as a child that makes one
 // transfer (SftpChild below, told what by the environment) and is killed with SIGKILL while
 // it writes; then a new host over the same folders removes what the child left.
