@@ -137,6 +137,8 @@ class DemoWindow : public QMainWindow {
   // Shows failures of the pane's host: in the status bar, and in a message box when the
   // person asked for what failed.
   void ShowPaneFailures(const std::vector<std::string>& failures, bool asked);
+  // One report: what ShowPaneFailures shows, the reconnect the person chose noted for after it.
+  void ShowPaneFailuresNow(const std::vector<std::string>& failures, bool asked);
   // Runs the key action bound to `command` (a command of a key action range).
   void RunKeyAction(unsigned command);
 
@@ -171,6 +173,8 @@ class DemoWindow : public QMainWindow {
   std::unique_ptr<PaneHost> m_paneHost;
   std::string m_paneError;
   bool m_connecting = false;
+  int m_reportsShown = 0;          // the host's failure reports being shown (a message box nests them)
+  bool m_reconnectWanted = false;  // the person chose to reconnect; done once no report is shown
   CResourceModule m_hostStrings;  // the pane's hint in the SFTP mode
   const CResourceModule* m_previousStrings = nullptr;
 

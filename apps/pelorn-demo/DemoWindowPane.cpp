@@ -109,14 +109,24 @@ void DemoWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void DemoWindow::ShowPaneFailures(const std::vector<std::string>& failures, bool asked) {
+  // A message box runs the window's events, so another report may come while this one is
+  // shown. The host goes when the pane reconnects: only once no report of it is on the way.
+  ++m_reportsShown;
+  ShowPaneFailuresNow(failures, asked);
+  if (--m_reportsShown == 0 && m_reconnectWanted) {
+    m_reconnectWanted = false;
+    QTimer::singleShot(0, this, [this] { ConnectPane(); });  // after the host's own call returns
+  }
+}
+
+void DemoWindow::ShowPaneFailuresNow(const std::vector<std::string>& failures, bool asked) {
   if (!asked && m_paneHost && m_paneHost->ConnectionLost()) {
     // A listing (F5) on a lost connection: offer a new one; the list keeps what it shows.
     ShowStatus(QStringLiteral("Not connected: the connection to %1 is lost").arg(SftpLogin()));
     const int answer = ui::PromptMessageBox(
         &m_frame, FromQString(QStringLiteral("The connection to %1 is lost. Reconnect?").arg(SftpLogin())),
         MB_YESNO | MB_ICONQUESTION);
-    // Not from within the host's own report: the host goes when the pane reconnects.
-    if (answer == IDYES) QTimer::singleShot(0, this, [this] { ConnectPane(); });
+    if (answer == IDYES) m_reconnectWanted = true;
     return;
   }
   QStringList lines;

@@ -242,6 +242,45 @@ TEST_F(DemoSftp, AServerThatStopsAnsweringIsNamedInAMessageBoxAndTheStatusBar) {
   EXPECT_GE(list.FindItemCaseSensitive(u"huge.bin"), 0);
 }
 
+// A message box runs the window's events: while the stalled download's failure is shown, the
+// listing queued behind it fails too and offers to reconnect. The host that is still showing
+// its first report goes only once that report is done.
+TEST_F(DemoSftp, AReconnectChosenWhileAnotherFailureIsShownWaitsForIt) {
+  pelorn::test::ScriptedPrompts prompts;
+  pelorn::demo::DemoWindow* downloading = DownloadingHugeFile(prompts, 2);
+  ASSERT_NE(downloading, nullptr);
+  pelorn::demo::DemoWindow& window = *downloading;
+  window.Host()->Refresh();  // queued behind the download
+  pid_t server = 0;
+  std::ifstream(m_server.Path("sshd.pid")) >> server;
+  std::vector<pid_t> sessions;
+  std::ifstream children("/proc/" + std::to_string(server) + "/task/" + std::to_string(server) + "/children");
+  for (pid_t child; children >> child;) sessions.push_back(child);
+  ASSERT_FALSE(sessions.empty());
+  for (pid_t pid : sessions) kill(pid, SIGSTOP);
+  const pelorn::demo::PaneHost* stalled = window.Host();
+  bool offered = false;
+  prompts.AnswerMessage(IDOK, [&](const pelorn::test::AskedPrompt& asked) {
+    EXPECT_NE(asked.text.find(u"stopped answering"), std::u16string::npos) << pelorn::ToUtf8(asked.text);
+    // The box is open: the window's events go on.
+    pelorn::test::WaitUntil([&] { return offered; }, 5000);
+    ProcessEvents();
+    EXPECT_EQ(window.Host(), stalled);
+  });
+  prompts.AnswerMessage(IDYES, [&](const pelorn::test::AskedPrompt& asked) {
+    EXPECT_NE(asked.text.find(u"Reconnect?"), std::u16string::npos) << pelorn::ToUtf8(asked.text);
+    offered = true;
+  });
+  const bool reconnected = pelorn::test::WaitUntil(
+      [&] { return offered && window.Host() && window.Host() != stalled && !window.Host()->Busy(); }, (2 + 5) * 1000);
+  for (pid_t pid : sessions) kill(pid, SIGKILL);
+  for (pid_t pid : sessions) kill(pid, SIGCONT);
+  ASSERT_TRUE(offered);
+  ASSERT_TRUE(reconnected);
+  EXPECT_EQ(window.Host()->Describe().rfind("sftp://", 0), 0u) << window.Host()->Describe();
+  EXPECT_EQ(prompts.Messages().size(), 3u);
+}
+
 TEST_F(DemoSftp, ARefusedHostKeyLeavesThePanesHintAndTheReason) {
   pelorn::test::ScriptedPrompts prompts;
   prompts.AnswerMessage(IDNO);
