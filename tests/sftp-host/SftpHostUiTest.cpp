@@ -602,39 +602,35 @@ std::vector<int> OpenSockets() {
   return sockets;
 }
 
-// libssh closes the socket of a connection it found lost, so its number may soon be another
-// socket's; a host that ends with work outstanding cuts only its own connection.
-TEST_F(SftpPane, AHostThatEndsAfterALostConnectionNeverCutsAnotherSocket) {
-  const std::vector<int> before = OpenSockets();
+// libssh closes the socket of a connection it found lost, and its number may then be another
+// socket's: a cut of the lost connection never shuts that one down.
+TEST_F(SftpServer, ACutOfALostConnectionNeverShutsAnotherSocket) {
+  TrustKeyLine(HostKeyLine());
+  std::string error;
+  std::unique_ptr<pelorn::host::SftpConnection> connection =
+      pelorn::host::SftpConnection::Open(m_target, m_options, {}, error);
+  ASSERT_NE(connection, nullptr) << error;
+  const std::vector<int> connected = OpenSockets();
   pid_t server = 0;
   std::ifstream(m_server.Path("sshd.pid")) >> server;
   for (pid_t pid : SessionProcesses(server)) kill(pid, SIGKILL);
-  ASSERT_TRUE(pelorn::test::WaitUntil([&] {
-    m_host->ListFolder();
-    WaitForHost();
-    return m_host->ConnectionLost();
-  }));
-  // Another connection of the program takes the number that libssh gave up.
   std::vector<int> freed;
-  std::ranges::set_difference(before, OpenSockets(), std::back_inserter(freed));
+  ASSERT_TRUE(pelorn::test::WaitUntil([&] {
+    if (sftp_attributes attributes = sftp_stat(connection->Sftp(), ".")) sftp_attributes_free(attributes);
+    freed.clear();
+    std::ranges::set_difference(connected, OpenSockets(), std::back_inserter(freed));
+    return !freed.empty();
+  }));
   ASSERT_EQ(freed.size(), 1u);
-  std::vector<std::array<int, 2>> pairs;
-  std::optional<std::array<int, 2>> reused;
-  for (int i = 0; i < 64 && !reused; ++i) {
-    std::array<int, 2> pair{};
-    ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, pair.data()), 0);
-    pairs.push_back(pair);
-    if (pair[0] == freed[0] || pair[1] == freed[0]) reused = pair;
-  }
-  ASSERT_TRUE(reused) << "the number " << freed[0] << " was not given out again";
-  m_host->ListFolder();  // outstanding when the host ends
-  m_host.reset();
-  EXPECT_EQ(send((*reused)[0], "x", 1, MSG_NOSIGNAL), 1);
-  EXPECT_EQ(send((*reused)[1], "y", 1, MSG_NOSIGNAL), 1);
-  for (const std::array<int, 2>& pair : pairs) {
-    close(pair[0]);
-    close(pair[1]);
-  }
+  // The number libssh gave up now belongs to another connection of the program.
+  std::array<int, 2> pair{};
+  ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, pair.data()), 0);
+  ASSERT_EQ(dup2(pair[0], freed[0]), freed[0]);
+  connection->Cut();
+  EXPECT_EQ(send(freed[0], "x", 1, MSG_NOSIGNAL), 1);
+  EXPECT_EQ(send(pair[1], "y", 1, MSG_NOSIGNAL), 1);
+  connection.reset();
+  for (const int fd : {freed[0], pair[0], pair[1]}) close(fd);
 }
 
 TEST_F(SftpPane, AServerThatStopsAnsweringMidDownloadIsNamedWithinTheLimit) {
