@@ -96,6 +96,18 @@ class DemoSftp : public pelorn::test::SshdTest {
     return &window;
   }
 
+  // Stops the server's session processes (SIGSTOP) and, with them, what they run: a server
+  // that stops answering. Their ids, for the test to end them.
+  std::vector<pid_t> StopSessions() {
+    pid_t server = 0;
+    std::ifstream(m_server.Path("sshd.pid")) >> server;
+    std::vector<pid_t> sessions;
+    std::ifstream children("/proc/" + std::to_string(server) + "/task/" + std::to_string(server) + "/children");
+    for (pid_t child; children >> child;) sessions.push_back(child);
+    for (pid_t pid : sessions) kill(pid, SIGSTOP);
+    return sessions;
+  }
+
   fs::path m_downloads;
   std::string m_user;
   std::unique_ptr<pelorn::demo::DemoWindow> m_window;
@@ -197,13 +209,8 @@ TEST_F(DemoSftp, AServerThatStopsAnsweringIsNamedInAMessageBoxAndTheStatusBar) {
   pelorn::demo::DemoWindow* downloading = DownloadingHugeFile(prompts, 2);
   ASSERT_NE(downloading, nullptr);
   pelorn::demo::DemoWindow& window = *downloading;
-  pid_t server = 0;
-  std::ifstream(m_server.Path("sshd.pid")) >> server;
-  std::vector<pid_t> sessions;
-  std::ifstream children("/proc/" + std::to_string(server) + "/task/" + std::to_string(server) + "/children");
-  for (pid_t child; children >> child;) sessions.push_back(child);
+  const std::vector<pid_t> sessions = StopSessions();
   ASSERT_FALSE(sessions.empty());
-  for (pid_t pid : sessions) kill(pid, SIGSTOP);  // the session's process and, with it, what it runs
   const std::u16string said = u"Cannot download huge.bin: 127.0.0.1 stopped answering (no data for 2 s)";
   prompts.AnswerMessage(IDOK, [&](const pelorn::test::AskedPrompt& asked) {
     EXPECT_EQ(asked.text, said);
@@ -251,13 +258,8 @@ TEST_F(DemoSftp, AReconnectChosenWhileAnotherFailureIsShownWaitsForIt) {
   ASSERT_NE(downloading, nullptr);
   pelorn::demo::DemoWindow& window = *downloading;
   window.Host()->Refresh();  // queued behind the download
-  pid_t server = 0;
-  std::ifstream(m_server.Path("sshd.pid")) >> server;
-  std::vector<pid_t> sessions;
-  std::ifstream children("/proc/" + std::to_string(server) + "/task/" + std::to_string(server) + "/children");
-  for (pid_t child; children >> child;) sessions.push_back(child);
+  const std::vector<pid_t> sessions = StopSessions();
   ASSERT_FALSE(sessions.empty());
-  for (pid_t pid : sessions) kill(pid, SIGSTOP);
   const pelorn::demo::PaneHost* stalled = window.Host();
   bool offered = false;
   prompts.AnswerMessage(IDOK, [&](const pelorn::test::AskedPrompt& asked) {
