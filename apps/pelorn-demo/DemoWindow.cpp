@@ -1,6 +1,7 @@
 #include "DemoWindow.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QComboBox>
 #include <QDockWidget>
@@ -155,8 +156,16 @@ DemoWindow::DemoWindow(DemoSettings settings, QWidget* parent)
   qApp->installEventFilter(this);  // removed by Qt when the window goes
 }
 
+void DemoWindow::closeEvent(QCloseEvent* event) {
+  if (MayClose())
+    QMainWindow::closeEvent(event);
+  else
+    event->ignore();
+}
+
 DemoWindow::~DemoWindow() {
   m_paneHost.reset();
+  if (m_settings.sftp) AfxSetResourceModule(m_previousStrings);
   m_frame.Detach();
 }
 
@@ -233,8 +242,9 @@ void DemoWindow::BuildMenus() {
 
   QMenu* pane = addMenu(QStringLiteral("File Manager"));
   pane->addAction(QStringLiteral("&Refresh"), this, [this] {
-    if (m_paneHost && !m_paneHost->Refresh()) ShowStatus(QStringLiteral("The folder cannot be read"));
+    if (m_paneHost) m_paneHost->Refresh();
   });
+  if (m_settings.sftp) pane->addAction(QStringLiteral("Re&connect"), this, &DemoWindow::ConnectPane);
   QAction* newFolder = pane->addAction(QStringLiteral("New &Folder"), this, &DemoWindow::MakeFolderInPane);
   newFolder->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
   pane->addAction(QStringLiteral("&Download Folder..."), this, &DemoWindow::ChooseDownloadFolder);

@@ -50,6 +50,7 @@
 #include "support/RecordingLauncher.h"
 #include "support/TestEnvironment.h"
 #include "support/ui/FileListRows.h"
+#include "support/ui/PaneHostWait.h"
 #include "support/ui/ScriptedPrompts.h"
 #include "support/ui/UiDriver.h"
 
@@ -86,7 +87,14 @@ class Demo : public ::testing::Test {
     m_window->show();
     QApplication::setActiveWindow(m_window.get());
     ProcessEvents();
+    WaitForPane();
     return *m_window;
+  }
+  // Until the pane's host has done every request and the pane shows the results.
+  void WaitForPane() {
+    if (m_window && m_window->Host()) {
+      EXPECT_TRUE(pelorn::test::WaitUntilIdle(*m_window->Host()));
+    }
   }
   // Every message box and file dialog is answered from the test's script (none unless given).
   pelorn::test::ScriptedPrompts m_prompts;
@@ -562,6 +570,7 @@ TEST_F(Demo, ARefusedRenameIsShownAndThePaneKeepsTheNameOnDisk) {
   });
   CFileManagerListCtrl& list = window.Pane().m_wndList;
   RenameInPane(list, u"notes.txt", QStringLiteral("diary"));
+  WaitForPane();
   EXPECT_EQ(m_prompts.Messages().size(), 1u);
   EXPECT_EQ(window.statusBar()->currentMessage(), QStringLiteral("Cannot rename notes.txt: File exists"));
   // Both files as they were, and the pane lists them so.
@@ -610,7 +619,7 @@ TEST_F(Demo, AFifoDroppedOnThePaneIsRefusedAtOnce) {
   // request goes to the host as the pane sends it.
   ::SendCopyDataText(window.Pane().m_wndList.GetCoreFrameWnd(), nullptr, pelorn::kRequestUpload,
                      pelorn::FromUtf8(fifo.string() + "|" + (fs::path(m_dir.path().toStdString()) / "plain.txt").string()));
-  ProcessEvents();
+  WaitForPane();
   EXPECT_EQ(m_prompts.Messages().size(), 1u);
   EXPECT_FALSE(fs::exists(m_folder / "pipe"));
   EXPECT_EQ(ReadTextFile((m_folder / "plain.txt").string()), "plain\n");  // the rest is copied
@@ -626,12 +635,14 @@ TEST_F(Demo, ThePaneListsTheFolderAndRenamesOnDisk) {
   EXPECT_EQ(window.Host()->Describe(), m_folder.string());
 
   RenameInPane(list, u"notes.txt", QStringLiteral("diary"));  // the base name is selected
+  WaitForPane();
   EXPECT_TRUE(fs::exists(m_folder / "diary.txt"));
   EXPECT_FALSE(fs::exists(m_folder / "notes.txt"));
   EXPECT_GE(list.FindItemCaseSensitive(u"diary.txt"), 0);
 
   // A new folder is made at once, alone selected, with its name in edit for the person to type.
   window.MakeFolderInPane();
+  WaitForPane();
   EXPECT_TRUE(fs::is_directory(m_folder / "New Folder"));
   const int made = list.FindItemCaseSensitive(u"New Folder");
   ASSERT_GE(made, 0);
@@ -645,7 +656,7 @@ TEST_F(Demo, ThePaneListsTheFolderAndRenamesOnDisk) {
   EXPECT_EQ(folderEditor->text(), QStringLiteral("New Folder"));
   QTest::keyClicks(folderEditor, QStringLiteral("Reports"));
   QTest::keyClick(folderEditor, Qt::Key_Return);
-  ProcessEvents();
+  WaitForPane();
   EXPECT_TRUE(fs::is_directory(m_folder / "Reports"));
   EXPECT_FALSE(fs::exists(m_folder / "New Folder"));
 }
@@ -661,7 +672,7 @@ TEST_F(Demo, ADownloadGoesToTheDownloadFolderChosen) {
   ASSERT_GE(notes, 0);
   list.SetItemState(notes, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
   list.OnFileManagerCommand(ID_FILE_MANAGER_DOWNLOAD);
-  ProcessEvents();
+  WaitForPane();
   EXPECT_EQ(ReadTextFile((downloads / "notes.txt").string()), "first notes\n");
   EXPECT_TRUE(fs::exists(m_folder / "notes.txt"));  // a copy, the served file stays
 }
