@@ -601,7 +601,7 @@ TEST_F(Demo, ANameAlreadyListedAndADeleteAreToldInWordsOfThisMachine) {
   QWidget* view = QApplication::focusWidget();
   ASSERT_NE(view, nullptr);
   QTest::keyClick(view, Qt::Key_Delete);
-  ProcessEvents();
+  WaitForPane();
   EXPECT_EQ(m_prompts.Messages().size(), 2u);
   EXPECT_FALSE(fs::exists(m_folder / "notes.txt"));
 }
