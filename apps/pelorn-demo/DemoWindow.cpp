@@ -14,6 +14,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QAbstractItemView>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -142,8 +143,24 @@ DemoWindow::DemoWindow(DemoSettings settings, QWidget* parent)
   // beside it, then the quick bar (whose buttons, made again with each set, come last anyway).
   QWidget::setTabOrder(m_appearance->SizeBox(), m_tabs->tabBar());
   QWidget::setTabOrder(m_tabs->tabBar(), m_terminal);
-  if (QWidget* list = m_pane.m_wndList.GetSafeWidget())  // the list's view is its focus proxy
-    QWidget::setTabOrder(m_terminal, list->focusProxy() ? list->focusProxy() : list);
+  if (QWidget* list = m_pane.m_wndList.GetSafeWidget()) {
+    // The list's views follow the terminal, then the list itself goes right in front of them
+    // (setting its focus proxy again does that). Qt moves a view alone, and a list left
+    // behind would be a second stop that jumps back to its view: Tab would circle between
+    // the list and the quick bar.
+    QWidget* previous = m_terminal;
+    for (QAbstractItemView* view : list->findChildren<QAbstractItemView*>(Qt::FindDirectChildrenOnly)) {
+      QWidget::setTabOrder(previous, view);
+      previous = view;
+    }
+    QWidget* proxy = list->focusProxy();
+    list->setFocusProxy(nullptr);
+    list->setFocusProxy(proxy);
+  }
+  // The tab widget itself, left where it was made, would be a stop after the quick bar that
+  // jumps to its tab bar: its tab bar and terminal are the stops.
+  m_tabs->setFocusProxy(nullptr);
+  m_tabs->setFocusPolicy(Qt::NoFocus);
   BuildStatusBar();
   ApplyOptions();
   UpdateStatus();

@@ -676,11 +676,22 @@ TEST_F(Demo, TabGoesThroughTheWindowTopToBottom) {
   for (int i = 0; window.QuickButtons().Button(i); ++i) expected.push_back(window.QuickButtons().Button(i));
   ASSERT_GE(expected.size(), 7u) << "the quick bar below has buttons";
   expected.push_back(window.QuickButtons().AddButton());  // and its Add Button
+  // Then round to the top and through again: no control is left out of the circle, and no
+  // stop of the window's own (a list, the tab widget) jumps back into it.
+  const std::size_t round = expected.size() + 1;
+  expected.push_back(bar.SchemeBox());
+  for (std::size_t i = 0; i + 1 < round; ++i) expected.push_back(expected[i]);
   bar.SchemeBox()->setFocus();
   for (std::size_t i = 0; i < expected.size(); ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), expected[i]) << "Tab " << i + 1 << " reached "
         << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
+  }
+  // Shift+Tab goes the same way back.
+  for (std::size_t i = expected.size() - 1; i > 0; --i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), expected[i - 1]) << "Shift+Tab back to stop " << i
+        << " reached " << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
   }
 }
 
