@@ -38,6 +38,7 @@
 #include <pelorn/quick_commands/QuickCommandDlg.h>
 #include <pelorn/settings/DataFolder.h>
 #include <pelorn/settings/GlobalOption.h>
+#include <pelorn/shared_ui/ZrVisualManagerWindows.h>
 #include <pelorn/web_search/WebSearchEngineManageDlg.h>
 #include <pelorn/web_search/WebSearchEngineManager.h>
 
@@ -92,6 +93,10 @@ DemoWindow::DemoWindow(DemoSettings settings, QWidget* parent)
                   [this] { ShowStatus(QStringLiteral("The session folder moved")); }}),
       m_keys(pelorn::kDefaultAcceleratorTableId, 0) {
   m_frame.Attach(this);
+  // The application's theme, light or dark, as the library draws it: every dialog follows it,
+  // with check boxes and radio buttons outlined so that they stand out (Qt's own light ones
+  // are grey on white, 1.6:1).
+  CZrVisualManagerWindows::GetThis()->SetDarkTheme(m_settings.dark ? TRUE : FALSE);
   setWindowTitle(QStringLiteral("Pelorn Demo"));
   setObjectName(QStringLiteral("pelornDemo"));
   // Its usual size, but never larger than the screen's free area (at 800x600 the quick bar

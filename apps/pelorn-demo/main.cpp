@@ -62,6 +62,8 @@ int main(int argc, char** argv) {
   auto* sftpOption = cli.add_option("--sftp", sftp, "the pane on an SFTP server: USER@HOST[:PORT]");
   cli.add_option("--identity", identity, "the private key file of the SFTP login")->needs(sftpOption);
   auto* pictureOption = cli.add_option("--picture", picture, "draw the window to this PNG file and exit");
+  bool dark = false;
+  cli.add_flag("--dark", dark, "the dark theme");
   cli.add_option("--show", show, "what the picture shows over the window: options")
       ->needs(pictureOption)
       ->check(CLI::IsMember({"options"}));
@@ -79,6 +81,7 @@ int main(int argc, char** argv) {
   }
 
   pelorn::demo::DemoSettings settings;
+  settings.dark = dark;
   if (!sftp.empty()) {
     std::string error;
     settings.sftp = pelorn::demo::ParseSftpTarget(sftp, error);

@@ -41,6 +41,7 @@
 #include <pelorn/quick_commands/QuickCommand.h>
 #include <pelorn/quick_commands/QuickCommandList.h>
 #include <pelorn/settings/GlobalOption.h>
+#include <pelorn/shared_ui/ZrVisualManagerWindows.h>
 
 #include "AppearanceBar.h"
 #include "DemoWindow.h"
@@ -52,6 +53,7 @@
 #include "support/ui/FileListRows.h"
 #include "support/ui/ScriptedPrompts.h"
 #include "support/ui/UiDriver.h"
+#include "support/ui/WindowAudit.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -82,6 +84,7 @@ class Demo : public ::testing::Test {
     settings.downloadFolder = m_dir.path().toStdString();
     settings.quickSetInMemory = std::move(set);
     settings.quickSet = std::move(setName);
+    settings.dark = m_dark;
     m_window = std::make_unique<DemoWindow>(std::move(settings));
     m_window->show();
     QApplication::setActiveWindow(m_window.get());
@@ -93,6 +96,7 @@ class Demo : public ::testing::Test {
   QTemporaryDir m_dir;
   fs::path m_folder;
   std::unique_ptr<DemoWindow> m_window;
+  bool m_dark = false;  // the theme the window starts with
 };
 
 // The options dialog on its View page with transparency switched on; `finish` closes it.
@@ -135,6 +139,28 @@ TEST_F(Demo, TheFirstOptionsOkOfANewUserSucceedsAndMakesThePrivateSessionFolder)
   ASSERT_EQ(stat(sessions.c_str(), &st), 0);
   EXPECT_TRUE(S_ISDIR(st.st_mode));
   EXPECT_EQ(st.st_mode & 0777, 0700u);
+}
+
+// The dialogs the window opens stand out in either theme it starts with: texts and the
+// outlines of check boxes and radio buttons, measured from the pixels.
+TEST_F(Demo, TheOptionsSheetIsReadableInTheLightAndTheDarkTheme) {
+  for (bool dark : {false, true}) {
+    m_dark = dark;
+    DemoWindow& window = Open();
+    EXPECT_EQ(CZrVisualManagerWindows::GetThis()->IsDarkTheme() != FALSE, dark);
+    std::vector<std::string> faults;
+    pelorn::test::WhenModal([&](QWidget* sheet) {
+      for (int page : {0, 6}) {  // General (radio buttons), Advanced (the grid's check boxes)
+        pelorn::test::ClickTab(sheet, page);
+        ProcessEvents();
+        for (const std::string& fault : pelorn::test::AuditContrast(sheet, dark ? "dark" : "light")) faults.push_back(fault);
+      }
+      pelorn::test::PressCancel(sheet);
+    });
+    window.OpenOptions();
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults, the first: " << (faults.empty() ? "" : faults.front());
+  }
+  CZrVisualManagerWindows::GetThis()->SetDarkTheme(FALSE);
 }
 
 TEST_F(Demo, OptionsCancelRestoresTheOpacityAndSavesNothing) {
