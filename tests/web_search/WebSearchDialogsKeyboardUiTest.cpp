@@ -183,6 +183,27 @@ TEST(WebSearchDialogsKeyboard, TheDefaultMarkIsReadAsARadioChoice) {
   });
 }
 
+// Moving the focus with the arrow keys changes the rows' states, which Qt tells the table as a
+// data change: the cells a screen reader knows (the one the focus moved to among them) stay,
+// so it can read them; rows that come or go renumber the cells, which are made anew.
+TEST(WebSearchDialogsKeyboard, TheCellsAScreenReaderKnowsOutliveAChangeOfStates) {
+  RunManageDialog([](QWidget* window) {
+    QWidget* view = Rows(window).GetSafeWidget()->focusProxy();
+    ASSERT_NE(view, nullptr);
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(view);
+    ASSERT_NE(table, nullptr);
+    ASSERT_NE(table->tableInterface(), nullptr);
+    const QAccessible::Id cell = QAccessible::uniqueId(table->tableInterface()->cellAt(1, 1));
+    QAccessibleTableModelChangeEvent states(view, QAccessibleTableModelChangeEvent::DataChanged);
+    table->tableInterface()->modelChange(&states);
+    EXPECT_NE(QAccessible::accessibleInterface(cell), nullptr);
+    QAccessibleTableModelChangeEvent removed(view, QAccessibleTableModelChangeEvent::RowsRemoved);
+    table->tableInterface()->modelChange(&removed);
+    EXPECT_EQ(QAccessible::accessibleInterface(cell), nullptr);
+    PressCancel(window);
+  });
+}
+
 TEST(WebSearchDialogsKeyboard, ScreenReaderNamesComeFromTheTemplate) {
   RunManageDialog([](QWidget* window) {
     auto* list = dynamic_cast<CListCtrl*>(CWnd::FromWidget(Control(window, IDC_WSE_LIST)));
