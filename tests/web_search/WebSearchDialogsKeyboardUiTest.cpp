@@ -144,11 +144,15 @@ TEST(WebSearchDialogsKeyboard, TheDefaultTitleFitsItsColumnWithALargeFont) {
   EXPECT_GT(width, title) << "the title is " << title << " px wide";
 }
 
+// What a screen reader meets for the engine list: its view's interface.
+QAccessibleInterface* EngineTable(QWidget* window) {
+  QWidget* view = Rows(window).GetSafeWidget()->focusProxy();
+  return view ? QAccessible::queryAccessibleInterface(view) : nullptr;
+}
+
 TEST(WebSearchDialogsKeyboard, TheDefaultMarkIsReadAsARadioChoice) {
   RunManageDialog([](QWidget* window) {
-    QWidget* view = Rows(window).GetSafeWidget()->focusProxy();
-    ASSERT_NE(view, nullptr);
-    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(view);
+    QAccessibleInterface* table = EngineTable(window);
     ASSERT_NE(table, nullptr);
     QAccessibleTableInterface* cells = table->tableInterface();
     ASSERT_NE(cells, nullptr);
@@ -188,11 +192,10 @@ TEST(WebSearchDialogsKeyboard, TheDefaultMarkIsReadAsARadioChoice) {
 // so it can read them; rows that come or go renumber the cells, which are made anew.
 TEST(WebSearchDialogsKeyboard, TheCellsAScreenReaderKnowsOutliveAChangeOfStates) {
   RunManageDialog([](QWidget* window) {
-    QWidget* view = Rows(window).GetSafeWidget()->focusProxy();
-    ASSERT_NE(view, nullptr);
-    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(view);
+    QAccessibleInterface* table = EngineTable(window);
     ASSERT_NE(table, nullptr);
     ASSERT_NE(table->tableInterface(), nullptr);
+    QObject* view = table->object();
     const QAccessible::Id cell = QAccessible::uniqueId(table->tableInterface()->cellAt(1, 1));
     QAccessibleTableModelChangeEvent states(view, QAccessibleTableModelChangeEvent::DataChanged);
     table->tableInterface()->modelChange(&states);
