@@ -15,6 +15,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QAbstractItemView>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -38,6 +39,7 @@
 #include <pelorn/quick_commands/QuickCommandDlg.h>
 #include <pelorn/settings/DataFolder.h>
 #include <pelorn/settings/GlobalOption.h>
+#include <pelorn/shared_ui/ZrVisualManagerWindows.h>
 #include <pelorn/web_search/WebSearchEngineManageDlg.h>
 #include <pelorn/web_search/WebSearchEngineManager.h>
 
@@ -92,6 +94,10 @@ DemoWindow::DemoWindow(DemoSettings settings, QWidget* parent)
                   [this] { ShowStatus(QStringLiteral("The session folder moved")); }}),
       m_keys(pelorn::kDefaultAcceleratorTableId, 0) {
   m_frame.Attach(this);
+  // The application's theme, light or dark, as the library draws it: every dialog follows it,
+  // with check boxes and radio buttons outlined so that they stand out (Qt's own light ones
+  // are grey on white, 1.6:1).
+  CZrVisualManagerWindows::GetThis()->SetDarkTheme(m_settings.dark ? TRUE : FALSE);
   setWindowTitle(QStringLiteral("Pelorn Demo"));
   setObjectName(QStringLiteral("pelornDemo"));
   // Its usual size, but never larger than the screen's free area (at 800x600 the quick bar
@@ -143,8 +149,24 @@ DemoWindow::DemoWindow(DemoSettings settings, QWidget* parent)
   // beside it, then the quick bar (whose buttons, made again with each set, come last anyway).
   QWidget::setTabOrder(m_appearance->SizeBox(), m_tabs->tabBar());
   QWidget::setTabOrder(m_tabs->tabBar(), m_terminal);
-  if (QWidget* list = m_pane.m_wndList.GetSafeWidget())  // the list's view is its focus proxy
-    QWidget::setTabOrder(m_terminal, list->focusProxy() ? list->focusProxy() : list);
+  if (QWidget* list = m_pane.m_wndList.GetSafeWidget()) {
+    // The list's views follow the terminal, then the list itself goes right in front of them
+    // (setting its focus proxy again does that). Qt moves a view alone, and a list left
+    // behind would be a second stop that jumps back to its view: Tab would circle between
+    // the list and the quick bar.
+    QWidget* previous = m_terminal;
+    for (QAbstractItemView* view : list->findChildren<QAbstractItemView*>(Qt::FindDirectChildrenOnly)) {
+      QWidget::setTabOrder(previous, view);
+      previous = view;
+    }
+    QWidget* proxy = list->focusProxy();
+    list->setFocusProxy(nullptr);
+    list->setFocusProxy(proxy);
+  }
+  // The tab widget itself, left where it was made, would be a stop after the quick bar that
+  // jumps to its tab bar: its tab bar and terminal are the stops.
+  m_tabs->setFocusProxy(nullptr);
+  m_tabs->setFocusPolicy(Qt::NoFocus);
   BuildStatusBar();
   ApplyOptions();
   UpdateStatus();

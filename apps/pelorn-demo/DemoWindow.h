@@ -41,6 +41,7 @@ struct DemoSettings {
   std::string quickSet;  // the quick button set shown (empty: the first set, else "Default")
   // A set given in memory (pictures): shown and edited, never written.
   std::unique_ptr<CQuickCommandList> quickSetInMemory;
+  bool dark = false;  // the library's dark theme, else its light one
 };
 
 class DemoWindow : public QMainWindow {

@@ -66,6 +66,8 @@ int main(int argc, char** argv) {
       ->needs(sftpOption)
       ->check(CLI::Range(1L, 86400L));
   auto* pictureOption = cli.add_option("--picture", picture, "draw the window to this PNG file and exit");
+  bool dark = false;
+  cli.add_flag("--dark", dark, "the dark theme");
   cli.add_option("--show", show, "what the picture shows over the window: options")
       ->needs(pictureOption)
       ->check(CLI::IsMember({"options"}));
@@ -83,6 +85,7 @@ int main(int argc, char** argv) {
   }
 
   pelorn::demo::DemoSettings settings;
+  settings.dark = dark;
   if (!sftp.empty()) {
     std::string error;
     settings.sftp = pelorn::demo::ParseSftpTarget(sftp, error);

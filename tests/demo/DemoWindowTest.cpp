@@ -41,6 +41,7 @@
 #include <pelorn/quick_commands/QuickCommand.h>
 #include <pelorn/quick_commands/QuickCommandList.h>
 #include <pelorn/settings/GlobalOption.h>
+#include <pelorn/shared_ui/ZrVisualManagerWindows.h>
 
 #include "AppearanceBar.h"
 #include "DemoWindow.h"
@@ -53,6 +54,7 @@
 #include "support/ui/PaneHostWait.h"
 #include "support/ui/ScriptedPrompts.h"
 #include "support/ui/UiDriver.h"
+#include "support/ui/WindowAudit.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -83,6 +85,7 @@ class Demo : public ::testing::Test {
     settings.downloadFolder = m_dir.path().toStdString();
     settings.quickSetInMemory = std::move(set);
     settings.quickSet = std::move(setName);
+    settings.dark = m_dark;
     m_window = std::make_unique<DemoWindow>(std::move(settings));
     m_window->show();
     QApplication::setActiveWindow(m_window.get());
@@ -101,6 +104,7 @@ class Demo : public ::testing::Test {
   QTemporaryDir m_dir;
   fs::path m_folder;
   std::unique_ptr<DemoWindow> m_window;
+  bool m_dark = false;  // the theme the window starts with
 };
 
 // The options dialog on its View page with transparency switched on; `finish` closes it.
@@ -143,6 +147,28 @@ TEST_F(Demo, TheFirstOptionsOkOfANewUserSucceedsAndMakesThePrivateSessionFolder)
   ASSERT_EQ(stat(sessions.c_str(), &st), 0);
   EXPECT_TRUE(S_ISDIR(st.st_mode));
   EXPECT_EQ(st.st_mode & 0777, 0700u);
+}
+
+// The dialogs the window opens stand out in either theme it starts with: texts and the
+// outlines of check boxes and radio buttons, measured from the pixels.
+TEST_F(Demo, TheOptionsSheetIsReadableInTheLightAndTheDarkTheme) {
+  for (bool dark : {false, true}) {
+    m_dark = dark;
+    DemoWindow& window = Open();
+    EXPECT_EQ(CZrVisualManagerWindows::GetThis()->IsDarkTheme() != FALSE, dark);
+    std::vector<std::string> faults;
+    pelorn::test::WhenModal([&](QWidget* sheet) {
+      for (int page : {0, 6}) {  // General (radio buttons), Advanced (the grid's check boxes)
+        pelorn::test::ClickTab(sheet, page);
+        ProcessEvents();
+        for (const std::string& fault : pelorn::test::AuditContrast(sheet, dark ? "dark" : "light")) faults.push_back(fault);
+      }
+      pelorn::test::PressCancel(sheet);
+    });
+    window.OpenOptions();
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults, the first: " << (faults.empty() ? "" : faults.front());
+  }
+  CZrVisualManagerWindows::GetThis()->SetDarkTheme(FALSE);
 }
 
 TEST_F(Demo, OptionsCancelRestoresTheOpacityAndSavesNothing) {
@@ -687,11 +713,22 @@ TEST_F(Demo, TabGoesThroughTheWindowTopToBottom) {
   for (int i = 0; window.QuickButtons().Button(i); ++i) expected.push_back(window.QuickButtons().Button(i));
   ASSERT_GE(expected.size(), 7u) << "the quick bar below has buttons";
   expected.push_back(window.QuickButtons().AddButton());  // and its Add Button
+  // Then round to the top and through again: no control is left out of the circle, and no
+  // stop of the window's own (a list, the tab widget) jumps back into it.
+  const std::size_t round = expected.size() + 1;
+  expected.push_back(bar.SchemeBox());
+  for (std::size_t i = 0; i + 1 < round; ++i) expected.push_back(expected[i]);
   bar.SchemeBox()->setFocus();
   for (std::size_t i = 0; i < expected.size(); ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), expected[i]) << "Tab " << i + 1 << " reached "
         << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
+  }
+  // Shift+Tab goes the same way back.
+  for (std::size_t i = expected.size() - 1; i > 0; --i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), expected[i - 1]) << "Shift+Tab back to stop " << i
+        << " reached " << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
   }
 }
 

@@ -22,6 +22,7 @@
 #include <pelorn/platform/ui/KeyTranslation.h>
 #include <pelorn/platform/ui/detail/ControlNames.h>
 #include <pelorn/platform/ui/detail/ControlWidgets.h>
+#include <pelorn/platform/ui/detail/DialogWindow.h>
 #include <pelorn/platform/ui/Wnd.h>
 
 namespace pelorn::ui::detail {
@@ -278,6 +279,8 @@ bool RouteKeyPress(QWidget* receiver, QKeyEvent* event) {
       }
     }
   }
+  // Ctrl+Tab, Ctrl+PgDn, ... switch a sheet's pages from every control.
+  if (SendPageKeyToSheet(receiver, event)) return true;
   const QString text = event->text();
   // In a dialog Alt with a character is a mnemonic, never text: one that no label or button
   // has leaves the focused box as it was (Qt would type the character or search a list by it).
