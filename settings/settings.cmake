@@ -5,6 +5,6 @@ pelorn_add(CORE
           GlobalOptionV5Registry.cpp OptionTable.cpp LegacyValues.cpp PolicyValues.cpp
           UrlPrefixes.cpp IniMerge.cpp RegistryImport.cpp PrivateTempFolder.h IniMerge.h
           SettingsTestHooks.h
-  HEADERS DataFolder.h GlobalOption.h GlobalOptionListener.h OptionTable.h LegacyValues.h
+  HEADERS DataFolder.h GlobalOption.h GlobalOptionListener.h OptionList.h OptionTable.h LegacyValues.h
           PolicyValues.h UrlPrefixes.h RegistryImport.h
 )
