@@ -2,22 +2,34 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <map>
+#include <tuple>
 
 #include <pelorn/platform/ui/DialogTemplate.h>
 #include <pelorn/platform/ui/TemplateBuilder.h>
 
 namespace pelorn::ui::detail {
 namespace {
-// The size the controls of template `id` ask for, laid out on a throwaway widget.
+// The size the controls of template `id` ask for, laid out once on a throwaway widget and
+// kept for the template, the style, the font and the screen's scale it was laid out with: a
+// change of any of them lays it out again.
 QSize TemplateSize(UINT id) {
   const DialogTemplateInfo* info = id ? FindDialogTemplate(id) : nullptr;
   if (!info || !info->build) return {};
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  using Key = std::tuple<UINT, const DialogTemplateInfo*, QString, QString, qreal, qreal>;
+  const Key key{id, info, QApplication::style()->name(), QApplication::font().key(),
+                screen ? screen->logicalDotsPerInch() : 0.0, screen ? screen->devicePixelRatio() : 0.0};
+  static std::map<Key, QSize> sizes;
+  if (auto it = sizes.find(key); it != sizes.end()) return it->second;
   QWidget probe;
   CTemplateBuilder builder(&probe);
   info->build(builder);
-  return probe.sizeHint();
+  return sizes[key] = probe.sizeHint();
 }
 
 class PageScrollArea : public QScrollArea {
