@@ -110,3 +110,34 @@ constexpr OptionBinding<Page> TextBinding(const char16_t* key, std::u16string G:
 #undef PELORN_BIND_Advanced
 #define PELORN_BIND_Advanced(...)
 #undef PELORN_PAGE
+
+// Every page's controls with the key each shows.
+#undef PELORN_BIND_General
+#undef PELORN_BIND_KeyboardMouse
+#undef PELORN_BIND_Log
+#undef PELORN_BIND_View
+#undef PELORN_BIND_Security
+#undef PELORN_BIND_Update
+#undef PELORN_BIND_Advanced
+#define PELORN_CONTROL_KEY(kind, key, member, control, exchanged) {control, u"" #key},
+#define PELORN_BIND_General PELORN_CONTROL_KEY
+#define PELORN_BIND_KeyboardMouse PELORN_CONTROL_KEY
+#define PELORN_BIND_Log PELORN_CONTROL_KEY
+#define PELORN_BIND_View PELORN_CONTROL_KEY
+#define PELORN_BIND_Security PELORN_CONTROL_KEY
+#define PELORN_BIND_Update PELORN_CONTROL_KEY
+#define PELORN_BIND_Advanced PELORN_CONTROL_KEY
+namespace pelorn {
+const char16_t* OptionKeyOfControl(int control) {
+  struct ControlKey {
+    int control;
+    const char16_t* key;
+  };
+  static constexpr ControlKey table[] = {
+#include <pelorn/settings/OptionList.h>
+  };
+  for (const ControlKey& entry : table)
+    if (entry.control == control && control != 0) return entry.key;
+  return nullptr;
+}
+}  // namespace pelorn

@@ -41,6 +41,9 @@ template <> std::span<const OptionBinding<COptsSecurityPage>> OptionBindings<COp
 template <> std::span<const OptionBinding<COptsUpdatePage>> OptionBindings<COptsUpdatePage>();
 template <> std::span<const OptionBinding<COptsAdvancedPage>> OptionBindings<COptsAdvancedPage>();
 
+// The key of the option that `control` of an options page shows; null for none.
+const char16_t* OptionKeyOfControl(int control);
+
 template <class Page>
 void CopyOptionsIn(const CGlobalOption& record, Page& page) {
   for (const OptionBinding<Page>& b : OptionBindings<Page>()) {
