@@ -1,5 +1,7 @@
 #include <pelorn/platform/FileStore.h>
 
+#include <pelorn/platform/OwnWrites.h>
+
 #include <fcntl.h>
 #include <stdlib.h>
 #include <sys/file.h>
@@ -195,6 +197,7 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, mode_t
     return false;
   }
   SyncFolder(folder);
+  NoteOwnWrite(target);
   return true;
 }
 

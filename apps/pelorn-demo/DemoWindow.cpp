@@ -148,6 +148,10 @@ DemoWindow::DemoWindow(DemoSettings settings, QWidget* parent)
   BuildStatusBar();
   ApplyOptions();
   UpdateStatus();
+  // Settings that pelornctl or another copy of the program changes apply at once.
+  m_watcher = std::make_unique<pelorn::SettingsWatcher>(
+      [this](pelorn::WatchedSettings what, const std::string&) { ReloadChanged(what); });
+  m_watcher->WatchStandardPlaces();
   // The pane moves between folders on its own; the status bar follows.
   auto* timer = new QTimer(this);
   connect(timer, &QTimer::timeout, this, [this] { UpdateStatus(); });
@@ -403,6 +407,33 @@ void DemoWindow::ApplyOptions() {
   ApplyTabColour(options.TabDefaultColor);
   ApplyTabWidth(options.TabMaxWidth);
   TitleMenuBar();  // the Alt menu key
+}
+
+void DemoWindow::ReloadChanged(pelorn::WatchedSettings what) {
+  switch (what) {
+    case pelorn::WatchedSettings::Options: {
+      CGlobalOption& options = CGlobalOption::GetInstance();
+      if (options.m_pSheet) return;  // the open sheet's OK or Cancel decides
+      options.Load(pelorn::kOptionGroupAll);
+      ApplyOptions();
+      ShowStatus(QStringLiteral("Options changed on disk: applied"));
+      break;
+    }
+    case pelorn::WatchedSettings::KeyMap:
+      ReloadKeyMap();
+      ShowStatus(QStringLiteral("Key map changed on disk: applied"));
+      break;
+    case pelorn::WatchedSettings::QuickButtons:
+      if (m_setPath.empty()) return;  // a set in memory, or one that cannot be read
+      LoadQuickSet();
+      break;
+    case pelorn::WatchedSettings::ColourSchemes:
+      m_schemes.Refresh();
+      m_appearance->ShowSchemes(m_schemes, m_schemeName);
+      ApplyScheme();
+      break;
+  }
+  UpdateStatus();
 }
 
 void DemoWindow::ApplyTabColour(int colour) {

@@ -15,6 +15,7 @@
 #include <pelorn/keymap/KeyMapManager.h>
 #include <pelorn/quick_commands/QuickCommandList.h>
 #include <pelorn/shared_ui/CommonDockablePane.h>
+#include <pelorn/settings/SettingsWatcher.h>
 #include <pelorn/shared_ui/FixedFontInfoArray.h>
 
 #include "CommandMenus.h"
@@ -100,6 +101,8 @@ class DemoWindow : public QMainWindow {
   void SaveQuickSet();
   void ApplyScheme();
   void ApplyOptions();
+  // What another program changed on disk, read again and shown (the settings watcher).
+  void ReloadChanged(pelorn::WatchedSettings what);
   void ApplyTabColour(int colour);
   void ApplyTabWidth(int choice);
   void ChooseInitialFont();
@@ -135,6 +138,9 @@ class DemoWindow : public QMainWindow {
   QStringList m_labelTexts;  // the appearance bar's labels, no mnemonic
   QSet<QChar> m_altKeys;     // the key map's Alt+letter keys
   std::vector<QAction*> m_keyActions;
+
+  // Declared after what its calls reload, so that it goes first.
+  std::unique_ptr<pelorn::SettingsWatcher> m_watcher;
 
   CFileManagerWrapper m_pane;
   CCommonDockablePane m_dock;
