@@ -40,7 +40,7 @@ void PrepareOptionsFile() {
   o.Load(pelorn::kOptionGroupAll);
   for (const pelorn::OptionKey& row : pelorn::OptionTable()) {
     if (row.type == pelorn::OptionType::Int) o.*row.intMember = row.intDefault + 1;
-    if (row.type == pelorn::OptionType::Text && row.rule == pelorn::OptionRule::None)
+    if (row.type == pelorn::OptionType::Text && row.rule == pelorn::OptionRule::NoRule)
       o.*row.textMember = u"value of " + std::u16string(row.key);
     if (row.IsKey())
       g_keys.push_back({QString::fromStdU16String(row.key), row.type == pelorn::OptionType::Int});

@@ -47,16 +47,18 @@ install(FILES ${CMAKE_BINARY_DIR}/PelornLibConfig.cmake
               ${CMAKE_BINARY_DIR}/PelornLibConfigVersion.cmake
         DESTINATION ${config_dir} COMPONENT development)
 
-# The pkg-config files find the prefix from where they lie, as the CMake package does, so an
-# install moved to (or made under) another prefix still names its own folders.
-file(RELATIVE_PATH pc_to_prefix ${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig ${CMAKE_INSTALL_PREFIX})
-set(PELORN_PC_PREFIX "\${pcfiledir}/${pc_to_prefix}")
-string(REGEX REPLACE "/$" "" PELORN_PC_PREFIX "${PELORN_PC_PREFIX}")
-configure_file(cmake/pelorn.pc.in ${CMAKE_BINARY_DIR}/pelorn.pc @ONLY)
-install(FILES ${CMAKE_BINARY_DIR}/pelorn.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
-          COMPONENT development)
+# The pkg-config files name the prefix of the install itself, which is known only when it
+# runs (cmake/PelornPkgConfigInstall.cmake).
+set(pc_templates ${CMAKE_SOURCE_DIR}/cmake/pelorn.pc.in)
 if(PELORN_BUILD_UI)
-  configure_file(cmake/pelorn-ui.pc.in ${CMAKE_BINARY_DIR}/pelorn-ui.pc @ONLY)
-  install(FILES ${CMAKE_BINARY_DIR}/pelorn-ui.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
-          COMPONENT development)
+  list(APPEND pc_templates ${CMAKE_SOURCE_DIR}/cmake/pelorn-ui.pc.in)
 endif()
+install(CODE "
+  set(PELORN_PC_TEMPLATES \"${pc_templates}\")
+  set(PELORN_PC_WORK_DIR \"${CMAKE_BINARY_DIR}/pkgconfig\")
+  set(PELORN_PC_LIBDIR \"${CMAKE_INSTALL_LIBDIR}\")
+  set(PELORN_PC_INCLUDEDIR \"${CMAKE_INSTALL_INCLUDEDIR}\")
+  set(PROJECT_DESCRIPTION \"${PROJECT_DESCRIPTION}\")
+  set(PROJECT_VERSION \"${PROJECT_VERSION}\")
+  include(\"${CMAKE_SOURCE_DIR}/cmake/PelornPkgConfigInstall.cmake\")
+" COMPONENT development)

@@ -7,9 +7,10 @@
 #   pelorn-demo    demo      the demo host program, its desktop entry and icon
 # pelorn-screenshot is not packaged: it draws the library's own dialogs for the project's
 # pictures, and in the tools package it would make pelornctl depend on Qt.
-# The first line of each description is its summary. Dependencies on other Debian packages come from dpkg-shlibdeps; those between our own
-# packages (CPACK_COMPONENT_*_DEPENDS, written with the exact version), and the development
-# packages a host needs to build against ours, are explicit.
+# The first line of each description is its summary. Dependencies on other Debian packages
+# come from dpkg-shlibdeps; those between our own packages (CPACK_COMPONENT_*_DEPENDS, written
+# with the exact version), and the development packages a host needs to build against ours,
+# are explicit.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME pelorn)
 set(CPACK_PACKAGE_VENDOR "PelornLib developers")
@@ -21,6 +22,9 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 # component's description as that package's summary instead of one summary for all four.
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${CMAKE_PROJECT_NAME} built using CMake")
 set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
+# The install runs with the packages' own prefix (and DESTDIR for the staging tree), so what
+# is written at install time, the pkg-config files, names /usr and not the staging tree.
+set(CPACK_SET_DESTDIR ON)
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/packages)
 set(CPACK_STRIP_FILES ON)
 
@@ -77,5 +81,27 @@ if(PELORN_BUILD_UI)
 endif()
 list(JOIN dev_depends ", " CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS)
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SHLIBDEPS OFF)  # a static library and text files
+
+# dpkg-shlibdeps is told to leave our own libraries out (-x for each of our library packages):
+# where a version of our packages is installed on the build machine it would otherwise read
+# their shlibs and add "libpelorn0 (>= installed version)" beside the explicit exact one. So
+# the Depends are the same whatever this machine has installed. CPack finds dpkg-shlibdeps
+# through the cache entry SHLIBDEPS_EXECUTABLE, which the CPack options file below sets to a
+# wrapper that adds those options.
+find_program(PELORN_DPKG_SHLIBDEPS dpkg-shlibdeps)
+if(PELORN_DPKG_SHLIBDEPS)
+  set(own_libraries "-x${CPACK_DEBIAN_CORE_PACKAGE_NAME}")
+  if(PELORN_BUILD_UI)
+    string(APPEND own_libraries " -x${CPACK_DEBIAN_UI_PACKAGE_NAME}")
+  endif()
+  set(shlibdeps_wrapper ${CMAKE_BINARY_DIR}/cpack/dpkg-shlibdeps)
+  file(CONFIGURE OUTPUT ${shlibdeps_wrapper} CONTENT
+       "#!/bin/sh\n# dpkg-shlibdeps without our own library packages (cmake/PelornPackage.cmake)\nexec \"${PELORN_DPKG_SHLIBDEPS}\" ${own_libraries} \"$@\"\n")
+  file(CHMOD ${shlibdeps_wrapper} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
+       GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+  set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/cpack/PelornCPackOptions.cmake)
+  file(CONFIGURE OUTPUT ${CPACK_PROJECT_CONFIG_FILE} CONTENT
+       "set(SHLIBDEPS_EXECUTABLE \"${shlibdeps_wrapper}\" CACHE FILEPATH \"dpkg-shlibdeps without our own libraries\")\n")
+endif()
 
 include(CPack)

@@ -84,11 +84,25 @@ function(pelorn_add kind)
   endforeach()
 endfunction()
 
+# Names that Qt's headers use as identifiers and the X11 client headers define as macros
+# (Qt refuses to compile after them: "must be included before any header file that defines
+# Status"). The widgets umbrella sets them aside while it includes Qt's headers and ours and
+# puts them back afterwards, so a host on X11 may include it after Xlib.h.
+set(PELORN_QT_X11_CLASHES Bool CursorShape Expose False FocusIn FocusOut FontChange KeyPress
+    KeyRelease None Status True Unsorted)
+
+# pelorn_write_umbrella(<file> <guard> <headers> [<macros set aside while they are included>])
 function(pelorn_write_umbrella file guard headers)
   set(text "// Generated at configure time: includes every public header of the library.\n")
   string(APPEND text "#pragma once\n")
+  foreach(macro IN LISTS ARGN)
+    string(APPEND text "#pragma push_macro(\"${macro}\")\n#undef ${macro}\n")
+  endforeach()
   foreach(header IN LISTS headers)
     string(APPEND text "#include <pelorn/${header}>\n")
+  endforeach()
+  foreach(macro IN LISTS ARGN)
+    string(APPEND text "#pragma pop_macro(\"${macro}\")\n")
   endforeach()
   file(CONFIGURE OUTPUT ${PELORN_GENERATED_INCLUDE}/pelorn/${file} CONTENT "${text}")
 endfunction()
@@ -101,7 +115,7 @@ function(pelorn_finish_libraries)
   if(PELORN_BUILD_UI)
     get_property(ui GLOBAL PROPERTY PELORN_UI_HEADERS)
     list(SORT ui)
-    pelorn_write_umbrella(PelornUi.h PELORN_UI_H "${ui}")
+    pelorn_write_umbrella(PelornUi.h PELORN_UI_H "${ui}" ${PELORN_QT_X11_CLASHES})
   endif()
 endfunction()
 

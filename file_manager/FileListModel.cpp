@@ -120,12 +120,12 @@ int FileListModel::AddEntry(const std::u16string& name, const sfx_attrs& attrs, 
     if (why) *why = reason;
     return -1;
   };
-  if (!IsListableName(name)) return refuse(EntryRefusal::BadName);
+  if (!IsListableName(name)) return refuse(EntryRefusal::UnlistableName);
   if (!name.empty()) {
     if (name[0] == u'.' && !m_settings.showHidden) return refuse(EntryRefusal::Hidden);
     if (m_settings.ignore && m_settings.ignore->Matches(name)) return refuse(EntryRefusal::Ignored);
   }
-  if (why) *why = EntryRefusal::None;
+  if (why) *why = EntryRefusal::NotRefused;
   return InsertRecord(Count(), MakeRemoteFileData(name, attrs));
 }
 

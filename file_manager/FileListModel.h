@@ -61,7 +61,7 @@ struct ListingSettings {
   std::shared_ptr<const IgnoreRules> ignore;  // null: no rules
 };
 
-enum class EntryRefusal { None, BadName, Hidden, Ignored };
+enum class EntryRefusal { NotRefused, UnlistableName, Hidden, Ignored };
 
 class PELORN_API FileListModel {
  public:

@@ -7,10 +7,29 @@
 
 #include <cstdio>
 #include <unordered_map>
+#include <vector>
 
 #include <pelorn/platform/Text.h>
 
 namespace pelorn {
+
+std::u16string NameForMessage(const std::u16string& name) {
+  constexpr std::size_t kMost = 64, kHead = 40, kTail = 23;
+  // Where each code point starts (a high surrogate followed by a low one is one).
+  std::vector<std::size_t> starts;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    starts.push_back(i);
+    if (name[i] >= 0xD800 && name[i] <= 0xDBFF && i + 1 < name.size() && name[i + 1] >= 0xDC00 && name[i + 1] <= 0xDFFF)
+      ++i;
+  }
+  std::u16string shown =
+      starts.size() <= kMost ? name : name.substr(0, starts[kHead]) + u"\u2026" + name.substr(starts[starts.size() - kTail]);
+  // A line break or other control character in a name (a file system allows them) would
+  // break the message into lines the name makes up.
+  for (char16_t& c : shown)
+    if (c < 0x20 || c == 0x7F) c = u'\uFFFD';
+  return shown;
+}
 
 std::u16string FormatFileSize(std::uint64_t size) {
   const double kb = static_cast<double>(size) * 0.0009765625;

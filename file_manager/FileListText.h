@@ -1,7 +1,7 @@
 #pragma once
-// The cell texts of the file list: size, permissions (as rwx text and as octal digits) and the
-// modification date in the user's locale. Pure functions, except that the date formatter holds
-// one ICU formatter for a whole listing.
+// The texts of the file list: its cells' size, permissions (as rwx text and as octal digits)
+// and modification date in the user's locale, and a name as a message names it. Pure
+// functions, except that the date formatter holds one ICU formatter for a whole listing.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -27,6 +27,12 @@ PELORN_API std::string FormatPermissionText(std::uint32_t mode);
 // Three octal digits from a permission text ("drwxr-xr-x" gives "755"); an "s" counts as
 // execute for owner and group, a "t" for others. "000" for a text that is too short.
 PELORN_API std::u16string OctalPermissionText(std::string_view permissionText);
+
+// A name as a question or warning names it: a name of more than 64 characters keeps its
+// first 40 and its last 23 with "…" between, so that a long name still leaves the message
+// readable and its end (the extension) in sight. Characters are code points: a surrogate pair
+// is never split. A control character (a line break) shows as U+FFFD.
+PELORN_API std::u16string NameForMessage(const std::u16string& name);
 
 // The user's short date, ", ", then the short time without seconds, in local time. One object
 // serves a whole listing (an ICU formatter is costly to make).

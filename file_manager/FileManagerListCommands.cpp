@@ -3,6 +3,7 @@
 // windows; the list changes itself only where the user must see the result at once.
 #include "FileManagerListCtrl.h"
 
+#include <pelorn/file_manager/FileListText.h>
 #include <pelorn/file_manager/FileManagerIgnoreDlg.h>
 #include <pelorn/file_manager/FileManagerRequests.h>
 #include <pelorn/platform/Atoms.h>
@@ -22,6 +23,10 @@ constexpr unsigned short kKeyF5 = VK_F1 + 4;
 
 const pelorn::DefaultStrings kStrings{
     {IDS_FILE_MANAGER_DELETE_QUESTION, u"Delete the %d selected items from the server?"},
+    {IDS_FILE_MANAGER_DELETE_ONE_QUESTION, u"Delete \"%s\" from the server?"},
+    {IDS_FILE_MANAGER_DELETE_LOCAL_QUESTION, u"Delete the %d selected items?"},
+    {IDS_FILE_MANAGER_DELETE_LOCAL_ONE_QUESTION, u"Delete \"%s\"?"},
+    {IDS_FILE_MANAGER_NAME_TAKEN, u"This folder already holds an entry named \"%s\". Please choose another name."},
     {IDS_FILE_MANAGER_NAME_NOT_SENT,
      u"A name holds \"|\" or \"*\", which the request to the session cannot carry. Nothing was sent."},
 };
@@ -150,14 +155,23 @@ void CFileManagerListCtrl::FileManagerDelete() {
   }
   if (rows.empty()) return;
   const std::optional<std::u16string> text = pelorn::DeleteRequestText(files, folders);
-  if (text) {
-    const std::u16string question =
-        csFmt(AfxLoadString(IDS_FILE_MANAGER_DELETE_QUESTION), static_cast<int>(rows.size()));
-    if (AfxMessageBox(question, MB_YESNO | MB_ICONWARNING, this) != IDYES) return;
-  }
+  if (text && AfxMessageBox(DeleteQuestion(files, folders), MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2, this) != IDYES) return;
   if (!SendRequest(pelorn::kRequestDelete, text)) return;
   // From the last row back, so the indexes of the rows still to remove stay right.
   for (auto it = rows.rbegin(); it != rows.rend(); ++it) DeleteFileItem(*it);
+}
+
+std::u16string CFileManagerListCtrl::DeleteQuestion(const std::vector<std::u16string>& files,
+                                                    const std::vector<std::u16string>& folders) const {
+  const std::size_t count = files.size() + folders.size();
+  if (count == 1) {
+    const std::u16string& name = files.empty() ? folders.front() : files.front();
+    return csFmt(AfxLoadString(m_bRemoteHost ? IDS_FILE_MANAGER_DELETE_ONE_QUESTION
+                                             : IDS_FILE_MANAGER_DELETE_LOCAL_ONE_QUESTION),
+                 pelorn::NameForMessage(name));
+  }
+  return csFmt(AfxLoadString(m_bRemoteHost ? IDS_FILE_MANAGER_DELETE_QUESTION : IDS_FILE_MANAGER_DELETE_LOCAL_QUESTION),
+               static_cast<int>(count));
 }
 
 void CFileManagerListCtrl::FileManagerShowHiddenFile() {
@@ -302,7 +316,12 @@ BOOL CFileManagerListCtrl::OnEndLabelEdit(const NMLVDISPINFO& info) {
   std::u16string text(info.item.pszText);
   if (text.size() > 32767) text.resize(32767);
   const char16_t* current = GetFileName(info.item.iItem);
-  if (!current || text.empty() || text == current || FindItemWideCaseSensitive(text) >= 0) return FALSE;
+  if (!current || text.empty() || text == current) return FALSE;
+  if (FindItemWideCaseSensitive(text) >= 0) {
+    AfxMessageBox(csFmt(AfxLoadString(IDS_FILE_MANAGER_NAME_TAKEN), pelorn::NameForMessage(text)), MB_OK | MB_ICONWARNING,
+                  this);
+    return FALSE;
+  }
   if (!IsValidFileName(text)) {
     ShowInvalidFileNameMessage();
     return FALSE;

@@ -37,10 +37,17 @@ inline constexpr UINT ID_FILE_MANAGER_STOP = 32910;
 inline constexpr UINT ID_FILE_MANAGER_UPLOAD = 32913;
 inline constexpr UINT ID_FILE_MANAGER_IGNORE_LIST = 32920;
 inline constexpr UINT ID_FILE_MANAGER_SHOW_HIDDEN = 33099;
-// The delete question (formatted with the number of selected rows), and the message shown
-// for a request whose names its text layout cannot carry.
+// The delete question for several rows of a remote host (formatted with their number), and
+// the message shown for a request whose names its text layout cannot carry.
 inline constexpr UINT IDS_FILE_MANAGER_DELETE_QUESTION = 64235;
 inline constexpr UINT IDS_FILE_MANAGER_NAME_NOT_SENT = 64236;
+// The delete question for one row of a remote host (formatted with its name), and for one and
+// for several rows of a host on this machine.
+inline constexpr UINT IDS_FILE_MANAGER_DELETE_ONE_QUESTION = 64237;
+inline constexpr UINT IDS_FILE_MANAGER_DELETE_LOCAL_QUESTION = 64238;
+inline constexpr UINT IDS_FILE_MANAGER_DELETE_LOCAL_ONE_QUESTION = 64239;
+// A new name that another row already has (formatted with the name).
+inline constexpr UINT IDS_FILE_MANAGER_NAME_TAKEN = 64240;
 
 class PELORN_API CFileManagerListCtrl : public CZrThemeListCtrl {
  public:
@@ -57,6 +64,10 @@ class PELORN_API CFileManagerListCtrl : public CZrThemeListCtrl {
   HWND GetCoreFrameWnd() const { return m_hCoreFrameWnd; }
   void SetViewerFrameWnd(HWND hWnd) { m_hViewerFrameWnd = hWnd; }
   HWND GetViewerFrameWnd() const { return m_hViewerFrameWnd; }
+  // Whether the host serves the list from a server (the default) or from this machine: the
+  // delete question names the server only for a remote host.
+  void SetRemoteHost(BOOL bRemote) { m_bRemoteHost = bRemote ? 1 : 0; }
+  BOOL IsRemoteHost() const { return m_bRemoteHost; }
 
   // --- Filling the list -------------------------------------------------------------------
   void ClearList();
@@ -123,7 +134,8 @@ class PELORN_API CFileManagerListCtrl : public CZrThemeListCtrl {
   void FileManagerCopyPath();
   // Sends copy-data 5205 "old|new"; FALSE when nothing was sent.
   BOOL FileManagerRename(const std::u16string& oldName, const std::u16string& newName);
-  // Asks, then sends copy-data 5206 "files*folders" and removes the selected rows.
+  // Asks (naming the entry when one is selected), then sends copy-data 5206 "files*folders"
+  // and removes the selected rows.
   void FileManagerDelete();
   // Inverts and stores the hidden-file setting, then asks every list to be rebuilt.
   void FileManagerShowHiddenFile();
@@ -173,6 +185,9 @@ class PELORN_API CFileManagerListCtrl : public CZrThemeListCtrl {
   // holding a separator) is refused with a message. FALSE when nothing was sent.
   BOOL SendRequest(UINT_PTR code, const std::optional<std::u16string>& text) const;
   std::vector<int> SelectedItems() const;
+  // The question asked before the rows of `files` and `folders` are deleted.
+  std::u16string DeleteQuestion(const std::vector<std::u16string>& files,
+                                const std::vector<std::u16string>& folders) const;
 
   pelorn::FileListModel m_model;
   int m_bShowHiddenFile = 1;
@@ -192,6 +207,7 @@ class PELORN_API CFileManagerListCtrl : public CZrThemeListCtrl {
   HWND m_hViewerFrameWnd = nullptr;
   int m_bEditingLabel = 0;
   std::u16string m_strEditLabel;
+  int m_bRemoteHost = 1;
 
   CImageList m_smallImages;
   CImageList m_largeImages;

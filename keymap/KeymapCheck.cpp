@@ -52,7 +52,7 @@ std::vector<KeymapFinding> CheckKeymapEntries(const std::vector<KeymapFileLine>&
 
     const ValueHead head = ParseValueHead(SplitDescription(entry.value).data);
     if (head.function < 0) {
-      add(KeymapFindingKind::BadValue, {});
+      add(KeymapFindingKind::NoActionHead, {});
       continue;
     }
     if (head.function == kFunctionMenuCommand) {

@@ -30,7 +30,7 @@ enum class KeymapFindingKind {
   BadKeyText,      // the key text names no key combination
   IgnoredLine,     // the same key text as an earlier line (also in other case): never read
   SameKey,         // another text for the key of an earlier line: that line wins
-  BadValue,        // no "[0]".."[4]" head: the binding does nothing
+  NoActionHead,    // no "[0]".."[4]" head: the binding does nothing
   UnknownCommand,  // "[0]" with a name that no command has
   RangeFull,       // more key actions of one kind than its command range holds: inert
   KeptOut,         // Delete, Backspace or a view-only key: not in the accelerator table

@@ -31,15 +31,15 @@ constexpr OptionBinding<Page> TextBinding(const char16_t* key, std::u16string G:
 // The last column of a list line, as (page, member, control, exchanged).
 #define PELORN_WHERE_ShownOn(page, member, control) page, member, control, true
 #define PELORN_WHERE_KeptBy(page, member, control) page, member, control, false
-#define PELORN_WHERE_OnPage(page) None, none, 0, false
-#define PELORN_WHERE_NotShown None, none, 0, false
+#define PELORN_WHERE_OnPage(page) Nowhere, none, 0, false
+#define PELORN_WHERE_NotShown Nowhere, none, 0, false
 #define PELORN_WHERE(kind, key, where) PELORN_BIND(kind, key, where)
 #define PELORN_BIND(kind, key, page, member, control, exchanged) \
   PELORN_BIND_##page(kind, key, member, control, exchanged)
 // A binding of the page in hand; every other page's lines give nothing.
 #define PELORN_BIND_THIS(kind, key, member, control, exchanged) \
   kind##Binding<PELORN_PAGE>(u"" #key, &G::key, &PELORN_PAGE::member, control, exchanged),
-#define PELORN_BIND_None(...)
+#define PELORN_BIND_Nowhere(...)
 #define PELORN_BIND_General(...)
 #define PELORN_BIND_KeyboardMouse(...)
 #define PELORN_BIND_Log(...)

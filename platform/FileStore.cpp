@@ -1,4 +1,5 @@
 #include <pelorn/platform/FileStore.h>
+#include <pelorn/platform/FileStoreTestHooks.h>
 
 #include <pelorn/platform/OwnWrites.h>
 

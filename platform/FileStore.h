@@ -52,9 +52,4 @@ class PELORN_API FileLock {
   std::string m_problem;
 };
 
-// Tests only: called by WriteFileAtomically after the temporary file is written and flushed,
-// just before the rename, with the temporary file's path (null: no hook).
-using BeforeRenameHook = void (*)(const std::string& temporaryPath);
-PELORN_API void SetBeforeRenameHookForTesting(BeforeRenameHook hook);
-
 }  // namespace pelorn

@@ -69,24 +69,25 @@ int CIniFile::Read(const std::u16string& path) {
 }
 
 int CIniFile::Write(const std::u16string& path, int /*replace*/, int /*flags*/) const {
+  return WriteWithReason(path) ? 1 : 0;
+}
+
+pelorn::FileUpdateResult CIniFile::WriteWithReason(const std::u16string& path) const {
   // The caller's content replaces the file, in the file's line-ending style; a file there that
   // is not text is kept aside first.
   bool parsed = false;
   return pelorn::UpdateFile<pelorn::IniDocument>(
-             pelorn::ToUtf8(path),
-             [&](const std::string& bytes, pelorn::IniDocument& doc, std::string& why) {
-               return parsed = ParseIni(bytes, doc, why);
-             },
-             [&](pelorn::IniDocument& doc) {
-               const pelorn::LineEnding style = parsed ? doc.GetLineEnding() : m_doc->GetLineEnding();
-               doc = *m_doc;
-               doc.SetLineEnding(style);
-               return true;
-             },
-             FormatIni, pelorn::OnMissing::Create, pelorn::OnDamaged::KeepCopyReplace,
-             kNewFileMode)
-             ? 1
-             : 0;
+      pelorn::ToUtf8(path),
+      [&](const std::string& bytes, pelorn::IniDocument& doc, std::string& why) {
+        return parsed = ParseIni(bytes, doc, why);
+      },
+      [&](pelorn::IniDocument& doc) {
+        const pelorn::LineEnding style = parsed ? doc.GetLineEnding() : m_doc->GetLineEnding();
+        doc = *m_doc;
+        doc.SetLineEnding(style);
+        return true;
+      },
+      FormatIni, pelorn::OnMissing::Create, pelorn::OnDamaged::KeepCopyReplace, kNewFileMode);
 }
 
 int CIniFile::GetValue(const std::u16string& section, const std::u16string& key, int def) const {

@@ -33,6 +33,9 @@ class PELORN_API CIniFile {
   // platform's call shape (Write(path, 1, 0)); 1 on success. A file there that is not text
   // is first kept as "<path>.damaged" (0, file untouched, when that copy fails).
   int Write(const std::u16string& path, int replace = 1, int flags = 0) const;
+  // The same write, its result with the reason of a failure in words ("it is a folder, not a
+  // regular file") for the caller's message.
+  pelorn::FileUpdateResult WriteWithReason(const std::u16string& path) const;
 
   // Integer value; `def` when the key is absent or its text does not start with a number.
   int GetValue(const std::u16string& section, const std::u16string& key, int def) const;

@@ -111,3 +111,11 @@ short VkKeyScanExW(char16_t ch, HKL layout) {
     if (key.character == ch) return static_cast<short>((key.shiftState << 8) | key.vk);
   return -1;
 }
+
+unsigned MapVirtualKeyExW(unsigned code, unsigned mapType, HKL layout) {
+  if (mapType != MAPVK_VK_TO_CHAR) return 0;
+  if (!layout) layout = GetKeyboardLayout(0);
+  for (const pelorn::LayoutKey& key : layout->keys)
+    if (key.vk == code && key.shiftState == 0) return key.character;
+  return 0;
+}

@@ -37,3 +37,10 @@ PELORN_API HKL GetKeyboardLayout(unsigned threadId);
 // The key that types `ch` under `layout` (null: the current one): virtual-key code in the
 // low byte, shift state in the high byte; -1 when no key of the layout types it.
 PELORN_API short VkKeyScanExW(char16_t ch, HKL layout);
+
+// The translation MapVirtualKeyExW offers here: a virtual-key code to the character its key
+// types without Shift or AltGr.
+inline constexpr unsigned MAPVK_VK_TO_CHAR = 2;
+// For MAPVK_VK_TO_CHAR, the character that key `code` types alone under `layout` (null: the
+// current one); 0 for a key that types none, and for any other translation.
+PELORN_API unsigned MapVirtualKeyExW(unsigned code, unsigned mapType, HKL layout);

@@ -53,8 +53,8 @@ bool UserKeyText(std::string& out) {
       },
       [&](std::string& key) {
         out = key;
-        if (!key.empty()) return FileChange::None;
-        if (sodium_init() < 0) return FileChange::None;
+        if (!key.empty()) return FileChange::NoChange;
+        if (sodium_init() < 0) return FileChange::NoChange;
         unsigned char bytes[kUserKeyBytes];
         randombytes_buf(bytes, sizeof bytes);
         char encoded[sodium_base64_ENCODED_LEN(kUserKeyBytes, sodium_base64_VARIANT_ORIGINAL)];

@@ -90,7 +90,7 @@ FileUpdateResult UpdateFileWith(const std::string& path, const FileUpdateSteps& 
       break;
   }
   const FileChange change = steps.change();
-  if (change == FileChange::None) return {};
+  if (change == FileChange::NoChange) return {};
   const std::string after = steps.format();
   if (existed && after == before) return {};
   // The original of an upgrade is kept once; a later upgrade finds the name taken and goes on.

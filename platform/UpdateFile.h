@@ -38,9 +38,9 @@ enum class OnDamaged {
 
 // What a change asks for.
 enum class FileChange {
-  None,     // nothing to write; the file stays as it is
-  Write,    // write the changed document
-  Upgrade,  // write it, first keeping the original once as "NAME.bak" (never overwritten)
+  NoChange,  // nothing to write; the file stays as it is
+  Write,     // write the changed document
+  Upgrade,   // write it, first keeping the original once as "NAME.bak" (never overwritten)
 };
 
 enum class FileUpdateStatus {
@@ -79,7 +79,7 @@ PELORN_API FileUpdateResult UpdateFileWith(const std::string& path, const FileUp
 
 // One locked read-modify-write of the file at `path` (UTF-8 path).
 //   parse(bytes, doc, why) -> bool   false (with `why` set) when the bytes are damaged
-//   change(doc) -> FileChange        or bool (true: Write, false: None)
+//   change(doc) -> FileChange        or bool (true: Write, false: NoChange)
 //   format(doc) -> std::string       the file's new bytes
 template <class Doc, class Parse, class Change, class Format>
 FileUpdateResult UpdateFile(const std::string& path, Parse&& parse, Change&& change,
@@ -91,7 +91,7 @@ FileUpdateResult UpdateFile(const std::string& path, Parse&& parse, Change&& cha
   steps.reset = [&] { doc = Doc{}; };
   steps.change = [&] {
     if constexpr (std::is_same_v<std::invoke_result_t<Change&, Doc&>, bool>)
-      return change(doc) ? FileChange::Write : FileChange::None;
+      return change(doc) ? FileChange::Write : FileChange::NoChange;
     else
       return change(doc);
   };

@@ -11,6 +11,7 @@
 #include <pelorn/platform/Folders.h>
 #include <pelorn/platform/IniFileUpdate.h>
 #include <pelorn/platform/MessageBox.h>
+#include <pelorn/platform/ResourceModule.h>
 #include <pelorn/platform/Text.h>
 #include <pelorn/quick_commands/QuickButtonText.h>
 #include <pelorn/shared_ui/PelornIniFile.h>
@@ -21,6 +22,10 @@ constexpr const char16_t* kButtons = u"QuickButton";
 constexpr const char16_t* kInfo = u"Info";
 constexpr const char16_t* kCurrentVersion = u"8.2";
 constexpr int kLegacySlots = 12;
+
+const pelorn::DefaultStrings kStrings{
+    {IDS_QUICK_SET_NOT_SAVED, u"The quick button set could not be saved to \"%s\": %s."},
+};
 
 bool IsActionType(int type) { return type >= 0 && type <= 4; }
 
@@ -226,8 +231,9 @@ int CQuickCommandList::ExistLabel(const std::u16string& label) const {
 int CQuickCommandList::Save(const std::u16string& path) const {
   CIniFile ini;
   FormatSet(ini);
-  if (ini.Write(path, 1, 0)) return 1;
-  AfxMessageBox(GetLastErrorString() + path, MB_OK);
+  const pelorn::FileUpdateResult result = ini.WriteWithReason(path);
+  if (result) return 1;
+  AfxMessageBox(csFmt(AfxLoadString(IDS_QUICK_SET_NOT_SAVED), path, pelorn::FromUtf8(result.reason)), MB_OK);
   return 0;
 }
 
@@ -297,7 +303,7 @@ int CQuickCommandList::SaveUpgrade(const std::u16string& path) const {
       },
       pelorn::OnMissing::Create, pelorn::OnDamaged::Refuse);
   if (result) return 1;
-  AfxMessageBox(pelorn::FromUtf8(result.reason) + u": " + path, MB_OK);
+  AfxMessageBox(csFmt(AfxLoadString(IDS_QUICK_SET_NOT_SAVED), path, pelorn::FromUtf8(result.reason)), MB_OK);
   return 0;
 }
 

@@ -9,6 +9,9 @@
 
 class CIniFile;
 
+// The message of a set that could not be saved, formatted with the path and the reason.
+inline constexpr unsigned IDS_QUICK_SET_NOT_SAVED = 1103;
+
 class CPelornIniFile;
 
 namespace pelorn {
@@ -41,7 +44,8 @@ class PELORN_API CQuickCommandList {
   // is read (the original kept once as "<name>.bak").
   int Load(const std::u16string& path);
   // Writes the whole list in the current layout, replacing the file; records whose type is
-  // not 0..4 are left out. 0 on failure, after a message with the system error and the path.
+  // not 0..4 are left out. 0 on failure, after a message naming the path and the system error
+  // (string IDS_QUICK_SET_NOT_SAVED).
   int Save(const std::u16string& path) const;
 
   // Appends a copy of `command`; returns the stored copy (owned by the list).

@@ -24,7 +24,7 @@ constexpr unsigned Log = kOptionGroupConnectionLog;
 struct Legacy {
   int rank = 0;
   const char16_t* name = nullptr;  // null: the key's own name
-  LegacyRule rule = LegacyRule::None;
+  LegacyRule rule = LegacyRule::NoRule;
 };
 constexpr Legacy V5(int rank) { return {rank}; }
 constexpr Legacy V5From(int rank, const char16_t* name, LegacyRule rule) { return {rank, name, rule}; }
@@ -38,13 +38,13 @@ constexpr LegacyRule RuleFor(OptionRule rule) {
     case OptionRule::FilePathMacro: return LegacyRule::FilePathMacro;
     case OptionRule::LogFolder:
     case OptionRule::ScriptFolder: return LegacyRule::DefaultFolder;
-    default: return LegacyRule::None;
+    default: return LegacyRule::NoRule;
   }
 }
 
 constexpr Ranked Carried(const char16_t* key, unsigned group, OptionRule rule, Legacy legacy) {
   if (!legacy.rank) return {};
-  const LegacyRule own = legacy.rule != LegacyRule::None ? legacy.rule : RuleFor(rule);
+  const LegacyRule own = legacy.rule != LegacyRule::NoRule ? legacy.rule : RuleFor(rule);
   return {legacy.rank, {legacy.name ? legacy.name : key, key, group, own}};
 }
 

@@ -8,7 +8,7 @@
 namespace pelorn {
 
 enum class LegacyRule {
-  None,
+  NoRule,
   AlwaysOne,      // not read: the member and the file get 1
   LayoutToStartTabType,  // SaveLayoutOnExit: the file's StartTabType gets 2 (on) or 1 (off)
   FilePathMacro,  // "$(FILE_PATH)" becomes "%FILEPATH" before it is stored
@@ -19,7 +19,7 @@ struct LegacyValue {
   const char16_t* name;    // the legacy value name
   const char16_t* target;  // the options-file key (and record member) it becomes
   unsigned group;
-  LegacyRule rule = LegacyRule::None;
+  LegacyRule rule = LegacyRule::NoRule;
 };
 
 // The legacy key of the current user.

@@ -56,7 +56,7 @@ constexpr OptionKey Special(OptionType type, OptionPage page) {
 #define ShownOn(page, member, control) OptionPage::page
 #define KeptBy(page, member, control) OptionPage::page
 #define OnPage(page) OptionPage::page
-#define NotShown OptionPage::None
+#define NotShown OptionPage::NoPage
 #define PELORN_RECORD_MEMBER(type, member)
 #define PELORN_OPTION_SPECIAL(type, member, kind, saveRank, page) \
   {saveRank, Special(OptionType::kind, OptionPage::page)},
@@ -118,7 +118,7 @@ const char16_t* OptionTypeName(OptionType type) {
 
 const char16_t* OptionPageName(OptionPage page) {
   switch (page) {
-    case OptionPage::None: return u"none";
+    case OptionPage::NoPage: return u"none";
     case OptionPage::General: return u"General";
     case OptionPage::KeyboardMouse: return u"Keyboard and mouse";
     case OptionPage::Log: return u"Log";

@@ -21,11 +21,11 @@ enum class OptionType {
   UpdateCheck,    // m_nUpdateCheck / m_nUpdateInterval, kept by the update-check store
 };
 
-// The options page that edits a key (None: no page).
-enum class OptionPage { None, General, KeyboardMouse, Log, View, Security, Update, Advanced };
+// The options page that edits a key (NoPage: none).
+enum class OptionPage { NoPage, General, KeyboardMouse, Log, View, Security, Update, Advanced };
 
 enum class OptionRule {
-  None,
+  NoRule,
   UrlPrefixes,             // Load rebuilds m_UrlPrefixes after reading it
   AlwaysOne,               // not read: Load sets the member to 1
   DefaultIsAutoSaveSession,  // the default is the value just loaded for AutoSaveSession
@@ -47,8 +47,8 @@ struct OptionKey {
   bool resettable = false;          // GetDefaultValue knows it (and returns intDefault)
   unsigned loadGroup = 0;
   unsigned saveGroup = 0;           // 0: Save never writes it
-  OptionPage page = OptionPage::None;
-  OptionRule rule = OptionRule::None;
+  OptionPage page = OptionPage::NoPage;
+  OptionRule rule = OptionRule::NoRule;
   // The values an Int key may hold (flags 0..1, list indexes, percentages); the options
   // pages show a value outside as the default and refuse to store one.
   int minValue = INT_MIN;

@@ -7,6 +7,9 @@
 namespace pelorn::host {
 
 LocalFileHost::LocalFileHost(CFileManagerWrapper& pane, std::string root)
-    : PaneHostBase(pane, std::make_unique<LocalBackend>(), std::move(root)) {}
+    : PaneHostBase(pane, std::make_unique<LocalBackend>(), std::move(root)) {
+  // The files are on this machine: the pane's questions name no server.
+  pane.m_wndList.SetRemoteHost(FALSE);
+}
 
 }  // namespace pelorn::host

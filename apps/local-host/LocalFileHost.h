@@ -11,7 +11,8 @@ namespace pelorn::host {
 
 class LocalFileHost : public PaneHostBase {
  public:
-  // Serves `pane` (already created) from the folder `root`; sets the pane's host windows.
+  // Serves `pane` (already created) from the folder `root`; sets the pane's host windows and
+  // tells its list that the host is this machine.
   LocalFileHost(CFileManagerWrapper& pane, std::string root);
 
   // The current folder's path on this machine.

@@ -37,6 +37,7 @@ PaneHostBase::PaneHostBase(CFileManagerWrapper& pane, std::unique_ptr<FileBacken
 PaneHostBase::~PaneHostBase() {
   m_pane.m_wndList.SetCoreFrameWnd(nullptr);
   m_pane.m_wndList.SetViewerFrameWnd(nullptr);
+  m_pane.m_wndList.SetRemoteHost(TRUE);  // the list's default again
 }
 
 std::string PaneHostBase::TreePath(const std::u16string& folder) const {

@@ -1,8 +1,8 @@
 #include "DemoWindow.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QComboBox>
-#include <QDir>
 #include <QDockWidget>
 #include <QFileInfo>
 #include <QInputDialog>
@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -23,10 +24,12 @@
 #include <pelorn/keymap/ActionText.h>
 #include <pelorn/keymap/CommandNames.h>
 #include <pelorn/keymap/DefaultAcceleratorTable.h>
+#include <pelorn/keymap/KeyCombination.h>
 #include <pelorn/platform/AcceleratorTable.h>
 #include <pelorn/platform/Launcher.h>
 #include <pelorn/platform/MessageBox.h>
 #include <pelorn/platform/Text.h>
+#include <pelorn/platform/ui/KeyTranslation.h>
 #include <pelorn/platform/ui/Prompts.h>
 #include <pelorn/platform/ui/QtText.h>
 #include <pelorn/quick_commands/QuickButtonSetName.h>
@@ -78,14 +81,6 @@ QString StoredTextToText(const std::u16string& stored) {
   return text;
 }
 
-// `path` with the home folder shown as "~", as a file manager's status shows it.
-QString HomeRelative(const QString& path) {
-  const QString home = QDir::homePath();
-  if (path == home) return QStringLiteral("~");
-  if (path.startsWith(home + u'/')) return u'~' + path.mid(home.size());
-  return path;
-}
-
 }  // namespace
 
 DemoWindow::DemoWindow(DemoSettings settings, QWidget* parent)
@@ -98,7 +93,11 @@ DemoWindow::DemoWindow(DemoSettings settings, QWidget* parent)
   m_frame.Attach(this);
   setWindowTitle(QStringLiteral("Pelorn Demo"));
   setObjectName(QStringLiteral("pelornDemo"));
-  resize(1240, 740);
+  // Its usual size, but never larger than the screen's free area (at 800x600 the quick bar
+  // and the status bar would be off screen).
+  QSize size = UsualSize();
+  if (const QScreen* shown = screen()) size = size.boundedTo(shown->availableGeometry().size());
+  resize(size);
 
   CGlobalOption& options = CGlobalOption::GetInstance();
   options.Load(pelorn::kOptionGroupAll);
@@ -157,6 +156,7 @@ DemoWindow::DemoWindow(DemoSettings settings, QWidget* parent)
   connect(timer, &QTimer::timeout, this, [this] { UpdateStatus(); });
   timer->start(500);
   m_terminal->setFocus();
+  qApp->installEventFilter(this);  // removed by Qt when the window goes
 }
 
 DemoWindow::~DemoWindow() {
@@ -286,12 +286,16 @@ void DemoWindow::ReloadKeyMap() {
   m_keys.LoadKeymapFile(table, 0);
   const std::vector<ACCEL> entries = pelorn::AcceleratorEntries(table);
   DestroyAcceleratorTable(table);
+  m_keyEntries = entries;
   AfxGetCustomKeyMapFilePath(m_keyMapPath);
 
   // The menu bar's mnemonics leave the key map's Alt+letter keys alone.
   m_altKeys = AltLetterKeys(entries);
   TitleMenuBar();
-  for (auto& [id, action] : m_commandActions) action->setShortcuts({});
+  for (auto& [id, action] : m_commandActions) {
+    action->setShortcuts({});
+    action->setText(action->text().section(u'\t', 0, 0));  // the title without a key
+  }
   for (QAction* action : m_keyActions) {
     removeAction(action);
     delete action;
@@ -299,13 +303,19 @@ void DemoWindow::ReloadKeyMap() {
   m_keyActions.clear();
 
   std::map<unsigned, QList<QKeySequence>> shortcuts;
+  // The first key of each command in the key map's words ("Ctrl+Page Up", "Num 5"): a menu
+  // shows the text after a tab as the item's key instead of Qt's own words for it.
+  std::map<unsigned, QString> shownKeys;
   for (const ACCEL& entry : entries) {
-    const QKeySequence keys = KeySequenceFromAccel(entry);
-    if (!keys.isEmpty()) shortcuts[entry.cmd].push_back(keys);
+    const QKeySequence keys = pelorn::ui::KeySequenceFromAccel(entry);
+    if (keys.isEmpty()) continue;
+    shortcuts[entry.cmd].push_back(keys);
+    shownKeys.try_emplace(entry.cmd, ToQString(KeyTextFromAccel(entry)));
   }
   for (const auto& [command, keys] : shortcuts) {
     if (QAction* action = CommandAction(command)) {
       action->setShortcuts(keys);
+      action->setText(action->text() + u'\t' + shownKeys[command]);
       continue;
     }
     // A key action (text, script, program, text file): an action of the window itself.
@@ -319,6 +329,25 @@ void DemoWindow::ReloadKeyMap() {
   if (m_keys.IsLastFileUnreadable())
     ShowStatus(QStringLiteral("The key map file cannot be read: ") + ToQString(m_keyMapPath));
   UpdateStatus();
+}
+
+bool DemoWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress) return false;
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (!widget || widget->window() != this) return false;
+  const QKeyCombination pressed = pelorn::ui::PressedKeyCombination(*static_cast<QKeyEvent*>(event));
+  if (!IsKeyOutsideQtShortcuts(pressed)) return false;
+  if (event->type() == QEvent::ShortcutOverride) {
+    event->accept();  // the key press comes to the widget, no shortcut of the main block runs
+    return true;
+  }
+  const std::optional<unsigned short> command = CommandOfKeyOutsideQtShortcuts(m_keyEntries, pressed);
+  if (!command) return false;  // the widget takes it (the terminal types the digit)
+  QAction* action = CommandAction(*command);
+  for (QAction* keyAction : m_keyActions)
+    if (!action && keyAction->data().toUInt() == *command) action = keyAction;
+  if (action) action->trigger();
+  return true;
 }
 
 void DemoWindow::CustomizeKeyMap() {
@@ -410,10 +439,15 @@ void DemoWindow::ApplyOptions() {
 }
 
 void DemoWindow::ReloadChanged(pelorn::WatchedSettings what) {
+  // Nothing is rebuilt under an open dialog (the options sheet, a quick button's editor): it
+  // is read again once the dialog has closed.
+  if (QApplication::activeModalWidget()) {
+    QTimer::singleShot(300, this, [this, what] { ReloadChanged(what); });
+    return;
+  }
   switch (what) {
     case pelorn::WatchedSettings::Options: {
       CGlobalOption& options = CGlobalOption::GetInstance();
-      if (options.m_pSheet) return;  // the open sheet's OK or Cancel decides
       options.Load(pelorn::kOptionGroupAll);
       ApplyOptions();
       ShowStatus(QStringLiteral("Options changed on disk: applied"));
@@ -424,9 +458,8 @@ void DemoWindow::ReloadChanged(pelorn::WatchedSettings what) {
       ShowStatus(QStringLiteral("Key map changed on disk: applied"));
       break;
     case pelorn::WatchedSettings::QuickButtons:
-      if (m_setPath.empty()) return;  // a set in memory, or one that cannot be read
-      LoadQuickSet();
-      break;
+      // Not read again: the editing of a button holds on to the set it was opened on.
+      return;
     case pelorn::WatchedSettings::ColourSchemes:
       m_schemes.Refresh();
       m_appearance->ShowSchemes(m_schemes, m_schemeName);
@@ -470,18 +503,17 @@ void DemoWindow::ManageSearchEngines() {
 // --- Status and About -------------------------------------------------------------------
 
 void DemoWindow::BuildStatusBar() {
-  auto make = [this](const QString& accessible) {
+  auto make = [this] {
     auto* label = new QLabel(this);
-    label->setAccessibleName(accessible);
     label->setContentsMargins(4, 0, 4, 0);
     statusBar()->addPermanentWidget(label);
     return label;
   };
-  m_statusScheme = make(QStringLiteral("Scheme"));
-  m_statusFont = make(QStringLiteral("Font"));
-  m_statusSet = make(QStringLiteral("Quick button set"));
-  m_statusKeys = make(QStringLiteral("Key map file"));
-  m_statusFolder = make(QStringLiteral("Folder"));
+  m_statusScheme = make();
+  m_statusFont = make();
+  m_statusSet = make();
+  m_statusKeys = make();
+  m_statusFolder = make();
 }
 
 QString DemoWindow::Summary() const {
@@ -498,13 +530,22 @@ QString DemoWindow::Summary() const {
 
 void DemoWindow::UpdateStatus() {
   if (!m_statusScheme) return;
-  m_statusScheme->setText(QStringLiteral("Scheme: ") + m_schemeName);
-  m_statusFont->setText(QStringLiteral("%1 %2 pt").arg(m_appearance->CurrentFace()).arg(m_appearance->CurrentPointSize()));
-  m_statusSet->setText(QStringLiteral("Set: ") + m_setName);
-  m_statusKeys->setText(QStringLiteral("Keys: ") + QFileInfo(ToQString(m_keyMapPath)).fileName());
-  m_statusKeys->setToolTip(ToQString(m_keyMapPath));
+  // A screen reader reads each label with its value ("Scheme: XTerm"), the whole value where
+  // the label shows it shortened.
+  auto show = [](QLabel* label, const QString& caption, const QString& shown, const QString& whole) {
+    label->setText(shown);
+    label->setAccessibleName(caption + QStringLiteral(": ") + whole);
+  };
+  show(m_statusScheme, QStringLiteral("Scheme"), QStringLiteral("Scheme: ") + m_schemeName, m_schemeName);
+  const QString font = QStringLiteral("%1 %2 pt").arg(m_appearance->CurrentFace()).arg(m_appearance->CurrentPointSize());
+  show(m_statusFont, QStringLiteral("Font"), font, font);
+  show(m_statusSet, QStringLiteral("Quick button set"), QStringLiteral("Set: ") + m_setName, m_setName);
+  const QString keys = ToQString(m_keyMapPath);
+  show(m_statusKeys, QStringLiteral("Key map file"), QStringLiteral("Keys: ") + QFileInfo(keys).fileName(), keys);
+  m_statusKeys->setToolTip(keys);
   const QString folder = m_paneHost ? QString::fromStdString(m_paneHost->Describe()) : QStringLiteral("no folder");
-  m_statusFolder->setText(HomeRelative(folder));
+  // The path as the pane and the About box spell it, never shortened to "~".
+  show(m_statusFolder, QStringLiteral("Folder"), folder, folder);
   m_statusFolder->setToolTip(folder);
 }
 

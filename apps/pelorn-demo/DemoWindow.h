@@ -47,6 +47,8 @@ class DemoWindow : public QMainWindow {
  public:
   explicit DemoWindow(DemoSettings settings, QWidget* parent = nullptr);
   ~DemoWindow() override;
+  // The size the window opens at where the screen's free area is large enough.
+  static QSize UsualSize() { return {1240, 740}; }
 
   // The pane could not be served (the SFTP mode failed): the reason, else empty.
   const std::string& PaneError() const { return m_paneError; }
@@ -90,6 +92,13 @@ class DemoWindow : public QMainWindow {
   QTabWidget& Tabs() const { return *m_tabs; }
   const std::vector<QAction*>& KeyActions() const { return m_keyActions; }
 
+ protected:
+  // The key map's keys that Qt's shortcuts cannot match (IsKeyOutsideQtShortcuts: the number
+  // pad's own keys, Break), for this window and its widgets.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  // A narrower window narrows the pane too, so the terminal stays the larger part.
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
   void BuildMenus();
   // Gives the menu bar's titles (when the Alt menu key is on) and the appearance bar's labels
@@ -97,6 +106,8 @@ class DemoWindow : public QMainWindow {
   void TitleMenuBar();
   void BuildStatusBar();
   void BuildPane();
+  // Narrows the docked pane to its share of the window's width when it is wider.
+  void KeepTerminalLarger();
   void LoadQuickSet();
   void SaveQuickSet();
   void ApplyScheme();
@@ -138,6 +149,7 @@ class DemoWindow : public QMainWindow {
   QStringList m_labelTexts;  // the appearance bar's labels, no mnemonic
   QSet<QChar> m_altKeys;     // the key map's Alt+letter keys
   std::vector<QAction*> m_keyActions;
+  std::vector<ACCEL> m_keyEntries;  // the key map manager's table, as last loaded
 
   // Declared after what its calls reload, so that it goes first.
   std::unique_ptr<pelorn::SettingsWatcher> m_watcher;

@@ -2,11 +2,13 @@
 
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QKeySequenceEdit>
+#include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QKeyEvent>
 #include <QVBoxLayout>
+#include <optional>
 
 #include <pelorn/keymap/DefaultAcceleratorTable.h>
 #include <pelorn/keymap/KeyBindingEdit.h>
@@ -19,36 +21,72 @@
 
 namespace pelorn::demo {
 
-std::optional<ACCEL> AccelFromKeyCombination(QKeyCombination keys) {
-  const UINT vk = ui::VirtualKeyFromQtKey(keys.key());
-  if (vk == 0 || vk == 0x10 || vk == 0x11 || vk == 0x12) return std::nullopt;  // none, or a modifier alone
-  ACCEL accel;
-  accel.fVirt = FVIRTKEY;
-  if (keys.keyboardModifiers() & Qt::ShiftModifier) accel.fVirt |= FSHIFT;
-  if (keys.keyboardModifiers() & Qt::ControlModifier) accel.fVirt |= FCONTROL;
-  if (keys.keyboardModifiers() & Qt::AltModifier) accel.fVirt |= FALT;
-  accel.key = static_cast<unsigned short>(vk);
+namespace {
+
+bool IsModifierKey(int key) {
+  return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta ||
+         key == Qt::Key_AltGr || key == Qt::Key_unknown || key == 0;  // 0: a key Qt has no code for
+}
+
+// The binding of a pressed key, when the key map can name it: a key without a key name (the
+// number pad's decimal key, Caps Lock, a letter of another alphabet) cannot be written.
+std::optional<ACCEL> BindableAccel(QKeyCombination keys) {
+  const std::optional<ACCEL> accel = ui::AccelFromKeyCombination(keys);
+  if (!accel) return std::nullopt;
+  std::u16string text = KeyTextFromAccel(*accel);
+  ACCEL parsed{};
+  if (!AccelFromKeyText(text, parsed)) return std::nullopt;
   return accel;
 }
 
-namespace {
-
 // A key box that takes one key: once a key is pressed it stops recording and hands the focus
-// on, so that Enter means OK.
-class OneKeyEdit : public QKeySequenceEdit {
+// on, so that Enter means OK. It keeps the key as pressed (with the number pad's flag and the
+// Shift of a punctuation character) and shows it in the key map's words ("Num 5"), as the
+// next dialog and the menus show it; every key, Tab too, is recorded, none runs a shortcut.
+class OneKeyEdit : public QLineEdit {
  public:
-  OneKeyEdit(QWidget* parent, QWidget* next) : QKeySequenceEdit(parent), m_next(next) {}
+  OneKeyEdit(QWidget* parent, QWidget* next) : QLineEdit(parent), m_next(next) {
+    setReadOnly(true);
+    setPlaceholderText(QStringLiteral("Press a key"));
+  }
+
+  std::optional<QKeyCombination> Pressed() const { return m_pressed; }
 
  protected:
+  bool event(QEvent* event) override {
+    if (event->type() == QEvent::ShortcutOverride) {
+      event->accept();
+      return true;
+    }
+    if (event->type() == QEvent::KeyPress) {
+      keyPressEvent(static_cast<QKeyEvent*>(event));
+      return true;
+    }
+    return QLineEdit::event(event);
+  }
+
   void keyPressEvent(QKeyEvent* event) override {
-    QKeySequenceEdit::keyPressEvent(event);
-    if (keySequence().isEmpty()) return;  // a modifier alone
-    setKeySequence(QKeySequence(keySequence()[0]));
+    const QKeyCombination pressed = ui::PressedKeyCombination(*event);
+    if (IsModifierKey(pressed.key())) {
+      // The modifiers held so far, in the key map's order.
+      ACCEL held{};
+      if (event->modifiers() & Qt::ControlModifier) held.fVirt |= FCONTROL;
+      if (event->modifiers() & Qt::ShiftModifier) held.fVirt |= FSHIFT;
+      if (event->modifiers() & Qt::AltModifier) held.fVirt |= FALT;
+      setText(ui::ToQString(KeyTextFromAccel(held)));
+      return;
+    }
+    m_pressed = pressed;
+    const std::optional<ACCEL> accel = BindableAccel(*m_pressed);
+    // A key the key map cannot name is shown in Qt's words; it is refused after OK.
+    setText(accel ? ui::ToQString(KeyTextFromAccel(*accel))
+                  : QKeySequence(*m_pressed).toString(QKeySequence::NativeText));
     m_next->setFocus(Qt::TabFocusReason);
   }
 
  private:
   QWidget* m_next;
+  std::optional<QKeyCombination> m_pressed;
 };
 
 // The key the person presses, or nothing when cancelled.
@@ -72,8 +110,8 @@ std::optional<QKeyCombination> AskForKey(QWidget* window) {
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
   QWidget::setTabOrder(edit, buttons);
   edit->setFocus();
-  if (dialog.exec() != QDialog::Accepted || edit->keySequence().isEmpty()) return std::nullopt;
-  return edit->keySequence()[0];
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return edit->Pressed();
 }
 
 }  // namespace
@@ -84,7 +122,7 @@ bool CustomizeKey(QWidget* window, CWnd* owner, QString& message) {
     message = QStringLiteral("No key was chosen");
     return false;
   }
-  const std::optional<ACCEL> accel = AccelFromKeyCombination(*keys);
+  const std::optional<ACCEL> accel = BindableAccel(*keys);
   if (!accel) {
     message = QStringLiteral("%1 cannot be bound").arg(QKeySequence(*keys).toString(QKeySequence::NativeText));
     return false;

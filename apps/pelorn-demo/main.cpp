@@ -3,7 +3,8 @@
 // font, web search, the options dialog, the file manager pane), or draws that window to a PNG.
 //   pelorn-demo [--folder DIR] [--download-folder DIR] [--set NAME]
 //   pelorn-demo --sftp USER@HOST[:PORT] [--identity FILE]
-//   pelorn-demo --picture FILE [--show options]     (offscreen, with sample content)
+//   pelorn-demo --picture FILE [--show options] [--folder DIR]   (offscreen, with sample content;
+//                                                  the pane shows DIR when one is given)
 #include <CLI/CLI.hpp>
 
 #include <QApplication>
@@ -54,7 +55,8 @@ int main(int argc, char** argv) {
   std::string identity;
   std::string picture;
   std::string show;
-  cli.add_option("--folder", folder, "the folder the file manager pane shows (default: your home folder)");
+  cli.add_option("--folder", folder,
+                 "the folder the file manager pane shows (default: your home folder; in a picture, a sample folder)");
   cli.add_option("--download-folder", downloadFolder, "where the pane's downloads go (default: your Downloads folder)");
   cli.add_option("--set", quickSet, "the quick button set shown (default: the first set)");
   auto* sftpOption = cli.add_option("--sftp", sftp, "the pane on an SFTP server: USER@HOST[:PORT]");
@@ -89,11 +91,22 @@ int main(int argc, char** argv) {
     if (!pictureRoot.isValid()) return Fail("no temporary folder for the picture's settings");
     UsePrivateSettings(pictureRoot);
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    folder = pictureRoot.path().toStdString() + "/home";
-    pelorn::demo::MakeSampleFolder(folder);
+    // The pane shows the folder given, else a sample home folder.
+    if (folder.empty()) {
+      folder = pictureRoot.path().toStdString() + "/home";
+      pelorn::demo::MakeSampleFolder(folder);
+    }
     settings.quickSetInMemory = pelorn::demo::MakeSampleQuickSet();
     settings.quickSet = "Servers";
   }
+
+  // The folders are checked before Qt starts, so that a wrong one is told in one line.
+  if (folder.empty()) folder = QDir::homePath().toStdString();
+  std::error_code error;
+  if (!std::filesystem::is_directory(folder, error)) return Fail("--folder " + folder + ": no such folder");
+  settings.folder = std::filesystem::canonical(folder, error).string();
+  if (!downloadFolder.empty() && !std::filesystem::is_directory(downloadFolder, error))
+    return Fail("--download-folder " + downloadFolder + ": no such folder");
 
   QApplication app(argc, argv);
   // The library's own messages (AfxMessageBox) and its questions to the person (a scheme import
@@ -109,12 +122,6 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/pelorn-demo.svg")));
   if (!picture.empty()) QApplication::setStyle(QStringLiteral("Fusion"));
 
-  if (folder.empty()) folder = QDir::homePath().toStdString();
-  std::error_code error;
-  if (!std::filesystem::is_directory(folder, error)) return Fail("--folder " + folder + ": no such folder");
-  settings.folder = std::filesystem::canonical(folder, error).string();
-  if (!downloadFolder.empty() && !std::filesystem::is_directory(downloadFolder, error))
-    return Fail("--download-folder " + downloadFolder + ": no such folder");
   if (downloadFolder.empty() && picture.empty())
     downloadFolder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation).toStdString();
   settings.downloadFolder = downloadFolder;
@@ -129,5 +136,7 @@ int main(int argc, char** argv) {
   if (!window.PaneError().empty())
     std::fprintf(stderr, "pelorn-demo: the file manager pane: %s\n", window.PaneError().c_str());
   window.show();
+  // The keyboard focus from the start, also without a window manager to give it.
+  window.activateWindow();
   return QApplication::exec();
 }

@@ -161,7 +161,7 @@ std::string Describe(const pelorn::KeymapFinding& finding) {
     case Kind::SameKey:
       return "the same key as line " + std::to_string(finding.earlierLine) + " (" + detail +
              "): only the earlier binding takes effect";
-    case Kind::BadValue:
+    case Kind::NoActionHead:
       return "the value does not start with [0]..[4]: the key does nothing";
     case Kind::UnknownCommand:
       return "no command is named \"" + detail + "\": the key does nothing";

@@ -11,7 +11,7 @@
 #include <pelorn/colour_schemes/TermColors.h>
 #include <pelorn/keymap/ActionText.h>
 #include <pelorn/keymap/KeymapFile.h>
-#include <pelorn/platform/FileStore.h>
+#include <pelorn/platform/FileStoreTestHooks.h>
 #include <pelorn/platform/Text.h>
 
 namespace {

@@ -190,6 +190,9 @@ std::string Difference(const std::map<std::string, std::string>& before,
 size_t Lines(const std::string& text) { return static_cast<size_t>(std::count(text.begin(), text.end(), '\n')); }
 
 void RunBattery(const std::vector<Row>& rows) {
+  // A case that drops privileges needs a user who can run pelornctl on the test's tree.
+  if (const std::string why = pelorn::test::PelornctlOutOfReach(pelorn::test::UnprivilegedUser()); !why.empty())
+    GTEST_SKIP() << why;
   for (const Row& row : rows) {
     for (const Variant& variant : Variants()) {
       std::string shown;
@@ -298,6 +301,7 @@ TEST(PelornctlDamagedFiles, WritersInAFolderThatCannotBeWrittenFailWithOneLine) 
       {"quick", "list"},
   };
   const unsigned user = pelorn::test::UnprivilegedUser();
+  if (const std::string why = pelorn::test::PelornctlOutOfReach(user); !why.empty()) GTEST_SKIP() << why;
   for (const auto& args : cases) {
     std::string shown;
     for (const auto& a : args) shown += a + " ";

@@ -1,8 +1,7 @@
-// The demo's pure rules: the --sftp target, accelerator entries as key sequences, menu texts
-// and the opacity of a transparency.
+// The demo's pure rules: the --sftp target, the Alt keys of the key map, menu texts and the
+// opacity of a transparency.
 #include <gtest/gtest.h>
 
-#include <QKeySequence>
 #include <QSet>
 #include <vector>
 #include <string>
@@ -12,7 +11,6 @@
 
 #include "AcceleratorKeys.h"
 #include "CommandMenus.h"
-#include "KeyCustomization.h"
 #include "OptionsListener.h"
 #include "SftpTarget.h"
 
@@ -75,47 +73,6 @@ TEST(SftpTarget, BadTextIsRefusedWithAReason) {
   }
 }
 
-TEST(AcceleratorKeys, EntriesBecomeTheKeySequencesOfTheirKeys) {
-  const unsigned char v = FVIRTKEY;
-  struct Case {
-    ACCEL entry;
-    const char* keys;  // QKeySequence's portable text; empty: no sequence
-  } cases[] = {
-      {{v | FCONTROL | FSHIFT, 'C', 1}, "Ctrl+Shift+C"},
-      {{v, VK_F1 + 4, 1}, "F5"},
-      {{v | FALT, VK_LEFT, 1}, "Alt+Left"},
-      {{v | FCONTROL, VK_PRIOR, 1}, "Ctrl+PgUp"},
-      {{v | FSHIFT, VK_INSERT, 1}, "Shift+Ins"},
-      {{v | FALT, '7', 1}, "Alt+7"},
-      {{v | FCONTROL, VK_OEM_PLUS, 1}, "Ctrl+="},
-      {{v | FCONTROL, VK_OEM_4, 1}, "Ctrl+["},
-      {{v, VK_F1 + 23, 1}, "F24"},
-      {{v | FCONTROL, VK_NUMPAD0 + 3, 1}, "Ctrl+Num+3"},
-      {{v, VK_ADD, 1}, "Num++"},
-      {{v | FNOINVERT | FCONTROL, 'N', 1}, "Ctrl+N"},
-      {{0, 'a', 1}, "A"},  // a character entry
-      {{v, 0xFF, 1}, ""},  // a key without a Qt name
-      {{0, 0x07, 1}, ""},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(pelorn::demo::KeySequenceFromAccel(c.entry).toString(QKeySequence::PortableText).toStdString(), c.keys)
-        << "key " << c.entry.key << " flags " << int(c.entry.fVirt);
-  }
-}
-
-TEST(KeyCustomization, PressedKeysBecomeAcceleratorEntries) {
-  const auto entry = pelorn::demo::AccelFromKeyCombination(QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_F8));
-  ASSERT_TRUE(entry);
-  EXPECT_EQ(entry->fVirt, FVIRTKEY | FCONTROL | FSHIFT);
-  EXPECT_EQ(entry->key, 0x77);  // VK_F8
-  const auto alt = pelorn::demo::AccelFromKeyCombination(QKeyCombination(Qt::AltModifier, Qt::Key_Q));
-  ASSERT_TRUE(alt);
-  EXPECT_EQ(alt->fVirt, FVIRTKEY | FALT);
-  EXPECT_EQ(alt->key, 'Q');
-  EXPECT_FALSE(pelorn::demo::AccelFromKeyCombination(QKeyCombination(Qt::ControlModifier, Qt::Key_Control)));
-  EXPECT_FALSE(pelorn::demo::AccelFromKeyCombination(QKeyCombination(Qt::NoModifier, Qt::Key_Eacute)));
-}
-
 TEST(CommandMenus, DisplayNamesSplitIntoCategoryAndTitle) {
   const auto split = pelorn::demo::SplitCommandDisplayName(QStringLiteral("File: New Session"));
   EXPECT_EQ(split.category, QStringLiteral("File"));
@@ -144,6 +101,35 @@ TEST(CommandMenus, ReservedLettersAreNeverChosen) {
   const QStringList expected{QStringLiteral("F&ile"), QStringLiteral("File M&anager"), QStringLiteral("Help"),
                              QStringLiteral("E&dit")};
   EXPECT_EQ(pelorn::demo::WithMnemonics(texts, reserved), expected);
+}
+
+TEST(AcceleratorKeys, TheNumberPadsOwnKeysAndBreakFindTheirBindingAndNoOther) {
+  const Qt::KeyboardModifiers pad = Qt::KeypadModifier;
+  // Num 5, the main row's 5, Ctrl+Num +, Home (the number pad's with Num Lock off is Home),
+  // Ctrl+Break.
+  const std::vector<ACCEL> entries = {{FVIRTKEY, 0x65, 1}, {FVIRTKEY, '5', 2}, {FVIRTKEY | FCONTROL, 0x6B, 3},
+                                      {FVIRTKEY, 0x24, 4}, {FVIRTKEY | FCONTROL, 0x03, 5}};
+  struct Case {
+    QKeyCombination keys;
+    bool own;     // a key of the number pad's own
+    int command;  // what it finds; 0: nothing
+  } cases[] = {
+      {QKeyCombination(pad, Qt::Key_5), true, 1},
+      {QKeyCombination(Qt::Key_5), false, 0},  // the main row's 5: Qt's shortcuts take it
+      {QKeyCombination(pad | Qt::ControlModifier, Qt::Key_Plus), true, 3},
+      {QKeyCombination(pad, Qt::Key_Plus), true, 0},  // without Ctrl: not bound
+      {QKeyCombination(pad, Qt::Key_7), true, 0},
+      {QKeyCombination(pad, Qt::Key_Home), false, 0},  // the main block's Home
+      {QKeyCombination(pad, Qt::Key_Enter), false, 0},
+      {QKeyCombination(Qt::ControlModifier, Qt::Key_Cancel), true, 5},
+      {QKeyCombination(Qt::Key_Cancel), true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys.toCombined());
+    EXPECT_EQ(pelorn::demo::IsKeyOutsideQtShortcuts(c.keys), c.own);
+    const std::optional<unsigned short> command = pelorn::demo::CommandOfKeyOutsideQtShortcuts(entries, c.keys);
+    EXPECT_EQ(command.value_or(0), c.command);
+  }
 }
 
 TEST(AcceleratorKeys, AltLetterKeysAreTheLettersBoundToAltAlone) {

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QKeySequenceEdit>
 #include <QApplication>
 #include <QLabel>
@@ -16,7 +17,9 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QScreen>
 #include <QStatusBar>
+#include <QStyleOptionMenuItem>
 #include <QTest>
 #include <QToolButton>
 #include <cstdlib>
@@ -31,7 +34,9 @@
 #include <pelorn/keymap/KeyBindingEdit.h>
 #include <pelorn/keymap/KeymapFile.h>
 #include <pelorn/options_dialog/OptsViewPage.h>
+#include <pelorn/platform/MessageBox.h>
 #include <pelorn/platform/Text.h>
+#include <pelorn/platform/ui/QtText.h>
 #include <pelorn/quick_commands/KeyCustomizeDialogIds.h>
 #include <pelorn/quick_commands/QuickCommand.h>
 #include <pelorn/quick_commands/QuickCommandList.h>
@@ -44,6 +49,7 @@
 #include "TerminalView.h"
 #include "support/RecordingLauncher.h"
 #include "support/TestEnvironment.h"
+#include "support/ui/FileListRows.h"
 #include "support/ui/ScriptedPrompts.h"
 #include "support/ui/UiDriver.h"
 
@@ -244,7 +250,7 @@ TEST_F(Demo, ToolsHasOneEntryThatCustomisesAKey) {
 TEST_F(Demo, AKeyBoundThroughTheKeyDialogsIsStoredAndActsAtOnce) {
   DemoWindow& window = Open();
   pelorn::test::WhenModal([](QWidget* askForKey) {
-    auto* edit = askForKey->findChild<QKeySequenceEdit*>();
+    auto* edit = askForKey->findChild<QWidget*>(QStringLiteral("keyEdit"));
     ASSERT_NE(edit, nullptr);
     QTest::keyClick(edit, Qt::Key_F8, Qt::ControlModifier | Qt::ShiftModifier);
     pelorn::test::WhenModal([](QWidget* dialog) {
@@ -267,6 +273,111 @@ TEST_F(Demo, AKeyBoundThroughTheKeyDialogsIsStoredAndActsAtOnce) {
   ASSERT_NE(bound, nullptr);
   bound->trigger();
   EXPECT_TRUE(window.Terminal().Transcript().endsWith(QStringLiteral("$ df -h")));
+}
+
+TEST_F(Demo, APunctuationKeyAndANumberPadKeyAreBoundAsPressedAndAct) {
+  DemoWindow& window = Open();
+  struct Case {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* shown;   // the key as the key customisation dialog shows it
+    const char* stored;  // its line in the key map file
+    const char16_t* text;
+  } cases[] = {
+      {Qt::Key_Comma, Qt::ControlModifier, "Ctrl+,", "Ctrl+,=[1]pwd", u"pwd"},
+      {Qt::Key_5, Qt::KeypadModifier, "Num 5", "Num 5=[1]uptime", u"uptime"},
+      {Qt::Key_PageUp, Qt::ControlModifier, "Ctrl+Page Up", "Ctrl+Page Up=[1]ls", u"ls"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    pelorn::test::WhenModal([&c](QWidget* askForKey) {
+      auto* edit = askForKey->findChild<QWidget*>(QStringLiteral("keyEdit"));
+      ASSERT_NE(edit, nullptr);
+      QTest::keyClick(edit, c.key, c.modifiers);
+      // The key box shows the key in the same words as the next dialog.
+      auto* box = qobject_cast<QLineEdit*>(edit);
+      ASSERT_NE(box, nullptr);
+      EXPECT_EQ(box->text().toStdString(), c.shown);
+      pelorn::test::WhenModal([&c](QWidget* dialog) {
+        auto* key = qobject_cast<QLabel*>(pelorn::test::Control(dialog, IDC_KC_KEY));
+        ASSERT_NE(key, nullptr);
+        EXPECT_EQ(key->text().toStdString(), c.shown);
+        pelorn::test::ChooseEntry(dialog, IDC_KC_KIND, 1);  // send text
+        pelorn::test::TypeInto(dialog, IDC_KC_TEXT, c.text);
+        pelorn::test::PressOk(dialog);
+      });
+      ProcessEvents();
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    window.RunCommand(32926);  // ID_TOOLS_KEYMAP
+    EXPECT_EQ(window.statusBar()->currentMessage().toStdString(), std::string("Bound ") + c.shown);
+    const std::string stored = ReadTextFile(ConfigHome() + "/Pelorn/CustomKeyMap.ckm");
+    EXPECT_NE(stored.find(c.stored), std::string::npos) << stored;
+    // Pressed in the terminal, the key sends its text.
+    QApplication::setActiveWindow(&window);
+    window.Terminal().setFocus();
+    QTest::keyClick(&window.Terminal(), c.key, c.modifiers);
+    ProcessEvents();
+    EXPECT_TRUE(window.Terminal().Transcript().endsWith(QStringLiteral("$ ") + QString::fromStdU16String(c.text)))
+        << window.Terminal().Transcript().toStdString();
+  }
+}
+
+TEST_F(Demo, AKeyTheKeyMapCannotNameIsRefusedAndNothingIsStored) {
+  DemoWindow& window = Open();
+  const std::string keyMapFile = ConfigHome() + "/Pelorn/CustomKeyMap.ckm";
+  const std::string before = fs::exists(keyMapFile) ? ReadTextFile(keyMapFile) : std::string();
+  // The number pad's decimal key and Caps Lock have virtual keys but no key name.
+  const Qt::Key keys[] = {Qt::Key_Period, Qt::Key_CapsLock};
+  const Qt::KeyboardModifiers modifiers[] = {Qt::KeypadModifier, Qt::ControlModifier};
+  for (int i = 0; i < 2; ++i) {
+    pelorn::test::WhenModal([&](QWidget* askForKey) {
+      QTest::keyClick(askForKey->findChild<QWidget*>(QStringLiteral("keyEdit")), keys[i], modifiers[i]);
+      ProcessEvents();
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    window.RunCommand(32926);  // ID_TOOLS_KEYMAP: no key customisation dialog follows
+    EXPECT_TRUE(window.statusBar()->currentMessage().endsWith(QStringLiteral(" cannot be bound")))
+        << window.statusBar()->currentMessage().toStdString();
+  }
+  EXPECT_EQ(fs::exists(keyMapFile) ? ReadTextFile(keyMapFile) : std::string(), before);
+}
+
+// What a menu draws for an item: its text with the key after a tab.
+struct MenuItemProbe : QMenu {
+  QString Drawn(QAction* action) {
+    addAction(action);
+    QStyleOptionMenuItem option;
+    initStyleOption(&option, action);
+    return option.text;
+  }
+};
+
+TEST_F(Demo, MenusShowTheKeysOfTheKeyMapInItsOwnWords) {
+  DemoWindow& window = Open();
+  struct Case {
+    unsigned command;
+    const char* key;  // the first key the default key map gives it
+  } cases[] = {
+      {57634, "Ctrl+Insert"},    // ID_EDIT_COPY (Qt would say Ctrl+Ins)
+      {32883, "Shift+Page Up"},  // ID_SCROLL_PAGEUP
+      {32962, "Ctrl+Num +"},     // ID_FONT_SIZE_INCREASE
+      {33011, "Ctrl+Num 0"},     // ID_RESET_FONT_SIZE
+  };
+  for (const Case& c : cases) {
+    QAction* action = window.CommandAction(c.command);
+    ASSERT_NE(action, nullptr) << c.command;
+    MenuItemProbe probe;
+    const QString drawn = probe.Drawn(action);
+    EXPECT_TRUE(drawn.endsWith(QStringLiteral("\t") + QString::fromUtf8(c.key))) << drawn.toStdString();
+    EXPECT_EQ(drawn.count(u'\t'), 1) << drawn.toStdString();
+  }
+  // Reloaded, an item still shows one key.
+  window.ReloadKeyMap();
+  MenuItemProbe probe;
+  const QString drawn = probe.Drawn(window.CommandAction(57634));
+  EXPECT_TRUE(drawn.endsWith(QStringLiteral("\tCtrl+Insert"))) << drawn.toStdString();
+  EXPECT_EQ(drawn.count(u'\t'), 1) << drawn.toStdString();
 }
 
 TEST_F(Demo, QuickButtonsSendTheirTextAndStartTheirProgramThroughTheLauncher) {
@@ -297,20 +408,24 @@ void AnswerQuickCommandDialog(std::u16string label, std::u16string text) {
   });
 }
 
-TEST_F(Demo, AQuickButtonEditedInTheDialogIsStoredInItsSetFile) {
-  // A set file of the user's, as the host reads it.
+// A set file of the user's, as the host reads it: "Work", one button "Who" sending who. The
+// folder of the set files.
+std::string WriteWorkSet() {
   const std::string folder = ConfigHome() + "/Pelorn/QuickButton Files";
   fs::create_directories(folder);
-  {
-    CQuickCommandList set;
-    CQuickCommand command;
-    command.m_strLabel = u"Who";
-    command.m_nType = 1;
-    command.m_strText = u"who";
-    command.m_bVisible = 1;
-    set.Add(command);
-    ASSERT_EQ(set.Save(pelorn::FromUtf8(folder + "/Work.qbl")), 1);
-  }
+  CQuickCommandList set;
+  CQuickCommand command;
+  command.m_strLabel = u"Who";
+  command.m_nType = 1;
+  command.m_strText = u"who";
+  command.m_bVisible = 1;
+  set.Add(command);
+  EXPECT_EQ(set.Save(pelorn::FromUtf8(folder + "/Work.qbl")), 1);
+  return folder;
+}
+
+TEST_F(Demo, AQuickButtonEditedInTheDialogIsStoredInItsSetFile) {
+  const std::string folder = WriteWorkSet();
   DemoWindow& window = Open(nullptr, "Work");
   ASSERT_EQ(window.QuickButtons().ButtonCount(), 1);
   AnswerQuickCommandDialog(u"Who is on", u"who -a");
@@ -321,6 +436,49 @@ TEST_F(Demo, AQuickButtonEditedInTheDialogIsStoredInItsSetFile) {
   ASSERT_EQ(stored.GetCount(), 1);
   EXPECT_EQ(stored.FindIndex(0)->m_strLabel, u"Who is on");
   EXPECT_EQ(stored.FindIndex(0)->m_strText, u"who -a");
+}
+
+TEST_F(Demo, AQuickButtonSetThatCannotBeSavedIsNamedWithItsReason) {
+  const std::string folder = WriteWorkSet();
+  DemoWindow& window = Open(nullptr, "Work");
+  // The set file has become a folder since it was read.
+  const std::string path = folder + "/Work.qbl";
+  fs::remove(path);
+  fs::create_directory(path);
+  m_prompts.AnswerMessage(IDOK, [&path](const pelorn::test::AskedPrompt& asked) {
+    // The path in quotes, then the reason in words, as one sentence.
+    const std::u16string head = pelorn::FromUtf8("The quick button set could not be saved to \"" + path + "\": ");
+    EXPECT_EQ(asked.text.substr(0, head.size()), head) << pelorn::ToUtf8(asked.text);
+    EXPECT_NE(asked.text.find(u"folder", head.size()), std::u16string::npos) << pelorn::ToUtf8(asked.text);
+    EXPECT_EQ(asked.text.back(), u'.');
+  });
+  AnswerQuickCommandDialog(u"Who is on", u"who -a");
+  window.EditQuickButton(0);
+  EXPECT_EQ(m_prompts.Messages().size(), 1u);
+  EXPECT_EQ(window.QuickButtons().Button(0)->text(), QStringLiteral("Who is on"));  // kept in memory
+  EXPECT_TRUE(fs::is_directory(path));
+}
+
+// Deleting a quick button or a scheme asks first, naming it, with No the default: a stray
+// Enter keeps it.
+TEST_F(Demo, DeletingAQuickButtonOrASchemeAsksWithNoTheDefault) {
+  DemoWindow& window = Open();
+  const int buttons = window.QuickButtons().ButtonCount();
+  ASSERT_GT(buttons, 0);
+  const std::u16string label = pelorn::ui::FromQString(window.QuickButtons().Button(0)->text());
+  m_prompts.AnswerMessage(IDNO, [&label](const pelorn::test::AskedPrompt& asked) {
+    EXPECT_EQ(asked.text, u"Delete the quick button \"" + label + u"\"?");
+    EXPECT_EQ(asked.type & MB_DEFMASK, MB_DEFBUTTON2);
+  });
+  window.DeleteQuickButton(0);
+  EXPECT_EQ(window.QuickButtons().ButtonCount(), buttons);
+  window.ChooseScheme(QStringLiteral("New Black"));
+  m_prompts.AnswerMessage(IDNO, [](const pelorn::test::AskedPrompt& asked) {
+    EXPECT_EQ(asked.text, u"Delete the colour scheme \"New Black\" and its file?");
+    EXPECT_EQ(asked.type & MB_DEFMASK, MB_DEFBUTTON2);
+  });
+  window.DeleteScheme();
+  EXPECT_TRUE(window.Summary().contains(QStringLiteral("Scheme: New Black")));
 }
 
 TEST_F(Demo, ASetFileThatCannotBeReadIsNeverReplaced) {
@@ -414,6 +572,31 @@ TEST_F(Demo, ARefusedRenameIsShownAndThePaneKeepsTheNameOnDisk) {
   EXPECT_EQ(list.GetItemCount(), 3);  // docs, diary.txt, notes.txt
 }
 
+TEST_F(Demo, ANameAlreadyListedAndADeleteAreToldInWordsOfThisMachine) {
+  DemoWindow& window = Open();
+  CFileManagerListCtrl& list = window.Pane().m_wndList;
+  m_prompts.AnswerMessage(IDOK, [](const pelorn::test::AskedPrompt& asked) {
+    EXPECT_EQ(asked.text, u"This folder already holds an entry named \"notes.txt\". Please choose another name.");
+  });
+  RenameInPane(list, u"docs", QStringLiteral("notes.txt"));
+  EXPECT_EQ(m_prompts.Messages().size(), 1u);
+  EXPECT_GE(list.FindItemCaseSensitive(u"docs"), 0);
+  EXPECT_TRUE(fs::is_directory(m_folder / "docs"));
+
+  // One local file: the question names it and no server.
+  m_prompts.AnswerMessage(IDYES, [](const pelorn::test::AskedPrompt& asked) {
+    EXPECT_EQ(asked.text, u"Delete \"notes.txt\"?");
+  });
+  pelorn::test::SelectRows(list, {u"notes.txt"});
+  list.GetSafeWidget()->setFocus();
+  QWidget* view = QApplication::focusWidget();
+  ASSERT_NE(view, nullptr);
+  QTest::keyClick(view, Qt::Key_Delete);
+  ProcessEvents();
+  EXPECT_EQ(m_prompts.Messages().size(), 2u);
+  EXPECT_FALSE(fs::exists(m_folder / "notes.txt"));
+}
+
 TEST_F(Demo, AFifoDroppedOnThePaneIsRefusedAtOnce) {
   const fs::path fifo = fs::path(m_dir.path().toStdString()) / "pipe";
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
@@ -486,17 +669,53 @@ TEST_F(Demo, ADownloadGoesToTheDownloadFolderChosen) {
 TEST_F(Demo, TabGoesThroughTheWindowTopToBottom) {
   DemoWindow& window = Open();
   pelorn::demo::AppearanceBar& bar = window.Appearance();
-  const std::vector<QWidget*> expected{
+  std::vector<QWidget*> expected{
       bar.FaceBox(), bar.SizeBox(),                       // the font and its size
       window.Tabs().tabBar(), &window.Terminal(),          // the terminal's tab, the terminal
-      window.Pane().m_wndList.GetSafeWidget()->focusProxy(),  // the file list beside it
-      window.QuickButtons().Button(0), window.QuickButtons().Button(1)};  // the quick bar below
+      window.Pane().m_wndList.GetSafeWidget()->focusProxy()};  // the file list beside it
+  for (int i = 0; window.QuickButtons().Button(i); ++i) expected.push_back(window.QuickButtons().Button(i));
+  ASSERT_GE(expected.size(), 7u) << "the quick bar below has buttons";
+  expected.push_back(window.QuickButtons().AddButton());  // and its Add Button
   bar.SchemeBox()->setFocus();
   for (std::size_t i = 0; i < expected.size(); ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), expected[i]) << "Tab " << i + 1 << " reached "
         << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
   }
+}
+
+// The window opens no larger than the screen's free area, so its bars stay in sight.
+TEST_F(Demo, TheWindowFitsTheScreen) {
+  DemoWindow& window = Open(pelorn::demo::MakeSampleQuickSet(), "Servers");
+  const QSize free = window.screen()->availableGeometry().size();
+  EXPECT_LE(window.width(), free.width());
+  EXPECT_LE(window.height(), free.height());
+}
+
+// Narrowed, the window narrows the pane: the terminal keeps the larger part (wider than the
+// pane, which never takes more than two fifths of the width once narrowed).
+TEST_F(Demo, TheTerminalStaysTheLargerPartWhenTheWindowNarrows) {
+  DemoWindow& window = Open();
+  QWidget* dock = window.Pane().GetSafeWidget()->parentWidget();
+  while (dock && !qobject_cast<QDockWidget*>(dock)) dock = dock->parentWidget();
+  ASSERT_NE(dock, nullptr);
+  for (int width : {1240, 800, 700}) {
+    window.resize(width, 600);
+    ProcessEvents();
+    EXPECT_GT(window.Tabs().width(), dock->width()) << "at " << width << " px";
+    EXPECT_LE(dock->width(), std::max(300, width * 2 / 5)) << "at " << width << " px";
+  }
+}
+
+// The folder is spelt one way, its path, also below the home folder (never "~").
+TEST_F(Demo, TheStatusBarSpellsTheFolderAsItsPath) {
+  m_folder = fs::path(std::getenv("HOME")) / "served";
+  fs::create_directories(m_folder);
+  DemoWindow& window = Open();
+  QStringList shown;
+  for (QLabel* label : window.statusBar()->findChildren<QLabel*>()) shown << label->text();
+  EXPECT_TRUE(shown.contains(QString::fromStdString(m_folder.string()))) << shown.join(u'|').toStdString();
+  EXPECT_FALSE(shown.join(u'|').contains(u'~')) << shown.join(u'|').toStdString();
 }
 
 TEST_F(Demo, TheStatusBarAndAboutBoxNameWhatIsShown) {
@@ -508,6 +727,12 @@ TEST_F(Demo, TheStatusBarAndAboutBoxNameWhatIsShown) {
   EXPECT_TRUE(summary.contains(QString::fromStdString("Key map file: " + ConfigHome() + "/Pelorn/CustomKeyMap.ckm")))
       << summary.toStdString();
   EXPECT_TRUE(summary.contains(QString::fromStdString("Folder: " + m_folder.string()))) << summary.toStdString();
+  // A screen reader reads each status label with its value.
+  QStringList spoken;
+  for (QLabel* label : window.statusBar()->findChildren<QLabel*>()) spoken << label->accessibleName();
+  EXPECT_TRUE(spoken.contains(QStringLiteral("Scheme: New Black"))) << spoken.join(u'|').toStdString();
+  EXPECT_TRUE(spoken.contains(QStringLiteral("Quick button set: Servers"))) << spoken.join(u'|').toStdString();
+  EXPECT_TRUE(spoken.contains(QString::fromStdString("Folder: " + m_folder.string()))) << spoken.join(u'|').toStdString();
   EXPECT_EQ(window.windowTitle(), QStringLiteral("Pelorn Demo"));
   EXPECT_EQ(window.Tabs().tabText(0), QStringLiteral("Local demo"));
   // The terminal is drawn in the scheme: New Black's background is 242424.

@@ -40,7 +40,7 @@ TEST(FileListModel, NamesAServerMustNotGiveAreNeverListed) {
   for (const std::u16string& name : {std::u16string(u"."), std::u16string(u".."), std::u16string(u"a/b"),
                                     std::u16string(u"../x"), std::u16string(u"a\0b", 3)}) {
     EXPECT_EQ(model.AddEntry(name, Entry(kFile), &why), -1);
-    EXPECT_EQ(why, pelorn::EntryRefusal::BadName);
+    EXPECT_EQ(why, pelorn::EntryRefusal::UnlistableName);
   }
   EXPECT_EQ(model.AddEntry(u"", Entry(kFile)), 0);  // an empty name is listed, never hidden
   EXPECT_EQ(model.Count(), 1);

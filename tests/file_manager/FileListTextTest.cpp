@@ -5,6 +5,33 @@
 
 namespace {
 
+std::u16string Repeated(const std::u16string& text, int times) {
+  std::u16string all;
+  for (int i = 0; i < times; ++i) all += text;
+  return all;
+}
+
+TEST(FileListText, ALongNameIsShortenedInTheMiddleForAMessage) {
+  const std::u16string smile = u"\U0001F600";  // one code point, two UTF-16 units
+  struct Case {
+    std::u16string name;
+    std::u16string shown;
+  } cases[] = {
+      {u"", u""},
+      {u"notes.txt", u"notes.txt"},
+      {Repeated(u"x", 64), Repeated(u"x", 64)},  // 64 characters: as it is
+      {u"a" + Repeated(u"x", 64), u"a" + Repeated(u"x", 39) + u"\u2026" + Repeated(u"x", 23)},
+      // Code points are counted, and a pair is never cut.
+      {Repeated(smile, 64), Repeated(smile, 64)},
+      {Repeated(smile, 65), Repeated(smile, 40) + u"\u2026" + Repeated(smile, 23)},
+      {Repeated(u"x", 39) + smile + Repeated(u"y", 40), Repeated(u"x", 39) + smile + u"\u2026" + Repeated(u"y", 23)},
+      // A name cannot add lines of its own to the message.
+      {u"a.txt\"?\n\nYes deletes nothing", u"a.txt\"?\uFFFD\uFFFDYes deletes nothing"},
+      {u"tab\there\x7F", u"tab\uFFFDhere\uFFFD"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(pelorn::NameForMessage(c.name), c.shown) << c.name.size();
+}
+
 TEST(FileListText, SizeTextAtEachUnitBoundary) {
   const struct {
     std::uint64_t size;

@@ -262,15 +262,30 @@ TEST_F(Pane, RenamingInPlaceSelectsTheBaseNameAndRenamesTheFile) {
 }
 
 TEST_F(Pane, RefusedNewNamesKeepTheOldNameAndSendNothing) {
+  const char16_t* kInvalidName =
+      u"The file name is not valid. A file name cannot be empty or contain any of these characters:\n"
+      u"\\ / : * ? \" < > |";
   struct Case {
     const char* typed;
-    bool message;  // the user is told
+    const char16_t* message;  // what the user is told; null: nothing (nothing was changed)
   };
-  const Case cases[] = {{"", false}, {"notes.txt", false}, {"b.log", false}, {"a/b", true}, {"..", true}, {"a|b", true}};
+  const Case cases[] = {
+      {"", nullptr},
+      {"notes.txt", nullptr},
+      {"b.log", u"This folder already holds an entry named \"b.log\". Please choose another name."},
+      {"docs", u"This folder already holds an entry named \"docs\". Please choose another name."},
+      {"a/b", kInvalidName},
+      {"..", kInvalidName},
+      {"a|b", u"A name holds \"|\" or \"*\", which the request to the session cannot carry. Nothing was sent."},
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     pelorn::test::ScriptedPrompts prompts;
-    if (c.message) prompts.AnswerMessage(IDOK);
+    if (c.message)
+      prompts.AnswerMessage(IDOK, [&c](const pelorn::test::AskedPrompt& asked) {
+        EXPECT_EQ(asked.text, c.message);
+        EXPECT_EQ(asked.type, static_cast<UINT>(MB_OK | MB_ICONWARNING));
+      });
     ASSERT_TRUE(List().EditLabel(Row(u"notes.txt")));
     auto* editor = Editor();
     ASSERT_NE(editor, nullptr);
@@ -311,8 +326,8 @@ TEST_F(Pane, DeletingAsksFirstAndSendsFilesThenFolders) {
   {
     pelorn::test::ScriptedPrompts prompts;
     prompts.AnswerMessage(IDNO, [](const pelorn::test::AskedPrompt& asked) {
-      EXPECT_NE(asked.text.find(u"3"), std::u16string::npos);
-      EXPECT_EQ(asked.type, MB_YESNO | MB_ICONWARNING);
+      EXPECT_EQ(asked.text, u"Delete the 3 selected items?");  // the files are on this machine
+      EXPECT_EQ(asked.type, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2);  // No the default
     });
     Key(Qt::Key_Delete);
   }
@@ -332,6 +347,60 @@ TEST_F(Pane, DeletingAsksFirstAndSendsFilesThenFolders) {
   EXPECT_TRUE(fs::exists(m_root / "src" / "main.c"));
 }
 
+TEST_F(Pane, TheDeleteQuestionNamesOneEntryAndTheServerOnlyForARemoteHost) {
+  struct Case {
+    bool remote;  // the host serves the list from a server
+    Names selected;
+    const char16_t* question;
+  } cases[] = {
+      {false, {u"b.log"}, u"Delete \"b.log\"?"},
+      {false, {u"docs"}, u"Delete \"docs\"?"},
+      {false, {u"b.log", u"docs"}, u"Delete the 2 selected items?"},
+      {true, {u"notes.txt"}, u"Delete \"notes.txt\" from the server?"},
+      {true, {u"src"}, u"Delete \"src\" from the server?"},
+      {true, {u"b.log", u"notes.txt", u"src"}, u"Delete the 3 selected items from the server?"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(pelorn::ToUtf8(c.question));
+    // The local host says it is this machine; a host of a server leaves the list's default.
+    if (c.remote) List().SetRemoteHost(TRUE);
+    Select(c.selected);
+    pelorn::test::ScriptedPrompts prompts;
+    prompts.AnswerMessage(IDNO, [&c](const pelorn::test::AskedPrompt& asked) { EXPECT_EQ(asked.text, c.question); });
+    Key(Qt::Key_Delete);
+    EXPECT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_TRUE(Requests().empty());
+  }
+  EXPECT_EQ(List().GetItemCount(), 4);
+}
+
+TEST_F(Pane, ALongNameOrOneWithQuotesLeavesTheQuestionReadable) {
+  // 100 characters: the question keeps its first 40 and last 23 and its question mark.
+  const std::string longName = "quarterly-report-" + std::string(70, 'x') + "-final-v2.txt";
+  ASSERT_EQ(longName.size(), 100u);
+  WriteFile(m_root / longName, 1);
+  WriteFile(m_root / "say \"hi\".txt", 1);
+  ASSERT_TRUE(m_host->ListFolder());
+  const struct {
+    std::u16string selected;
+    std::u16string question;
+  } cases[] = {
+      {pelorn::FromUtf8(longName),
+       u"Delete \"quarterly-report-xxxxxxxxxxxxxxxxxxxxxxx\u2026xxxxxxxxxx-final-v2.txt\"?"},
+      {u"say \"hi\".txt", u"Delete \"say \"hi\".txt\"?"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(pelorn::ToUtf8(c.selected));
+    Select({c.selected});
+    pelorn::test::ScriptedPrompts prompts;
+    prompts.AnswerMessage(IDNO, [&c](const pelorn::test::AskedPrompt& asked) { EXPECT_EQ(asked.text, c.question); });
+    Key(Qt::Key_Delete);
+    EXPECT_EQ(prompts.Messages().size(), 1u);
+  }
+  EXPECT_TRUE(Requests().empty());
+  EXPECT_TRUE(fs::exists(m_root / longName));
+}
+
 TEST_F(Pane, TheUpEntryIsNeverSentForDownloadOrDeletion) {
   Select({u"src"});
   Key(Qt::Key_Return);
@@ -345,7 +414,7 @@ TEST_F(Pane, TheUpEntryIsNeverSentForDownloadOrDeletion) {
   m_host->ClearReceived();
   pelorn::test::ScriptedPrompts prompts;
   prompts.AnswerMessage(IDYES, [](const pelorn::test::AskedPrompt& asked) {
-    EXPECT_NE(asked.text.find(u" 1 "), std::u16string::npos);
+    EXPECT_EQ(asked.text, u"Delete \"main.c\"?");  // the one entry deleted, not the up entry
   });
   Key(Qt::Key_Delete);
   ASSERT_EQ(Requests().size(), 1u);

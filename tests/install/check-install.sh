@@ -3,6 +3,9 @@
 # find_package(PelornLib CONFIG REQUIRED) (and its core program through pkg-config) and runs
 # it and the installed pelornctl, all
 # without LD_LIBRARY_PATH (installed programs find their libraries relative to themselves).
+# The project also compiles our headers beside X11's, before and after them; the installed
+# headers are checked for names spelled like X11 macros and for test hooks
+# (check-public-names.sh).
 #   check-install.sh [BUILD_DIR]        install from BUILD_DIR (default: the tree `./run test`
 #                                       built; otherwise a fresh `./run install`) into a
 #                                       temporary prefix
@@ -47,10 +50,12 @@ if [[ "${1:-}" == --package ]]; then
   for deb in "$packages"/*.deb; do
     dpkg-deb -x "$deb" "$scratch/root"
   done
-  usr="$scratch/root/usr"
+  root="$scratch/root"
+  usr="$root/usr"
   what="the unpacked .deb packages"
 else
   build="${1:-build-test}"
+  root=""
   usr="$scratch/usr"
   if [[ -f "$build/CMakeCache.txt" ]]; then
     cmake --install "$build" --prefix "$usr" >/dev/null
@@ -60,6 +65,8 @@ else
   what="the installed libraries"
 fi
 
+# The public headers hold no name spelled like an X11 macro and no test hook.
+tests/install/check-public-names.sh "$usr/include"
 # The sample content of pictures and tests (pelorn-samples) is not shipped: neither its
 # header nor any of its symbols.
 if [[ -n "$(find "$usr/include" -name 'DialogSample*')" ]]; then
@@ -97,13 +104,29 @@ fi
 if [[ -x "$scratch/consumer/consumer-ui-testing" ]]; then
   QT_QPA_PLATFORM=offscreen "$scratch/consumer/consumer-ui-testing" >/dev/null
 fi
-# The same core consumer through pkg-config, whose files name the prefix they lie under.
+# The same core consumer through pkg-config. The .pc files name the install's prefix in full,
+# with canonical paths (no ".."), and force no language standard (a host chooses C++20 or
+# later); those of the unpacked packages name /usr, found here below PKG_CONFIG_SYSROOT_DIR.
 pc_dir="$(dirname "$(find "$usr" -name pelorn.pc -print -quit)")"
-libdir="$(PKG_CONFIG_PATH="$pc_dir" pkg-config --variable=libdir pelorn)"
-[[ "$(realpath "$libdir")" == "$(realpath "$pc_dir/..")" ]] ||
+for pc in "$pc_dir"/pelorn*.pc; do
+  if grep -nE -- '-std=|(^|[/=])\.\.(/|$)|pcfiledir' "$pc" >&2; then
+    echo "check-install: $(basename "$pc") forces a language standard or names a path through \"..\" (above)" >&2
+    exit 1
+  fi
+done
+pc_env=(PKG_CONFIG_PATH="$pc_dir")
+[[ -n "$root" ]] && pc_env+=(PKG_CONFIG_SYSROOT_DIR="$root")
+libdir="$(PKG_CONFIG_PATH="$pc_dir" pkg-config --variable=libdir pelorn)"  # as written
+[[ "$libdir" == /* && "$libdir/" != *"/../"* && "$libdir/" != *"/./"* && "$libdir" != *//* && "$libdir" != */ ]] ||
+  { echo "check-install: pelorn.pc names the libraries as $libdir, not as a canonical path" >&2; exit 1; }
+[[ "$root$libdir" -ef "$pc_dir/.." ]] ||
   { echo "check-install: pelorn.pc names $libdir, not the libraries beside it" >&2; exit 1; }
-# shellcheck disable=SC2046
-c++ tests/install/consumer/main.cpp -o "$scratch/consumer-pc" -Wl,-rpath,"$libdir" \
-  $(PKG_CONFIG_PATH="$pc_dir" pkg-config --cflags --libs pelorn)
+pc_flags="$(env "${pc_env[@]}" pkg-config --cflags --libs pelorn)"
+# shellcheck disable=SC2086
+c++ -std=c++20 tests/install/consumer/main.cpp -o "$scratch/consumer-pc" -Wl,-rpath,"$root$libdir" $pc_flags
+# A host of a later standard keeps it.
+# shellcheck disable=SC2086
+printf '#include <pelorn/PelornLib.h>\nstatic_assert(__cplusplus > 202002L);\n' |
+  c++ -std=c++23 -fsyntax-only -x c++ - $pc_flags
 "$scratch/consumer-pc" >/dev/null
 echo "install check: $ran and the consumer projects ran against $what"

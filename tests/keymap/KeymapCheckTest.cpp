@@ -66,7 +66,7 @@ TEST(KeymapCheck, ReportsWhatAHandEditedFileGetsWrong) {
       {Kind::SameKey, 6, u"Ctrl+Shift+F1", 5, true},
       {Kind::UnknownCommand, 7, u"ID_NO_SUCH_COMMAND", 0, true},
       {Kind::BadKeyText, 8, u"", 0, true},
-      {Kind::BadValue, 9, u"", 0, true},
+      {Kind::NoActionHead, 9, u"", 0, true},
       {Kind::KeptOut, 10, u"Delete", 0, false},
   };
   const auto findings = pelorn::CheckKeymapEntries(ReadFixture("hand-edited.ckm").entries);

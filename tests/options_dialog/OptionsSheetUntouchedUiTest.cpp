@@ -285,7 +285,7 @@ struct UnpagedValues {
   UnpagedValues() {
     int n = 1000;
     for (const pelorn::OptionKey& row : pelorn::OptionTable()) {
-      if (row.page != pelorn::OptionPage::None) continue;
+      if (row.page != pelorn::OptionPage::NoPage) continue;
       if (row.intMember) ints.push_back({row.key, row.intMember, n++});
       if (row.textMember) texts.push_back({row.key, row.textMember, u"kept " + std::u16string(row.key)});
     }

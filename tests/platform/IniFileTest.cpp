@@ -538,3 +538,25 @@ TEST(IniFile, FormattedTextReadsBackToItself) {
   ASSERT_EQ(back.Parse(bom.Serialize()), 1);
   EXPECT_EQ(back.GetValue(u"", u"\uFEFFkey", u""), u"v");
 }
+
+TEST(IniFile, AWriteThatFailsSaysWhyAndTheOldCallShapeStillWrites) {
+  CIniFile ini;
+  ini.SetValue(u"S", u"k", u"v");
+  // A folder where the file should be: refused, with the reason in words.
+  const std::string folder = TempPath("a-folder.ini");
+  ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+  const pelorn::FileUpdateResult refused = ini.WriteWithReason(U(folder));
+  EXPECT_FALSE(refused);
+  EXPECT_NE(refused.reason.find("folder"), std::string::npos) << refused.reason;
+  EXPECT_EQ(ini.Write(U(folder)), 0);
+  EXPECT_EQ(ini.Write(U(folder), 1, 0), 0);
+  // A file that can be written: no reason, and both forms write it.
+  const std::string path = TempPath("written.ini");
+  const pelorn::FileUpdateResult written = ini.WriteWithReason(U(path));
+  EXPECT_TRUE(written);
+  EXPECT_EQ(written.reason, "");
+  EXPECT_EQ(ReadTextFile(path), "[S]\nk=v\n");
+  ini.SetValue(u"S", u"k", u"w");
+  EXPECT_EQ(ini.Write(U(path), 1, 0), 1);
+  EXPECT_EQ(ReadTextFile(path), "[S]\nk=w\n");
+}

@@ -20,6 +20,18 @@ TEST(KeyboardLayout, UsIsTheDefaultAndGermanCanBeSelected) {
   EXPECT_EQ(VkKeyScanExW(u'[', nullptr), VK_OEM_4);
 }
 
+TEST(KeyboardLayout, AKeyTypesItsUnshiftedCharacter) {
+  const HKL us = pelorn::FindKeyboardLayout("us");
+  const HKL de = pelorn::FindKeyboardLayout("de");
+  EXPECT_EQ(MapVirtualKeyExW(VK_OEM_PLUS, MAPVK_VK_TO_CHAR, us), unsigned(u'='));
+  EXPECT_EQ(MapVirtualKeyExW(VK_OEM_COMMA, MAPVK_VK_TO_CHAR, us), unsigned(u','));
+  EXPECT_EQ(MapVirtualKeyExW(VK_OEM_7, MAPVK_VK_TO_CHAR, us), unsigned(u'\''));
+  EXPECT_EQ(MapVirtualKeyExW(VK_OEM_PLUS, MAPVK_VK_TO_CHAR, de), unsigned(u'+'));
+  EXPECT_EQ(MapVirtualKeyExW(VK_OEM_2, MAPVK_VK_TO_CHAR, de), unsigned(u'#'));
+  EXPECT_EQ(MapVirtualKeyExW(VK_OEM_102, MAPVK_VK_TO_CHAR, us), 0u) << "no such key on the US layout";
+  EXPECT_EQ(MapVirtualKeyExW(VK_OEM_PLUS, 0, us), 0u) << "only the translation to a character";
+}
+
 TEST(WindowMessages, SameNameSameNumberWithoutRegardToCase) {
   UINT a = RegisterWindowMessageW(u"TEST_MESSAGE_A");
   UINT b = RegisterWindowMessageW(u"TEST_MESSAGE_B");

@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <string>
 
-#include <pelorn/platform/FileStore.h>
+#include <pelorn/platform/FileStoreTestHooks.h>
 #include <pelorn/platform/IniFile.h>
 #include <pelorn/platform/Registry.h>
 #include <pelorn/platform/Text.h>

@@ -146,6 +146,8 @@ TEST(UpdateFile, UpgradeKeepsTheOriginalOnceAsBak) {
 }
 
 TEST(UpdateFile, FilesThatCannotBeReadAreNeverReplaced) {
+  const std::string unreachable = pelorn::test::TestTreeOutOfReach(pelorn::test::UnprivilegedUser());
+  if (!unreachable.empty()) GTEST_SKIP() << unreachable;
   fs::create_directories(Dir());
   struct Case {
     const char* what;
@@ -213,6 +215,8 @@ TEST(ReadFileBytes, RefusesNonRegularFilesAtOnceWithAReason) {
 }
 
 TEST(UpdateFile, LinksAndLockFilesNeverLeadAWriteElsewhere) {
+  const std::string unreachable = pelorn::test::TestTreeOutOfReach(pelorn::test::UnprivilegedUser());
+  if (!unreachable.empty()) GTEST_SKIP() << unreachable;
   const std::string target = Make("real.txt", "one\n");
   const std::string link = Dir() + "/link.txt";
   fs::create_symlink(target, link);

@@ -270,7 +270,7 @@ TEST(QuickCommandList, AnUpgradeKeepsTheOriginalOnceAsBak) {
   EXPECT_NE(ReadTextFile(ToUtf8(path)).find("Version=8.2"), std::string::npos);
 }
 
-TEST(QuickCommandList, SaveFailureShowsTheSystemErrorAndThePath) {
+TEST(QuickCommandList, SaveFailureSaysInASentenceWhichFileAndWhy) {
   std::vector<std::u16string> shown;
   pelorn::SetMessageBoxHandler([&](const std::u16string& text, unsigned, void*) {
     shown.push_back(text);
@@ -281,8 +281,11 @@ TEST(QuickCommandList, SaveFailureShowsTheSystemErrorAndThePath) {
   const std::u16string path = TempPath("no/such/folder/x.qbl");
   EXPECT_EQ(list.Save(path), 0);
   ASSERT_EQ(shown.size(), 1u);
-  EXPECT_GT(shown[0].size(), path.size());
-  EXPECT_EQ(shown[0].substr(shown[0].size() - path.size()), path);
+  // The path in quotes, then the reason in words, as one sentence.
+  const std::u16string head = u"The quick button set could not be saved to \"" + path + u"\": ";
+  EXPECT_EQ(shown[0].substr(0, head.size()), head) << ToUtf8(shown[0]);
+  EXPECT_NE(shown[0].find(u"No such file or directory", head.size()), std::u16string::npos) << ToUtf8(shown[0]);
+  EXPECT_EQ(shown[0].back(), u'.');
   pelorn::SetMessageBoxHandler({});
 }
 

@@ -190,6 +190,7 @@ TEST(DataFolder, ADataFolderOfAnotherUserIsNotUsed) {
   fs::create_directories(ToUtf8(DataFolder()));
   const unsigned user = pelorn::test::UnprivilegedUser();
   if (user == geteuid()) GTEST_SKIP() << "needs root to give the data folder to another user";
+  if (const std::string why = pelorn::test::TestTreeOutOfReach(user); !why.empty()) GTEST_SKIP() << why;
   pelorn::test::GiveTestTreeTo(user);
   ASSERT_EQ(lchown(ToUtf8(DataFolder()).c_str(), geteuid(), getegid()), 0);
   const auto child = pelorn::test::RunAs(user, [&] {

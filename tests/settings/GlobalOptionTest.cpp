@@ -32,7 +32,7 @@ TEST(GlobalOption, StartValuesBeforeLoad) {
   for (const OptionKey& row : pelorn::OptionTable()) {
     if (row.type == OptionType::Int) {
       EXPECT_EQ(o.*row.intMember, startsAtOne.count(row.key) ? 1 : 0) << ToUtf8(row.key);
-    } else if (row.type == OptionType::Text && row.rule == pelorn::OptionRule::None) {
+    } else if (row.type == OptionType::Text && row.rule == pelorn::OptionRule::NoRule) {
       EXPECT_EQ(o.*row.textMember, u"") << ToUtf8(row.key);
     }
   }

@@ -239,7 +239,9 @@ TEST_F(SftpPane, DeletingRemovesFilesAndWholeFoldersOnTheServer) {
   WriteFile(m_served / "src" / "deep" / "deeper" / "x", "x");
   Select({u"b.log", u"src", u"docs"});
   pelorn::test::ScriptedPrompts prompts;
-  prompts.AnswerMessage(IDYES);
+  prompts.AnswerMessage(IDYES, [](const pelorn::test::AskedPrompt& asked) {
+    EXPECT_EQ(asked.text, u"Delete the 3 selected items from the server?");
+  });
   Key(Qt::Key_Delete);
   EXPECT_TRUE(m_host->Failures().empty()) << Failures();
   EXPECT_FALSE(fs::exists(m_served / "b.log"));

@@ -296,7 +296,8 @@ bool TypesCharacters(const QWidget* widget) {
 bool RouteKeyPress(QWidget* receiver, QKeyEvent* event) {
   std::vector<CWnd*> chain = WrapperChain(receiver);
   if (chain.empty()) return false;
-  const UINT vk = VirtualKeyFromQtKey(event->key());
+  const QKeyCombination pressed = PressedKeyCombination(*event);
+  const UINT vk = VirtualKeyFromQtKey(pressed.key(), pressed.keyboardModifiers());
   const Qt::KeyboardModifiers mods = event->modifiers();
   MSG msg;
   msg.hwnd = static_cast<HWND>(Wrapper(receiver) ? Wrapper(receiver) : chain.front());

@@ -1,6 +1,8 @@
 // The data exchange in both directions on real controls, and the rules' messages.
 #include <gtest/gtest.h>
 
+#include <QKeyEvent>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -223,13 +225,44 @@ TEST(Dialog, MissingTemplateFailsTheModalRun) {
 TEST(Dialog, AcceleratorKeysBecomeCommands) {
   ExchangeDialog dialog;
   ASSERT_TRUE(dialog.Create(kExchangeDialog));
-  dialog.SetAccelerators({ACCEL{FVIRTKEY | FCONTROL, 'K', 40001}});
+  // Ctrl+K, Ctrl+, (the comma key, 0xBC) and the number pad's 5 (0x65).
+  dialog.SetAccelerators({ACCEL{FVIRTKEY | FCONTROL, 'K', 40001}, ACCEL{FVIRTKEY | FCONTROL, 0xBC, 40002},
+                          ACCEL{FVIRTKEY, 0x65, 40003}});
   int fired = 0;
+  int comma = 0;
+  int pad5 = 0;
   dialog.OnControl(40001, 1, [&] { ++fired; });
+  dialog.OnControl(40002, 1, [&] { ++comma; });
+  dialog.OnControl(40003, 1, [&] { ++pad5; });
   Control(dialog.GetSafeWidget(), kText)->setFocus();
   QApplication::setActiveWindow(dialog.GetSafeWidget());
   PressKey(dialog.GetSafeWidget(), Qt::Key_K, Qt::ControlModifier);
   PressKey(dialog.GetSafeWidget(), Qt::Key_K);
+  EXPECT_EQ(fired, 1);
+  PressKey(dialog.GetSafeWidget(), Qt::Key_Comma, Qt::ControlModifier);
+  PressKey(dialog.GetSafeWidget(), Qt::Key_Comma);
+  EXPECT_EQ(comma, 1);
+  PressKey(dialog.GetSafeWidget(), Qt::Key_5, Qt::KeypadModifier);
+  PressKey(dialog.GetSafeWidget(), Qt::Key_5);  // the main row's 5 is another key
+  EXPECT_EQ(pad5, 1);
+}
+
+TEST(Dialog, CtrlBreakAsX11ReportsItBecomesItsCommand) {
+  ExchangeDialog dialog;
+  ASSERT_TRUE(dialog.Create(kExchangeDialog));
+  dialog.SetAccelerators({ACCEL{FVIRTKEY | FCONTROL, 0x03, 40004}});  // Ctrl+Break
+  int fired = 0;
+  dialog.OnControl(40004, 1, [&] { ++fired; });
+  QWidget* text = Control(dialog.GetSafeWidget(), kText);
+  text->setFocus();
+  QApplication::setActiveWindow(dialog.GetSafeWidget());
+  // Ctrl+Pause on X11: the key symbol Break (0xFF6B), to which Qt gives no key code.
+  QKeyEvent press(QEvent::KeyPress, 0, Qt::ControlModifier, 127, 0xFF6B, 0);
+  QApplication::sendEvent(QApplication::focusWidget(), &press);
+  EXPECT_EQ(fired, 1);
+  // Another key without a Qt code is no key.
+  QKeyEvent other(QEvent::KeyPress, 0, Qt::ControlModifier, 200, 0x1008FF2F, 0);
+  QApplication::sendEvent(QApplication::focusWidget(), &other);
   EXPECT_EQ(fired, 1);
 }
 }  // namespace
