@@ -3,3 +3,5 @@
 pelorn_add_fuzz(registry_export SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/RegistryExportFuzz.cpp)
 pelorn_add_fuzz(options_load SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/OptionsLoadFuzz.cpp)
 pelorn_add_fuzz(options_check SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/OptionsCheckFuzz.cpp)
+# The hive files as Load (policy values), LoadV5Registry and the oldest scheme folder read them.
+pelorn_add_fuzz(hive_values SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/HiveValuesFuzz.cpp)
