@@ -26,19 +26,33 @@ std::deque<Identity>& Written() {
   static auto* written = new std::deque<Identity>();  // kept until the process ends
   return *written;
 }
+std::deque<std::string>& Removed() {
+  static auto* removed = new std::deque<std::string>();  // likewise
+  return *removed;
+}
 }  // namespace
 
 void NoteOwnWrite(const std::string& path) {
   Identity identity;
   if (!IdentityOf(path, identity)) return;
   std::lock_guard lock(g_mutex);
+  std::erase(Removed(), path);
   Written().push_back(identity);
   if (Written().size() > kRemembered) Written().pop_front();
 }
 
+void NoteOwnRemoval(const std::string& path) {
+  std::lock_guard lock(g_mutex);
+  Removed().push_back(path);
+  if (Removed().size() > kRemembered) Removed().pop_front();
+}
+
 bool IsOwnWrite(const std::string& path) {
   Identity now;
-  if (!IdentityOf(path, now)) return false;
+  if (!IdentityOf(path, now)) {
+    std::lock_guard lock(g_mutex);
+    return std::erase(Removed(), path) > 0;  // one report of a removal
+  }
   std::lock_guard lock(g_mutex);
   return std::find(Written().begin(), Written().end(), now) != Written().end();
 }

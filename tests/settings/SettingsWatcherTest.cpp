@@ -13,7 +13,10 @@
 #include <string>
 #include <vector>
 
+#include <pelorn/colour_schemes/TermColorList.h>
 #include <pelorn/platform/FileStore.h>
+#include <pelorn/platform/Text.h>
+#include <pelorn/settings/DataFolder.h>
 #include <pelorn/settings/SettingsWatcher.h>
 
 namespace {
@@ -89,6 +92,24 @@ TEST_F(SettingsWatcherTest, FolderChangesAreToldByFileAndAMissingFolderIsRefused
   WriteByRename(folder + "/schemes/Dark.ini", "[Scheme]\n");
   RunLoopFor(400);
   EXPECT_EQ(told, (std::vector<Told>{{WatchedSettings::ColourSchemes, folder + "/schemes/Dark.ini"}}));
+}
+
+TEST_F(SettingsWatcherTest, TheLibrarysOwnNewRenamedAndDeletedSchemesAreNotTold) {
+  CTermColorList list(1);  // the scheme folder made and filled before the watch starts
+  std::u16string schemes;
+  AfxGetColorSchemePath(schemes);
+  ASSERT_TRUE(watcher.WatchFolder(WatchedSettings::ColourSchemes, pelorn::ToUtf8(schemes)));
+  const unsigned made = list.New();
+  RunLoopFor(400);
+  EXPECT_TRUE(told.empty()) << "a new scheme was told: " << (told.empty() ? "" : told[0].path);
+  told.clear();
+  ASSERT_EQ(list.Rename(made, u"Renamed Here"), 1);
+  RunLoopFor(400);
+  EXPECT_TRUE(told.empty()) << "a renamed scheme was told: " << (told.empty() ? "" : told[0].path);
+  told.clear();
+  ASSERT_EQ(list.Delete(u"Renamed Here"), 1);
+  RunLoopFor(400);
+  EXPECT_TRUE(told.empty()) << "a deleted scheme was told: " << (told.empty() ? "" : told[0].path);
 }
 
 }  // namespace
