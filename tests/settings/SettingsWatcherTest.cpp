@@ -14,6 +14,8 @@
 #include <vector>
 
 #include <pelorn/colour_schemes/TermColorList.h>
+#include <pelorn/keymap/DefaultAcceleratorTable.h>
+#include <pelorn/keymap/KeymapFile.h>
 #include <pelorn/platform/FileStore.h>
 #include <pelorn/platform/Text.h>
 #include <pelorn/settings/DataFolder.h>
@@ -110,6 +112,19 @@ TEST_F(SettingsWatcherTest, TheLibrarysOwnNewRenamedAndDeletedSchemesAreNotTold)
   ASSERT_EQ(list.Delete(u"Renamed Here"), 1);
   RunLoopFor(400);
   EXPECT_TRUE(told.empty()) << "a deleted scheme was told: " << (told.empty() ? "" : told[0].path);
+}
+
+TEST_F(SettingsWatcherTest, TheLibrarysOwnResetOfTheKeyMapIsNotTold) {
+  std::u16string keymap;
+  AfxGetCustomKeyMapFilePath(keymap);
+  const std::string path = pelorn::ToUtf8(keymap);
+  std::ofstream(path) << "[KeyMap]\n";
+  RunLoopFor(50);
+  ASSERT_TRUE(watcher.WatchFile(WatchedSettings::KeyMap, path));
+  CKeymapFile file(pelorn::kDefaultAcceleratorTableId, nullptr);
+  ASSERT_EQ(file.Reset(), 1);
+  RunLoopFor(400);
+  EXPECT_TRUE(told.empty()) << "the key map's reset was told";
 }
 
 }  // namespace
