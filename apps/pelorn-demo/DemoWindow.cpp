@@ -439,9 +439,9 @@ void DemoWindow::ApplyOptions() {
 }
 
 void DemoWindow::ReloadChanged(pelorn::WatchedSettings what) {
-  // Nothing is rebuilt under an open dialog (the options sheet, a quick button's editor): it
-  // is read again once the dialog has closed.
-  if (QApplication::activeModalWidget()) {
+  // Nothing is rebuilt under an open dialog (the options sheet, a quick button's editor) or
+  // while a quick button is being changed: it is read again once that is over.
+  if (QApplication::activeModalWidget() || m_setInUse) {
     QTimer::singleShot(300, this, [this, what] { ReloadChanged(what); });
     return;
   }
@@ -458,8 +458,10 @@ void DemoWindow::ReloadChanged(pelorn::WatchedSettings what) {
       ShowStatus(QStringLiteral("Key map changed on disk: applied"));
       break;
     case pelorn::WatchedSettings::QuickButtons:
-      // Not read again: the editing of a button holds on to the set it was opened on.
-      return;
+      if (m_settings.quickSetInMemory) return;  // a set of no file
+      LoadQuickSet();
+      ShowStatus(QStringLiteral("Quick buttons changed on disk: shown"));
+      break;
     case pelorn::WatchedSettings::ColourSchemes:
       m_schemes.Refresh();
       m_appearance->ShowSchemes(m_schemes, m_schemeName);

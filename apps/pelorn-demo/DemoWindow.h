@@ -141,6 +141,9 @@ class DemoWindow : public QMainWindow {
   CQuickCommandList m_set;
   QString m_setName;
   std::u16string m_setPath;  // empty for a set in memory
+  // Nonzero while a button of m_set is being edited, added or deleted: the set is not read
+  // again meanwhile, as the edit holds on to one of its buttons.
+  int m_setInUse = 0;
 
   CKeyMapManager m_keys;
   std::u16string m_keyMapPath;
