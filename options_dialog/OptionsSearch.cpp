@@ -16,7 +16,9 @@
 #include <algorithm>
 #include <vector>
 
+#include <pelorn/options_dialog/OptionsDialogIds.h>
 #include <pelorn/options_dialog/OptionsSearchRules.h>
+#include <pelorn/options_dialog/OptsAdvancedPage.h>
 #include <pelorn/platform/ui/DialogTemplate.h>
 #include <pelorn/platform/ui/PropertyPage.h>
 #include <pelorn/platform/ui/PropertySheet.h>
@@ -109,6 +111,10 @@ class SearchBox : public QWidget {
         if (label.empty() && !key) continue;
         m_entries.push_back({i, id, label, key ? key : u"", page->GetTitle()});
       }
+      // The Advanced page's grid: one control, each of its items an option of its own.
+      if (dynamic_cast<COptsAdvancedPage*>(page))
+        for (const COptsAdvancedPage::GridItem& item : COptsAdvancedPage::GridItems())
+          m_entries.push_back({i, IDC_ADV_GRID, item.name, item.key, page->GetTitle()});
     }
   }
 
@@ -153,6 +159,8 @@ class SearchBox : public QWidget {
     QWidget* control = page ? FindControl(page->GetSafeWidget(), entry.control) : nullptr;
     m_results->hide();
     if (!control) return;
+    if (auto* advanced = dynamic_cast<COptsAdvancedPage*>(page); advanced && entry.control == IDC_ADV_GRID)
+      advanced->SelectGridItem(entry.label);
     control->setFocus(Qt::OtherFocusReason);
     Highlight(control);
   }

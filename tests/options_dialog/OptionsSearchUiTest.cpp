@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <pelorn/options_dialog/OptionsDialogIds.h>
+#include <pelorn/options_dialog/OptsAdvancedPage.h>
 #include <pelorn/options_dialog/OptsLogPage.h>
 #include <pelorn/options_dialog/OptsViewPage.h>
 #include <pelorn/settings/GlobalOption.h>
@@ -88,6 +89,32 @@ TEST_F(OptionsSearch, KeyNamesFindTheirOptionAndANoMatchSaysSo) {
     EXPECT_TRUE(sheet->isVisible());
     EXPECT_TRUE(SearchEdit(sheet)->text().isEmpty());
     EXPECT_FALSE(Matches(sheet)->isVisible());
+    PressCancel(sheet);
+  });
+  Record().Configure(nullptr);
+}
+
+TEST_F(OptionsSearch, AnOptionOfTheAdvancedGridIsFoundAndMadeTheGridsCurrentItem) {
+  WhenModal([](QWidget* sheet) {
+    PressKey(sheet, Qt::Key_F, Qt::ControlModifier);
+    Type(sheet, "notification area");  // the Advanced page was never shown
+    EXPECT_EQ(Shown(Matches(sheet)), (std::vector<std::string>{
+                                         "Minimise to the notification area \u2014 Advanced",
+                                         "Start minimised to the notification area \u2014 Advanced"}));
+    PressKey(sheet, Qt::Key_Down);
+    PressKey(sheet, Qt::Key_Return);
+    auto* tabs = sheet->findChild<QTabWidget*>();
+    EXPECT_EQ(tabs->tabText(tabs->currentIndex()), QStringLiteral("Advanced"));
+    EXPECT_EQ(FocusedControlId(sheet), IDC_ADV_GRID);
+    auto* page = dynamic_cast<COptsAdvancedPage*>(Record().m_pSheet->GetActivePage());
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->m_wndPropList.GetCurSel(), nullptr);
+    EXPECT_EQ(page->m_wndPropList.GetCurSel()->GetName(), u"Start minimised to the notification area");
+
+    // By its key as well.
+    PressKey(sheet, Qt::Key_F, Qt::ControlModifier);
+    Type(sheet, "HilightWithScrollBuff");
+    EXPECT_EQ(Shown(Matches(sheet)).size(), 1u);
     PressCancel(sheet);
   });
   Record().Configure(nullptr);
