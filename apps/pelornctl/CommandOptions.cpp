@@ -134,7 +134,7 @@ std::string Describe(const pelorn::OptionFinding& f) {
 // The findings of the check over the file at `path` (none for a missing file).
 std::vector<pelorn::OptionFinding> FileFindings(const std::string& path) {
   std::string bytes;
-  if (pelorn::ReadFileBytes(path, bytes) != pelorn::FileReadResult::Ok) return {};
+  if (pelorn::ReadSettingsFileBytes(path, bytes) != pelorn::FileReadResult::Ok) return {};
   return pelorn::CheckOptionsFile(bytes);
 }
 
@@ -162,13 +162,13 @@ void GetOption(const std::string& name) {
 
 void CheckOptions(const std::string& fileArgument) {
   const std::string path = fileArgument.empty() ? Narrow(CGlobalOption::GetInstance().m_strPath) : fileArgument;
-  std::string bytes;
-  switch (pelorn::ReadFileBytes(path, bytes)) {
+  std::string bytes, why;
+  switch (pelorn::ReadSettingsFileBytes(path, bytes, &why)) {
     case pelorn::FileReadResult::Missing:
       if (!fileArgument.empty()) throw pelornctl::CommandFailure("no such file: " + path);
       std::cout << "no options file at " << path << " (the defaults apply)\n";
       return;
-    case pelorn::FileReadResult::Failed: throw pelornctl::CommandFailure("cannot read " + path);
+    case pelorn::FileReadResult::Failed: throw pelornctl::CommandFailure("cannot read " + path + ": " + why);
     case pelorn::FileReadResult::Ok: break;
   }
   const auto findings = pelorn::CheckOptionsFile(bytes);

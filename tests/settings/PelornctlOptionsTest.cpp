@@ -15,6 +15,7 @@
 #include <pelorn/settings/OptionTable.h>
 
 #include "support/RunPelornctl.h"
+#include "support/ScopedEnvironment.h"
 #include "support/TestEnvironment.h"
 
 using pelorn::test::RunPelornctl;
@@ -312,6 +313,20 @@ TEST(PelornctlOptions, CheckOfACleanFileExitsZeroAndABadArgumentTwo) {
   EXPECT_EQ(RunPelornctl({"options", "check", clean + ".missing"}).status, 2);
   EXPECT_EQ(RunPelornctl({"options", "check", clean, "another"}).status, 2);
   EXPECT_EQ(RunPelornctl({"options", "check", "--no-such-flag"}).status, 2);
+}
+
+// A file above the settings limit is one that Load refuses: the check says so as for a file
+// it cannot read, naming the limit and the variable that raises it, instead of checking it.
+TEST(PelornctlOptions, CheckOfAFileAboveTheSettingsLimitIsRefusedWithTheLimit) {
+  const pelorn::test::ScopedVariable limit("PELORN_MAX_SETTINGS_FILE_MIB", "1");
+  const std::string big = std::string(std::getenv("XDG_CONFIG_HOME")) + "/big.ini";
+  pelorn::test::WriteTextFile(big, "[PelornOptions]\nTransPrecent=40\n" + std::string(2u << 20, '\n'));
+  const auto r = RunPelornctl({"options", "check", big});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "pelornctl: cannot read " + big +
+                       ": it is larger than 1 MiB, the most it may be for a settings file "
+                       "(PELORN_MAX_SETTINGS_FILE_MIB in the environment sets more)\n");
 }
 
 TEST(PelornctlOptions, GetSaysWhenTheStoredTextWasRefused) {
