@@ -15,6 +15,8 @@
 #include <pelorn/settings/GlobalOption.h>
 #include <pelorn/settings/GlobalOptionListener.h>
 
+#include "OptionBindings.h"
+
 #include "StringList.h"
 
 namespace {
@@ -58,11 +60,7 @@ void COptsViewPage::DoDataExchange(CDataExchange* pDX) {
   CAdvPropertyPage::DoDataExchange(pDX);
   DDX_Control(pDX, IDC_VIEW_PERCENT, m_sliderPercent);
   DDX_Control(pDX, IDC_VIEW_TAB_WIDTH, m_cbTabWidth);
-  DDX_Option(pDX, IDC_VIEW_TRANSPARENT, u"Transparent", m_bTransparent);
-  DDX_Option(pDX, IDC_VIEW_OPAQUE_ON_MOUSE, u"TransOpaqueOnMouseOver", m_bTransOpaqueOnMouseOver);
-  DDX_Option(pDX, IDC_VIEW_TOPMOST, u"TransTopMost", m_bTransTopMost);
-  DDX_Option(pDX, IDC_VIEW_PERCENT, u"TransPercent", m_nTransPercent);
-  DDX_Option(pDX, IDC_VIEW_TAB_WIDTH, u"TabMaxWidth", m_nTabMaxWidth);
+  pelorn::ExchangeOptions(pDX, *this);
 }
 
 BOOL COptsViewPage::OnInitDialog() {

@@ -170,6 +170,10 @@ DemoWindow::DemoWindow(DemoSettings settings, QWidget* parent)
   BuildStatusBar();
   ApplyOptions();
   UpdateStatus();
+  // Settings that pelornctl or another copy of the program changes apply at once.
+  m_watcher = std::make_unique<pelorn::SettingsWatcher>(
+      [this](pelorn::WatchedSettings what, const std::string&) { ReloadChanged(what); });
+  m_watcher->WatchStandardPlaces();
   // The pane moves between folders on its own; the status bar follows.
   auto* timer = new QTimer(this);
   connect(timer, &QTimer::timeout, this, [this] { UpdateStatus(); });
@@ -464,6 +468,39 @@ void DemoWindow::ApplyOptions() {
   ApplyTabColour(options.TabDefaultColor);
   ApplyTabWidth(options.TabMaxWidth);
   TitleMenuBar();  // the Alt menu key
+}
+
+void DemoWindow::ReloadChanged(pelorn::WatchedSettings what) {
+  // Nothing is rebuilt under an open dialog (the options sheet, a quick button's editor) or
+  // while a quick button is being changed: it is read again once that is over.
+  if (QApplication::activeModalWidget() || m_setInUse) {
+    QTimer::singleShot(300, this, [this, what] { ReloadChanged(what); });
+    return;
+  }
+  switch (what) {
+    case pelorn::WatchedSettings::Options: {
+      CGlobalOption& options = CGlobalOption::GetInstance();
+      options.Load(pelorn::kOptionGroupAll);
+      ApplyOptions();
+      ShowStatus(QStringLiteral("Options changed on disk: applied"));
+      break;
+    }
+    case pelorn::WatchedSettings::KeyMap:
+      ReloadKeyMap();
+      ShowStatus(QStringLiteral("Key map changed on disk: applied"));
+      break;
+    case pelorn::WatchedSettings::QuickButtons:
+      if (m_settings.quickSetInMemory) return;  // a set of no file
+      LoadQuickSet();
+      ShowStatus(QStringLiteral("Quick buttons changed on disk: shown"));
+      break;
+    case pelorn::WatchedSettings::ColourSchemes:
+      m_schemes.Refresh();
+      m_appearance->ShowSchemes(m_schemes, m_schemeName);
+      ApplyScheme();
+      break;
+  }
+  UpdateStatus();
 }
 
 void DemoWindow::ApplyTabColour(int colour) {

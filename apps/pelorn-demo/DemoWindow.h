@@ -16,6 +16,7 @@
 #include <pelorn/platform/ResourceModule.h>
 #include <pelorn/quick_commands/QuickCommandList.h>
 #include <pelorn/shared_ui/CommonDockablePane.h>
+#include <pelorn/settings/SettingsWatcher.h>
 #include <pelorn/shared_ui/FixedFontInfoArray.h>
 
 #include "CommandMenus.h"
@@ -130,6 +131,8 @@ class DemoWindow : public QMainWindow {
   void SaveQuickSet();
   void ApplyScheme();
   void ApplyOptions();
+  // What another program changed on disk, read again and shown (the settings watcher).
+  void ReloadChanged(pelorn::WatchedSettings what);
   void ApplyTabColour(int colour);
   void ApplyTabWidth(int choice);
   void ChooseInitialFont();
@@ -159,6 +162,9 @@ class DemoWindow : public QMainWindow {
   CQuickCommandList m_set;
   QString m_setName;
   std::u16string m_setPath;  // empty for a set in memory
+  // Nonzero while a button of m_set is being edited, added or deleted: the set is not read
+  // again meanwhile, as the edit holds on to one of its buttons.
+  int m_setInUse = 0;
 
   CKeyMapManager m_keys;
   std::u16string m_keyMapPath;
@@ -168,6 +174,9 @@ class DemoWindow : public QMainWindow {
   QSet<QChar> m_altKeys;     // the key map's Alt+letter keys
   std::vector<QAction*> m_keyActions;
   std::vector<ACCEL> m_keyEntries;  // the key map manager's table, as last loaded
+
+  // Declared after what its calls reload, so that it goes first.
+  std::unique_ptr<pelorn::SettingsWatcher> m_watcher;
 
   CFileManagerWrapper m_pane;
   CCommonDockablePane m_dock;

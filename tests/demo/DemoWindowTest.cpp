@@ -472,6 +472,61 @@ TEST_F(Demo, AQuickButtonEditedInTheDialogIsStoredInItsSetFile) {
   EXPECT_EQ(stored.FindIndex(0)->m_strText, u"who -a");
 }
 
+// What another program does to a set file: its own temporary file renamed over it.
+void ReplaceSetFile(const std::string& path, const std::vector<std::u16string>& labels) {
+  CQuickCommandList set;
+  for (const std::u16string& label : labels) {
+    CQuickCommand command;
+    command.m_strLabel = label;
+    command.m_nType = 1;
+    command.m_strText = u"true";
+    command.m_bVisible = 1;
+    set.Add(command);
+  }
+  // The bytes as this library writes them, put in a file of the other program's making.
+  const std::string folder = fs::path(path).parent_path().string();
+  ASSERT_EQ(set.Save(pelorn::FromUtf8(folder + "/.scratch")), 1);
+  const std::string bytes = ReadTextFile(folder + "/.scratch");
+  fs::remove(folder + "/.scratch");
+  std::ofstream(folder + "/.another-program.tmp", std::ios::binary) << bytes;
+  fs::rename(folder + "/.another-program.tmp", path);
+}
+
+// Runs the event loop until `done` or about two seconds have passed.
+bool EventsUntil(const std::function<bool()>& done) {
+  for (int i = 0; i < 200 && !done(); ++i) {
+    ProcessEvents();
+    QTest::qWait(10);
+  }
+  return done();
+}
+
+TEST_F(Demo, AQuickButtonSetChangedByAnotherProgramIsShownAndAnEditUnderwayKeepsItsButton) {
+  const std::string path = WriteWorkSet() + "/Work.qbl";
+  DemoWindow& window = Open(nullptr, "Work");
+  ASSERT_EQ(window.QuickButtons().ButtonCount(), 1);
+  ReplaceSetFile(path, {u"Who", u"Uptime"});
+  ASSERT_TRUE(EventsUntil([&] { return window.QuickButtons().ButtonCount() == 2; }))
+      << "the quick bar still shows " << window.QuickButtons().ButtonCount() << " buttons";
+  EXPECT_EQ(window.QuickButtons().Button(1)->text(), QStringLiteral("Uptime"));
+
+  // Changed again while the first button's editor is open: the edit lands on the button it
+  // was opened on, and the bar then shows the file as the edit left it.
+  pelorn::test::WhenModal([&path](QWidget* dialog) {
+    ReplaceSetFile(path, {u"Who", u"Uptime", u"Date"});
+    QTest::qWait(500);  // the change is seen meanwhile
+    pelorn::test::TypeInto(dialog, IDC_KC_LABEL, u"Who is on");
+    pelorn::test::PressOk(dialog);
+  });
+  window.EditQuickButton(0);
+  QTest::qWait(800);  // the deferred reading of the set, after the editor closed
+  ASSERT_EQ(window.QuickButtons().ButtonCount(), 2);
+  EXPECT_EQ(window.QuickButtons().Button(0)->text(), QStringLiteral("Who is on"));
+  CQuickCommandList stored;
+  ASSERT_EQ(stored.Load(pelorn::FromUtf8(path)), 1);
+  EXPECT_EQ(stored.GetCount(), 2);
+}
+
 TEST_F(Demo, AQuickButtonSetThatCannotBeSavedIsNamedWithItsReason) {
   const std::string folder = WriteWorkSet();
   DemoWindow& window = Open(nullptr, "Work");

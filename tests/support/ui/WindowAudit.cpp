@@ -191,10 +191,12 @@ void CheckViews(QWidget* window, const std::string& where, std::vector<std::stri
   }
 }
 
-// Where a control stands in the order a sheet or dialog should tab through: the sheet's tab
-// bar, then the template's controls in template order, then the window's own button row.
+// Where a control stands in the order a sheet or dialog should tab through: a sheet's search
+// box, the sheet's tab bar, then the template's controls in template order, then the
+// window's own button row.
 std::pair<int, int> TabRank(const QWidget* widget, const QWidget* window) {
   for (const QWidget* w = widget; w && w != window; w = w->parentWidget()) {
+    if (w->objectName() == QStringLiteral("pelornSheetSearch") && w->parentWidget() == window) return {-1, 0};
     if (qobject_cast<const QTabBar*>(w) && w->parentWidget() && w->parentWidget()->parentWidget() == window)
       return {0, 0};
     if (const int order = TemplateOrder(w)) return {1, order};
