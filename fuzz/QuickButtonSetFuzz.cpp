@@ -1,7 +1,8 @@
 // CQuickCommandList::Load over generated set files of every layout: the first byte picks an
 // "Info" head (none, 6.0, 7.5, 8.0, 8.1, 8.2, and the unknown 10.0 and 8.10), the rest is the
 // file body. Loading never crashes; a file that did not load is left as it was; a file that
-// loaded (and, if legacy, was rewritten) loads again to the same count.
+// loaded (and, if legacy, was rewritten) loads again to the same count. The body, read as a
+// stored send text, unescapes as the three replacements made one after the other do.
 #include <unistd.h>
 
 #include <cstdint>
@@ -13,11 +14,20 @@
 
 #include <pelorn/platform/MessageBox.h>
 #include <pelorn/platform/Text.h>
+#include <pelorn/quick_commands/QuickButtonText.h>
 #include <pelorn/quick_commands/QuickCommandList.h>
 
 namespace {
 std::string g_folder;
 std::string g_path;
+
+// The stored send text turned back by plain replacements, step by step.
+std::u16string UnescapeStepByStep(std::u16string text) {
+  pelorn::ReplaceAll(text, u"\\r\\n", u"\r\n");
+  pelorn::ReplaceAll(text, u"\\\\r", u"\\r");
+  pelorn::ReplaceAll(text, u"\\\\n", u"\\n");
+  return text;
+}
 
 void RemoveFolder() {
   std::error_code ignored;
@@ -49,6 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   std::string file = kHeads[data[0] % 8];
   file.append(reinterpret_cast<const char*>(data) + 1, size - 1);
+  const std::u16string body = pelorn::FromUtf8(file);
+  if (pelorn::UnescapeSendText(body) != UnescapeStepByStep(body)) std::abort();
   {
     std::ofstream out(g_path, std::ios::binary | std::ios::trunc);
     out << file;

@@ -29,24 +29,15 @@ std::u16string FallbackName(unsigned id) {
   return csFmt(u"%d", static_cast<int>(id));
 }
 
-const std::unordered_map<std::u16string_view, int>& RowsByIdentifierName() {
-  static const std::unordered_map<std::u16string_view, int> rows = [] {
-    std::unordered_map<std::u16string_view, int> map;
-    const auto& table = pelorn::CommandTable();
-    for (int i = static_cast<int>(table.size()) - 1; i >= 0; --i) map[table[i].name] = i;
-    return map;
-  }();
-  return rows;
-}
-
-// The display names of every row and the first row of each non-empty one. Built from the
-// resource module and rebuilt whenever its strings may have changed (a host module installed,
-// a string added), so a host's own names take effect at once without a lookup per row.
+// The display names of every row, and for every display name and identifier name the first
+// row that has it as either. Built from the resource module and rebuilt whenever its strings
+// may have changed (a host module installed, a string added), so a host's own names take
+// effect at once without a lookup per row.
 struct DisplayNameIndex {
   unsigned long long generation = 0;
   bool built = false;
   std::array<std::u16string, pelorn::kCommandTableSize> names;
-  std::unordered_map<std::u16string_view, int> firstRow;  // views into `names`
+  std::unordered_map<std::u16string_view, int> firstRow;  // views into `names` and the table
 };
 
 std::mutex& DisplayNameLock() {
@@ -62,26 +53,23 @@ const DisplayNameIndex& CurrentDisplayNames() {
   index.firstRow.clear();
   for (std::size_t i = 0; i < index.names.size(); ++i)
     index.names[i] = AfxLoadString(pelorn::kFirstCommandDisplayString + static_cast<unsigned>(i));
-  for (std::size_t i = 0; i < index.names.size(); ++i)
+  // In row order, so that the first row with a name keeps it (emplace keeps the first).
+  const auto& table = pelorn::CommandTable();
+  for (std::size_t i = 0; i < index.names.size(); ++i) {
     if (!index.names[i].empty()) index.firstRow.emplace(index.names[i], static_cast<int>(i));
+    index.firstRow.emplace(table[i].name, static_cast<int>(i));
+  }
   index.generation = generation;
   index.built = true;
   return index;
 }
 
 // The first row whose display name or identifier name equals `text`, or -1.
-int FindRowByText(const std::u16string& text) {
-  auto named = RowsByIdentifierName().find(text);
-  const int byName = named == RowsByIdentifierName().end() ? -1 : named->second;
-  int byDisplay = -1;
-  {
-    std::lock_guard<std::mutex> guard(DisplayNameLock());
-    const DisplayNameIndex& index = CurrentDisplayNames();
-    auto it = index.firstRow.find(text);
-    if (it != index.firstRow.end()) byDisplay = it->second;
-  }
-  if (byName < 0 || byDisplay < 0) return byName < 0 ? byDisplay : byName;
-  return byName < byDisplay ? byName : byDisplay;
+int FindRowByText(std::u16string_view text) {
+  std::lock_guard<std::mutex> guard(DisplayNameLock());
+  const DisplayNameIndex& index = CurrentDisplayNames();
+  auto it = index.firstRow.find(text);
+  return it == index.firstRow.end() ? -1 : it->second;
 }
 
 std::u16string RowString(int row) {
@@ -105,10 +93,12 @@ int FindCommandRow(unsigned id) {
 
 }  // namespace pelorn
 
-unsigned int GetCommandID(const std::u16string& name) {
+unsigned int pelorn::CommandIdOf(std::u16string_view name) {
   int row = FindRowByText(name);
-  return row < 0 ? 0 : pelorn::CommandTable()[row].id;
+  return row < 0 ? 0 : CommandTable()[row].id;
 }
+
+unsigned int GetCommandID(const std::u16string& name) { return pelorn::CommandIdOf(name); }
 
 std::u16string GetCommandString(unsigned int id) {
   int row = pelorn::FindCommandRow(id);

@@ -2,6 +2,7 @@
 // Names of the host's menu commands: identifier names (as stored in files) and display
 // names (from the resource module), in both directions.
 #include <string>
+#include <string_view>
 
 #include <pelorn/platform/Export.h>
 #include <pelorn/platform/WindowMessages.h>
@@ -28,6 +29,9 @@ PELORN_API std::u16string GetAllowedTextAt(int index);
 PELORN_API unsigned int AfxGetMessageType(const MSG* msg);
 
 namespace pelorn {
+
+// GetCommandID of a view (for readers of whole files, without a copy of each name).
+PELORN_API unsigned int CommandIdOf(std::u16string_view name);
 // The display name of row `row` (empty when the resource module has none).
 PELORN_API std::u16string CommandDisplayName(int row);
 // The row index holding `id`, or -1.

@@ -1,7 +1,6 @@
 #include <pelorn/keymap/KeyCombination.h>
 
 #include <string_view>
-#include <vector>
 
 #include <pelorn/keymap/KeyNames.h>
 #include <pelorn/platform/Text.h>
@@ -10,50 +9,57 @@ namespace {
 
 bool IsLetterOrDigitKey(char16_t c) { return (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9'); }
 
-// Cuts the text at "+", keeping a "+" that begins the rest (the "+" key) and the numeric
-// keypad's "Num +" whole.
-std::vector<std::u16string_view> SplitKeyTokens(std::u16string_view rest) {
-  std::vector<std::u16string_view> tokens;
-  for (;;) {
-    std::size_t plus = rest.find(u'+');
-    if (rest == u"Num +" || rest == u" Num +" || plus == std::u16string_view::npos || plus == 0) {
-      tokens.push_back(rest);
-      return tokens;
-    }
-    tokens.push_back(rest.substr(0, plus));
-    rest.remove_prefix(plus + 1);
+// The next token of a key text: the text up to the next "+", keeping a "+" that begins the
+// rest (the "+" key) and the numeric keypad's "Num +" whole. Advances `rest` past it and its
+// "+"; false when nothing is left.
+bool NextKeyToken(std::u16string_view& rest, bool& done, std::u16string_view& token) {
+  if (done) return false;
+  const std::size_t plus = rest.find(u'+');
+  if (rest == u"Num +" || rest == u" Num +" || plus == std::u16string_view::npos || plus == 0) {
+    token = rest;
+    done = true;
+    return true;
   }
+  token = rest.substr(0, plus);
+  rest.remove_prefix(plus + 1);
+  return true;
 }
 
 // The key code a token names, or -1.
-int KeyCodeOfToken(const std::u16string& token) {
+int KeyCodeOfToken(std::u16string_view token) {
   if (token.size() == 1 && IsLetterOrDigitKey(token[0])) return token[0];
   return pelorn::KeyCodeFromName(token);
 }
 
 }  // namespace
 
-int AccelFromKeyText(std::u16string& text, ACCEL& accel) {
+bool pelorn::ParseKeyText(std::u16string_view text, ACCEL& accel) {
   accel.fVirt = FVIRTKEY | FNOINVERT;
   accel.key = 0;
   bool haveKey = false;
-  for (std::u16string_view raw : SplitKeyTokens(text)) {
-    std::u16string token = pelorn::Trim(raw);
-    if (pelorn::EqualsAsciiNoCase(token, u"Ctrl")) {
+  bool done = false;
+  for (std::u16string_view raw; NextKeyToken(text, done, raw);) {
+    const std::u16string_view token = TrimView(raw);
+    // The lengths first: most tokens are one character.
+    if (token.size() == 4 && EqualsAsciiNoCase(token, u"Ctrl")) {
       accel.fVirt |= FCONTROL;
-    } else if (pelorn::EqualsAsciiNoCase(token, u"Shift")) {
+    } else if (token.size() == 5 && EqualsAsciiNoCase(token, u"Shift")) {
       accel.fVirt |= FSHIFT;
-    } else if (pelorn::EqualsAsciiNoCase(token, u"Alt")) {
+    } else if (token.size() == 3 && EqualsAsciiNoCase(token, u"Alt")) {
       accel.fVirt |= FALT;
     } else {
-      if (haveKey) return 0;
-      int code = KeyCodeOfToken(token);
-      if (code < 0) return 0;
+      if (haveKey) return false;
+      const int code = KeyCodeOfToken(token);
+      if (code < 0) return false;
       accel.key = static_cast<unsigned short>(code);
       haveKey = true;
     }
   }
-  if (!haveKey) return 0;
+  return haveKey;
+}
+
+int AccelFromKeyText(std::u16string& text, ACCEL& accel) {
+  if (!pelorn::ParseKeyText(text, accel)) return 0;
   text = KeyTextFromAccel(accel);
   return 1;
 }

@@ -17,11 +17,11 @@ constexpr unsigned kEscapeToLocalShell = 162;  // ID_ESCAPE_TO_LOCALSHELL
 // Appends (command, data) to an action list; the command is the next of the function's
 // range, or 0 when the range is full (the binding then does nothing).
 template <class List>
-unsigned int AppendAction(List& list, int function, const std::u16string& data) {
+unsigned int AppendAction(List& list, int function, std::u16string_view data) {
   if (list.size() >= pelorn::kActionRangeSize) return 0;
   const unsigned int command = pelorn::ActionRangeStart(function) +
                                static_cast<unsigned int>(list.size());
-  list.push_back({command, data});
+  list.push_back({command, std::u16string(data)});
   return command;
 }
 
@@ -58,7 +58,7 @@ void CKeyMapManager::ClearActions() {
   m_appActions.clear();
 }
 
-unsigned int CKeyMapManager::AddAction(int function, const std::u16string& rest) {
+unsigned int CKeyMapManager::AddAction(int function, std::u16string_view rest) {
   switch (function) {
     case pelorn::kFunctionSendText: return AppendAction(m_sendTextActions, function, rest);
     case pelorn::kFunctionRunScript: return AppendAction(m_scriptActions, function, rest);
@@ -88,42 +88,55 @@ const std::u16string* CKeyMapManager::FindAction(int function, unsigned int comm
 HACCEL CKeyMapManager::LoadKeymapFile(HACCEL& table, int noSave) {
   CKeymapFile file(m_nAcceleratorResource, this);
   m_bLastFileUnreadable = file.IsUnreadable();
-  std::vector<tagENUMKEYCOMBI> entries;
-  if (!m_bLastFileUnreadable) file.EnumerateKeyCombination(entries, 0);
-  ClearActions();
   const bool oldLineBreaks = file.GetVersion() < pelorn::kCrLfFileVersion;
+  // The entries are read where the content holds them. A file old enough to have its send
+  // texts repaired is changed while it is read, so its entries are copied first.
+  std::vector<tagENUMKEYCOMBI> copies;
+  std::vector<std::pair<std::u16string_view, std::u16string_view>> entries;
+  if (!m_bLastFileUnreadable) {
+    if (oldLineBreaks) {
+      file.EnumerateKeyCombination(copies, 0);
+      for (const tagENUMKEYCOMBI& entry : copies) entries.emplace_back(entry.key, entry.value);
+    } else {
+      entries = file.KeyCombinationViews();
+    }
+  }
+  ClearActions();
 
   std::vector<ACCEL> accels(entries.size());
   size_t cursor = 0;
-  for (const auto& entry : entries) {
+  for (const auto& [entryKey, entryValue] : entries) {
     ACCEL& accel = accels[cursor];
     accel = ACCEL{};
-    pelorn::ValueParts parts = pelorn::SplitDescription(entry.value);
-    std::u16string key = entry.key;
-    const bool parsed = AccelFromKeyText(key, accel) != 0;
-    pelorn::ValueHead head = pelorn::ParseValueHead(parts.data);
+    const bool parsed = pelorn::ParseKeyText(entryKey, accel);
+    pelorn::ValueHeadView head = pelorn::ParseValueHeadView(pelorn::ValueData(entryValue));
     if (head.function < 0) {
       accel = ACCEL{};  // binds nothing; the slot is reused
       continue;
     }
     unsigned int command = 0;
+    std::u16string repaired;  // the data of an old send text, its line breaks mended
     if (head.function == pelorn::kFunctionMenuCommand) {
-      command = GetCommandID(head.rest);
-      if (command == kEscapeToLocalShell && parsed) m_strLocalShellKey = key;
+      command = pelorn::CommandIdOf(head.rest);
+      if (command == kEscapeToLocalShell && parsed) m_strLocalShellKey = KeyTextFromAccel(accel);
     } else {
-      if (head.function == pelorn::kFunctionSendText && oldLineBreaks &&
-          pelorn::RepairOldLineBreaks(parts.data)) {
-        head = pelorn::ParseValueHead(parts.data);
-        // Stored under the canonical key text, keeping the description, unless another
-        // entry already has that text (its binding is not overwritten).
-        std::u16string storedKey = key;
-        if (key != entry.key) {
-          if (file.HasKey(pelorn::kKeyMapSection, key) && !pelorn::EqualsNoCase(key, entry.key))
-            storedKey = entry.key;
-          else
-            file.DeleteKey(pelorn::kKeyMapSection, entry.key);
+      if (head.function == pelorn::kFunctionSendText && oldLineBreaks) {
+        pelorn::ValueParts parts = pelorn::SplitDescription(std::u16string(entryValue));
+        if (pelorn::RepairOldLineBreaks(parts.data)) {
+          // Stored under the canonical key text, keeping the description, unless another
+          // entry already has that text (its binding is not overwritten).
+          const std::u16string key = parsed ? KeyTextFromAccel(accel) : std::u16string(entryKey);
+          std::u16string storedKey = key;
+          if (key != entryKey) {
+            if (file.HasKey(pelorn::kKeyMapSection, key) && !pelorn::EqualsNoCase(key, entryKey))
+              storedKey = entryKey;
+            else
+              file.DeleteKey(pelorn::kKeyMapSection, std::u16string(entryKey));
+          }
+          file.SetValue(pelorn::kKeyMapSection, storedKey, pelorn::JoinDescription(parts));
+          repaired = std::move(parts.data);
+          head = pelorn::ParseValueHeadView(repaired);
         }
-        file.SetValue(pelorn::kKeyMapSection, storedKey, pelorn::JoinDescription(parts));
       }
       command = AddAction(head.function, head.rest);
     }

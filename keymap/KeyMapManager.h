@@ -2,6 +2,7 @@
 // Turns the custom key map file into the host's accelerator table and the lists that say what
 // the command identifiers of key actions mean; answers a key map editor's questions.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <pelorn/keymap/KeymapItem.h>
@@ -68,7 +69,7 @@ class PELORN_API CKeyMapManager {
  private:
   void ClearActions();
   // The command for a binding of `function` with stored data `rest`; 0 when its range is full.
-  unsigned int AddAction(int function, const std::u16string& rest);
+  unsigned int AddAction(int function, std::u16string_view rest);
   const std::u16string* FindAction(int function, unsigned int command) const;
 
   int m_bLastFileUnreadable = 0;

@@ -57,8 +57,10 @@ const char16_t* KeyNameFromCode(unsigned short vk) {
 }
 
 int KeyCodeFromName(std::u16string_view name) {
+  if (name.empty()) return -1;  // every row has a name
+  const char16_t first = AsciiLower(name[0]);
   for (const KeyNameRow& row : Rows())
-    if (EqualsAsciiNoCase(name, row.name)) return row.vk;
+    if (AsciiLower(row.name[0]) == first && EqualsAsciiNoCase(name, row.name)) return row.vk;
   return -1;
 }
 

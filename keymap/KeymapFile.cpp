@@ -30,7 +30,8 @@ void CKeymapFile::Open() {
   switch (pelorn::ReadSettingsFileBytes(pelorn::ToUtf8(m_strPath), bytes)) {
     case pelorn::FileReadResult::Ok:
       m_bUnreadable = Parse(bytes) ? 0 : 1;
-      m_onDisk = *this;
+      m_onDiskBytes = std::move(bytes);
+      m_onDiskPending = true;
       break;
     case pelorn::FileReadResult::Failed:
       Clear();
@@ -86,6 +87,21 @@ void ApplyChanges(const CIniFile& before, const CIniFile& after, CIniFile& targe
 
 }  // namespace
 
+const CIniFile& CKeymapFile::OnDisk() {
+  if (m_onDiskPending) {
+    m_onDisk.Parse(m_onDiskBytes);
+    std::string().swap(m_onDiskBytes);
+    m_onDiskPending = false;
+  }
+  return m_onDisk;
+}
+
+void CKeymapFile::SetOnDisk(const CIniFile& content) {
+  m_onDisk = content;
+  std::string().swap(m_onDiskBytes);
+  m_onDiskPending = false;
+}
+
 int CKeymapFile::Write() {
   if (m_bUnreadable) return 0;
   // Only what this object changed since it read the file goes to the file as it is now, in
@@ -94,17 +110,18 @@ int CKeymapFile::Write() {
   const auto versionOf = [](const CIniFile& ini) {
     return ini.GetValue(pelorn::kInfoSection, pelorn::kVersionKey, pelorn::kOldestFileVersion);
   };
-  const bool upgrade = !m_onDisk.IsEmpty() && versionOf(m_onDisk) < pelorn::kCurrentFileVersion &&
+  const CIniFile& onDisk = OnDisk();
+  const bool upgrade = !onDisk.IsEmpty() && versionOf(onDisk) < pelorn::kCurrentFileVersion &&
                        versionOf(*this) >= pelorn::kCurrentFileVersion;
   const pelorn::FileUpdateResult result = pelorn::UpdateIniFile(
       m_strPath,
       [&](CIniFile& file) {
-        ApplyChanges(m_onDisk, *this, file);
+        ApplyChanges(onDisk, *this, file);
         return upgrade ? pelorn::FileChange::Upgrade : pelorn::FileChange::Write;
       },
       pelorn::OnMissing::Create, pelorn::OnDamaged::Refuse);
   if (!result) return 0;
-  m_onDisk = *this;
+  SetOnDisk(*this);
   return 1;
 }
 
@@ -125,19 +142,24 @@ std::u16string CKeymapFile::GetVersion() const {
   return GetValue(pelorn::kInfoSection, pelorn::kVersionKey, pelorn::kOldestFileVersion);
 }
 
+std::vector<std::pair<std::u16string_view, std::u16string_view>> CKeymapFile::KeyCombinationViews() {
+  // The default bindings are added first: a key new to the section goes to its end, so the
+  // entries come out in file order and then the added defaults in table order.
+  const std::u16string version = GetVersion();
+  if (version < pelorn::kCurrentFileVersion) {
+    for (const auto& row : pelorn::DefaultBindings()) {
+      if (std::u16string_view(row.since) <= version) continue;
+      if (HasKey(pelorn::kKeyMapSection, row.key)) continue;
+      SetValue(pelorn::kKeyMapSection, row.key, row.value);
+    }
+  }
+  return GetEntries(pelorn::kKeyMapSection);
+}
+
 void CKeymapFile::EnumerateKeyCombination(std::vector<tagENUMKEYCOMBI>& entries, int /*flag*/) {
   entries.clear();
-  for (const auto& key : GetKeyNames(pelorn::kKeyMapSection)) {
-    entries.push_back({key, GetValue(pelorn::kKeyMapSection, key, u"")});
-  }
-  const std::u16string version = GetVersion();
-  if (version >= pelorn::kCurrentFileVersion) return;
-  for (const auto& row : pelorn::DefaultBindings()) {
-    if (std::u16string_view(row.since) <= version) continue;
-    if (HasKey(pelorn::kKeyMapSection, row.key)) continue;
-    entries.push_back({row.key, row.value});
-    SetValue(pelorn::kKeyMapSection, row.key, row.value);
-  }
+  for (const auto& [key, value] : KeyCombinationViews())
+    entries.push_back({std::u16string(key), std::u16string(value)});
 }
 
 int CKeymapFile::ClearAll() {
@@ -151,7 +173,7 @@ int CKeymapFile::ClearAll() {
       },
       pelorn::OnMissing::Create, pelorn::OnDamaged::KeepCopyReplace);
   if (!result) return 0;
-  m_onDisk.Clear();
+  SetOnDisk(CIniFile());
   m_bUnreadable = 0;
   return 1;
 }

@@ -3,6 +3,8 @@
 // key-combination text to "[function]data[;description]", section "Info" holds "Version".
 // A file that does not exist yet is seeded from the host's default accelerator table.
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include <pelorn/keymap/KeymapRecords.h>
@@ -38,6 +40,8 @@ class PELORN_API CKeymapFile : public CIniFile {
   // bindings of newer versions whose keys are not bound yet (also set in memory). `flag` is
   // not used.
   void EnumerateKeyCombination(std::vector<tagENUMKEYCOMBI>& entries, int flag);
+  // The same entries as views into the content, valid until it changes next.
+  std::vector<std::pair<std::u16string_view, std::u16string_view>> KeyCombinationViews();
   // Empties the file on disk under its lock (the content in memory is kept). A file that is
   // not text is first kept beside it as "<name>.damaged" (numbered, never replaced). 1 on
   // success.
@@ -62,6 +66,11 @@ class PELORN_API CKeymapFile : public CIniFile {
   CKeyMapManager* m_pManager;
   int m_bUnreadable = 0;
   // The content as the file held it when read or last written (empty for a new file): Write
-  // sends only the differences from it.
+  // sends only the differences from it. After a read it is kept as the bytes read and parsed
+  // only when a Write needs it, as most openings only read.
+  const CIniFile& OnDisk();
+  void SetOnDisk(const CIniFile& content);
   CIniFile m_onDisk;
+  std::string m_onDiskBytes;
+  bool m_onDiskPending = false;  // m_onDisk is still to be parsed from m_onDiskBytes
 };

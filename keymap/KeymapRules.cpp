@@ -42,13 +42,11 @@ int FunctionOfCommand(unsigned command) {
 }
 
 bool IsKeptOutKey(const ACCEL& entry) {
-  if (entry.key == VK_DELETE || entry.key == VK_BACK) return true;
-  for (int i = 0; i < GetViewOnlyKeyCmdCount(); ++i) {
-    const ACCEL reserved = GetViewOnlyKeyCmdAt(i);
-    if (reserved.key == 0) continue;  // an empty slot
-    if (reserved.fVirt == entry.fVirt && reserved.key == entry.key) return true;
-  }
-  return false;
+  return entry.key == VK_DELETE || entry.key == VK_BACK || IsViewOnlyKeyCmd(entry);
+}
+
+std::u16string_view ValueData(std::u16string_view value) {
+  return value.substr(0, value.rfind(u';'));
 }
 
 ValueParts SplitDescription(const std::u16string& value) {
@@ -77,12 +75,18 @@ bool RepairOldLineBreaks(std::u16string& text) {
   return changed;
 }
 
-ValueHead ParseValueHead(const std::u16string& data) {
-  const int function = GetActionType(data);
+ValueHeadView ParseValueHeadView(std::u16string_view data) {
+  const ActionHead head = ParseActionHead(data);
+  const int function = head.numbers == 0 ? -1 : head.first;
   if (function < kFunctionMenuCommand || function > kFunctionSendTextFile) return {};
-  // The head is as long as "[n]" written with the number read.
-  const size_t head = std::min(csFmt(u"[%d]", function).size(), data.size());
-  return {function, data.substr(head)};
+  // The head is as long as "[n]" written with the number read: one digit, for 0..4.
+  constexpr size_t kHeadLength = 3;
+  return {function, data.substr(std::min(kHeadLength, data.size()))};
+}
+
+ValueHead ParseValueHead(const std::u16string& data) {
+  const ValueHeadView head = ParseValueHeadView(data);
+  return {head.function, std::u16string(head.rest)};
 }
 
 }  // namespace pelorn

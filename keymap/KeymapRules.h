@@ -4,6 +4,7 @@
 // actions, the keys kept out of the accelerator table and the parts of a stored value.
 #include <array>
 #include <string>
+#include <string_view>
 
 #include <pelorn/platform/Accel.h>
 #include <pelorn/platform/Export.h>
@@ -48,6 +49,8 @@ struct ValueParts {
   bool hasSeparator = false;   // the value held a ";"
 };
 PELORN_API ValueParts SplitDescription(const std::u16string& value);
+// The data of a value alone (the text before its last ";"), as a view into it.
+PELORN_API std::u16string_view ValueData(std::u16string_view value);
 // The value again: the data, and ";" with the description when the value had one.
 PELORN_API std::u16string JoinDescription(const ValueParts& parts);
 // Send texts of files older than "7.5" wrote a line break as "\n": each "\n" that is not
@@ -61,5 +64,11 @@ struct ValueHead {
   std::u16string rest;
 };
 PELORN_API ValueHead ParseValueHead(const std::u16string& data);
+// The same with the rest as a view into `data`.
+struct ValueHeadView {
+  int function = -1;
+  std::u16string_view rest;
+};
+PELORN_API ValueHeadView ParseValueHeadView(std::u16string_view data);
 
 }  // namespace pelorn

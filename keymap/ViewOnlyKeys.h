@@ -9,3 +9,5 @@ PELORN_API int GetViewOnlyKeyCmdCount();
 // The entry at `index` (0..12); the caller keeps the index in range (an index outside it
 // gives an empty entry).
 PELORN_API ACCEL GetViewOnlyKeyCmdAt(int index);
+// Whether a non-empty place of the table has the flags and key of `entry`.
+PELORN_API bool IsViewOnlyKeyCmd(const ACCEL& entry);

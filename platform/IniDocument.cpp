@@ -526,6 +526,17 @@ std::vector<std::u16string> IniDocument::KeyNames(std::u16string_view section) c
   return names;
 }
 
+std::vector<std::pair<std::u16string_view, std::u16string_view>> IniDocument::Entries(
+    std::u16string_view section) const {
+  std::vector<std::pair<std::u16string_view, std::u16string_view>> entries;
+  if (const Section* s = FindSection(section)) {
+    entries.reserve(s->lines.size());
+    for (const auto& line : s->lines)
+      if (line.isEntry) entries.emplace_back(line.key, line.value);
+  }
+  return entries;
+}
+
 void IniDocument::Clear() {
   m_lineEnding = LineEnding::Lf;
   m_preamble.clear();

@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <pelorn/platform/Export.h>
@@ -53,6 +54,9 @@ class PELORN_API IniDocument {
   bool EraseSection(std::u16string_view section);
   std::vector<std::u16string> SectionNames() const;
   std::vector<std::u16string> KeyNames(std::u16string_view section) const;
+  // The entries of a section in order, as views valid until the next change.
+  std::vector<std::pair<std::u16string_view, std::u16string_view>> Entries(
+      std::u16string_view section) const;
   void Clear();
   bool Empty() const { return m_sections.empty() && m_preamble.empty(); }
 

@@ -141,6 +141,16 @@ std::vector<std::u16string> CIniFile::GetKeyNames(const std::u16string& section)
   return m_doc->KeyNames(section);
 }
 
+const std::u16string* CIniFile::FindValue(std::u16string_view section,
+                                          std::u16string_view key) const {
+  return m_doc->Find(section, key);
+}
+
+std::vector<std::pair<std::u16string_view, std::u16string_view>> CIniFile::GetEntries(
+    std::u16string_view section) const {
+  return m_doc->Entries(section);
+}
+
 void CIniFile::Clear() { m_doc->Clear(); }
 
 int CIniFile::IsEmpty() const { return m_doc->Empty() ? 1 : 0; }

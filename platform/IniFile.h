@@ -3,6 +3,8 @@
 // sets, key maps, colour schemes and the ignore list.
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include <pelorn/platform/Export.h>
@@ -55,6 +57,11 @@ class PELORN_API CIniFile {
   int DeleteSection(const std::u16string& section);
   std::vector<std::u16string> GetSectionNames() const;
   std::vector<std::u16string> GetKeyNames(const std::u16string& section) const;
+  // Without copies, for readers of whole sections: the value (null when absent) and the
+  // (key, value) entries of a section in file order. Both are valid until the next change.
+  const std::u16string* FindValue(std::u16string_view section, std::u16string_view key) const;
+  std::vector<std::pair<std::u16string_view, std::u16string_view>> GetEntries(
+      std::u16string_view section) const;
   void Clear();
   int IsEmpty() const;
 

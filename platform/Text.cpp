@@ -31,12 +31,25 @@ std::u16string TransformIcu(std::u16string_view text, Fn fn) {
   return std::u16string(text);
 }
 
-bool IsSpace(char16_t c) { return c == u' ' || (c >= u'\t' && c <= u'\r') || u_isUWhiteSpace(c); }
+bool IsSpace(char16_t c) {
+  if (c < 0x80) return c == u' ' || (c >= u'\t' && c <= u'\r');  // no other ASCII white space
+  return u_isUWhiteSpace(c);
+}
+
+// Text of ASCII characters only converts unit for unit, without ICU: most settings texts.
+template <class Unit>
+bool IsAsciiUnits(const Unit* text, size_t size) {
+  unsigned bits = 0;
+  for (size_t i = 0; i < size; ++i) bits |= static_cast<unsigned>(text[i]);
+  return bits < 0x80;
+}
 
 }  // namespace
 
 std::u16string FromUtf8(std::string_view utf8) {
   if (utf8.empty()) return {};
+  if (IsAsciiUnits(reinterpret_cast<const unsigned char*>(utf8.data()), utf8.size()))
+    return std::u16string(utf8.begin(), utf8.end());
   std::u16string out(utf8.size(), u'\0');
   UErrorCode status = U_ZERO_ERROR;
   int32_t len = 0;
@@ -50,6 +63,7 @@ std::u16string FromUtf8(std::string_view utf8) {
 
 std::string ToUtf8(std::u16string_view utf16) {
   if (utf16.empty()) return {};
+  if (IsAsciiUnits(utf16.data(), utf16.size())) return std::string(utf16.begin(), utf16.end());
   std::string out(utf16.size() * 3, '\0');
   UErrorCode status = U_ZERO_ERROR;
   int32_t len = 0;
@@ -72,7 +86,15 @@ std::u16string TrimRight(std::u16string_view text) {
   return std::u16string(text.substr(0, e));
 }
 
-std::u16string Trim(std::u16string_view text) { return TrimLeft(TrimRight(text)); }
+std::u16string_view TrimView(std::u16string_view text) {
+  size_t b = 0;
+  while (b < text.size() && IsSpace(text[b])) ++b;
+  size_t e = text.size();
+  while (e > b && IsSpace(text[e - 1])) --e;
+  return text.substr(b, e - b);
+}
+
+std::u16string Trim(std::u16string_view text) { return std::u16string(TrimView(text)); }
 
 std::u16string ToLower(std::u16string_view text) {
   return TransformIcu(text, [](UChar* d, int32_t dc, const UChar* s, int32_t sl, UErrorCode* st) {

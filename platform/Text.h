@@ -20,6 +20,8 @@ PELORN_API std::string ToUtf8(std::u16string_view utf16);
 PELORN_API std::u16string Trim(std::u16string_view text);
 PELORN_API std::u16string TrimLeft(std::u16string_view text);
 PELORN_API std::u16string TrimRight(std::u16string_view text);
+// The same trimming as a view into `text`.
+PELORN_API std::u16string_view TrimView(std::u16string_view text);
 
 // Full Unicode case folding, locale independent (no Turkish dotless-i surprises).
 PELORN_API std::u16string ToLower(std::u16string_view text);

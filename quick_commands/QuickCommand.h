@@ -13,6 +13,9 @@ class PELORN_API CQuickCommand {
   ~CQuickCommand();
   CQuickCommand(const CQuickCommand& other);
   CQuickCommand& operator=(const CQuickCommand& other);
+  // Moving takes the texts over (every field is moved, reserved included).
+  CQuickCommand(CQuickCommand&& other) noexcept;
+  CQuickCommand& operator=(CQuickCommand&& other) noexcept;
 
   // Every field back to its reset value: empty texts, type -1, id 0xFFFFFFFF, the rest 0.
   void Reset();

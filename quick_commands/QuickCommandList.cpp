@@ -2,8 +2,12 @@
 
 #include <climits>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
-#include <set>
+#include <algorithm>
+#include <vector>
+#include <utility>
 
 #include <pelorn/keymap/ActionText.h>
 #include <pelorn/keymap/CommandNames.h>
@@ -36,8 +40,7 @@ enum class SetLayout { Slots, OneValuePerButton, Current, Unreadable };
 // without one, the slot reader finds no button in it, and its rewrite would be an empty set.
 bool HoldsSlotKeys(const CIniFile& ini) {
   constexpr std::u16string_view kType = u"Type_";
-  for (const std::u16string& key : ini.GetKeyNames(kButtons)) {
-    const std::u16string_view name(key);
+  for (const auto& [name, value] : ini.GetEntries(kButtons)) {
     if (pelorn::EqualsNoCase(name, u"Count")) return true;
     if (name.size() > kType.size() && pelorn::EqualsNoCase(name.substr(0, kType.size()), kType))
       return true;
@@ -75,9 +78,9 @@ std::u16string Key(std::u16string_view format, int i) {
 // The button numbers that keys of the section carry ("Button_3_Name", "Button_3", "Type_3"
 // all give 3), below `limit`, in ascending order. Reading only these keeps a damaged
 // "Count" from making the reader walk (or invent) billions of absent buttons.
-std::set<int> PresentIndices(const CIniFile& ini, int limit) {
-  std::set<int> indices;
-  for (const std::u16string& key : ini.GetKeyNames(kButtons)) {
+std::vector<int> PresentIndices(const CIniFile& ini, int limit) {
+  std::vector<int> indices;
+  for (const auto& [key, value] : ini.GetEntries(kButtons)) {
     std::size_t start = key.find(u'_');
     if (start == std::u16string::npos) continue;
     std::size_t end = ++start;
@@ -86,16 +89,35 @@ std::set<int> PresentIndices(const CIniFile& ini, int limit) {
       index = index * 10 + (key[end++] - u'0');
     if (end == start || (key[start] == u'0' && end - start > 1)) continue;
     if (end < key.size() && key[end] != u'_') continue;
-    if (index < limit) indices.insert(static_cast<int>(index));
+    if (index < limit) indices.push_back(static_cast<int>(index));
   }
+  std::sort(indices.begin(), indices.end());
+  indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
   return indices;
 }
 
+// The position of the last `c` in `text`, or npos: the same as rfind, four characters at a
+// time (a legacy value may be megabytes long, and rfind takes one character per step).
+std::size_t FindLast(std::u16string_view text, char16_t c) {
+  constexpr std::uint64_t kOnes = 0x0001000100010001u;
+  constexpr std::uint64_t kHighs = 0x8000800080008000u;
+  const std::uint64_t pattern = kOnes * c;
+  std::size_t end = text.size();
+  while (end >= 4) {
+    std::uint64_t block;
+    std::memcpy(&block, text.data() + end - 4, sizeof block);
+    block ^= pattern;  // a unit equal to `c` is now zero
+    if ((block - kOnes) & ~block & kHighs) break;
+    end -= 4;
+  }
+  return text.substr(0, end).rfind(c);
+}
+
 // Fills the action fields of `command` (type already set) from the stored action text.
-void SetAction(CQuickCommand& command, const std::u16string& action, const std::u16string& param) {
+void SetAction(CQuickCommand& command, std::u16string_view action, std::u16string_view param) {
   switch (command.m_nType) {
     case pelorn::kFunctionMenuCommand:
-      command.m_nID = GetCommandID(action);
+      command.m_nID = GetCommandID(std::u16string(action));
       command.m_strText = GetCommandString(command.m_nID);
       break;
     case pelorn::kFunctionSendText:
@@ -174,7 +196,11 @@ CQuickCommandList::Node* CQuickCommandList::NodeAt(int index) const {
 }
 
 CQuickCommand* CQuickCommandList::Add(const CQuickCommand& command) {
-  Node* node = new Node{new CQuickCommand(command), nullptr, nullptr};
+  return Append(CQuickCommand(command));
+}
+
+CQuickCommand* CQuickCommandList::Append(CQuickCommand&& command) {
+  Node* node = new Node{new CQuickCommand(std::move(command)), nullptr, nullptr};
   Link(node, nullptr);
   return node->item;
 }
@@ -269,7 +295,7 @@ int CQuickCommandList::Load(const std::u16string& path) {
     return 0;
   }
   const std::u16string version = ini.GetValue(kInfo, u"Version", u"");
-  switch (LayoutOf(version, HoldsSlotKeys(ini))) {
+  switch (LayoutOf(version, version.empty() && HoldsSlotKeys(ini))) {
     case SetLayout::Unreadable:
       __WriteInfoAppLog(1, u"QuickButton: %s holds no quick button set of a known version "
                            u"(\"%s\"); the file is left as it is", path, version);
@@ -308,19 +334,28 @@ int CQuickCommandList::SaveUpgrade(const std::u16string& path) const {
 }
 
 void CQuickCommandList::LoadCurrent(const CPelornIniFile& ini, int count) {
+  std::u16string key;  // "Button_<i>_" and the field name, built in place for every read
   for (int i : PresentIndices(ini, count)) {
+    key = Key(u"Button_%d_", i);
+    const std::size_t prefix = key.size();
+    const auto name = [&](std::u16string_view field) -> const std::u16string& {
+      key.resize(prefix);
+      key += field;
+      return key;
+    };
+    const auto text = [&](std::u16string_view field) {
+      const std::u16string* value = ini.FindValue(kButtons, name(field));
+      return value ? std::u16string_view(*value) : std::u16string_view();
+    };
     CQuickCommand c;
-    c.m_strLabel = ini.GetValue(kButtons, Key(u"Button_%d_Name", i), u"");
-    c.m_nType = ini.GetValue(kButtons, Key(u"Button_%d_Type", i), 0);
-    c.m_nIcon = ini.GetValue(kButtons, Key(u"Button_%d_Icon", i), 1);
-    c.m_nExecDest = ini.GetValue(kButtons, Key(u"Button_%d_Dest", i), 0);
-    const std::u16string action = ini.GetValue(kButtons, Key(u"Button_%d_Action", i), u"");
-    const std::u16string param = ini.GetValue(kButtons, Key(u"Button_%d_Param", i), u"");
-    c.m_strDescription =
-        pelorn::UnescapeLineBreaks(ini.GetValue(kButtons, Key(u"Button_%d_Desc", i), u""));
+    c.m_nType = ini.GetValue(kButtons, name(u"Type"), 0);
     if (!IsActionType(c.m_nType)) continue;
-    SetAction(c, action, param);
-    Add(c);
+    c.m_strLabel = text(u"Name");
+    c.m_nIcon = ini.GetValue(kButtons, name(u"Icon"), 1);
+    c.m_nExecDest = ini.GetValue(kButtons, name(u"Dest"), 0);
+    c.m_strDescription = pelorn::UnescapeLineBreaks(std::u16string(text(u"Desc")));
+    SetAction(c, text(u"Action"), text(u"Param"));
+    Append(std::move(c));
   }
 }
 
@@ -329,43 +364,56 @@ void CQuickCommandList::LoadLessThen82(const CPelornIniFile& ini) {
   const int count = ini.GetValue(kInfo, u"Count", 0);
   for (int i : PresentIndices(ini, count)) {
     CQuickCommand c;
-    if (ParseLegacyButton(ini.GetValue(kButtons, Key(u"Button_%d", i), u""), version, c)) Add(c);
+    const std::u16string* value = ini.FindValue(kButtons, Key(u"Button_%d", i));
+    if (ParseLegacyButton(value ? std::u16string_view(*value) : std::u16string_view(), version, c))
+      Append(std::move(c));
   }
 }
 
 // One "label\n[type,icon]body;description" value of the layouts 6.0 to 8.1.
-bool CQuickCommandList::ParseLegacyButton(std::u16string value, const std::u16string& version,
-                                          CQuickCommand& c) const {
+bool CQuickCommandList::ParseLegacyButton(std::u16string_view value,
+                                          const std::u16string& version, CQuickCommand& c) const {
   const std::size_t p = value.find(u"\\n");
   if (p == std::u16string::npos || p == 0) return false;
   c.m_strLabel = value.substr(0, p);
-  const std::u16string rest = value.substr(p + 2);
+  const std::u16string_view rest = value.substr(p + 2);
   const std::size_t q = rest.find(u']');
   if (q == std::u16string::npos || q == 0) return false;
   const pelorn::ActionHead head = pelorn::ParseActionHead(rest.substr(0, q + 1));
   c.m_nType = head.numbers > 0 ? head.first : -1;
   c.m_nIcon = pelorn::IconFromHead(head);
-  std::u16string body = rest.substr(q + 1);
-  if (version == u"8.0" || version == u"8.1") UpdateParsingBug(body, version, c.m_nType);
-  const std::size_t semicolon = body.rfind(u';');
+  // The body is read where it stands; only a repair or a conversion makes a copy of it.
+  std::u16string_view body = rest.substr(q + 1);
+  std::u16string repaired;
+  if (version == u"8.0" || version == u"8.1") {
+    repaired = body;
+    UpdateParsingBug(repaired, version, c.m_nType);
+    body = repaired;
+  }
+  const std::size_t semicolon = FindLast(body, u';');
   if (semicolon != std::u16string::npos) {
-    c.m_strDescription = pelorn::UnescapeLineBreaks(body.substr(semicolon + 1));
-    body.resize(semicolon);
+    c.m_strDescription = pelorn::UnescapeLineBreaks(std::u16string(body.substr(semicolon + 1)));
+    body = body.substr(0, semicolon);
   }
   switch (c.m_nType) {
     case pelorn::kFunctionSendText:
-      if (version.compare(u"7.5") < 0) pelorn::ReplaceAll(body, u"\\n", u"\\r\\n");
-      c.m_strText = pelorn::UnescapeSendText(body);
+      if (version.compare(u"7.5") < 0) {
+        std::u16string old(body);
+        pelorn::ReplaceAll(old, u"\\n", u"\\r\\n");
+        c.m_strText = pelorn::UnescapeSendText(old);
+      } else {
+        c.m_strText = pelorn::UnescapeSendText(body);
+      }
       return true;
     case pelorn::kFunctionRunScript:
-      SplitPathAndParam(body, c.m_strScriptPath, c.m_strParameter);
+      SplitPathAndParam(std::u16string(body), c.m_strScriptPath, c.m_strParameter);
       return true;
     case pelorn::kFunctionLaunchApp:
-      SplitPathAndParam(body, c.m_strCommand, c.m_strParameter);
+      SplitPathAndParam(std::u16string(body), c.m_strCommand, c.m_strParameter);
       return true;
     case pelorn::kFunctionMenuCommand:
     case pelorn::kFunctionSendTextFile:
-      SetAction(c, body, u"");
+      SetAction(c, body, {});
       return true;
     default:
       return false;

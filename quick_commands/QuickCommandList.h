@@ -3,6 +3,7 @@
 // quick button set file. Files of every earlier layout are read and rewritten at once in
 // the current one ("8.2").
 #include <string>
+#include <string_view>
 
 #include <pelorn/platform/Export.h>
 #include <pelorn/quick_commands/QuickCommand.h>
@@ -91,8 +92,10 @@ class PELORN_API CQuickCommandList {
   int SaveUpgrade(const std::u16string& path) const;
   // The set in the current layout, as Save writes it.
   void FormatSet(CIniFile& ini) const;
-  bool ParseLegacyButton(std::u16string value, const std::u16string& version,
+  bool ParseLegacyButton(std::u16string_view value, const std::u16string& version,
                          CQuickCommand& command) const;
+  // Appends the record itself (a reader's record, not copied again).
+  CQuickCommand* Append(CQuickCommand&& command);
   Node* NodeAt(int index) const;
   void Link(Node* node, Node* before);
   void Unlink(Node* node);

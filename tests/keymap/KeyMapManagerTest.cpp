@@ -213,3 +213,28 @@ TEST(KeyMapManager, SetActionClearAllAndResetWorkOnTheFile) {
   CIniFile gone;
   EXPECT_EQ(gone.Read(pelorn::FromUtf8(KeymapPath())), 0);
 }
+
+// A manager kept while its file is rewritten reads the new file in full: nothing it holds
+// after a load still points into the content of an earlier one (long texts, as a send text
+// beyond a short string's room would show under the address sanitizer).
+TEST(KeyMapManager, ALoadAfterTheFileChangedHoldsOnlyTheNewTexts) {
+  const std::u16string first(300, u'a');
+  const std::u16string second = u"echo " + std::u16string(400, u'b');
+  Loaded loaded;
+  WriteKeymap("[KeyMap]\nF3=[1]" + pelorn::ToUtf8(first) +
+              "\nshift+alt+]=[0]ID_ESCAPE_TO_LOCALSHELL\n[Info]\nVersion=8.1\n");
+  Load(loaded);
+  EXPECT_EQ(loaded.manager.GetCurActionString(1, 11000), first);
+  EXPECT_EQ(loaded.manager.m_strLocalShellKey, u"Shift+Alt+]");
+
+  WriteKeymap("[KeyMap]\nF4=[2]/opt/x.sh|-v\nF3=[1]" + pelorn::ToUtf8(second) +
+              ";said twice\nctrl+f12=[0]ID_ESCAPE_TO_LOCALSHELL\n[Info]\nVersion=8.1\n");
+  Load(loaded);
+  EXPECT_EQ(loaded.manager.GetCurActionString(1, 11000), second);
+  EXPECT_EQ(loaded.manager.GetCurActionString(1, 11001), u"");
+  EXPECT_EQ(loaded.manager.GetCurActionString(2, 12000), u"/opt/x.sh|-v");
+  EXPECT_EQ(loaded.manager.m_strLocalShellKey, u"Ctrl+F12");
+  const ACCEL* f3 = FindKey(loaded.entries, kVirt, 0x72);
+  ASSERT_NE(f3, nullptr);
+  EXPECT_EQ(f3->cmd, 11000);
+}

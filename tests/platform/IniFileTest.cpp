@@ -137,6 +137,23 @@ TEST(IniFile, NamesMatchWithoutCaseAndKeepFirstSpelling) {
   EXPECT_EQ(ini.HasSection(u"\u00c9t\u00e9"), 0);
 }
 
+TEST(IniFile, EntriesOfASectionAreSeenInFileOrderWithoutCopies) {
+  CIniFile ini;
+  ASSERT_EQ(ini.Parse("[KeyMap]\n; a note\nCtrl+B=[0]ID_EDIT_COPY\nalt+x= spaced \nctrl+b=second\n"
+                      "[Info]\nVersion=8.1\n[keymap]\nF2=\"quoted\"\n"),
+            1);
+  using Entries = std::vector<std::pair<std::u16string_view, std::u16string_view>>;
+  EXPECT_EQ(ini.GetEntries(u"KEYMAP"), (Entries{{u"Ctrl+B", u"[0]ID_EDIT_COPY"},
+                                                {u"alt+x", u"spaced"},
+                                                {u"F2", u"quoted"}}));
+  EXPECT_EQ(ini.GetEntries(u"Absent"), Entries{});
+  const std::u16string* value = ini.FindValue(u"info", u"VERSION");
+  ASSERT_NE(value, nullptr);
+  EXPECT_EQ(*value, u"8.1");
+  EXPECT_EQ(ini.FindValue(u"Info", u"Count"), nullptr);
+  EXPECT_EQ(ini.FindValue(u"Absent", u"Version"), nullptr);
+}
+
 TEST(IniFile, NamesMatchByFullUnicodeFoldingInSmallAndLargeSections) {
   struct Row {
     std::u16string first, other;

@@ -11,6 +11,15 @@ TEST(Text, Utf8RoundTripKeepsEveryPlane) {
   for (const auto& s : samples) EXPECT_EQ(FromUtf8(ToUtf8(s)), s);
 }
 
+TEST(Text, Utf8ConversionIsTheSameOnBothSidesOfTheAsciiRange) {
+  // ASCII-only texts take a shorter road than the rest; both give the same units.
+  EXPECT_EQ(FromUtf8(std::string("a\0\x7f", 3)), std::u16string(u"a\0\x7f", 3));
+  EXPECT_EQ(ToUtf8(std::u16string(u"a\0\x7f", 3)), std::string("a\0\x7f", 3));
+  EXPECT_EQ(FromUtf8("\x7f\xc2\x80"), u"\x7f\x80");
+  EXPECT_EQ(ToUtf8(u"\x7f\x80"), "\x7f\xc2\x80");
+  EXPECT_EQ(ToUtf8(std::u16string(1, u'\xD800')), "\xef\xbf\xbd");
+}
+
 TEST(Text, MalformedUtf8BecomesReplacementCharacter) {
   EXPECT_EQ(FromUtf8("a\xff" "b"), u"a\uFFFDb");
 }
@@ -19,6 +28,9 @@ TEST(Text, TrimRemovesWhiteSpaceAtBothEndsOnly) {
   EXPECT_EQ(Trim(u" \t a b \r\n"), u"a b");
   EXPECT_EQ(Trim(u""), u"");
   EXPECT_EQ(Trim(u"   "), u"");
+  EXPECT_EQ(Trim(u"\u00a0\u3000x\u2028"), u"x");  // Unicode white space too
+  EXPECT_EQ(Trim(u"\x1c x \x1f"), u"\x1c x \x1f");  // separators that are no white space
+  EXPECT_EQ(TrimView(u"  Ctrl "), u"Ctrl");
 }
 
 TEST(Text, CaseRulesAreLocaleIndependent) {

@@ -379,3 +379,29 @@ TEST(QuickButtonSetName, RefusesNamesThatLeaveTheFolder) {
   ASSERT_EQ(pelorn::QuickButtonSetFilePath(u"/q/", u"My set..v2", out), 1);
   EXPECT_EQ(out, u"/q/My set..v2.qbl");
 }
+
+// The description is what follows the last ";" of a legacy body, wherever in a long body it
+// stands: near the start, in the middle, at the very end, or nowhere.
+TEST(QuickCommandList, LegacyDescriptionIsCutAtTheLastSemicolonOfALongBody) {
+  const std::string filler(1000, 'x');
+  struct Case { std::string body; std::u16string text, description; };
+  const Case cases[] = {
+      {"a;b" + filler, u"a", u"b" + FromUtf8(filler)},
+      {filler + ";" + filler.substr(0, 5), FromUtf8(filler), u"xxxxx"},
+      {filler.substr(0, 7) + ";one;" + filler.substr(0, 3), FromUtf8(filler.substr(0, 7)) + u";one",
+       u"xxx"},
+      {filler + ";", FromUtf8(filler), u""},
+      {";" + filler, u"", FromUtf8(filler)},
+      {filler, FromUtf8(filler), u""},
+  };
+  for (const Case& c : cases) {
+    const std::string path = pelorn::test::WriteTextFile(
+        TestRoot() + "/long.qbl",
+        "[Info]\nVersion=7.5\nCount=1\n[QuickButton]\nButton_0=Long\\n[1]" + c.body + "\n");
+    CQuickCommandList list;
+    ASSERT_EQ(list.Load(FromUtf8(path)), 1);
+    ASSERT_EQ(list.GetCount(), 1);
+    EXPECT_EQ(list.FindIndex(0)->m_strText, c.text) << &c - cases;
+    EXPECT_EQ(list.FindIndex(0)->m_strDescription, c.description) << &c - cases;
+  }
+}

@@ -144,3 +144,24 @@ TEST(QuickCommand, NumbersAreReadAsTheirTextInTextMembers) {
   EXPECT_EQ(c.m_nType, 2);
   EXPECT_EQ(c.m_nID, 4294967295u);
 }
+
+TEST(QuickCommand, MembersAreFoundByTheirExactNamesOnly) {
+  CQuickCommand c = FilledRecord();
+  c.Deserialize(u"{\"Label\": \"upper\", \"label\\u0000x\": \"nul\", \"labels\": \"more\", "
+                u"\"extra\": [1, {\"label\": \"inner\"}], \"text\": \"a\\u0000b\", \"type\": 1}");
+  EXPECT_EQ(c.m_strLabel, u"");  // none of the look-alikes is "label"
+  EXPECT_EQ(c.m_strText, std::u16string(u"a\0b", 3));
+  EXPECT_EQ(c.m_nType, 1);
+  EXPECT_EQ(c.m_nIcon, 0);
+  EXPECT_EQ(c.m_nID, 0u);
+}
+
+TEST(QuickCommand, ATextAfterARefusedOneIsReadInFull) {
+  CQuickCommand c;
+  c.Deserialize(std::u16string(5000, u'['));  // refused by the reader's nesting limit
+  c.Deserialize(u"{\"type\": 1");              // refused: not closed
+  c.Deserialize(u"{\"type\": 4, \"textFile\": \"/n\\u00e9.txt\", \"visible\": true}");
+  EXPECT_EQ(c.m_nType, 4);
+  EXPECT_EQ(c.m_strTextFile, u"/n\u00e9.txt");
+  EXPECT_EQ(c.m_bVisible, 1);
+}
