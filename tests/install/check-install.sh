@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds a separate project against an installed PelornLib with
 # find_package(PelornLib CONFIG REQUIRED) (and its core program through pkg-config) and runs
-# it and the installed pelornctl, all
-# without LD_LIBRARY_PATH (installed programs find their libraries relative to themselves).
+# it and the installed pelornctl, all without LD_LIBRARY_PATH (installed programs find their
+# libraries relative to themselves); the packages, which install under /usr without RUNPATH,
+# are checked with lintian and their programs run with the unpacked library folder given.
 # The project also compiles our headers beside X11's, before and after them; the installed
 # headers are checked for names spelled like X11 macros and for test hooks
 # (check-public-names.sh).
@@ -53,6 +54,27 @@ if [[ "${1:-}" == --package ]]; then
   root="$scratch/root"
   usr="$root/usr"
   what="the unpacked .deb packages"
+  # What a Debian maintainer would be told: lintian, pedantic; any error fails the check. The
+  # warnings left are named in docs/architecture.md with their reasons.
+  command -v lintian >/dev/null ||
+    { echo "check-install: lintian is missing (./run check-install --package installs it)" >&2; exit 1; }
+  lintian --pedantic --fail-on error --suppress-tags running-with-root-privileges "$packages"/*.deb >&2 ||
+    { echo "check-install: lintian reports errors in the packages (above)" >&2; exit 1; }
+  # Nothing installed under /usr carries a RUNPATH: the dynamic linker finds the libraries in
+  # the system's library folder. Here they are unpacked elsewhere, so the programs below are
+  # told where (only this check needs that).
+  while IFS= read -r -d '' elf; do
+    if readelf -d "$elf" 2>/dev/null | grep -qE '\((RUNPATH|RPATH)\)'; then
+      echo "check-install: ${elf#"$root"} carries a RUNPATH" >&2; exit 1
+    fi
+  done < <(find "$usr/bin" "$usr/lib" -type f \( -perm -u+x -o -name '*.so*' \) -print0)
+  export LD_LIBRARY_PATH="$(dirname "$(find "$usr/lib" -name 'libpelorn.so.0' -print -quit)")"
+  # The manual pages are there and render without a warning.
+  for page in pelornctl pelorn-demo; do
+    [[ -f "$usr/share/man/man1/$page.1.gz" ]] || { echo "check-install: no manual page $page(1)" >&2; exit 1; }
+    warnings="$(MANWIDTH=80 man --warnings -l "$usr/share/man/man1/$page.1.gz" 2>&1 >/dev/null)"
+    [[ -z "$warnings" ]] || { echo "check-install: $page(1): $warnings" >&2; exit 1; }
+  done
 else
   build="${1:-build-test}"
   root=""
@@ -79,8 +101,9 @@ for lib in "$usr"/lib*/libpelorn*.so.* "$usr"/lib/*/libpelorn*.so.*; do
   fi
 done
 
-# The programs run in a home of their own and find their libraries without help.
-unset LD_LIBRARY_PATH XDG_CONFIG_HOME XDG_STATE_HOME XDG_DATA_HOME XDG_CACHE_HOME
+# The programs run in a home of their own; an install finds its libraries without help.
+if [[ -z "$root" ]]; then unset LD_LIBRARY_PATH; fi
+unset XDG_CONFIG_HOME XDG_STATE_HOME XDG_DATA_HOME XDG_CACHE_HOME
 export HOME="$scratch/home"
 mkdir -p "$HOME"
 "$usr/bin/pelornctl" paths >/dev/null
