@@ -58,7 +58,7 @@ if [[ "${1:-}" == --package ]]; then
   # warnings left are named in docs/architecture.md with their reasons.
   command -v lintian >/dev/null ||
     { echo "check-install: lintian is missing (./run check-install --package installs it)" >&2; exit 1; }
-  lintian --pedantic --fail-on error --suppress-tags running-with-root-privileges "$packages"/*.deb >&2 ||
+  lintian --pedantic --fail-on error "$packages"/*.deb >&2 ||
     { echo "check-install: lintian reports errors in the packages (above)" >&2; exit 1; }
   # Nothing installed under /usr carries a RUNPATH: the dynamic linker finds the libraries in
   # the system's library folder. Here they are unpacked elsewhere, so the programs below are
