@@ -1,5 +1,5 @@
-// Every Help button and F1 of the options pages and dialogs opens a help page that is shipped,
-// at its own topic; a topic without a page tells the person so.
+// Every Help button and F1 of the options pages and the dialogs with help opens a help page
+// that is shipped, at its own topic; a topic without a page tells the person so.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include <pelorn/file_manager/FileManagerIgnoreDlg.h>
 #include <pelorn/options_dialog/OptsAdvancedPage.h>
 #include <pelorn/options_dialog/OptsGeneralPage.h>
 #include <pelorn/options_dialog/OptsHistoryClearDlg.h>
@@ -18,6 +19,8 @@
 #include <pelorn/platform/Launcher.h>
 #include <pelorn/platform/MessageBox.h>
 #include <pelorn/platform/Text.h>
+#include <pelorn/web_search/WebSearchEngineEditDlg.h>
+#include <pelorn/web_search/WebSearchEngineManageDlg.h>
 
 #include "support/RecordingLauncher.h"
 #include "support/TestEnvironment.h"
@@ -51,6 +54,10 @@ TEST(HelpPages, EveryPageAndDialogOpensItsOwnShippedPage) {
   COptsUpdatePage update;
   COptsAdvancedPage advanced;
   COptsHistoryClearDlg history;
+  CWebSearchEngineManageDlg engines;
+  CWebSearchEngineEditDlg engine;
+  CFileManagerIgnoreDlg ignoreList;
+  CFileManagerIgnoreAddDlg ignoreEntry;
   const std::vector<Topic> topics = {
       {"General", general.m_strHelpSection, general.m_strHelpTopic, "9/1.html"},
       {"Keyboard and mouse", keyboard.m_strHelpSection, keyboard.m_strHelpTopic, "9/3.html"},
@@ -60,6 +67,10 @@ TEST(HelpPages, EveryPageAndDialogOpensItsOwnShippedPage) {
       {"Update", update.m_strHelpSection, update.m_strHelpTopic, "9/8.html"},
       {"Advanced", advanced.m_strHelpSection, advanced.m_strHelpTopic, "9/9.html"},
       {"Clear histories", history.m_strHelpSection, history.m_strHelpTopic, "9/2.html"},
+      {"Search engines", engines.m_strHelpSection, engines.m_strHelpTopic, "9/search-engines.html"},
+      {"Search engine", engine.m_strHelpSection, engine.m_strHelpTopic, "9/search-engines.html"},
+      {"Ignore list", ignoreList.m_strHelpSection, ignoreList.m_strHelpTopic, "9/ignore-list.html"},
+      {"Ignore entry", ignoreEntry.m_strHelpSection, ignoreEntry.m_strHelpTopic, "9/ignore-list.html"},
   };
   const std::string tree = pelorn::test::TestRoot() + "/home/.local/share/doc/pelorn/help/";
   for (const Topic& t : topics) {
