@@ -60,6 +60,20 @@ if [[ "${1:-}" == --package ]]; then
     { echo "check-install: lintian is missing (./run check-install --package installs it)" >&2; exit 1; }
   lintian --pedantic --fail-on error "$packages"/*.deb >&2 ||
     { echo "check-install: lintian reports errors in the packages (above)" >&2; exit 1; }
+  # Installed-Size is what the package takes: at least its bytes in KiB, at most one KiB more
+  # for every file, folder and link (rounding).
+  for deb in "$packages"/*.deb; do
+    tree="$scratch/size/$(basename "$deb")"
+    mkdir -p "$tree"
+    dpkg-deb -x "$deb" "$tree"
+    bytes="$(find "$tree" -mindepth 1 -type f -printf '%s\n' | awk '{ s += $1 } END { print s + 0 }')"
+    entries="$(find "$tree" -mindepth 1 | wc -l)"
+    size="$(dpkg-deb -f "$deb" Installed-Size)"
+    if (( size * 1024 < bytes || size > (bytes + 1023) / 1024 + entries )); then
+      echo "check-install: $(basename "$deb") says Installed-Size $size KiB for $bytes bytes in $entries entries" >&2
+      exit 1
+    fi
+  done
   # Nothing installed under /usr carries a RUNPATH: the dynamic linker finds the libraries in
   # the system's library folder. Here they are unpacked elsewhere, so the programs below are
   # told where (only this check needs that).
