@@ -19,6 +19,7 @@
 #include <pelorn/platform/Launcher.h>
 #include <pelorn/platform/MessageBox.h>
 #include <pelorn/platform/Text.h>
+#include <pelorn/quick_commands/KeyCustomizeDlg.h>
 #include <pelorn/web_search/WebSearchEngineEditDlg.h>
 #include <pelorn/web_search/WebSearchEngineManageDlg.h>
 
@@ -58,6 +59,7 @@ TEST(HelpPages, EveryPageAndDialogOpensItsOwnShippedPage) {
   CWebSearchEngineEditDlg engine;
   CFileManagerIgnoreDlg ignoreList;
   CFileManagerIgnoreAddDlg ignoreEntry;
+  CKeyCustomizeDlg quickButton(u"", u"", u"", u"", 1, 0);
   const std::vector<Topic> topics = {
       {"General", general.m_strHelpSection, general.m_strHelpTopic, "9/1.html"},
       {"Keyboard and mouse", keyboard.m_strHelpSection, keyboard.m_strHelpTopic, "9/3.html"},
@@ -71,6 +73,8 @@ TEST(HelpPages, EveryPageAndDialogOpensItsOwnShippedPage) {
       {"Search engine", engine.m_strHelpSection, engine.m_strHelpTopic, "9/search-engines.html"},
       {"Ignore list", ignoreList.m_strHelpSection, ignoreList.m_strHelpTopic, "9/ignore-list.html"},
       {"Ignore entry", ignoreEntry.m_strHelpSection, ignoreEntry.m_strHelpTopic, "9/ignore-list.html"},
+      {"Quick button and key", quickButton.m_strHelpSection, quickButton.m_strHelpTopic,
+       "9/quick-commands.html"},
   };
   const std::string tree = pelorn::test::TestRoot() + "/home/.local/share/doc/pelorn/help/";
   for (const Topic& t : topics) {
