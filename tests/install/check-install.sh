@@ -128,6 +128,12 @@ if [[ -x "$usr/bin/pelorn-demo" ]]; then
   [[ -s "$scratch/demo.png" ]] || { echo "check-install: pelorn-demo drew no picture" >&2; exit 1; }
   [[ -f "$usr/share/applications/pelorn-demo.desktop" && -f "$usr/share/icons/hicolor/scalable/apps/pelorn-demo.svg" ]] ||
     { echo "check-install: the demo's desktop entry or icon is missing" >&2; exit 1; }
+  # The help pages the dialogs open, every page the index names.
+  help="$usr/share/doc/pelorn/help"
+  [[ -f "$help/index.html" ]] || { echo "check-install: no help pages in $help" >&2; exit 1; }
+  for page in $(grep -o 'href="[^"]*\.html"' "$help/index.html" | sed 's/^href="//; s/"$//'); do
+    [[ -f "$help/$page" ]] || { echo "check-install: the help index names $page, which is missing" >&2; exit 1; }
+  done
   ran="pelornctl, pelorn-demo"
 fi
 
