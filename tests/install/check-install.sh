@@ -82,7 +82,8 @@ if [[ "${1:-}" == --package ]]; then
       echo "check-install: ${elf#"$root"} carries a RUNPATH" >&2; exit 1
     fi
   done < <(find "$usr/bin" "$usr/lib" -type f \( -perm -u+x -o -name '*.so*' \) -print0)
-  export LD_LIBRARY_PATH="$(dirname "$(find "$usr/lib" -name 'libpelorn.so.0' -print -quit)")"
+  LD_LIBRARY_PATH="$(dirname "$(find "$usr/lib" -name 'libpelorn.so.0' -print -quit)")"
+  export LD_LIBRARY_PATH
   # The manual pages are there and render without a warning.
   for page in pelornctl pelorn-demo; do
     [[ -f "$usr/share/man/man1/$page.1.gz" ]] || { echo "check-install: no manual page $page(1)" >&2; exit 1; }
@@ -131,9 +132,9 @@ if [[ -x "$usr/bin/pelorn-demo" ]]; then
   # The help pages the dialogs open, every page the index names.
   help="$usr/share/doc/pelorn/help"
   [[ -f "$help/index.html" ]] || { echo "check-install: no help pages in $help" >&2; exit 1; }
-  for page in $(grep -o 'href="[^"]*\.html"' "$help/index.html" | sed 's/^href="//; s/"$//'); do
+  while read -r page; do
     [[ -f "$help/$page" ]] || { echo "check-install: the help index names $page, which is missing" >&2; exit 1; }
-  done
+  done < <(grep -o 'href="[^"]*\.html"' "$help/index.html" | sed 's/^href="//; s/"$//')
   ran="pelornctl, pelorn-demo"
 fi
 
