@@ -60,6 +60,13 @@ if [[ "${1:-}" == --package ]]; then
     { echo "check-install: lintian is missing (./run check-install --package installs it)" >&2; exit 1; }
   lintian --pedantic --fail-on error "$packages"/*.deb >&2 ||
     { echo "check-install: lintian reports errors in the packages (above)" >&2; exit 1; }
+  # Each package's changelog names the package's own version at its top.
+  for deb in "$packages"/*.deb; do
+    name="$(dpkg-deb -f "$deb" Package)"
+    top="$(dpkg-deb --fsys-tarfile "$deb" | tar -xOf - "./usr/share/doc/$name/changelog.Debian.gz" | gzip -dc | head -n 1)"
+    [[ "$top" == *"($(dpkg-deb -f "$deb" Version))"* ]] ||
+      { echo "check-install: $(basename "$deb"): its changelog begins \"$top\", not with its version" >&2; exit 1; }
+  done
   # Installed-Size is what the package takes: at least its bytes in KiB, at most one KiB more
   # for every file, folder and link (rounding).
   for deb in "$packages"/*.deb; do
