@@ -8,6 +8,9 @@
 #include <unicode/coll.h>
 #include <unicode/locid.h>
 
+#define PCRE2_CODE_UNIT_WIDTH 16
+#include <pcre2.h>
+
 #include <QCollator>
 #include <QString>
 
@@ -201,6 +204,56 @@ void BenchListingFloor(benchmark::State& state) {
   }
 }
 
+// --- Many ignore rules ------------------------------------------------------------------------
+
+// 200 rules of the common kind (an extension, a whole name) over the names of a listing.
+std::vector<pelorn::IgnoreEntry> ManyRules() {
+  std::vector<pelorn::IgnoreEntry> rules;
+  for (int i = 0; i < 200; ++i) {
+    const std::u16string n = pelorn::FromUtf8(std::to_string(i));
+    rules.push_back({i % 2 ? u"\\.x" + n + u"$" : u"^build" + n + u"$", true, i % 3 == 0});
+  }
+  return rules;
+}
+
+void BenchManyRules(benchmark::State& state) {
+  const pelorn::IgnoreRules rules(ManyRules());
+  for (auto _ : state) {
+    int hidden = 0;
+    for (const Generated& e : Entries()) hidden += rules.Matches(e.name);
+    benchmark::DoNotOptimize(hidden);
+  }
+}
+
+// The peer: the same rules with PCRE2 itself, each compiled (and JIT-compiled) once and tried
+// in turn on every name.
+void BenchManyRulesOneByOne(benchmark::State& state) {
+  std::vector<pcre2_code*> codes;
+  for (const pelorn::IgnoreEntry& rule : ManyRules()) {
+    int error = 0;
+    PCRE2_SIZE offset = 0;
+    pcre2_code* code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(rule.text.data()), rule.text.size(),
+                                     PCRE2_UTF | (rule.sensitive ? 0 : PCRE2_CASELESS), &error, &offset, nullptr);
+    pcre2_jit_compile(code, PCRE2_JIT_COMPLETE);
+    codes.push_back(code);
+  }
+  pcre2_match_data* data = pcre2_match_data_create(1, nullptr);
+  for (auto _ : state) {
+    int hidden = 0;
+    for (const Generated& e : Entries()) {
+      for (pcre2_code* code : codes) {
+        if (pcre2_match(code, reinterpret_cast<PCRE2_SPTR>(e.name.data()), e.name.size(), 0, 0, data, nullptr) >= 0) {
+          ++hidden;
+          break;
+        }
+      }
+    }
+    benchmark::DoNotOptimize(hidden);
+  }
+  pcre2_match_data_free(data);
+  for (pcre2_code* code : codes) pcre2_code_free(code);
+}
+
 // --- A catastrophic pattern --------------------------------------------------------------------
 
 void BenchCatastrophic(benchmark::State& state) {
@@ -225,12 +278,15 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("strverscmp/100k", BenchStrverscmp)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("listing/100k", BenchListing)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("listing_floor/100k", BenchListingFloor)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("ignore_rules/200_rules_100k", BenchManyRules)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("rule_by_rule/200_rules_100k", BenchManyRulesOneByOne)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("catastrophic/10k_names", BenchCatastrophic)->Unit(benchmark::kMillisecond);
   benchmark::Initialize(&argc, argv);
   pelorn::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.PrintRatios("natural_sort", {"std_sort", "icu_collator", "QCollator", "strverscmp"}, {"100k"});
   reporter.PrintRatios("listing", {"listing_floor"}, {"100k"});
+  reporter.PrintRatios("ignore_rules", {"rule_by_rule"}, {"200_rules_100k"});
   benchmark::Shutdown();
   return 0;
 }

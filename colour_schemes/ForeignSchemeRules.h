@@ -10,11 +10,19 @@
 #include <pelorn/colour_schemes/ColorRecord.h>
 #include <pelorn/colour_schemes/ForeignSchemes.h>
 
+namespace Json {
+class Value;
+}
+
 namespace pelorn::foreign {
 
 // One format key for each of the 19 slots (ColorKeys.h order); null where the format has
 // no key for the slot (bold text in most of them).
 using SlotKeys = std::array<const char*, kColorSlotCount>;
+
+// `text` in double quotes for a message, cut after 200 characters (a damaged file's line may
+// be megabytes long): "abc", or "first 200 characters..." (123456 bytes).
+std::string QuotedExcerpt(std::string_view text);
 
 // The value of a hexadecimal digit (either case), or -1 for any other character.
 int HexDigit(char c);
@@ -48,6 +56,15 @@ std::u16string SchemeNameFrom(std::string_view text, const std::u16string& fallb
 bool LooksLikePropertyList(std::string_view text);
 ForeignSchemes ReadITermColors(std::string_view text, const std::u16string& fallbackName);
 bool LooksLikeJson(std::string_view text);
+// The mark of this library's exports, and where each format keeps it.
+inline constexpr char kExporterMark[] = "PelornLib";
+inline constexpr char kJsonExporterKey[] = "exporter";
+inline constexpr std::string_view kXResourcesExportLine = "! Exported by PelornLib";
+// Whether the JSON text's root object bears the mark.
+bool IsOwnJsonExport(std::string_view text);
+// One JSON value and nothing after it. False with the reason (the reader's first error, or
+// nesting deeper than its limit) otherwise; never throws.
+bool ParseOneJsonValue(std::string_view text, Json::Value& root, std::string& why);
 ForeignSchemes ReadJsonSchemes(std::string_view text, const std::u16string& fallbackName);
 bool LooksLikeKonsole(std::string_view text);
 ForeignSchemes ReadKonsoleScheme(std::string_view text, const std::u16string& fallbackName);

@@ -92,9 +92,12 @@ ForeignSchemes ParseForeignSchemes(std::string_view text, SchemeFormat format,
   return result;
 }
 
+// Scheme files are a few kilobytes; a whole settings file holding schemes stays far below.
+constexpr std::size_t kMostForeignSchemeFileBytes = 8u << 20;
+
 ForeignSchemes ReadForeignSchemeFile(const std::u16string& path, SchemeFormat format) {
   std::string bytes, why;
-  switch (ReadFileBytes(ToUtf8(path), bytes, &why)) {
+  switch (ReadFileBytes(ToUtf8(path), bytes, &why, kMostForeignSchemeFileBytes)) {
     case FileReadResult::Missing: return Refused("no such file");
     case FileReadResult::Failed: return Refused("cannot be read: " + why);
     case FileReadResult::Ok: break;
@@ -104,7 +107,30 @@ ForeignSchemes ReadForeignSchemeFile(const std::u16string& path, SchemeFormat fo
   return ParseForeignSchemes(ToUtf8(text), format, FileStem(path));
 }
 
+bool IsOwnForeignExport(std::string_view text, SchemeFormat format) {
+  if (ParseForeignSchemes(text, format, u"x").schemes.empty()) return false;
+  if (format == SchemeFormat::JsonScheme) return foreign::IsOwnJsonExport(text);
+  if (format == SchemeFormat::XResources) {
+    const std::string_view first = text.substr(0, text.find('\n'));
+    return foreign::TrimBlanks(first.substr(0, first.find_last_not_of('\r') + 1)) ==
+           foreign::kXResourcesExportLine;
+  }
+  return false;
+}
+
 namespace foreign {
+
+std::string QuotedExcerpt(std::string_view text) {
+  constexpr std::size_t kMostCharacters = 200;
+  std::size_t end = 0, characters = 0;
+  while (end < text.size() && characters < kMostCharacters) {
+    ++end;
+    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+    ++characters;
+  }
+  if (end == text.size()) return "\"" + std::string(text) + "\"";
+  return "\"" + std::string(text.substr(0, end)) + "...\" (" + std::to_string(text.size()) + " bytes)";
+}
 
 std::string_view TrimBlanks(std::string_view text) {
   const size_t first = text.find_first_not_of(" \t");
@@ -163,7 +189,7 @@ std::u16string SchemeNameFrom(std::string_view text, const std::u16string& fallb
   }
   while (!name.empty() && name.front() == u'.') name.erase(0, 1);
   name = Trim(name);
-  return name.empty() || !IsSafeSchemeName(name) ? fallback : name;
+  return name.empty() || !IsNewSchemeName(name) ? fallback : name;
 }
 
 }  // namespace foreign

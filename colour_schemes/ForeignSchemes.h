@@ -56,5 +56,10 @@ PELORN_API std::string FormatJsonSchemes(const std::vector<CTermColors>& schemes
 // X resources of one scheme ("*.foreground: #rrggbb" ...; the bold text colour as
 // "*.colorBD"), headed by a comment line with the scheme's name.
 PELORN_API std::string FormatXResources(const CTermColors& scheme);
+// Whether `text` is an export FormatJsonSchemes or FormatXResources wrote (`format` says
+// which): it bears their mark ("exporter": "PelornLib" in the JSON root, the first line
+// "! Exported by PelornLib" in X resources) and reads as schemes of that format. Only such a
+// file is replaced by another export without asking.
+PELORN_API bool IsOwnForeignExport(std::string_view text, SchemeFormat format);
 
 }  // namespace pelorn

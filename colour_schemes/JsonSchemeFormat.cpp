@@ -57,6 +57,14 @@ std::string ReadObject(const Json::Value& object, const std::u16string& fallback
 
 }  // namespace
 
+bool IsOwnJsonExport(std::string_view text) {
+  Json::Value root;
+  std::string why;
+  if (!ParseOneJsonValue(text, root, why) || !root.isObject()) return false;
+  const Json::Value* mark = root.find(kJsonExporterKey, kJsonExporterKey + std::char_traits<char>::length(kJsonExporterKey));
+  return mark && mark->isString() && mark->asString() == kExporterMark;
+}
+
 bool LooksLikeJson(std::string_view text) {
   // An array of objects; a "[" alone would be an ini section.
   size_t first = text.find_first_not_of(" \t\r\n");
@@ -65,14 +73,27 @@ bool LooksLikeJson(std::string_view text) {
   return first != std::string_view::npos && text[first] == '{';
 }
 
+bool ParseOneJsonValue(std::string_view text, Json::Value& root, std::string& why) {
+  Json::CharReaderBuilder builder;
+  builder["failIfExtra"] = true;  // data after the first value: not one JSON document
+  const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+  std::string errors;
+  try {
+    if (reader->parse(text.data(), text.data() + text.size(), &root, &errors)) return true;
+  } catch (const std::exception&) {  // nested deeper than the reader's stack limit
+    why = "nested too deep";
+    return false;
+  }
+  why = std::string(TrimBlanks(errors.substr(0, errors.find('\n'))));
+  return false;
+}
+
 ForeignSchemes ReadJsonSchemes(std::string_view text, const std::u16string& fallbackName) {
   ForeignSchemes result;
   Json::Value root;
-  std::string errors;
-  const std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
-  if (!reader->parse(text.data(), text.data() + text.size(), &root, &errors)) {
-    std::string first = errors.substr(0, errors.find('\n'));
-    result.error = "not JSON (" + std::string(TrimBlanks(first)) + ")";
+  std::string why;
+  if (!ParseOneJsonValue(text, root, why)) {
+    result.error = "not JSON (" + why + ")";
     return result;
   }
   Json::Value list;
@@ -124,6 +145,7 @@ std::string FormatJsonSchemes(const std::vector<CTermColors>& schemes) {
   } else {
     root["schemes"] = objects;
   }
+  root[foreign::kJsonExporterKey] = foreign::kExporterMark;
   return Json::writeString(Json::StreamWriterBuilder(), root) + "\n";
 }
 

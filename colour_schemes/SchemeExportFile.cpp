@@ -10,6 +10,8 @@ namespace pelorn {
 namespace {
 
 constexpr char16_t kNamesSection[] = u"Names";
+constexpr char16_t kExporterKey[] = u"Exporter";
+constexpr char16_t kExporterMark[] = u"PelornLib";
 
 // The i of a key that the text "name%d" formats for some i >= 0, or -1.
 int NameKeyIndex(const std::u16string& key) {
@@ -48,10 +50,15 @@ std::vector<std::u16string> ReadExportNames(const CIniFile& ini) {
 }
 
 void WriteExportNames(CIniFile& ini, const std::vector<std::u16string>& names) {
+  ini.SetValue(kNamesSection, kExporterKey, kExporterMark);
   ini.SetValue(kNamesSection, u"count", static_cast<int>(names.size()));
   for (size_t i = 0; i < names.size(); ++i) {
     ini.SetValue(kNamesSection, NameKey(static_cast<int>(i)), names[i]);
   }
+}
+
+bool IsOwnExportFile(const CIniFile& ini) {
+  return ini.GetValue(kNamesSection, kExporterKey, u"") == kExporterMark;
 }
 
 }  // namespace pelorn

@@ -12,14 +12,14 @@ namespace pelorn {
 namespace {
 
 const DefaultStrings kStrings{
-    {IDS_SCHEME_IMPORT_TITLE, u"Import Color Schemes"},
+    {IDS_SCHEME_IMPORT_TITLE, u"Import Colour Schemes"},
     {IDS_SCHEME_IMPORT_FILTER,
-     u"Color Schemes|*.scs;*.pcs;*.itermcolors;*.json;*.colorscheme;*.Xresources;*.xresources;*.Xdefaults;"
+     u"Colour Schemes|*.scs;*.pcs;*.itermcolors;*.json;*.colorscheme;*.Xresources;*.xresources;*.Xdefaults;"
      u"*.yaml;*.yml|"
-     u"Pelorn Color Schemes (*.scs, *.pcs)|*.scs;*.pcs|"
+     u"Pelorn Colour Schemes (*.scs, *.pcs)|*.scs;*.pcs|"
      u"Property Lists (*.itermcolors)|*.itermcolors|"
      u"JSON Schemes (*.json)|*.json|"
-     u"Color Scheme Files (*.colorscheme)|*.colorscheme|"
+     u"Colour Scheme Files (*.colorscheme)|*.colorscheme|"
      u"X Resources|*.Xresources;*.xresources;*.Xdefaults|"
      u"base16 Schemes (*.yaml, *.yml)|*.yaml;*.yml|"
      u"All Files (*.*)|*.*||"},

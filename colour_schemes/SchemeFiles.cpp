@@ -39,8 +39,9 @@ CreateResult CreateFileNoReplace(const std::u16string& target, std::string_view 
   const size_t slash = path.rfind('/');
   const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
   const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-  // The name pattern of the library's other temporary files, so that the next locked
-  // writer in the folder removes one a killed process left behind.
+  // The name pattern of the library's other temporary files, so that a killed process's one
+  // is removed by the next writer in the folder, this one among them.
+  RemoveIdleTemporaryFiles(path);
   std::string temp = folder + "/." + name + ".tmp-XXXXXX";
   const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) return CreateResult::Failed;
@@ -64,7 +65,7 @@ CreateResult CreateFileNoReplace(const std::u16string& target, std::string_view 
 
 int CopyFileNoReplace(const std::u16string& source, const std::u16string& target) {
   std::string bytes;
-  if (ReadFileBytes(ToUtf8(source), bytes) != FileReadResult::Ok) return 0;
+  if (ReadSettingsFileBytes(ToUtf8(source), bytes) != FileReadResult::Ok) return 0;
   return CreateFileNoReplace(target, bytes) == CreateResult::Created ? 1 : 0;
 }
 

@@ -94,7 +94,7 @@ void CSchemeImportDlg::OnOK() {
     const std::u16string name = pelorn::Trim(text);
     if (name.empty()) return RefuseName(IDS_NAME_NEEDED);
     if (m_pList && m_pList->Find(name) >= 0) return RefuseName(IDS_NAME_IN_USE);
-    if (!pelorn::IsSafeSchemeName(name)) return RefuseName(0);
+    if (!pelorn::IsNewSchemeName(name)) return RefuseName(0);
     m_strName = name;
   }
   EndDialog(IDOK);

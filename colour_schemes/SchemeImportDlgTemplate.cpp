@@ -9,14 +9,14 @@
 namespace {
 
 const pelorn::DefaultStrings kStrings{
-    {CSchemeImportDlg::IDS_PROMPT, u"A color scheme named \"XXX\" already exists. What do you want to do with "
+    {CSchemeImportDlg::IDS_PROMPT, u"A colour scheme named \"XXX\" already exists. What do you want to do with "
                     u"the scheme being imported?"},
-    {CSchemeImportDlg::IDS_NAME_NEEDED, u"Please enter a name for the color scheme."},
-    {CSchemeImportDlg::IDS_NAME_IN_USE, u"A color scheme of that name already exists. Please enter another name."},
+    {CSchemeImportDlg::IDS_NAME_NEEDED, u"Please enter a name for the colour scheme."},
+    {CSchemeImportDlg::IDS_NAME_IN_USE, u"A colour scheme of that name already exists. Please enter another name."},
 };
 
 const pelorn::ui::DialogTemplate kTemplate{
-    CSchemeImportDlg::IDD, u"Import Color Scheme", [](CTemplateBuilder& b) {
+    CSchemeImportDlg::IDD, u"Import Colour Scheme", [](CTemplateBuilder& b) {
       QLabel* prompt =
           b.Static(CSchemeImportDlg::IDC_IMPORT_PROMPT, AfxLoadString(CSchemeImportDlg::IDS_PROMPT));
       prompt->setWordWrap(true);

@@ -1,5 +1,7 @@
 #include <pelorn/colour_schemes/TermColorList.h>
 
+#include <pelorn/colour_schemes/SchemeImportLimit.h>
+
 #include <pelorn/colour_schemes/BuiltinSchemes.h>
 #include <pelorn/colour_schemes/SchemeExportFile.h>
 #include <pelorn/colour_schemes/SchemeImportPrompt.h>
@@ -118,7 +120,7 @@ void CTermColorList::Refresh() {
   ReadSchemeFolder();
   const std::u16string infoPath = pelorn::SchemeInfoPath();
   std::string bytes;
-  switch (pelorn::ReadFileBytes(pelorn::ToUtf8(infoPath), bytes)) {
+  switch (pelorn::ReadSettingsFileBytes(pelorn::ToUtf8(infoPath), bytes)) {
     case pelorn::FileReadResult::Missing: break;
     case pelorn::FileReadResult::Failed:
       // The folder's version is unknown: an upgrade could add schemes the user removed, and
@@ -213,12 +215,21 @@ unsigned int CTermColorList::New() {
 
 int CTermColorList::Copy(unsigned int index) {
   const CTermColors source = GetColors(index);
-  std::u16string name = source.Name() + u" (2)";
-  while (Find(name) >= 0) name += u" (2)";
-  std::u16string from, to;
-  if (!pelorn::SchemeFilePath(source.Name(), from) || !pelorn::SchemeFilePath(name, to) ||
-      !pelorn::CopyFileNoReplace(from, to)) {
+  std::u16string from;
+  std::string bytes;
+  if (!pelorn::SchemeFilePath(source.Name(), from) ||
+      pelorn::ReadSettingsFileBytes(pelorn::ToUtf8(from), bytes) != pelorn::FileReadResult::Ok)
     return -1;
+  // The copy is created exclusively: a name another process took meanwhile is passed over
+  // for the next one, as New does; a name too long for a file ends the search.
+  std::u16string name = source.Name() + u" (2)";
+  for (int tries = 0;; ++tries, name += u" (2)") {
+    if (Find(name) >= 0) continue;
+    std::u16string to;
+    if (tries >= kMaxNewSchemeTries || !pelorn::SchemeFilePath(name, to)) return -1;
+    const pelorn::CreateResult created = pelorn::CreateFileNoReplace(to, bytes);
+    if (created == pelorn::CreateResult::Failed) return -1;
+    if (created == pelorn::CreateResult::Created) break;
   }
   CTermColors copy = source;
   copy.SetName(name);
@@ -249,7 +260,7 @@ void CTermColorList::SetColors(const std::u16string& name, const CTermColors& co
 }
 
 int CTermColorList::Rename(unsigned int index, const std::u16string& name) {
-  if (Find(name) >= 0 || index >= m_Schemes.size()) return 0;
+  if (Find(name) >= 0 || index >= m_Schemes.size() || !pelorn::IsNewSchemeName(name)) return 0;
   std::u16string from, to;
   if (!pelorn::SchemeFilePath(m_Schemes[index].Name(), from) ||
       !pelorn::SchemeFilePath(name, to) || !pelorn::MoveFileNoReplace(from, to)) {
@@ -314,14 +325,26 @@ int CTermColorList::ImportExportFile(const CIniFile& ini, std::u16string& name,
 int CTermColorList::ImportSchemes(const std::vector<CTermColors>& schemes, std::u16string& name,
                                   pelorn::SchemeImportPrompt& prompt) {
   int imported = 0;
+  unsigned created = 0;
+  const unsigned most = pelorn::MaxImportedSchemes();
   name = CTermColors(0u).Name();  // "New White" until a scheme is read
-  for (CTermColors colors : schemes) {
+  for (std::size_t at = 0; at < schemes.size(); ++at) {
+    CTermColors colors = schemes[at];
     const std::u16string schemeName = colors.Name();
-    if (!pelorn::IsSafeSchemeName(schemeName)) continue;  // skipped: no file may hold it
+    if (created == most && Find(schemeName) < 0) {
+      __WriteInfoAppLog(1, u"ColorScheme: the import stopped after %d new schemes, the most one "
+                           u"import creates; %d more schemes of the file are not imported",
+                        static_cast<int>(most), static_cast<int>(schemes.size() - at));
+      break;
+    }
+    if (!pelorn::IsNewSchemeName(schemeName)) continue;  // skipped: no new file may hold it
     name = schemeName;
     const int existing = Find(schemeName);
     if (existing < 0) {
-      if (AddNewScheme(colors)) ++imported;
+      if (AddNewScheme(colors)) {
+        ++imported;
+        ++created;
+      }
       continue;
     }
     std::u16string newName = schemeName;
@@ -329,10 +352,12 @@ int CTermColorList::ImportSchemes(const std::vector<CTermColors>& schemes, std::
     if (!prompt.Ask(*this, newName, action)) break;  // Cancel ends the whole import
     if (action == pelorn::kImportUnderNewName) {
       if (newName.empty() || Find(newName) >= 0) continue;
+      if (created == most) break;  // the limit was reached by the schemes before
       colors.SetName(newName);
       if (!AddNewScheme(colors)) continue;
       name = newName;
       ++imported;
+      ++created;
     } else if (action == pelorn::kImportOverwrite) {
       if (ReplaceScheme(static_cast<unsigned>(existing), colors)) ++imported;
     }

@@ -121,7 +121,8 @@ ForeignSchemes ReadXResources(std::string_view text, const std::u16string& fallb
   std::string_view name;
   ForEachLine(text, [&](std::string_view line, size_t number) {
     if (!result.error.empty()) return;
-    if (number == 1) name = HeadingName(line);
+    // The heading opens the file, after the export mark where there is one.
+    if (number <= 2 && name.empty()) name = HeadingName(line);
     ReadDefine(line, defines);
     const Resource resource = ReadResource(line);
     if (resource.slot < 0) return;
@@ -133,8 +134,8 @@ ForeignSchemes ReadXResources(std::string_view text, const std::u16string& fallb
     }
     unsigned colour = 0;
     if (!ReadXColour(value, colour)) {
-      result.error = "line " + std::to_string(number) + ": \"" + std::string(value) +
-                     "\" is not a colour (#rrggbb or rgb:rr/gg/bb)";
+      result.error = "line " + std::to_string(number) + ": " + QuotedExcerpt(value) +
+                     " is not a colour (#rrggbb or rgb:rr/gg/bb)";
       return;
     }
     slots.Set(resource.slot, colour);
@@ -155,7 +156,8 @@ std::string FormatXResources(const CTermColors& scheme) {
   for (char16_t& c : name) {
     if (c < 0x20 || c == 0x7f) c = u' ';  // the comment must stay one line
   }
-  std::string text = std::string(foreign::kNameHeading) + ToUtf8(name) + "\"\n";
+  std::string text = std::string(foreign::kXResourcesExportLine) + "\n" +
+                     std::string(foreign::kNameHeading) + ToUtf8(name) + "\"\n";
   const ColorSlots slots = scheme.GetSlots();
   for (int slot = 0; slot < kColorSlotCount; ++slot) {
     text += std::string("*.") + foreign::kXResourceSlotKeys[slot] + ": " +

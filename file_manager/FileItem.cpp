@@ -86,23 +86,40 @@ bool ReadFileItemBlock(const void* block, std::size_t size, FMFileItem& item) {
 
 }  // namespace pelorn
 
-HANDLE CopyFileItemToShMem(const std::u16string& name, sfx_attrs attrs,
-                           const std::u16string& mappingName) {
-  HANDLE handle = CreateFileMappingW(PAGE_READWRITE, sizeof(FMFileItem), mappingName);
+namespace {
+
+// Fills a new block with the entry; null (the block closed) with the message on failure.
+HANDLE FillBlock(HANDLE handle, const std::u16string& name, const sfx_attrs& attrs, std::u16string& error) {
   if (!handle) {
-    AfxMessageBox(csFmt(u"CreateFileMapping error:%d", GetLastError()), MB_OK);
+    error = csFmt(u"CreateFileMapping error:%d", GetLastError());
     return nullptr;
   }
   // One entry per block, many thousands per folder: copied in and out without a view.
   const FMFileItem block = pelorn::MakeFileItemBlock(name, attrs);
   if (!WriteMapping(handle, &block, sizeof block)) {
-    const unsigned error = GetLastError();
+    error = csFmt(u"MapViewOfFile error:%d", GetLastError());
     CloseHandle(handle);
-    AfxMessageBox(csFmt(u"MapViewOfFile error:%d", error), MB_OK);
     return nullptr;
   }
   return handle;
 }
+
+}  // namespace
+
+HANDLE CopyFileItemToShMem(const std::u16string& name, sfx_attrs attrs,
+                           const std::u16string& mappingName) {
+  std::u16string error;
+  HANDLE handle = FillBlock(CreateFileMappingW(PAGE_READWRITE, sizeof(FMFileItem), mappingName), name, attrs, error);
+  if (!handle) AfxMessageBox(error, MB_OK);
+  return handle;
+}
+
+namespace pelorn {
+HANDLE CopyFileItemToNewShMem(const std::u16string& name, const sfx_attrs& attrs, const std::u16string& prefix,
+                              std::u16string& mappingName, std::u16string& error) {
+  return FillBlock(CreateUniqueFileMapping(sizeof(FMFileItem), prefix, mappingName), name, attrs, error);
+}
+}  // namespace pelorn
 
 int CopyFileItemFromShMem(FMFileItem& item, const std::u16string& mappingName) {
   HANDLE handle = OpenFileMappingW(FILE_MAP_ALL_ACCESS, mappingName, sizeof(FMFileItem));

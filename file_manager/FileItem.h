@@ -87,6 +87,13 @@ PELORN_API HANDLE CopyFileItemToShMem(const std::u16string& name, sfx_attrs attr
 PELORN_API int CopyFileItemFromShMem(FMFileItem& item, const std::u16string& mappingName);
 
 namespace pelorn {
+// Writes one entry into a new shared block under a name nobody can foresee (`prefix` and a
+// random part, CreateUniqueFileMapping), which goes to `mappingName`. Null on failure, with
+// the message CopyFileItemToShMem would show in `error` ("CreateFileMapping error:183"): a
+// host that hands over a whole folder reports its failures once, not once per entry.
+PELORN_API HANDLE CopyFileItemToNewShMem(const std::u16string& name, const sfx_attrs& attrs,
+                                         const std::u16string& prefix, std::u16string& mappingName,
+                                         std::u16string& error);
 // The block for one entry: zero-filled, the name cut to 255 units (never between the two
 // halves of a surrogate pair) and terminated, the attributes as they are.
 PELORN_API FMFileItem MakeFileItemBlock(const std::u16string& name, const sfx_attrs& attrs);

@@ -102,6 +102,7 @@ void FileListModel::SetCurrentFolder(const std::u16string& path) {
 
 void FileListModel::BeginListing(ListingSettings settings) {
   m_settings = std::move(settings);
+  m_ignoreBudget = IgnoreMatchBudget(m_settings.ignoreBudget);
   m_dates = std::make_unique<ListingDateFormatter>();
 }
 
@@ -115,6 +116,10 @@ void FileListModel::BuildTexts(FileListRow& row) const {
   row.texts[kColumnOwner] = data.m_strOwner;
 }
 
+std::u16string FileListModel::IgnoreNotice() const {
+  return m_settings.ignore ? m_ignoreBudget.Notice(*m_settings.ignore) : std::u16string();
+}
+
 int FileListModel::AddEntry(const std::u16string& name, const sfx_attrs& attrs, EntryRefusal* why) {
   auto refuse = [why](EntryRefusal reason) {
     if (why) *why = reason;
@@ -123,7 +128,8 @@ int FileListModel::AddEntry(const std::u16string& name, const sfx_attrs& attrs, 
   if (!IsListableName(name)) return refuse(EntryRefusal::UnlistableName);
   if (!name.empty()) {
     if (name[0] == u'.' && !m_settings.showHidden) return refuse(EntryRefusal::Hidden);
-    if (m_settings.ignore && m_settings.ignore->Matches(name)) return refuse(EntryRefusal::Ignored);
+    if (m_settings.ignore && m_settings.ignore->FirstMatch(name, m_ignoreBudget) >= 0)
+      return refuse(EntryRefusal::Ignored);
   }
   if (why) *why = EntryRefusal::NotRefused;
   return InsertRecord(Count(), MakeRemoteFileData(name, attrs));

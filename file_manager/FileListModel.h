@@ -59,6 +59,7 @@ struct FileListRow {
 struct ListingSettings {
   bool showHidden = true;
   std::shared_ptr<const IgnoreRules> ignore;  // null: no rules
+  std::uint64_t ignoreBudget = IgnoreMatchBudget::kDefault;  // the search work of all its names
 };
 
 enum class EntryRefusal { NotRefused, UnlistableName, Hidden, Ignored };
@@ -78,6 +79,9 @@ class PELORN_API FileListModel {
   // The settings the next entries are added with; a new date formatter for the listing.
   void BeginListing(ListingSettings settings);
   const ListingSettings& Settings() const { return m_settings; }
+  // What the ignore rules could not do in this listing (its budget spent, a rule too complex
+  // for a name), in one sentence for the user; empty when they did all.
+  std::u16string IgnoreNotice() const;
   // Adds an entry at the end; its row index, or -1 when it is not shown (`why` says why).
   int AddEntry(const std::u16string& name, const sfx_attrs& attrs, EntryRefusal* why = nullptr);
   // The record of a ready entry at `row` (clamped to the end); its row index.
@@ -126,6 +130,7 @@ class PELORN_API FileListModel {
   bool m_bFolderShown = false;
   ListingSettings m_settings;
   std::unique_ptr<ListingDateFormatter> m_dates;
+  IgnoreMatchBudget m_ignoreBudget;
   int m_nLookupCursor = 0;
 };
 

@@ -6,6 +6,7 @@
 #include <pelorn/platform/ResourceModule.h>
 #include <pelorn/platform/Text.h>
 #include <pelorn/platform/ui/AppScale.h>
+#include <pelorn/platform/ui/StandardMessages.h>
 
 namespace {
 
@@ -13,6 +14,8 @@ constexpr unsigned kColumnTitles[] = {51000, 51001, 51002};
 constexpr int kColumnWidths[] = {130, 75, 100};
 constexpr unsigned kEditCaption = 51003;
 constexpr unsigned kSaveFailedMessage = 51004;
+constexpr unsigned kDeleteOneQuestion = 51005;      // "%s": the pattern
+constexpr unsigned kDeleteSeveralQuestion = 51006;  // "%d": how many
 
 const char16_t* Mark(bool set) { return set ? u"Y" : u"N"; }
 
@@ -128,6 +131,10 @@ void CFileManagerIgnoreDlg::OnEdit() {
 }
 
 void CFileManagerIgnoreDlg::OnDelete() {
+  std::vector<std::u16string> names;
+  for (int row = 0; row < m_listIgnore.GetItemCount(); ++row)
+    if (m_listIgnore.GetItemState(row, LVIS_SELECTED) & LVIS_SELECTED) names.push_back(RowEntry(row).text);
+  if (!ConfirmDiscardItems(kDeleteOneQuestion, kDeleteSeveralQuestion, names, GetSafeHwnd())) return;
   for (int row = m_listIgnore.GetItemCount() - 1; row >= 0; --row)
     if (m_listIgnore.GetItemState(row, LVIS_SELECTED) & LVIS_SELECTED) m_listIgnore.DeleteItem(row);
   UpdateButtons();

@@ -13,9 +13,11 @@ namespace {
 const pelorn::DefaultStrings kStrings{
     {51000, u"Pattern"},
     {51001, u"Regex"},
-    {51002, u"Case Sensitive"},
+    {51002, u"Case sensitive"},
     {51003, u"Edit Ignore Entry"},
     {51004, u"The ignore list could not be saved to %s."},
+    {51005, u"Delete the pattern \"%s\" from the ignore list?"},
+    {51006, u"Delete the %d selected patterns from the ignore list?"},
 };
 
 const pelorn::ui::DialogTemplate kIgnoreList{

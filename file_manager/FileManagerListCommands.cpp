@@ -155,7 +155,7 @@ void CFileManagerListCtrl::FileManagerDelete() {
   }
   if (rows.empty()) return;
   const std::optional<std::u16string> text = pelorn::DeleteRequestText(files, folders);
-  if (text && AfxMessageBox(DeleteQuestion(files, folders), MB_YESNO | MB_ICONWARNING, this) != IDYES) return;
+  if (text && AfxMessageBox(DeleteQuestion(files, folders), MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2, this) != IDYES) return;
   if (!SendRequest(pelorn::kRequestDelete, text)) return;
   // From the last row back, so the indexes of the rows still to remove stay right.
   for (auto it = rows.rbegin(); it != rows.rend(); ++it) DeleteFileItem(*it);

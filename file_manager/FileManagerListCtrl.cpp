@@ -12,10 +12,13 @@
 #include <pelorn/platform/Registry.h>
 #include <pelorn/platform/ResourceModule.h>
 #include <pelorn/platform/ui/AppScale.h>
+#include <pelorn/platform/Text.h>
 #include <pelorn/platform/ui/QtText.h>
 #include <pelorn/platform/ui/detail/ControlNames.h>
 
 namespace {
+// What a screen reader reads as the first column's title while a folder is listed ("%s": the folder).
+constexpr unsigned kFolderColumnSpoken = 5007;
 
 struct ColumnInfo {
   unsigned title;
@@ -34,6 +37,7 @@ const ColumnInfo kColumns[pelorn::kFileListColumns] = {
 
 const pelorn::DefaultStrings kStrings{
     {5001, u"Name"}, {5002, u"Size"}, {5003, u"Type"}, {5004, u"Modified"}, {5005, u"Attributes"}, {5006, u"Owner"},
+    {kFolderColumnSpoken, u"Name, in %s"},
 };
 
 const char16_t kStyleValue[] = u"FileManagerStyle";
@@ -167,7 +171,9 @@ void CFileManagerListCtrl::ClearList() {
 void CFileManagerListCtrl::SetCurrentFolderTitle(const std::u16string& path) {
   m_strCurrentFolder = path;
   m_model.SetCurrentFolder(path);
-  SetColumnHeading(0, path);
+  // The title shows the folder; a screen reader hears what the column is as well ("/" or
+  // "~" alone says nothing).
+  SetColumnHeading(0, path, csFmt(AfxLoadString(kFolderColumnSpoken), path));
   m_bFolderShown = 1;
 }
 

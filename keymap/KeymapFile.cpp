@@ -26,7 +26,7 @@ CKeymapFile::~CKeymapFile() = default;
 void CKeymapFile::Open() {
   AfxGetCustomKeyMapFilePath(m_strPath);
   std::string bytes;
-  switch (pelorn::ReadFileBytes(pelorn::ToUtf8(m_strPath), bytes)) {
+  switch (pelorn::ReadSettingsFileBytes(pelorn::ToUtf8(m_strPath), bytes)) {
     case pelorn::FileReadResult::Ok:
       m_bUnreadable = Parse(bytes) ? 0 : 1;
       m_onDisk = *this;

@@ -229,9 +229,11 @@ void CopyIn(const CGlobalOption& o, COptsKeyboardMousePage& page) {
 // Start with the system follows RunOnWindowsStartup: the autostart entry of the running
 // program is written, or removed.
 void ApplyStartWithSystem(int on) {
-  const bool done = on ? pelorn::WriteAutostartEntry(pelorn::RunningProgramPath()) : pelorn::RemoveAutostartEntry();
+  std::string why = "it cannot be removed";
+  const bool done = on ? pelorn::WriteAutostartEntry(pelorn::RunningProgramPath(), &why) : pelorn::RemoveAutostartEntry();
   if (!done) pelorn::WriteAppLogLine(1, u"Options: the autostart entry could not be changed: " +
-                                            pelorn::FromUtf8(pelorn::AutostartEntryPath()));
+                                            pelorn::FromUtf8(pelorn::AutostartEntryPath()) + u" (" +
+                                            pelorn::FromUtf8(why) + u")");
 }
 
 // Moves the session folder to the typed one when it differs; 1 when moved.

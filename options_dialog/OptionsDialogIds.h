@@ -78,3 +78,9 @@ inline constexpr unsigned IDS_EDITOR_NO_PATH = 63561;
 inline constexpr unsigned IDS_EDITOR_NO_NAME = 63562;
 inline constexpr unsigned IDS_OPTIONS_CAPTION = 63596;
 inline constexpr unsigned IDS_SESSION_FOLDER_NOT_MOVED = 63597;
+// The question of the Advanced page's Reset: "%d" is the number of options it changes.
+inline constexpr unsigned IDS_ADV_RESET_QUESTION = 63598;
+inline constexpr unsigned IDS_ADV_RESET_QUESTION_ONE = 63599;
+// The history dialog's question before clearing: one history by name ("%s"), or how many ("%d").
+inline constexpr unsigned IDS_HISTORY_CLEAR_ONE = 63590;
+inline constexpr unsigned IDS_HISTORY_CLEAR_SEVERAL = 63591;

@@ -38,6 +38,10 @@ const pelorn::DefaultStrings kStrings{
     {IDS_SESSION_FOLDER_NOT_MOVED,
      u"The session folder could not be moved. The sessions stay in the folder used before."},
     // The groups and items of the Advanced page.
+    {IDS_HISTORY_CLEAR_ONE, u"Clear the history \"%s\" now?"},
+    {IDS_HISTORY_CLEAR_SEVERAL, u"Clear %d histories now?"},
+    {IDS_ADV_RESET_QUESTION, u"Reset %d advanced options to their defaults?"},
+    {IDS_ADV_RESET_QUESTION_ONE, u"Reset 1 advanced option to its default?"},
     {63536, u"Terminal"},
     {63537, u"Window"},
     // 63535, the sessions group, is the General page's list header too (its template gives it).

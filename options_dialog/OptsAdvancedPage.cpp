@@ -11,8 +11,10 @@
 #include <pelorn/options_dialog/OptionsDialogIds.h>
 #include <pelorn/options_dialog/OptsAdvTextEditorDlg.h>
 #include <pelorn/platform/ResourceModule.h>
+#include <pelorn/platform/Text.h>
 #include <pelorn/platform/ui/AppScale.h>
 #include <pelorn/platform/ui/PngImage.h>
+#include <pelorn/platform/ui/StandardMessages.h>
 #include <pelorn/settings/GlobalOption.h>
 
 namespace {
@@ -138,9 +140,31 @@ void COptsAdvancedPage::DoDataExchange(CDataExchange* pDX) {
   if (pDX->m_bSaveAndValidate && m_wndPropList.GetSafeWidget()) Save();
 }
 
+namespace {
+// Whether putting the default of `key` into `value` turns it on or off.
+bool ResetChanges(int value, const char16_t* key) {
+  return (value != 0) != (CGlobalOption::GetDefaultValue(key) != 0);
+}
+}  // namespace
+
+int COptsAdvancedPage::CountChangedByReset() const {
+  int changed = 0;
+  for (const AdvancedItem& item : kItems) {
+    if (!item.keptByReset && ResetChanges(this->*item.value, item.key)) ++changed;
+  }
+  if (ResetChanges(AskModifyFolderSession, u"AskModifyFolderSession")) ++changed;
+  return changed;
+}
+
 void COptsAdvancedPage::OnBnClickedButtonResetAdvopt() {
   // Clicks so far count first, so the items that Reset keeps keep what the user chose.
   Save();
+  // A whole page of choices goes at once: the user says so first, knowing how many.
+  const int changed = CountChangedByReset();
+  if (changed == 0) return;
+  const std::u16string question = changed == 1 ? AfxLoadString(IDS_ADV_RESET_QUESTION_ONE)
+                                               : csFmt(AfxLoadString(IDS_ADV_RESET_QUESTION), changed);
+  if (!ConfirmDiscard(question, GetSafeHwnd())) return;
   for (const AdvancedItem& item : kItems) {
     if (!item.keptByReset) this->*item.value = CGlobalOption::GetDefaultValue(item.key);
   }

@@ -23,6 +23,8 @@ class PELORN_API COptsAdvancedPage : public CAdvPropertyPage {
   // Reads the grid's items back into the page values.
   void Save();
   void DoDataExchange(CDataExchange* pDX) override;
+  // Asks first (Yes/No, No the default, with the number of options it changes), then puts
+  // the options Reset covers back to their defaults; nothing to change asks nothing.
   void OnBnClickedButtonResetAdvopt();
   void OnBnClickedSetTextEditor();
   // The wheel anywhere on the page scrolls the grid.
@@ -69,5 +71,7 @@ class PELORN_API COptsAdvancedPage : public CAdvPropertyPage {
   QFont m_font;
 
  private:
+  // How many page values Reset would turn on or off (after the grid was read back).
+  int CountChangedByReset() const;
   CImageList m_images;
 };

@@ -16,6 +16,7 @@
 #include <pelorn/platform/ui/FileDlg.h>
 #include <pelorn/platform/ui/QtText.h>
 #include <pelorn/platform/ui/ResourceImages.h>
+#include <pelorn/platform/ui/StandardMessages.h>
 #include <pelorn/shared_ui/SessGroupList.h>
 
 #include "PathCharFilter.h"
@@ -27,6 +28,8 @@ constexpr UINT IDS_AUTOSTART_COLUMN = 63535;
 constexpr UINT IDS_SESSION_FILE_FILTER = 63934;
 constexpr UINT IDS_ALREADY_LISTED = 173;
 constexpr UINT IDS_RESTORE_SESSION_FOLDER = 174;
+constexpr UINT IDS_AUTOSTART_DELETE_ONE = 175;    // "%s": the entry's text
+constexpr UINT IDS_AUTOSTART_DELETE_SEVERAL = 176;  // "%d": how many
 constexpr UINT IDS_INVALID_FOLDER = 64401;
 constexpr UINT IDI_SESSION_FILE = 249;
 constexpr UINT IDI_SESSION_FILE_MISSING = 250;
@@ -233,8 +236,12 @@ void COptsGeneralPage::OnBnClickedStartAdd() {
 
 void COptsGeneralPage::OnBnClickedStartDelete() {
   std::vector<LPARAM> selected;
-  for (int i = GetFirstSelectedItemIndex(); i >= 0; i = m_listAutoStart.GetNextItem(i, LVNI_SELECTED))
+  std::vector<std::u16string> names;
+  for (int i = GetFirstSelectedItemIndex(); i >= 0; i = m_listAutoStart.GetNextItem(i, LVNI_SELECTED)) {
     selected.push_back(m_listAutoStart.GetItemData(i));
+    names.push_back(m_listAutoStart.GetItemText(i, 0));
+  }
+  if (!ConfirmDiscardItems(IDS_AUTOSTART_DELETE_ONE, IDS_AUTOSTART_DELETE_SEVERAL, names, GetSafeHwnd())) return;
   for (LPARAM data : selected) DeleteAutoStartItem(data);
 }
 
@@ -249,7 +256,8 @@ void COptsGeneralPage::OnMoveDown() {
 }
 
 void COptsGeneralPage::OnBnClickedBtnRestoreSessionPath() {
-  if (AfxMessageBox(AfxLoadString(IDS_RESTORE_SESSION_FOLDER), MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+  if (AfxMessageBox(AfxLoadString(IDS_RESTORE_SESSION_FOLDER), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
+    return;
   SetDlgItemText(IDC_GEN_SESSION_FOLDER, m_strDefaultSessionFolder);
   UpdateRestorePathButton(0);
 }

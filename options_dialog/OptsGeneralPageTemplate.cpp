@@ -17,6 +17,8 @@ const pelorn::DefaultStrings kStrings{
     {63934, u"Session Files (*.pln)|*.pln|All Files (*)|*||"},
     {173, u"%s is already in the list."},
     {174, u"Put the default session folder back into the box?"},
+    {175, u"Remove \"%s\" from the sessions opened at start?"},
+    {176, u"Remove the %d selected entries from the sessions opened at start?"},
     {64401, u"\"%s\" does not exist or cannot be used. Please enter another path."},
 };
 
@@ -28,7 +30,7 @@ const pelorn::ui::DialogTemplate kTemplate{IDD_OPTS_GENERAL, u"General", [](CTem
   b.BeginRow();
   b.Static(IDC_STATIC, u"Session &folder:");
   b.BrowseEdit(IDC_GEN_SESSION_FOLDER)->setMinimumWidth(300);
-  b.Button(IDC_GEN_RESTORE_FOLDER, u"&Restore Default");
+  b.Button(IDC_GEN_RESTORE_FOLDER, u"&Restore default");
   b.EndRow();
 
   b.BeginGroup(u"At start, open");
@@ -45,8 +47,8 @@ const pelorn::ui::DialogTemplate kTemplate{IDD_OPTS_GENERAL, u"General", [](CTem
   b.Button(IDC_GEN_AUTOSTART_ADD, u"Ad&d...");
   b.Button(IDC_GEN_AUTOSTART_DELETE, u"D&elete");
   b.Stretch();
-  b.Button(IDC_GEN_AUTOSTART_UP, u"Move &Up");
-  b.Button(IDC_GEN_AUTOSTART_DOWN, u"Move Do&wn");
+  b.Button(IDC_GEN_AUTOSTART_UP, u"Move &up");
+  b.Button(IDC_GEN_AUTOSTART_DOWN, u"Move do&wn");
   b.EndRow();
   b.EndGroup();
 

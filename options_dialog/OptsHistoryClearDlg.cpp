@@ -1,8 +1,13 @@
 #include <pelorn/options_dialog/OptsHistoryClearDlg.h>
 
+#include <vector>
+
 #include <pelorn/keymap/RegisteredMessages.h>
 #include <pelorn/options_dialog/OptionsDialogIds.h>
 #include <pelorn/platform/ui/HostWindow.h>
+#include <pelorn/platform/ui/QtText.h>
+#include <pelorn/platform/ui/StandardMessages.h>
+#include <pelorn/platform/ui/detail/ControlNames.h>
 
 COptsHistoryClearDlg::COptsHistoryClearDlg(CWnd* pParent) : CAdvDialog(IDD_OPTS_HISTORY_CLEAR, pParent) {
   m_strHelpSection = u"9";
@@ -49,14 +54,24 @@ void COptsHistoryClearDlg::OnAllClicked() {
   ShowFlags();
 }
 
-void COptsHistoryClearDlg::PostClear(int flags) {
-  if (flags == 0) return;
+bool COptsHistoryClearDlg::ConfirmClear(int flags) {
+  std::vector<std::u16string> names;
+  for (int i = 0; i < kHistoryCount; ++i) {
+    if (!(flags & (1 << i))) continue;
+    std::u16string text;
+    GetDlgItemText(IDC_HISTORY_CHECK_FIRST + i, text);
+    names.push_back(pelorn::ui::FromQString(pelorn::ui::detail::SpokenText(pelorn::ui::ToQString(text))));
+  }
+  return ConfirmDiscardItems(IDS_HISTORY_CLEAR_ONE, IDS_HISTORY_CLEAR_SEVERAL, names, GetSafeHwnd());
+}
+
+bool COptsHistoryClearDlg::PostClear(int flags) {
+  if (flags == 0 || !ConfirmClear(flags)) return false;
   ::PostMessage(m_hTargetWnd, pelorn::GetLibraryMessages().clearHistory, static_cast<WPARAM>(flags), 0);
+  return true;
 }
 
 void COptsHistoryClearDlg::OnOK() {
   // Enter reaches here even while OK is disabled.
-  if (m_nHistoryFlags == 0) return;
-  PostClear(m_nHistoryFlags);
-  EndDialog(IDOK);
+  if (PostClear(m_nHistoryFlags)) EndDialog(IDOK);
 }

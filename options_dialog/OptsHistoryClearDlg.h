@@ -20,5 +20,8 @@ class PELORN_API COptsHistoryClearDlg : public CAdvDialog {
   void UpdateButtons();
   void OnHistoryClicked();
   void OnAllClicked();
-  void PostClear(int flags);
+  // Asks first (Yes/No, No the default), naming the history or counting them; then posts
+  // the clear request. True when it was posted.
+  bool PostClear(int flags);
+  bool ConfirmClear(int flags);
 };

@@ -1,6 +1,8 @@
 #include <pelorn/options_dialog/OptsKeyboardMousePage.h>
 
 #include <pelorn/options_dialog/OptionExchange.h>
+#include <pelorn/platform/ResourceModule.h>
+#include <pelorn/platform/ui/StandardMessages.h>
 #include <pelorn/settings/OptionTable.h>
 
 #include "StringList.h"
@@ -53,6 +55,11 @@ void COptsKeyboardMousePage::DoDataExchange(CDataExchange* pDX) {
 }
 
 void COptsKeyboardMousePage::OnSetToDefault() {
+  // The delimiters typed so far go: the user says so first; the default itself asks nothing.
+  std::u16string typed;
+  GetDlgItemText(IDC_KM_WORD_DELIMITERS, typed);
+  if (typed == pelorn::kDefaultWordDelimiters) return;
+  if (!ConfirmDiscard(AfxLoadString(IDS_KM_RESET_DELIMITERS_QUESTION), GetSafeHwnd())) return;
   SetDlgItemText(IDC_KM_WORD_DELIMITERS, pelorn::kDefaultWordDelimiters);
 }
 

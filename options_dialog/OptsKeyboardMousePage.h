@@ -26,6 +26,8 @@ inline constexpr int IDC_KM_INCLUDE_NEWLINE = 6433;
 inline constexpr int IDC_KM_REMOVE_WHITESPACE = 6434;
 inline constexpr int IDC_KM_SHOW_CHARACTER_SELECT = 6435;
 inline constexpr int IDC_KM_PASTE_MULTILINE = 476;
+// The question of the delimiters' Reset.
+inline constexpr UINT IDS_KM_RESET_DELIMITERS_QUESTION = 64093;
 
 class PELORN_API COptsKeyboardMousePage : public CAdvPropertyPage {
  public:

@@ -17,6 +17,7 @@ const pelorn::DefaultStrings kStrings{
     {64090, u"Paste as it is"},
     {64091, u"Ask before pasting"},
     {64092, u"Paste as one line"},
+    {IDS_KM_RESET_DELIMITERS_QUESTION, u"Replace the word delimiters with the default ones?"},
 };
 
 const pelorn::ui::DialogTemplate kTemplate{

@@ -22,6 +22,7 @@ constexpr UINT IDS_INVALID_FOLDER = 64401;
 constexpr UINT IDS_CREATE_FOLDER = 751;
 constexpr UINT IDS_LOG_NOT_FOUND = 64230;
 constexpr UINT IDS_LOG_FILE_FILTER = 63933;
+constexpr UINT IDS_RESTORE_LOG_FOLDER = 177;  // the question before the typed folder goes
 constexpr char16_t kDefaultLogFile[] = u"Connection.log";
 
 // Whether a missing absolute folder could be created: its nearest existing ancestor is a
@@ -122,6 +123,8 @@ BOOL COptsLogPage::PreTranslateMessage(MSG* pMsg) {
 void COptsLogPage::OnEnChangeLogFolder() { UpdateRestorePathButton(1); }
 
 void COptsLogPage::OnBnClickedRestoreFolder() {
+  // The folder typed so far goes: the user says so first, as for the session folder.
+  if (!ConfirmDiscard(AfxLoadString(IDS_RESTORE_LOG_FOLDER), GetSafeHwnd())) return;
   SetDlgItemText(IDC_LOG_FOLDER, m_strDefaultLogFolder);
   UpdateRestorePathButton(1);
 }

@@ -11,6 +11,7 @@ const pelorn::DefaultStrings kStrings{
     {751, u"The folder \"%s\" does not exist. Do you want to create it?"},
     {64230, u"The connection log \"%s\" was not found."},
     {63933, u"Log Files (*.log)|*.log|All Files (*)|*||"},
+    {177, u"Put the default log folder back into the box?"},
 };
 
 const pelorn::ui::DialogTemplate kTemplate{IDD_OPTS_LOG, u"Log", [](CTemplateBuilder& b) {
@@ -21,8 +22,8 @@ const pelorn::ui::DialogTemplate kTemplate{IDD_OPTS_LOG, u"Log", [](CTemplateBui
   b.EndRow();
   b.BeginRow();
   b.Stretch();
-  b.Button(IDC_LOG_RESTORE_FOLDER, u"&Restore Default");
-  b.Button(IDC_LOG_OPEN_FOLDER, u"&Open Folder");
+  b.Button(IDC_LOG_RESTORE_FOLDER, u"&Restore default");
+  b.Button(IDC_LOG_OPEN_FOLDER, u"&Open folder");
   b.EndRow();
   b.EndGroup();
 
@@ -34,7 +35,7 @@ const pelorn::ui::DialogTemplate kTemplate{IDD_OPTS_LOG, u"Log", [](CTemplateBui
   b.EndRow();
   b.BeginRow();
   b.Stretch();
-  b.Button(IDC_LOG_OPEN_FILE, u"Vie&w Log");
+  b.Button(IDC_LOG_OPEN_FILE, u"Vie&w log");
   b.EndRow();
   b.EndGroup();
   b.Stretch();

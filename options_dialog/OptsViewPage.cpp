@@ -36,6 +36,8 @@ COptsViewPage::COptsViewPage(CGlobalOptionListener* pListener, CGlobalOption* re
   }
   OnControl(IDC_VIEW_TRANSPARENT, BN_CLICKED, [this] { OnBnClickedTransparent(); });
   OnControl(IDC_VIEW_TAB_COLOR_CHOOSE, BN_CLICKED, [this] { OnBnClickedChooseColor(); });
+  // The swatch is a button too: a click, Enter or Space on it opens the chooser.
+  OnControl(IDC_VIEW_TAB_COLOR, BN_CLICKED, [this] { OnBnClickedChooseColor(); });
   OnControl(IDC_VIEW_TAB_COLOR_DEFAULT, BN_CLICKED, [this] { OnBnClickedDefaultColor(); });
   OnControlNotify(IDC_VIEW_PERCENT, NM_CUSTOMDRAW, [this](NMHDR*, LRESULT* result) {
     OnSliderRedraw();
@@ -68,8 +70,18 @@ BOOL COptsViewPage::OnInitDialog() {
   CAdvPropertyPage::OnInitDialog();
   ShowPercent(m_sliderPercent.GetPos());
   EnableTransparencyControls(m_bTransparent ? TRUE : FALSE);
+  ShowTabColor();
   m_bFilling = false;
   return TRUE;
+}
+
+void COptsViewPage::ShowTabColor() {
+  CWnd* swatch = GetDlgItem(IDC_VIEW_TAB_COLOR);
+  if (!swatch) return;
+  // A screen reader reads the colour the swatch shows with it.
+  if (QWidget* w = swatch->GetSafeWidget(); w && m_pListener)
+    w->setAccessibleDescription(ToQColor(ShownTabColor()).name());
+  swatch->RedrawWindow();
 }
 
 void COptsViewPage::EnableTransparencyControls(BOOL enable) {
@@ -132,10 +144,10 @@ void COptsViewPage::OnBnClickedChooseColor() {
   COLORREF chosen = start;
   if (!pelorn::ui::PromptColor(request, chosen) || chosen == start) return;
   m_nTabDefaultColor = static_cast<int>(chosen);
-  if (CWnd* swatch = GetDlgItem(IDC_VIEW_TAB_COLOR)) swatch->RedrawWindow();
+  ShowTabColor();
 }
 
 void COptsViewPage::OnBnClickedDefaultColor() {
   m_nTabDefaultColor = 0;
-  if (CWnd* swatch = GetDlgItem(IDC_VIEW_TAB_COLOR)) swatch->RedrawWindow();
+  ShowTabColor();
 }

@@ -64,6 +64,8 @@ class PELORN_API COptsViewPage : public CAdvPropertyPage {
  private:
   // The colour the swatch shows: the tab colour, or the host's default while it is 0.
   COLORREF ShownTabColor() const;
+  // Redraws the swatch and gives it the colour as its description ("#204080").
+  void ShowTabColor();
   void EnableTransparencyControls(BOOL enable);
   void ShowPercent(int percent);
 

@@ -66,11 +66,23 @@ std::string RunningProgramPath() {
   return n > 0 && static_cast<size_t>(n) < sizeof buffer ? std::string(buffer, static_cast<size_t>(n)) : std::string();
 }
 
-bool WriteAutostartEntry(const std::string& programPath) {
+bool WriteAutostartEntry(const std::string& programPath, std::string* why) {
+  const auto Refuse = [why](const std::string& reason) {
+    if (why) *why = reason;
+    return false;
+  };
   const std::string home = XdgHomeFolder(XdgHome::Config);
-  if (home.empty() || programPath.empty()) return false;
-  if (!MakeFolder(home) || !MakeFolder(home + "/autostart")) return false;
-  return WriteFileAtomically(AutostartEntryPath(), FormatAutostartEntry(programPath), 0644);
+  if (home.empty()) return Refuse("neither XDG_CONFIG_HOME nor HOME is an absolute path");
+  if (programPath.empty()) return Refuse("the program's path is not known");
+  // The entry's values are UTF-8: another path would be dropped from it without a word.
+  if (!g_utf8_validate(programPath.data(), static_cast<gssize>(programPath.size()), nullptr))
+    return Refuse("the program's path is not UTF-8 text, which a desktop entry cannot hold");
+  if (!MakeFolder(home) || !MakeFolder(home + "/autostart")) return Refuse("its folder cannot be made");
+  if (!WriteFileAtomically(AutostartEntryPath(), FormatAutostartEntry(programPath), 0644)) {
+    const std::string refusal = LinkWriteProblem(AutostartEntryPath());
+    return Refuse(refusal.empty() ? "it cannot be written" : refusal);
+  }
+  return true;
 }
 
 bool RemoveAutostartEntry() {

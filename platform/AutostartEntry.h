@@ -17,8 +17,9 @@ PELORN_API std::string AutostartEntryPath();
 // The path of the running program (/proc/self/exe); empty when it cannot be had.
 PELORN_API std::string RunningProgramPath();
 // Writes the entry for `programPath` atomically (the folder made when missing). False (and
-// any old entry untouched) on failure.
-PELORN_API bool WriteAutostartEntry(const std::string& programPath);
+// any old entry untouched) on failure, with the reason in `why` when given: a path that is
+// not UTF-8 text cannot be held by a desktop entry and is refused.
+PELORN_API bool WriteAutostartEntry(const std::string& programPath, std::string* why = nullptr);
 // Removes the entry; true when it is gone (also when there was none).
 PELORN_API bool RemoveAutostartEntry();
 }  // namespace pelorn

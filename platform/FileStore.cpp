@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstring>
 #include <ctime>
 
@@ -29,18 +30,47 @@ std::string NameOf(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// The file a write must replace: the target of a symbolic link, else the path itself. Empty
-// when the path is a link whose target belongs to someone else (a write must not follow it).
-std::string WriteTarget(const std::string& path) {
-  struct stat st;
-  if (lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-    char resolved[PATH_MAX];
-    if (!realpath(path.c_str(), resolved)) return path;  // dangling: rename replaces the link
-    struct stat target;
-    if (stat(resolved, &target) == 0 && target.st_uid != geteuid()) return {};
-    return resolved;
+bool OwnedByUserOrRoot(const struct stat& st) { return st.st_uid == geteuid() || st.st_uid == 0; }
+
+// Why a write must not follow the link at `path` (empty: it may). A link is followed only
+// when this user (or root) made it, in a folder only this user (or root) can write: any
+// other link may have been planted by another user to steer the write to a file of ours.
+std::string LinkProblem(const std::string& path, const struct stat& link) {
+  if (!OwnedByUserOrRoot(link)) return "it is a link made by another user (uid " + std::to_string(link.st_uid) + ")";
+  struct stat folder;
+  if (stat(FolderOf(path).c_str(), &folder) != 0 || !OwnedByUserOrRoot(folder) || (folder.st_mode & 022) != 0)
+    return "it is a link in a folder other users can write, so anyone could have put it there";
+  return {};
+}
+
+// The file a write must replace: the target of a chain of symbolic links, else the path
+// itself. Empty, with the reason in `why`, when a link of the chain must not be followed or
+// its target belongs to someone else.
+std::string WriteTarget(const std::string& path, std::string* why = nullptr) {
+  std::string current = path;
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat st;
+    if (lstat(current.c_str(), &st) != 0) return path;  // dangling: the rename replaces the link
+    if (!S_ISLNK(st.st_mode)) {
+      if (current != path && st.st_uid != geteuid()) {
+        if (why) *why = "it is a link to a file of another user";
+        return {};
+      }
+      return current;
+    }
+    const std::string problem = LinkProblem(current, st);
+    if (!problem.empty()) {
+      if (why) *why = problem;
+      return {};
+    }
+    char target[PATH_MAX];
+    const ssize_t n = readlink(current.c_str(), target, sizeof target - 1);
+    if (n <= 0) return current;
+    const std::string next(target, static_cast<size_t>(n));
+    current = next.front() == '/' ? next : FolderOf(current) + "/" + next;
   }
-  return path;
+  if (why) *why = "it is a chain of too many links";
+  return {};
 }
 
 const char* FileTypeWord(mode_t mode) {
@@ -49,6 +79,13 @@ const char* FileTypeWord(mode_t mode) {
   if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
   if (S_ISSOCK(mode)) return "a socket";
   return "a special file";
+}
+
+// "64 MiB", "512 KiB", "100 bytes": a size limit in words.
+std::string SizeText(std::size_t bytes) {
+  if (bytes >= (1u << 20) && bytes % (1u << 20) == 0) return std::to_string(bytes >> 20) + " MiB";
+  if (bytes >= (1u << 10) && bytes % (1u << 10) == 0) return std::to_string(bytes >> 10) + " KiB";
+  return std::to_string(bytes) + " bytes";
 }
 
 FileReadResult ReadFailure(std::string* reason, std::string text) {
@@ -109,8 +146,8 @@ bool OwnerIsIdle(int folderFd, const std::string& owner, const char* temporaryNa
 // Temporary files of writes that were killed before their rename. Only called with the lock
 // of `target` held, so its own writers are all outside a write; another file's temporary file
 // is removed only while that file's lock is free.
-void RemoveStaleTemporaryFiles(const std::string& target) {
-  const std::string self = NameOf(target);
+void RemoveStaleTemporaryFiles(const std::string& target, bool targetLocked = true) {
+  const std::string self = targetLocked ? NameOf(target) : std::string();
   DIR* dir = opendir(FolderOf(target).c_str());
   if (!dir) return;
   std::string owner;
@@ -124,11 +161,33 @@ void RemoveStaleTemporaryFiles(const std::string& target) {
 
 }  // namespace
 
+void RemoveIdleTemporaryFiles(const std::string& path) { RemoveStaleTemporaryFiles(path, false); }
+
+std::size_t MaxSettingsFileBytes() {
+  static const std::size_t most = [] {
+    constexpr std::size_t kDefaultMiB = 16;
+    const char* text = std::getenv("PELORN_MAX_SETTINGS_FILE_MIB");
+    char* end = nullptr;
+    const unsigned long long mib = text && *text ? std::strtoull(text, &end, 10) : 0;
+    const bool usable = mib > 0 && end && *end == '\0' && mib < (1ull << 20);
+    return static_cast<std::size_t>(usable ? mib : kDefaultMiB) << 20;
+  }();
+  return most;
+}
+
 FileReadResult ReadFileBytes(const std::string& path, std::string& out) {
   return ReadFileBytes(path, out, nullptr);
 }
 
 FileReadResult ReadFileBytes(const std::string& path, std::string& out, std::string* reason) {
+  return ReadFileBytes(path, out, reason, 0);
+}
+
+namespace {
+
+// ReadFileBytes with its limit; `howToRaise` ends the refusal of a file above it.
+FileReadResult ReadBoundedBytes(const std::string& path, std::string& out, std::string* reason,
+                                std::size_t maxBytes, const char* howToRaise) {
   out.clear();
   // The type first: opening a FIFO or a device could block or act on the device.
   struct stat st;
@@ -149,9 +208,16 @@ FileReadResult ReadFileBytes(const std::string& path, std::string& out, std::str
     close(fd);
     return ReadFailure(reason, "it is not a regular file");
   }
+  const auto TooLarge = [&] {
+    close(fd);
+    out.clear();
+    return ReadFailure(reason, "it is larger than " + SizeText(maxBytes) + ", the most it may be" + howToRaise);
+  };
+  if (maxBytes && static_cast<std::uintmax_t>(st.st_size) > maxBytes) return TooLarge();
   out.reserve(static_cast<size_t>(st.st_size));
   char buf[65536];
   for (;;) {
+    if (maxBytes && out.size() > maxBytes) return TooLarge();  // it grew while being read
     ssize_t n = read(fd, buf, sizeof buf);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
@@ -167,7 +233,33 @@ FileReadResult ReadFileBytes(const std::string& path, std::string& out, std::str
   return FileReadResult::Ok;
 }
 
+}  // namespace
+
+FileReadResult ReadFileBytes(const std::string& path, std::string& out, std::string* reason,
+                             std::size_t maxBytes) {
+  return ReadBoundedBytes(path, out, reason, maxBytes, "");
+}
+
+FileReadResult ReadSettingsFileBytes(const std::string& path, std::string& out, std::string* reason) {
+  return ReadBoundedBytes(path, out, reason, MaxSettingsFileBytes(),
+                          " for a settings file (PELORN_MAX_SETTINGS_FILE_MIB in the environment sets more)");
+}
+
 void SetBeforeRenameHookForTesting(BeforeRenameHook hook) { g_beforeRename = hook; }
+
+int ChmodNoFollow(const std::string& path, mode_t mode) {
+  const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return 0;
+  struct stat st;
+  const bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == geteuid() && fchmod(fd, mode) == 0;
+  close(fd);
+  return ok ? 1 : 0;
+}
+
+std::string LinkWriteProblem(const std::string& path) {
+  std::string why;
+  return WriteTarget(path, &why).empty() ? why : std::string();
+}
 
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, mode_t newFileMode) {
   const std::string target = WriteTarget(path);
@@ -200,10 +292,9 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, mode_t
 }
 
 FileLock::FileLock(const std::string& path) {
-  const std::string target = WriteTarget(path);
+  const std::string target = WriteTarget(path, &m_problem);
   if (target.empty()) {
     errno = EPERM;
-    m_problem = "it is a link to a file of another user";
     return;
   }
   const std::string lockPath = FolderOf(target) + "/." + NameOf(target) + ".lock";

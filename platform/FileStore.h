@@ -3,6 +3,8 @@
 // the library (ini files, registry hives) uses for its read-modify-write cycles.
 #include <sys/types.h>
 
+#include <cstddef>
+
 #include <string>
 #include <string_view>
 
@@ -19,15 +21,36 @@ enum class FileReadResult { Ok, Missing, Failed };
 PELORN_API FileReadResult ReadFileBytes(const std::string& path, std::string& out);
 PELORN_API FileReadResult ReadFileBytes(const std::string& path, std::string& out,
                                         std::string* reason);
+// The same, refusing (Failed, "it is larger than 4 MiB, the most it may be") a file of more
+// than `maxBytes` (0: no limit) before it is read, or once it has grown past it while read.
+PELORN_API FileReadResult ReadFileBytes(const std::string& path, std::string& out,
+                                        std::string* reason, std::size_t maxBytes);
+
+// The largest settings file (options file, hive, key map, list files) the library reads:
+// $PELORN_MAX_SETTINGS_FILE_MIB mebibytes when that is set to a positive number, else 16 MiB.
+// A larger file is refused as unreadable (and so never replaced), with the limit in words.
+PELORN_API std::size_t MaxSettingsFileBytes();
+// ReadFileBytes within MaxSettingsFileBytes: a larger file is refused with the limit and the
+// variable that raises it in words.
+PELORN_API FileReadResult ReadSettingsFileBytes(const std::string& path, std::string& out,
+                                                std::string* reason = nullptr);
 
 // Replaces the file with `bytes`: a temporary file in the same folder, flushed to disk and
 // renamed over the old one, so a crash leaves the old or the new content. A symbolic link is
-// followed (its target is replaced) only when the target belongs to this user; a link to
-// another owner's file, or a path that is not a regular file, is refused. The old file's
+// followed (its target is replaced) only when this user (or root) made it, in a folder only
+// this user (or root) can write, and its target belongs to this user: a link another user
+// could have planted, a link to another owner's file, or a path that is not a regular file,
+// is refused (LinkWriteProblem says why). The old file's
 // permission bits are kept; a new file gets `newFileMode`. The folder must exist. False (and
 // the old file untouched) on any failure.
 PELORN_API bool WriteFileAtomically(const std::string& path, std::string_view bytes,
                                     mode_t newFileMode = 0600);
+// Why a write to `path` would not follow the link it is, in words ("it is a link made by
+// another user (uid 65534)"); empty when it is no link or one a write may follow.
+PELORN_API std::string LinkWriteProblem(const std::string& path);
+// Sets the mode of the regular file of this user at `path`, never through a link. 1 on
+// success.
+PELORN_API int ChmodNoFollow(const std::string& path, mode_t mode);
 
 // An exclusive advisory lock (flock) on a lock file beside `path` (".<name>.lock" in the same
 // folder), held for the object's lifetime. Every writer of the library takes it around its
@@ -51,5 +74,10 @@ class PELORN_API FileLock {
   int m_fd = -1;
   std::string m_problem;
 };
+
+// Removes the temporary files that killed writers left in the folder of `path`, for a writer
+// that takes no lock (such as an exclusive create): those of files whose lock is free, and
+// those of files without a lock once they are older than any write takes.
+PELORN_API void RemoveIdleTemporaryFiles(const std::string& path);
 
 }  // namespace pelorn

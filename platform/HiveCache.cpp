@@ -30,8 +30,8 @@ HiveText CachedHive(const std::string& file, const HiveParser& parse) {
     if (it != g_kept.end() && SameStamp(it->second.stamp, before) && Settled(before))
       return it->second.text;
   }
-  std::string bytes;
-  const FileReadResult read = ReadFileBytes(file, bytes);
+  std::string bytes, why;
+  const FileReadResult read = ReadSettingsFileBytes(file, bytes, &why);
   // A file changed lately is read again, but parsed again only when its bytes differ from
   // those kept: reading is cheap, parsing a large hive is not.
   if (exists && read == FileReadResult::Ok) {
@@ -43,7 +43,7 @@ HiveText CachedHive(const std::string& file, const HiveParser& parse) {
       return it->second.text;
     }
   }
-  HiveText text = parse(read, bytes);
+  HiveText text = parse(read, bytes, why);
   // Kept only when the bytes read are those of the file stamped before and after reading.
   FileStamp after;
   if (exists && text && read == FileReadResult::Ok && StampOf(file, after) &&

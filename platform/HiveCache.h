@@ -13,7 +13,8 @@ namespace pelorn {
 using HiveText = std::shared_ptr<const RegistryText>;
 // Turns the bytes of a hive file (and how reading it went) into its content; null for a
 // damaged file.
-using HiveParser = std::function<HiveText(FileReadResult, const std::string&)>;
+// `why` says why a read Failed.
+using HiveParser = std::function<HiveText(FileReadResult, const std::string& bytes, const std::string& why)>;
 
 // The content of the hive file, parsed by `parse`, for reading. A content is handed out again
 // without reading the file while the file keeps its device, inode, size and time stamps and

@@ -61,7 +61,7 @@ CIniFile::~CIniFile() = default;
 
 int CIniFile::Read(const std::u16string& path) {
   std::string bytes;
-  if (pelorn::ReadFileBytes(pelorn::ToUtf8(path), bytes) != pelorn::FileReadResult::Ok) {
+  if (pelorn::ReadSettingsFileBytes(pelorn::ToUtf8(path), bytes) != pelorn::FileReadResult::Ok) {
     m_doc->Clear();
     return 0;
   }

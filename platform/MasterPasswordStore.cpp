@@ -24,7 +24,9 @@ bool SodiumReady() {
 
 // The verifier text of a file: one line starting with the Argon2id prefix.
 bool ReadVerifier(const std::string& path, std::string& verifier) {
-  if (ReadFileBytes(path, verifier) != FileReadResult::Ok) return false;
+  // A verifier is one short line: a larger file is refused before it is read.
+  constexpr std::size_t kMostVerifierBytes = 4096;
+  if (ReadFileBytes(path, verifier, nullptr, kMostVerifierBytes) != FileReadResult::Ok) return false;
   while (!verifier.empty() && (verifier.back() == '\n' || verifier.back() == '\r')) verifier.pop_back();
   return verifier.size() < crypto_pwhash_STRBYTES &&
          verifier.rfind(crypto_pwhash_argon2id_STRPREFIX, 0) == 0 &&
@@ -64,12 +66,12 @@ bool MasterPasswordStore::Set(const std::u16string& password) {
   }
   const std::string line = std::string(verifier) + "\n";
   // A file kept from before might have wider rights: the replacement is made 0600 first.
-  if (IsSet()) chmod(m_path.c_str(), 0600);
+  if (IsSet()) ChmodNoFollow(m_path, 0600);
   if (!WriteFileAtomically(m_path, line, 0600)) {
     WriteAppLogLine(1, u"Master password: the verifier file could not be written: " + FromUtf8(m_path));
     return false;
   }
-  chmod(m_path.c_str(), 0600);
+  ChmodNoFollow(m_path, 0600);
   return true;
 }
 

@@ -16,6 +16,11 @@ inline constexpr unsigned MB_ICONERROR = 0x10u;
 inline constexpr unsigned MB_ICONQUESTION = 0x20u;
 inline constexpr unsigned MB_ICONWARNING = 0x30u;
 inline constexpr unsigned MB_ICONINFORMATION = 0x40u;
+// The button Enter presses: the first by default, or the second or third (No of Yes/No).
+inline constexpr unsigned MB_DEFBUTTON1 = 0x000u;
+inline constexpr unsigned MB_DEFBUTTON2 = 0x100u;
+inline constexpr unsigned MB_DEFBUTTON3 = 0x200u;
+inline constexpr unsigned MB_DEFMASK = 0xF00u;
 // Answers.
 inline constexpr int IDOK = 1;
 inline constexpr int IDCANCEL = 2;

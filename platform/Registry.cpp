@@ -90,10 +90,14 @@ HiveText ParseHive(const std::string& file, FileReadResult read, const std::stri
   std::string error = readError;
   std::vector<std::string> skipped;
   if (read == FileReadResult::Ok && ParseRegistryText(bytes, *text, error, &skipped)) {
-    for (const std::string& line : skipped) {
-      if (FirstReport(file, line))
-        __WriteInfoAppLog(1, u"Registry: %s %s; it is not written while it holds that line",
-                          FromUtf8(file), FromUtf8(line));
+    // The first line left out, located, and how many more: a damaged large hive would
+    // otherwise write a log line for every one of its lines.
+    if (!skipped.empty() && FirstReport(file, "lines left out")) {
+      __WriteInfoAppLog(1, u"Registry: %s %s; it is not written while it holds that line",
+                        FromUtf8(file), FromUtf8(skipped.front()));
+      if (skipped.size() > 1)
+        __WriteInfoAppLog(1, u"Registry: %s: %d more lines are left out as well",
+                          FromUtf8(file), static_cast<int>(skipped.size() - 1));
     }
     return text;
   }
@@ -104,8 +108,8 @@ HiveText ParseHive(const std::string& file, FileReadResult read, const std::stri
 // The hive's content for reading: empty when missing or damaged. Another process may change
 // the file at any time, so a parse is reused only while the file is provably unchanged.
 HiveText LoadHive(const std::string& file) {
-  HiveText text = CachedHive(file, [&](FileReadResult read, const std::string& bytes) {
-    return ParseHive(file, read, bytes, "unreadable file");
+  HiveText text = CachedHive(file, [&](FileReadResult read, const std::string& bytes, const std::string& why) {
+    return ParseHive(file, read, bytes, why.empty() ? std::string("unreadable file") : why);
   });
   return text ? text : std::make_shared<RegistryText>();
 }
@@ -180,7 +184,7 @@ std::u16string HivePathFor(HKEY hive) {
 
 std::vector<std::string> HiveReadProblems(const std::u16string& path) {
   std::string bytes, error;
-  switch (ReadFileBytes(ToUtf8(path), bytes, &error)) {
+  switch (ReadSettingsFileBytes(ToUtf8(path), bytes, &error)) {
     case FileReadResult::Missing: return {};
     case FileReadResult::Failed: return {error};
     case FileReadResult::Ok: break;

@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <sodium.h>
+
 #include <cerrno>
 #include <climits>
 #include <map>
@@ -22,6 +24,7 @@ struct SharedMemoryObject {
 namespace {
 
 thread_local unsigned t_lastError = 0;
+constexpr char16_t kHexDigits[] = u"0123456789abcdef";
 
 unsigned ErrorFromErrno(int error) {
   switch (error) {
@@ -120,6 +123,22 @@ HANDLE CreateFileMappingW(unsigned protect, std::size_t size, const std::u16stri
   }
   t_lastError = 0;
   return new SharedMemoryObject{fd, posixName, true, size};
+}
+
+HANDLE CreateUniqueFileMapping(std::size_t size, const std::u16string& prefix, std::u16string& name) {
+  constexpr int kTries = 16;
+  for (int tries = 0; tries < kTries; ++tries) {
+    unsigned char random[8];
+    randombytes_buf(random, sizeof random);
+    name = prefix;
+    for (unsigned char byte : random) {
+      name += kHexDigits[byte >> 4];
+      name += kHexDigits[byte & 0xf];
+    }
+    HANDLE handle = CreateFileMappingW(PAGE_READWRITE, size, name);
+    if (handle || GetLastError() != ERROR_ALREADY_EXISTS) return handle;
+  }
+  return nullptr;
 }
 
 HANDLE OpenFileMappingW(unsigned access, const std::u16string& name, std::size_t minimumSize) {

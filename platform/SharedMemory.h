@@ -34,6 +34,11 @@ inline constexpr unsigned ERROR_ALREADY_EXISTS = 183;
 // Creates a new object of `size` bytes (zero-filled) under `name`. Null on failure (an object
 // of that name already exists, the name is too long, the system refuses); GetLastError says why.
 PELORN_API HANDLE CreateFileMappingW(unsigned protect, std::size_t size, const std::u16string& name);
+// Creates a new object of `size` bytes under a name nobody can foresee: `prefix` then 16
+// random hexadecimal digits, tried again with fresh digits when another object holds the
+// name already (another user may create objects of any name it can guess). The name in
+// `name`; null on failure, GetLastError says why.
+PELORN_API HANDLE CreateUniqueFileMapping(std::size_t size, const std::u16string& prefix, std::u16string& name);
 // Opens an existing object of this user under `name`, refusing one smaller than `minimumSize`.
 PELORN_API HANDLE OpenFileMappingW(unsigned access, const std::u16string& name,
                                    std::size_t minimumSize);

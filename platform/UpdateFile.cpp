@@ -71,7 +71,7 @@ FileUpdateResult UpdateFileWith(const std::string& path, const FileUpdateSteps& 
   if (!lock.Locked()) return Fail(FileUpdateStatus::NotLocked, lock.Problem());
   std::string before, why;
   bool existed = true;
-  switch (ReadFileBytes(path, before, &why)) {
+  switch (ReadSettingsFileBytes(path, before, &why)) {
     case FileReadResult::Failed: return Fail(FileUpdateStatus::Unreadable, why);
     case FileReadResult::Missing:
       if (onMissing == OnMissing::Refuse) return Fail(FileUpdateStatus::Missing, "it does not exist");
@@ -100,8 +100,10 @@ FileUpdateResult UpdateFileWith(const std::string& path, const FileUpdateSteps& 
     if (lstat(bak.c_str(), &st) != 0 && !KeepCopyBeside(path, ".bak", before, 1))
       return Fail(FileUpdateStatus::CopyFailed, "its original could not be kept as " + bak);
   }
-  if (!WriteFileAtomically(path, after, steps.newFileMode))
-    return Fail(FileUpdateStatus::WriteFailed, "writing failed: " + Errno());
+  if (!WriteFileAtomically(path, after, steps.newFileMode)) {
+    const std::string refusal = LinkWriteProblem(path);
+    return Fail(FileUpdateStatus::WriteFailed, refusal.empty() ? "writing failed: " + Errno() : refusal);
+  }
   return {FileUpdateStatus::Written, {}};
 }
 

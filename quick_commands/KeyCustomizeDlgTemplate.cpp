@@ -12,6 +12,8 @@
 #include <pelorn/platform/ui/AppScale.h>
 #include <pelorn/platform/ui/DialogTemplate.h>
 #include <pelorn/platform/ui/TemplateBuilder.h>
+#include <pelorn/platform/ui/detail/ControlNames.h>
+#include <pelorn/platform/ui/detail/WidgetBridge.h>
 #include <pelorn/quick_commands/KeyCustomizeDialogIds.h>
 
 namespace {
@@ -27,7 +29,7 @@ const pelorn::DefaultStrings kStrings{
     {IDS_KC_SCRIPT_FILTER, u"Scripts (*.py;*.js;*.vbs;*.sh)|*.py;*.js;*.vbs;*.sh|All Files (*.*)|*.*||"},
     {IDS_KC_TEXT_FILE_FILTER, u"Text Files (*.txt)|*.txt|All Files (*.*)|*.*||"},
     {IDS_KC_ICON_PREVIEW, u"Icon preview"},
-    {IDS_KC_TITLE_KEY, u"Customize Key"},
+    {IDS_KC_TITLE_KEY, u"Customise Key"},
     {IDS_KC_TITLE_ADD_BUTTON, u"Add Quick Button"},
     {IDS_KC_TITLE_EDIT_BUTTON, u"Edit Quick Button"},
     {IDS_KC_LABEL_CAPTION, u"&Label:"},
@@ -64,11 +66,6 @@ QString NameOf(unsigned caption) {
   return name;
 }
 
-// The action fields share one caption, which names only the first of them.
-void Name(QWidget* control, const QString& name) {
-  for (QWidget* w = control; w; w = w->focusProxy()) w->setAccessibleName(name);
-}
-
 QPlainTextEdit* Lines(QPlainTextEdit* edit, int lines) {
   const QFontMetrics metrics(edit->font());
   edit->setMinimumHeight(metrics.lineSpacing() * lines + 2 * (edit->frameWidth() + 4));
@@ -78,7 +75,7 @@ QPlainTextEdit* Lines(QPlainTextEdit* edit, int lines) {
 }
 
 const pelorn::ui::DialogTemplate kTemplate{
-    IDD_KEY_CUSTOMIZE, u"Customize", [](CTemplateBuilder& b) {
+    IDD_KEY_CUSTOMIZE, u"Customise", [](CTemplateBuilder& b) {
       // The label of a quick button, or the key being customised.
       b.BeginRow();
       b.Static(IDC_KC_LABEL_CAPTION, u"Key:");
@@ -93,6 +90,15 @@ const pelorn::ui::DialogTemplate kTemplate{
       // The action: one field at a time, by kind.
       b.BeginRow();
       QLabel* action = b.Static(IDC_KC_ACTION_CAPTION, u"Co&mmand:");
+      // The caption changes with the kind: the row labels get room for the longest, so the
+      // field lines up with the others in every kind.
+      int widestCaption = 0;
+      for (unsigned caption : {IDS_KC_CAPTION_COMMAND, IDS_KC_CAPTION_TEXT, IDS_KC_CAPTION_PATH}) {
+        action->setText(QString::fromStdU16String(AfxLoadString(caption)));
+        widestCaption = std::max(widestCaption, action->sizeHint().width());
+      }
+      action->setText(QStringLiteral("Co&mmand:"));
+      action->setMinimumWidth(widestCaption);
       b.BeginColumn();
       b.BeginRow();
       QComboBox* commands = b.Combo(IDC_KC_COMMAND);
@@ -105,11 +111,10 @@ const pelorn::ui::DialogTemplate kTemplate{
       b.EndRow();
       // The path before the text, so that the text's hint line comes right after the text.
       QWidget* path = b.BrowseEdit(IDC_KC_PATH);
-      Name(path, NameOf(IDS_KC_CAPTION_PATH));
+      pelorn::ui::detail::NameControl(path, NameOf(IDS_KC_CAPTION_PATH));
       QPlainTextEdit* text = Lines(b.MultiLineEdit(IDC_KC_TEXT), 4);
-      Name(text, NameOf(IDS_KC_CAPTION_TEXT));
-      QLabel* hint = b.Static(IDC_KC_TEXT_HINT, u"%HOSTNAME in the text is sent as the session's host name.");
-      hint->setEnabled(false);
+      pelorn::ui::detail::NameControl(text, NameOf(IDS_KC_CAPTION_TEXT));
+      b.Static(IDC_KC_TEXT_HINT, u"%HOSTNAME in the text is sent as the session's host name.");
       b.EndColumn();
       b.EndRow();
       AlignWithFirstLine(action);
@@ -128,7 +133,7 @@ const pelorn::ui::DialogTemplate kTemplate{
       const int side = QLineEdit().sizeHint().height();
       preview->setFixedSize(side + GetAppScaleSize(6), side);
       preview->setFocusPolicy(Qt::NoFocus);
-      Name(preview, NameOf(IDS_KC_ICON_PREVIEW));
+      pelorn::ui::detail::NameControl(preview, NameOf(IDS_KC_ICON_PREVIEW));
       b.Space(GetAppScaleSize(12));
       b.Static(IDC_KC_DEST_CAPTION, u"&Destination:");
       QComboBox* destinations = b.Combo(IDC_KC_DEST);
@@ -145,9 +150,12 @@ const pelorn::ui::DialogTemplate kTemplate{
       b.Space(GetAppScaleSize(4));
       b.BeginRow();
       b.Space(0);  // the warning is no row label: the labels above keep their own width
-      b.Static(IDC_KC_LABEL_IN_USE, u"This label is already used by another button.");
+      QLabel* inUse = b.Static(IDC_KC_LABEL_IN_USE, u"This label is already used by another button.");
       b.OkCancel();
       b.EndRow();
+      // The warning is about the label box (and describes it only while it shows).
+      if (QWidget* label = pelorn::ui::detail::FindControl(b.Root(), IDC_KC_LABEL))
+        pelorn::ui::detail::DescribeWith(inUse, label);
     }};
 
 }  // namespace

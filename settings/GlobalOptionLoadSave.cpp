@@ -41,8 +41,12 @@ std::u16string SessionFolder() {
 void CGlobalOption::Load(unsigned groups) {
   // The whole file first; a missing or unreadable file leaves every key absent.
   m_loadedBytes.clear();
-  if (pelorn::ReadFileBytes(pelorn::ToUtf8(m_strPath), m_loadedBytes) != pelorn::FileReadResult::Ok)
-    m_loadedBytes.clear();
+  std::string why;
+  if (pelorn::ReadSettingsFileBytes(pelorn::ToUtf8(m_strPath), m_loadedBytes, &why) == pelorn::FileReadResult::Failed &&
+      g_firstLoad) {
+    __WriteInfoAppLog(1, u"Settings file %s cannot be read (%s); the defaults apply and it is "
+                         u"not replaced", m_strPath, pelorn::FromUtf8(why));
+  }
   if (!Parse(m_loadedBytes)) m_loadedBytes.clear();  // not text: nothing of it to merge with
   ApplyPolicy();
   for (unsigned group : {pelorn::kOptionGroupGeneral, pelorn::kOptionGroupConnectionLog,

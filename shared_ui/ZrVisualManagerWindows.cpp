@@ -1,11 +1,15 @@
 #include <pelorn/shared_ui/ZrVisualManagerWindows.h>
 
+#include <QApplication>
 #include <QPalette>
+#include <QStyle>
 #include <QWidget>
 
 #include <pelorn/platform/ui/ListCtrl.h>
 #include <pelorn/platform/ui/Wnd.h>
 #include <pelorn/shared_ui/ThemeColours.h>
+
+#include "ReadableStyle.h"
 
 CZrVisualManagerWindows* CZrVisualManagerWindows::GetThis() {
   static CZrVisualManagerWindows manager;
@@ -20,23 +24,24 @@ COLORREF CZrVisualManagerWindows::GetThemeColor(const std::u16string& section,
 }
 
 namespace {
-COLORREF DarkColour(const char16_t* section, const char16_t* key) {
+COLORREF ThemeColour(bool dark, const char16_t* section, const char16_t* key) {
   unsigned c = 0;
-  if (!pelorn::FindThemeColour(true, section, key, c)) c = pelorn::ThemeFallbackColour(true);
+  if (!pelorn::FindThemeColour(dark, section, key, c)) c = pelorn::ThemeFallbackColour(dark);
   return c;
 }
+COLORREF DarkColour(const char16_t* section, const char16_t* key) { return ThemeColour(true, section, key); }
 
-QColor Dark(const char16_t* section, const char16_t* key) {
-  const COLORREF c = DarkColour(section, key);
-  return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
-}
-}  // namespace
+QColor ToQColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
+QColor Dark(const char16_t* section, const char16_t* key) { return ToQColor(DarkColour(section, key)); }
 
-void ZrSetDarkTheme(HWND hWnd) {
-  auto* wnd = dynamic_cast<CWnd*>(hWnd);
-  QWidget* widget = wnd ? wnd->GetSafeWidget() : nullptr;
-  if (!widget) return;
-  QPalette p = widget->palette();
+// The colours of one theme on top of `p`.
+QPalette ThemePalette(bool dark, QPalette p) {
+  if (!dark) {
+    // The light theme keeps the style's colours but a selection that dark text reads on.
+    p.setColor(QPalette::Highlight, ToQColor(ThemeColour(false, u"List", u"SelectedBackgroundColor")));
+    p.setColor(QPalette::HighlightedText, ToQColor(ThemeColour(false, u"List", u"TextColor")));
+    return p;
+  }
   p.setColor(QPalette::Window, Dark(u"Window", u"BackgroundColor"));
   p.setColor(QPalette::WindowText, Dark(u"Window", u"TextColor"));
   p.setColor(QPalette::Base, Dark(u"List", u"BackgroundColor"));
@@ -47,7 +52,22 @@ void ZrSetDarkTheme(HWND hWnd) {
   p.setColor(QPalette::Highlight, Dark(u"List", u"SelectedBackgroundColor"));
   p.setColor(QPalette::HighlightedText, Dark(u"List", u"TextColor"));
   p.setColor(QPalette::PlaceholderText, Dark(u"Edit", u"HintTextColor"));
-  widget->setPalette(p);
+  return p;
+}
+}  // namespace
+
+void CZrVisualManagerWindows::SetDarkTheme(BOOL bDark) {
+  m_bDark = bDark != FALSE;
+  if (!qApp) return;
+  pelorn::ui::UseReadableStyle();
+  QApplication::setPalette(ThemePalette(m_bDark, QApplication::style()->standardPalette()));
+}
+
+void ZrSetDarkTheme(HWND hWnd) {
+  auto* wnd = dynamic_cast<CWnd*>(hWnd);
+  QWidget* widget = wnd ? wnd->GetSafeWidget() : nullptr;
+  if (!widget) return;
+  widget->setPalette(ThemePalette(true, widget->palette()));
   widget->setAutoFillBackground(true);
   widget->setProperty("pelornDarkTheme", true);
   // A list keeps its own row colours (SetBkColor, set by the themed list from the theme it

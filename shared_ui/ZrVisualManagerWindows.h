@@ -16,8 +16,10 @@ class PELORN_API CZrVisualManagerWindows {
   // theme's window background for a pair it does not have.
   COLORREF GetThemeColor(const std::u16string& section, const std::u16string& key) const;
   BOOL IsDarkTheme() const { return m_bDark ? TRUE : FALSE; }
-  // Switches the application between the light and the dark theme.
-  void SetDarkTheme(BOOL bDark) { m_bDark = bDark != FALSE; }
+  // Switches the application between the light and the dark theme: with a QApplication,
+  // every window (dialogs, sheets, messages) takes the theme's palette, and check boxes and
+  // radio buttons an outline that stands out in it.
+  void SetDarkTheme(BOOL bDark);
 
  private:
   bool m_bDark = false;

@@ -5,5 +5,6 @@ pelorn_add(CORE
 )
 pelorn_add(UI
   SOURCES ZrPropertySheet.cpp ZrThemeListCtrl.cpp ZrMsgWhenEmptyEdit.cpp ZrVisualManagerWindows.cpp
+          ReadableStyle.cpp
   HEADERS ZrPropertySheet.h ZrThemeListCtrl.h ZrMsgWhenEmptyEdit.h ZrVisualManagerWindows.h
 )

@@ -12,6 +12,10 @@ void InsertEngineColumns(CListCtrl& list) {
   for (int i = 0; i < 3; ++i)
     list.InsertColumn(i, AfxLoadString(kTitles[i]), i == 0 ? LVCFMT_CENTER : LVCFMT_LEFT,
                       GetAppScaleSize(kWidths[i]));
+  // The mark's column holds only a check box: its title must fit it whatever the font.
+  const int narrow = list.GetColumnWidth(0);
+  list.SetColumnWidth(0, LVSCW_AUTOSIZE_USEHEADER);
+  if (list.GetColumnWidth(0) < narrow) list.SetColumnWidth(0, narrow);
 }
 
 }  // namespace pelorn

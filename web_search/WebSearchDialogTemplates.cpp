@@ -18,10 +18,12 @@ const pelorn::DefaultStrings kStrings{
     {752, u"Add Search Engine"},
     {753, u"Default"},
     {754, u"Name"},
-    {755, u"Query Address"},
+    {755, u"Query address"},
     {757, u"https://www.example.com/search?q=%s"},
     {758, u"The search engines could not be saved in %s. The file cannot be read as a "
           u"settings file or cannot be written; nothing in it was changed."},
+    {759, u"Remove the search engine \"%s\"?"},
+    {760, u"Remove the %d selected search engines?"},
     {65265, u"This name is already used by another search engine. Please choose another name."},
 };
 
@@ -40,8 +42,8 @@ const pelorn::ui::DialogTemplate kManage{
       b.Button(IDC_WSE_EDIT, u"&Edit...");
       b.Button(IDC_WSE_REMOVE, u"&Remove");
       b.Stretch();
-      b.Button(IDC_WSE_MOVE_UP, u"Move &Up");
-      b.Button(IDC_WSE_MOVE_DOWN, u"Move &Down");
+      b.Button(IDC_WSE_MOVE_UP, u"Move &up");
+      b.Button(IDC_WSE_MOVE_DOWN, u"Move &down");
       b.EndRow();
       b.Space(6);
       b.OkCancel();

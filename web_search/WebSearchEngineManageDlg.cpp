@@ -8,6 +8,7 @@
 #include <pelorn/platform/MessageBox.h>
 #include <pelorn/platform/ResourceModule.h>
 #include <pelorn/platform/Text.h>
+#include <pelorn/platform/ui/StandardMessages.h>
 #include <pelorn/settings/GlobalOption.h>
 #include <pelorn/web_search/EngineColumns.h>
 #include <pelorn/web_search/EngineListSection.h>
@@ -18,6 +19,8 @@
 namespace {
 constexpr unsigned kNameUsedMessage = 65265;
 constexpr unsigned kSaveFailedMessage = 758;
+constexpr unsigned kRemoveOneQuestion = 759;      // "%s": the engine's name
+constexpr unsigned kRemoveSeveralQuestion = 760;  // "%d": how many
 constexpr int kNameColumn = 1;
 constexpr int kQueryColumn = 2;
 
@@ -60,6 +63,8 @@ BOOL CWebSearchEngineManageDlg::OnInitDialog() {
 
 void CWebSearchEngineManageDlg::SetUpColumns() {
   m_list.SetExtendedStyle(m_list.GetExtendedStyle() | LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT);
+  // One engine is the default: its mark is read as a radio choice.
+  m_list.ReadChecksAsOneChoice();
   // The default template makes the columns already; a host's own may not.
   pelorn::InsertEngineColumns(m_list);
   pelorn::ListHoverSelect::Attach(m_list);
@@ -245,6 +250,11 @@ void CWebSearchEngineManageDlg::OnEdit() {
 }
 
 void CWebSearchEngineManageDlg::OnRemove() {
+  std::vector<std::u16string> names;
+  for (int i = 0; i < m_list.GetItemCount(); ++i) {
+    if (m_list.GetItemState(i, LVIS_SELECTED)) names.push_back(RowEngine(i)->GetName());
+  }
+  if (!ConfirmDiscardItems(kRemoveOneQuestion, kRemoveSeveralQuestion, names, GetSafeHwnd())) return;
   for (int i = m_list.GetItemCount() - 1; i >= 0; --i) {
     if (!m_list.GetItemState(i, LVIS_SELECTED)) continue;
     CWebSearchEngine* engine = RowEngine(i);

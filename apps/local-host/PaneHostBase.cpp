@@ -83,19 +83,28 @@ bool PaneHostBase::ListFolder() {
   if (read) {
     list.SetCurrentFolderTitle(m_current);
     if (m_current != u"/") list.AddFolderUpItem();
-    // Each entry crosses as a server worker would hand it over: one shared block per entry.
-    const std::u16string mapping = u"PelornHost-" + FromUtf8(std::to_string(getpid())) + u"-";
+    // Each entry crosses as a server worker would hand it over: one shared block per entry,
+    // under a name another user cannot foresee. Entries that cannot cross are reported once.
+    std::size_t lost = 0;
+    std::u16string firstError;
     for (const BackendEntry& entry : entries) {
       const std::u16string shown = FromUtf8(entry.name);
       if (shown.size() > kFileItemNameUnits) continue;  // a block would cut the name
       if (ToUtf8(shown) != entry.name) m_unusableNames.insert(shown);
-      const std::u16string name = mapping + FromUtf8(std::to_string(++m_mappingSerial));
-      HANDLE block = CopyFileItemToShMem(shown, entry.attrs, name);
-      if (!block) continue;
+      std::u16string name, error;
+      HANDLE block = pelorn::CopyFileItemToNewShMem(shown, entry.attrs, u"PelornHost-", name, error);
       FMFileItem item;
-      if (CopyFileItemFromShMem(item, name)) list.AddFileItem(item.name, item.attrs);
+      if (block && CopyFileItemFromShMem(item, name)) {
+        list.AddFileItem(item.name, item.attrs);
+      } else {
+        if (!lost++) firstError = block ? u"the block could not be read back" : error;
+      }
       CloseHandle(block);
     }
+    if (const std::u16string notice = list.Model().IgnoreNotice(); !notice.empty()) Fail(ToUtf8(notice));
+    if (lost)
+      Fail("cannot list " + std::to_string(lost) + " of " + std::to_string(entries.size()) + " entries of " +
+           ToUtf8(m_current) + ": " + ToUtf8(firstError));
     list.Sort();
   } else {
     Fail("cannot list " + ToUtf8(m_current) + ": " + why);

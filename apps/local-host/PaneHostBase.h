@@ -138,7 +138,6 @@ class PaneHostBase {
   std::vector<ReceivedMessage> m_received;
   std::vector<std::string> m_failures;
   FailureListener m_failureListener;
-  unsigned m_mappingSerial = 0;
   Frame m_core{*this, false};
   Frame m_viewer{*this, true};
 };

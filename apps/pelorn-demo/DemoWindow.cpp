@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QComboBox>
-#include <QDir>
 #include <QDockWidget>
 #include <QFileInfo>
 #include <QInputDialog>
@@ -11,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -81,14 +81,6 @@ QString StoredTextToText(const std::u16string& stored) {
   return text;
 }
 
-// `path` with the home folder shown as "~", as a file manager's status shows it.
-QString HomeRelative(const QString& path) {
-  const QString home = QDir::homePath();
-  if (path == home) return QStringLiteral("~");
-  if (path.startsWith(home + u'/')) return u'~' + path.mid(home.size());
-  return path;
-}
-
 }  // namespace
 
 DemoWindow::DemoWindow(DemoSettings settings, QWidget* parent)
@@ -101,7 +93,11 @@ DemoWindow::DemoWindow(DemoSettings settings, QWidget* parent)
   m_frame.Attach(this);
   setWindowTitle(QStringLiteral("Pelorn Demo"));
   setObjectName(QStringLiteral("pelornDemo"));
-  resize(1240, 740);
+  // Its usual size, but never larger than the screen's free area (at 800x600 the quick bar
+  // and the status bar would be off screen).
+  QSize size = UsualSize();
+  if (const QScreen* shown = screen()) size = size.boundedTo(shown->availableGeometry().size());
+  resize(size);
 
   CGlobalOption& options = CGlobalOption::GetInstance();
   options.Load(pelorn::kOptionGroupAll);
@@ -472,18 +468,17 @@ void DemoWindow::ManageSearchEngines() {
 // --- Status and About -------------------------------------------------------------------
 
 void DemoWindow::BuildStatusBar() {
-  auto make = [this](const QString& accessible) {
+  auto make = [this] {
     auto* label = new QLabel(this);
-    label->setAccessibleName(accessible);
     label->setContentsMargins(4, 0, 4, 0);
     statusBar()->addPermanentWidget(label);
     return label;
   };
-  m_statusScheme = make(QStringLiteral("Scheme"));
-  m_statusFont = make(QStringLiteral("Font"));
-  m_statusSet = make(QStringLiteral("Quick button set"));
-  m_statusKeys = make(QStringLiteral("Key map file"));
-  m_statusFolder = make(QStringLiteral("Folder"));
+  m_statusScheme = make();
+  m_statusFont = make();
+  m_statusSet = make();
+  m_statusKeys = make();
+  m_statusFolder = make();
 }
 
 QString DemoWindow::Summary() const {
@@ -500,13 +495,22 @@ QString DemoWindow::Summary() const {
 
 void DemoWindow::UpdateStatus() {
   if (!m_statusScheme) return;
-  m_statusScheme->setText(QStringLiteral("Scheme: ") + m_schemeName);
-  m_statusFont->setText(QStringLiteral("%1 %2 pt").arg(m_appearance->CurrentFace()).arg(m_appearance->CurrentPointSize()));
-  m_statusSet->setText(QStringLiteral("Set: ") + m_setName);
-  m_statusKeys->setText(QStringLiteral("Keys: ") + QFileInfo(ToQString(m_keyMapPath)).fileName());
-  m_statusKeys->setToolTip(ToQString(m_keyMapPath));
+  // A screen reader reads each label with its value ("Scheme: XTerm"), the whole value where
+  // the label shows it shortened.
+  auto show = [](QLabel* label, const QString& caption, const QString& shown, const QString& whole) {
+    label->setText(shown);
+    label->setAccessibleName(caption + QStringLiteral(": ") + whole);
+  };
+  show(m_statusScheme, QStringLiteral("Scheme"), QStringLiteral("Scheme: ") + m_schemeName, m_schemeName);
+  const QString font = QStringLiteral("%1 %2 pt").arg(m_appearance->CurrentFace()).arg(m_appearance->CurrentPointSize());
+  show(m_statusFont, QStringLiteral("Font"), font, font);
+  show(m_statusSet, QStringLiteral("Quick button set"), QStringLiteral("Set: ") + m_setName, m_setName);
+  const QString keys = ToQString(m_keyMapPath);
+  show(m_statusKeys, QStringLiteral("Key map file"), QStringLiteral("Keys: ") + QFileInfo(keys).fileName(), keys);
+  m_statusKeys->setToolTip(keys);
   const QString folder = m_paneHost ? QString::fromStdString(m_paneHost->Describe()) : QStringLiteral("no folder");
-  m_statusFolder->setText(HomeRelative(folder));
+  // The path as the pane and the About box spell it, never shortened to "~".
+  show(m_statusFolder, QStringLiteral("Folder"), folder, folder);
   m_statusFolder->setToolTip(folder);
 }
 

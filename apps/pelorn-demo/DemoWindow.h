@@ -46,6 +46,8 @@ class DemoWindow : public QMainWindow {
  public:
   explicit DemoWindow(DemoSettings settings, QWidget* parent = nullptr);
   ~DemoWindow() override;
+  // The size the window opens at where the screen's free area is large enough.
+  static QSize UsualSize() { return {1240, 740}; }
 
   // The pane could not be served (the SFTP mode failed): the reason, else empty.
   const std::string& PaneError() const { return m_paneError; }
@@ -93,6 +95,8 @@ class DemoWindow : public QMainWindow {
   // The key map's keys that Qt's shortcuts cannot match (IsKeyOutsideQtShortcuts: the number
   // pad's own keys, Break), for this window and its widgets.
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // A narrower window narrows the pane too, so the terminal stays the larger part.
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void BuildMenus();
@@ -101,6 +105,8 @@ class DemoWindow : public QMainWindow {
   void TitleMenuBar();
   void BuildStatusBar();
   void BuildPane();
+  // Narrows the docked pane to its share of the window's width when it is wider.
+  void KeepTerminalLarger();
   void LoadQuickSet();
   void SaveQuickSet();
   void ApplyScheme();

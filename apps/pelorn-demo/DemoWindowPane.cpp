@@ -2,6 +2,7 @@
 #include "DemoWindow.h"
 
 #include <QDockWidget>
+#include <algorithm>
 
 #include <pelorn/platform/Text.h>
 #include <pelorn/platform/ui/Prompts.h>
@@ -13,6 +14,13 @@ using ui::ToQString;
 
 // --- File manager pane ------------------------------------------------------------------
 
+namespace {
+// The pane keeps room for its name and size columns, and beside the terminal no more than
+// two fifths of the window: the terminal is the larger part at every width.
+constexpr int kPaneMinimumWidth = 300;
+int PaneShare(int windowWidth) { return std::max(kPaneMinimumWidth, windowWidth * 2 / 5); }
+}  // namespace
+
 void DemoWindow::BuildPane() {
   m_pane.Create(nullptr, 1);
   m_dock.Create(u"File Manager", &m_frame, 1699);  // the identifier of ID_VIEW_FILE_MANAGER, which shows it
@@ -20,11 +28,12 @@ void DemoWindow::BuildPane() {
   if (dock) {
     dock->setWidget(m_pane.GetSafeWidget());
     dock->setAccessibleName(QStringLiteral("File manager"));
-    dock->setMinimumWidth(380);
+    dock->setMinimumWidth(kPaneMinimumWidth);
     removeDockWidget(dock);
     addDockWidget(Qt::RightDockWidgetArea, dock);
     dock->show();
     resizeDocks({dock}, {540}, Qt::Horizontal);
+    KeepTerminalLarger();
   }
   if (m_settings.sftp) {
     m_paneHost = ConnectSftpPaneHost(m_pane, *m_settings.sftp, this, m_paneError);
@@ -39,6 +48,18 @@ void DemoWindow::BuildPane() {
   if (!m_paneHost->Refresh()) ShowStatus(QStringLiteral("The folder cannot be read: ") + QString::fromStdString(m_paneHost->Describe()));
   m_paneHost->SetFailureListener(
       [this](const std::vector<std::string>& failures, bool asked) { ShowPaneFailures(failures, asked); });
+}
+
+void DemoWindow::KeepTerminalLarger() {
+  auto* dock = qobject_cast<QDockWidget*>(m_dock.GetSafeWidget());
+  if (!dock || dock->isFloating() || !dock->isVisible()) return;
+  const int share = PaneShare(width());
+  if (dock->width() > share) resizeDocks({dock}, {share}, Qt::Horizontal);
+}
+
+void DemoWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  KeepTerminalLarger();
 }
 
 void DemoWindow::ShowPaneFailures(const std::vector<std::string>& failures, bool asked) {

@@ -102,7 +102,7 @@ void DemoWindow::DeleteQuickButton(int index) {
   CQuickCommand* command = m_set.FindIndex(index);
   if (!command) return;
   const std::u16string question = u"Delete the quick button \"" + command->m_strLabel + u"\"?";
-  if (ui::PromptMessageBox(&m_frame, question, MB_YESNO | MB_ICONWARNING) != IDYES) return;
+  if (ui::PromptMessageBox(&m_frame, question, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES) return;
   m_set.Delete(command);
   SaveQuickSet();
 }

@@ -72,7 +72,7 @@ void DemoWindow::DeleteScheme() {
   const int index = m_schemes.Find(FromQString(m_schemeName));
   if (index < 0) return;
   if (ui::PromptMessageBox(&m_frame, u"Delete the colour scheme \"" + FromQString(m_schemeName) + u"\" and its file?",
-                           MB_YESNO | MB_ICONWARNING) != IDYES)
+                           MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
     return;
   if (!m_schemes.Delete(static_cast<unsigned>(index))) ShowStatus(QStringLiteral("The scheme file could not be removed"));
   const QString next = m_schemes.GetCount() ? ToQString(m_schemes.GetName(0)) : QString();

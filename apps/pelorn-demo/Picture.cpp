@@ -72,6 +72,8 @@ void MakeSampleFolder(const std::string& rootText) {
 }
 
 bool RenderWindowPicture(DemoWindow& window, const std::string& path, bool withOptions) {
+  // At its usual size: the offscreen screen (800x800) would make the window smaller.
+  window.resize(DemoWindow::UsualSize());
   window.show();
   // A selection in the terminal, as a person would make before searching the web.
   TerminalView& terminal = window.Terminal();

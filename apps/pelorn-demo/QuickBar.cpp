@@ -61,11 +61,15 @@ void QuickBar::ShowSet(const CQuickCommandList& set, const QString& setName) {
     ++index;
   }
   addSeparator();
-  m_addAction = addAction(QStringLiteral("&Add Button..."), this, [this] {
+  m_addAction = addAction(QStringLiteral("&Add button..."), this, [this] {
     if (m_handlers.add) m_handlers.add();
   });
   m_addAction->setToolTip(QStringLiteral("Add a quick button to this set"));
+  // Reached with Tab like the quick buttons: a set without buttons yet gets one by keyboard.
+  if (QWidget* add = widgetForAction(m_addAction)) add->setFocusPolicy(Qt::TabFocus);
 }
+
+QWidget* QuickBar::AddButton() const { return widgetForAction(m_addAction); }
 
 QToolButton* QuickBar::Button(int index) const {
   return index >= 0 && index < static_cast<int>(m_buttons.size()) ? m_buttons[static_cast<std::size_t>(index)] : nullptr;
@@ -78,7 +82,7 @@ void QuickBar::OpenMenu(int index, const QPoint& globalPos) {
     menu.addAction(QStringLiteral("&Delete"), this, [this, index] { m_handlers.remove(index); });
     menu.addSeparator();
   }
-  menu.addAction(QStringLiteral("&Add Button..."), this, [this] { m_handlers.add(); });
+  menu.addAction(QStringLiteral("&Add button..."), this, [this] { m_handlers.add(); });
   menu.exec(globalPos);
 }
 

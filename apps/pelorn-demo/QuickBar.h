@@ -26,6 +26,8 @@ class QuickBar : public QToolBar {
   void ShowSet(const CQuickCommandList& set, const QString& setName);
   // The button of command `index` (null when there is none), for tests.
   QToolButton* Button(int index) const;
+  // The "Add button..." button at the end of the bar.
+  QWidget* AddButton() const;
   int ButtonCount() const { return static_cast<int>(m_buttons.size()); }
 
  private:

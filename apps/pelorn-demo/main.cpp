@@ -139,5 +139,7 @@ int main(int argc, char** argv) {
   if (!window.PaneError().empty())
     std::fprintf(stderr, "pelorn-demo: the file manager pane: %s\n", window.PaneError().c_str());
   window.show();
+  // The keyboard focus from the start, also without a window manager to give it.
+  window.activateWindow();
   return QApplication::exec();
 }

@@ -40,9 +40,13 @@ std::string Narrow(const std::u16string& text);
 std::u16string Widen(const std::string& text);
 
 // `text` as one line: each control character (a line break, a tab, an escape sequence) as
-// \xNN, so a hostile name in a message or a listing can neither split nor rewrite the line.
+// \xNN, each C1 control and bidirectional override or isolate as \uNNNN, so a hostile name
+// in a message or a listing can neither split, rewrite nor reorder the line.
 std::string OneLine(const std::string& text);
 // A stored text (a name, label or action) as a field of a listing: UTF-8, on one line.
 std::string Shown(const std::u16string& text);
+// A file name as a field of a listing: as Shown, and a backslash as two, so that every
+// escape in the field is one the listing made.
+std::string ShownFileName(const std::u16string& text);
 
 }  // namespace pelornctl

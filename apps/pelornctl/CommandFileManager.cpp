@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -57,10 +58,11 @@ void ListFolder(const std::string& folder, bool all, const std::string& sort) {
     throw CommandFailure("cannot list " + OneLine(folder) + ": " + std::strerror(errno));
   model.SetCurrentFolder(Widen(folder));
   for (const pelorn::LocalEntry& entry : entries) model.AddEntry(entry.name, entry.attrs);
+  if (const std::u16string notice = model.IgnoreNotice(); !notice.empty()) AddWarning(Shown(notice));
   model.Sort(pelorn::FileListSortMode(column, descending));
   for (int row = 0; row < model.Count(); ++row) {
     for (int c = 0; c < pelorn::kFileListColumns; ++c)
-      std::cout << (c ? "\t" : "") << Shown(model.Text(row, c));
+      std::cout << (c ? "\t" : "") << ShownFileName(model.Text(row, c));
     std::cout << "\n";
   }
 }
@@ -73,9 +75,14 @@ std::vector<pelorn::IgnoreEntry> LoadEntries() {
   return pelorn::LoadIgnoreFile(path);
 }
 
-void SaveEntries(const std::vector<pelorn::IgnoreEntry>& entries) {
-  if (!pelorn::SaveIgnoreFile(pelorn::IgnoreFilePath(), entries))
-    throw CommandFailure("cannot write " + Narrow(pelorn::IgnoreFilePath()));
+// Changes the list as the file holds it at the time, under its lock, so that writers running
+// together lose nothing of each other's work.
+void UpdateEntries(const std::function<bool(std::vector<pelorn::IgnoreEntry>&)>& change) {
+  const std::u16string path = pelorn::IgnoreFilePath();
+  RequireTextFileOrNone(Narrow(path));
+  const pelorn::FileUpdateResult result = pelorn::UpdateIgnoreFile(path, change);
+  if (!result)
+    throw CommandFailure("cannot write " + Narrow(path) + (result.reason.empty() ? "" : ": " + result.reason));
 }
 
 void ListIgnore() {
@@ -96,23 +103,32 @@ void AddIgnore(const std::string& pattern, bool sensitive, bool regular) {
   const pelorn::IgnoreRules check({{text, regular, sensitive}});
   if (!check.Error(0).empty())
     throw CommandFailure("the pattern \"" + Shown(text) + "\" does not compile: " + Shown(check.Error(0)));
-  auto entries = LoadEntries();
-  entries.push_back({text, regular, sensitive});
-  SaveEntries(entries);
-  std::cout << entries.size() - 1 << "\t" << Shown(text) << "\n";
+  std::size_t index = 0;
+  UpdateEntries([&](std::vector<pelorn::IgnoreEntry>& entries) {
+    index = entries.size();
+    entries.push_back({text, regular, sensitive});
+    return true;
+  });
+  std::cout << index << "\t" << Shown(text) << "\n";
 }
 
 void RemoveIgnore(const std::string& number) {
-  auto entries = LoadEntries();
   long long index = -1;
   const std::u16string digits = Widen(number);
-  if (digits.empty() || digits.find_first_not_of(u"0123456789") != std::u16string::npos ||
-      !pelorn::ParseInt(digits, index) || index < 0 || index >= static_cast<long long>(entries.size()))
+  const bool isNumber = !digits.empty() && digits.find_first_not_of(u"0123456789") == std::u16string::npos &&
+                        pelorn::ParseInt(digits, index);
+  std::u16string removed;
+  std::size_t count = 0;
+  UpdateEntries([&](std::vector<pelorn::IgnoreEntry>& entries) {
+    count = entries.size();
+    if (!isNumber || index < 0 || index >= static_cast<long long>(entries.size())) return false;
+    removed = entries[static_cast<std::size_t>(index)].text;
+    entries.erase(entries.begin() + index);
+    return true;
+  });
+  if (count == 0 || !isNumber || index < 0 || index >= static_cast<long long>(count))
     throw CommandFailure("no ignore entry " + OneLine(number) + " (entries: " +
-                         (entries.empty() ? std::string("none") : "0 to " + std::to_string(entries.size() - 1)) + ")");
-  const std::u16string removed = entries[static_cast<std::size_t>(index)].text;
-  entries.erase(entries.begin() + index);
-  SaveEntries(entries);
+                         (count == 0 ? std::string("none") : "0 to " + std::to_string(count - 1)) + ")");
   std::cout << "removed " << index << "\t" << Shown(removed) << "\n";
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 void ImportReg(const std::string& file) {
   std::string bytes, why = "it does not exist";
-  if (pelorn::ReadFileBytes(file, bytes, &why) != pelorn::FileReadResult::Ok)
+  if (pelorn::ReadSettingsFileBytes(file, bytes, &why) != pelorn::FileReadResult::Ok)
     throw pelornctl::CommandFailure("cannot read " + file + ": " + why + "; nothing was imported");
   pelorn::RegistryText exportText;
   std::string error;

@@ -176,13 +176,13 @@ std::string Describe(const pelorn::KeymapFinding& finding) {
 
 void Check(const std::string& fileArgument) {
   const std::string path = fileArgument.empty() ? KeymapPath() : fileArgument;
-  std::string bytes;
-  switch (pelorn::ReadFileBytes(path, bytes)) {
+  std::string bytes, why;
+  switch (pelorn::ReadSettingsFileBytes(path, bytes, &why)) {
     case pelorn::FileReadResult::Missing:
       if (!fileArgument.empty()) throw CommandFailure("no such file: " + path);
       std::cout << "no key map file at " << path << " (the defaults apply)\n";
       return;
-    case pelorn::FileReadResult::Failed: throw CommandFailure("cannot read " + path);
+    case pelorn::FileReadResult::Failed: throw CommandFailure("cannot read " + path + ": " + why);
     case pelorn::FileReadResult::Ok: break;
   }
   pelorn::KeymapFileText text;

@@ -1,5 +1,6 @@
 // pelornctl migrate: carries the older generation's registry settings into the options file
-// and prints what reached it. Values the options file already holds are not replaced unless
+// and prints what reached it; an older value outside its key's range is not carried, and said
+// so. Values the options file already holds are not replaced unless
 // asked: without --force a migration that would change them only shows what would change.
 #include <stdlib.h>
 #include <unistd.h>
@@ -35,6 +36,33 @@ std::string ValueText(const CIniFile& file, const pelorn::OptionKey& row, const 
   return pelornctl::QuoteText(file.GetValue(pelorn::kOptionsSection, key, u""));
 }
 
+// A migrated value the library would not keep (outside its key's range: Load and the options
+// pages put the default in its place) is not carried: the value the file held before stays,
+// else the default is stored. One line for each.
+std::vector<std::string> ApplyRanges(const std::u16string& path, const CIniFile& before) {
+  const CIniFile file(path.c_str());
+  COptionFile writer;
+  writer.SetSection(pelorn::kOptionsSection);
+  std::vector<std::string> changed;
+  for (const pelorn::LegacyValue& value : pelorn::LegacyValueTable()) {
+    const pelorn::OptionKey* row = pelorn::FindOption(value.target);
+    if (!row || row->type != pelorn::OptionType::Int || !file.HasKey(pelorn::kOptionsSection, value.target))
+      continue;
+    const int stored = file.GetValue(pelorn::kOptionsSection, value.target, row->intDefault);
+    if (row->InRange(stored)) continue;
+    const int held = before.GetValue(pelorn::kOptionsSection, value.target, row->intDefault);
+    const bool keep = before.HasKey(pelorn::kOptionsSection, value.target) && row->InRange(held);
+    const int replacement = keep ? held : row->intDefault;
+    if (!writer.WriteValue(path, value.target, replacement))
+      throw pelornctl::CommandFailure("cannot write " + pelornctl::Narrow(path));
+    changed.push_back(pelornctl::Narrow(value.target) + ": the older value " + std::to_string(stored) +
+                      " is outside " + std::to_string(row->minValue) + ".." +
+                      std::to_string(row->maxValue) + "; " + (keep ? "kept " : "stored the default ") +
+                      std::to_string(replacement));
+  }
+  return changed;
+}
+
 // A private folder of this process for the trial run, removed with the object.
 struct TrialFolder {
   std::string path;
@@ -51,18 +79,19 @@ struct TrialFolder {
 
 // The options file as the migration would leave it: the migration is run on a copy in a
 // private folder, so the real file is not touched.
-CIniFile MigratedCopy(CGlobalOption& record, const std::string& current) {
+CIniFile MigratedCopy(CGlobalOption& record, const std::string& current, const CIniFile& before) {
   TrialFolder folder;
   if (folder.path.empty()) throw pelornctl::CommandFailure("cannot make a private temporary folder");
   const std::string copy = folder.path + "/Pelorn.ini";
   std::string bytes;
-  if (pelorn::ReadFileBytes(current, bytes) == pelorn::FileReadResult::Ok &&
+  if (pelorn::ReadSettingsFileBytes(current, bytes) == pelorn::FileReadResult::Ok &&
       !pelorn::WriteFileAtomically(copy, bytes))
     throw pelornctl::CommandFailure("cannot copy " + current + " for the trial run");
   const std::u16string real = record.m_strPath;
   record.m_strPath = pelorn::FromUtf8(copy);
   record.LoadV5Registry(pelorn::kOptionGroupAll);
   record.m_strPath = real;
+  ApplyRanges(pelorn::FromUtf8(copy), before);
   return CIniFile(pelorn::FromUtf8(copy).c_str());
 }
 
@@ -86,7 +115,7 @@ int ShowReplacedValues(const CIniFile& before, const CIniFile& after) {
 // may still be left out).
 bool IsReadableOrMissing(const std::u16string& path) {
   std::string bytes, error;
-  switch (pelorn::ReadFileBytes(pelornctl::Narrow(path), bytes)) {
+  switch (pelorn::ReadSettingsFileBytes(pelornctl::Narrow(path), bytes)) {
     case pelorn::FileReadResult::Missing: return true;
     case pelorn::FileReadResult::Failed: return false;
     case pelorn::FileReadResult::Ok: break;
@@ -116,9 +145,9 @@ void Migrate(bool force) {
   // A damaged file would read as empty and the migration's writes would be refused one by one.
   pelornctl::RequireTextFileOrNone(path);
 
+  const CIniFile before(record.m_strPath.c_str());
   if (!force) {
-    const CIniFile before(record.m_strPath.c_str());
-    const int replaced = ShowReplacedValues(before, MigratedCopy(record, path));
+    const int replaced = ShowReplacedValues(before, MigratedCopy(record, path, before));
     if (replaced > 0) {
       throw pelornctl::CommandFailure(
           "the older settings would replace " + std::to_string(replaced) + " value(s) of " + path +
@@ -127,6 +156,7 @@ void Migrate(bool force) {
     }
   }
   record.LoadV5Registry(pelorn::kOptionGroupAll);
+  for (const std::string& line : ApplyRanges(record.m_strPath, before)) std::cout << line << '\n';
 
   const CIniFile file(record.m_strPath.c_str());
   int count = 0;

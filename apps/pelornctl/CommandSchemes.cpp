@@ -11,6 +11,7 @@
 #include <pelorn/colour_schemes/ColorText.h>
 #include <pelorn/colour_schemes/ForeignSchemeImport.h>
 #include <pelorn/colour_schemes/SchemeExportFile.h>
+#include <pelorn/colour_schemes/SchemeImportLimit.h>
 #include <pelorn/colour_schemes/SchemeImportPrompt.h>
 #include <pelorn/colour_schemes/TermColorList.h>
 #include <pelorn/colour_schemes/SchemeName.h>
@@ -57,7 +58,7 @@ void ReportUnreadSchemeFiles(const CTermColorList& list) {
   std::string problems;
   const std::u16string info = SchemeFolder() + u"/ColorInfo.ini";
   std::string bytes;
-  const pelorn::FileReadResult read = pelorn::ReadFileBytes(Narrow(info), bytes);
+  const pelorn::FileReadResult read = pelorn::ReadSettingsFileBytes(Narrow(info), bytes);
   if (read == pelorn::FileReadResult::Failed ||
       (read == pelorn::FileReadResult::Ok && !CIniFile().Parse(bytes)))
     problems = Narrow(info) + " cannot be read, so the folder is not upgraded";
@@ -65,6 +66,9 @@ void ReportUnreadSchemeFiles(const CTermColorList& list) {
   std::string first;
   for (const std::u16string& name : SchemeFileNames()) {
     if (list.Find(name) >= 0) continue;
+    // Made by another process since the list was read (files are complete once they have
+    // their name): no unreadable file.
+    if (CTermColors().ReadColorFile(name)) continue;
     if (unread++ == 0) first = Narrow(name) + ".scs";
   }
   for (const std::string& odd : NonRegularEntries(SchemeFolder(), "scs")) {
@@ -92,24 +96,15 @@ void List() {
   ReportUnreadSchemeFiles(list);
 }
 
-// Whether the file at `path` may be replaced by an export: no file there, or an export file
-// (text naming at least one scheme). Anything else is someone's other file.
-bool IsMissingOrExportFile(const std::u16string& path) {
-  std::string bytes;
-  switch (pelorn::ReadFileBytes(Narrow(path), bytes)) {
-    case pelorn::FileReadResult::Missing: return true;
-    case pelorn::FileReadResult::Failed: return false;
-    case pelorn::FileReadResult::Ok: break;
-  }
-  CIniFile content;
-  return content.Parse(bytes) && !pelorn::ReadExportNames(content).empty();
-}
-
 void Export(const std::string& file, const std::vector<std::string>& names, bool force) {
   const std::u16string path = Widen(file);
-  if (!force && !IsMissingOrExportFile(path))
-    throw CommandFailure("\"" + file + "\" is not a scheme export file; nothing written "
-                         "(--force replaces it)");
+  RequireReplaceableExport(
+      file, force,
+      [](const std::string& bytes) {
+        CIniFile content;
+        return content.Parse(bytes) && pelorn::IsOwnExportFile(content);
+      },
+      "a scheme export file");
   CTermColorList list(1);
   std::vector<unsigned> indices;
   for (const std::string& name : names) {
@@ -117,7 +112,7 @@ void Export(const std::string& file, const std::vector<std::string>& names, bool
     // A name given twice is written once: the file would otherwise name it twice.
     if (std::find(indices.begin(), indices.end(), index) == indices.end()) indices.push_back(index);
   }
-  if (list.Export(indices, path) == 0) throw CommandFailure("cannot write \"" + file + "\"");
+  if (list.Export(indices, path) == 0) throw ExportWriteFailure(file);
   std::cout << "exported " << indices.size() << " scheme(s) to " << file << "\n";
 }
 
@@ -156,7 +151,7 @@ int ImportTakenSchemeFile(CTermColorList& list, const CIniFile& content, const s
 int SchemesToWrite(const CTermColorList& list, const CIniFile& content, int action) {
   int count = 0;
   for (const std::u16string& name : pelorn::ReadExportNames(content)) {
-    if (!pelorn::IsSafeSchemeName(name)) continue;
+    if (!pelorn::IsNewSchemeName(name)) continue;
     if (list.Find(name) < 0 || action != pelorn::kImportSkip) ++count;
   }
   return count;
@@ -185,7 +180,7 @@ void Import(const std::string& file, const std::string& onConflict, const std::s
     const size_t slash = path.rfind(u'/');
     const std::u16string fileName = slash == std::u16string::npos ? path : path.substr(slash + 1);
     const std::u16string name = fileName.substr(0, fileName.size() - 4);
-    if (!pelorn::IsSafeSchemeName(name))
+    if (!pelorn::IsNewSchemeName(name))
       throw CommandFailure("cannot import \"" + file + "\": its name cannot be a scheme name");
     if (list.Find(name) >= 0) {
       imported = ImportTakenSchemeFile(list, content, name, action, last);
@@ -197,6 +192,11 @@ void Import(const std::string& file, const std::string& onConflict, const std::s
   } else {
     const int expected = SchemesToWrite(list, content, action);
     imported = list.Import(path, last, answer);
+    if (imported < expected && imported >= static_cast<int>(pelorn::MaxImportedSchemes()))
+      throw CommandFailure("imported " + std::to_string(imported) + " of " +
+                           std::to_string(expected) + " scheme(s) of \"" + file +
+                           "\": one import creates at most " +
+                           std::to_string(pelorn::MaxImportedSchemes()) + " (--max-new)");
     if (imported < expected)
       throw CommandFailure("imported " + std::to_string(imported) + " of " +
                            std::to_string(expected) + " scheme(s) of \"" + file +
@@ -226,7 +226,7 @@ void Rename(const std::string& from, const std::string& to) {
   CTermColorList list(1);
   const unsigned index = IndexOf(list, from);
   const std::u16string name = Widen(to);
-  if (list.Find(name) >= 0 || !pelorn::IsSafeSchemeName(name)) {
+  if (list.Find(name) >= 0 || !pelorn::IsNewSchemeName(name)) {
     throw CommandFailure("cannot rename \"" + from + "\" to \"" + to +
                          "\": the name is taken or cannot be a file name");
   }
@@ -280,7 +280,14 @@ void Setup(CLI::App& program) {
   imp->add_option("--format", importFormat, "read the file in this format instead of telling "
                                             "it from the content")
       ->check(CLI::IsMember(ForeignImportFormatNames()));
-  imp->callback([] { Import(importFile, onConflict, importFormat); });
+  static unsigned maxNew = pelorn::kDefaultMaxImportedSchemes;
+  imp->add_option("--max-new", maxNew, "the most new schemes the import creates")
+      ->check(CLI::Range(1u, 1000000u))
+      ->capture_default_str();
+  imp->callback([] {
+    pelorn::SetMaxImportedSchemes(maxNew);
+    Import(importFile, onConflict, importFormat);
+  });
 
   AddSchemeCheckCommand(*schemes);
 

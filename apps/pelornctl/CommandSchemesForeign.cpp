@@ -1,4 +1,7 @@
 // pelornctl schemes: import and export in other terminals' formats, and the contrast check.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
@@ -114,25 +117,39 @@ void ImportForeignSchemes(const std::string& file, const std::string& format, in
   std::cout << "\n";
 }
 
-namespace {
-
-// Whether an export in `format` may replace what is at `file` without --force: nothing is
-// there, or schemes of that format (an earlier export).
-bool IsMissingOrSchemesOf(pelorn::SchemeFormat format, const std::string& file) {
-  std::string bytes;
-  if (pelorn::ReadFileBytes(file, bytes) == pelorn::FileReadResult::Missing) return true;
-  return !pelorn::ReadForeignSchemeFile(Widen(file), format).schemes.empty();
+void RequireReplaceableExport(const std::string& file, bool force,
+                              const std::function<bool(const std::string& bytes)>& isOurs,
+                              const std::string& what) {
+  if (force) return;
+  std::string bytes, why;
+  switch (pelorn::ReadSettingsFileBytes(file, bytes, &why)) {
+    case pelorn::FileReadResult::Missing: return;
+    case pelorn::FileReadResult::Failed:
+      throw CommandFailure("\"" + file + "\" cannot be read (" + why + "); nothing written (--force replaces it)");
+    case pelorn::FileReadResult::Ok: break;
+  }
+  // Read-only for the user, or marked read-only for everyone (root may write any file).
+  struct stat st {};
+  if (access(file.c_str(), W_OK) != 0 ||
+      (stat(file.c_str(), &st) == 0 && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0))
+    throw CommandFailure("\"" + file + "\" is read-only; nothing written (--force replaces it)");
+  if (!isOurs(bytes))
+    throw CommandFailure("\"" + file + "\" is not " + what + " this program exported; nothing written "
+                         "(--force replaces it)");
 }
 
-}  // namespace
+CommandFailure ExportWriteFailure(const std::string& file) {
+  const std::string refusal = pelorn::LinkWriteProblem(file);
+  return CommandFailure("cannot write \"" + file + "\"" + (refusal.empty() ? "" : ": " + refusal));
+}
 
 void ExportForeignSchemes(const std::string& format, const std::string& file,
                           const std::vector<std::string>& names, bool force) {
   pelorn::SchemeFormat chosen = pelorn::SchemeFormat::JsonScheme;
   pelorn::SchemeFormatFromName(format, chosen);
-  if (!force && !IsMissingOrSchemesOf(chosen, file))
-    throw CommandFailure("\"" + file + "\" is not a " + format +
-                         " scheme file; nothing written (--force replaces it)");
+  RequireReplaceableExport(
+      file, force, [chosen](const std::string& bytes) { return pelorn::IsOwnForeignExport(bytes, chosen); },
+      "a " + format + " scheme file");
   CTermColorList list(1);
   const std::vector<CTermColors> schemes = NamedSchemes(list, names);
   std::string text;
@@ -144,7 +161,7 @@ void ExportForeignSchemes(const std::string& format, const std::string& file,
     text = pelorn::FormatJsonSchemes(schemes);
   }
   // Another user may well read an exported scheme: it holds nothing secret.
-  if (!pelorn::WriteFileAtomically(file, text, 0644)) throw CommandFailure("cannot write \"" + file + "\"");
+  if (!pelorn::WriteFileAtomically(file, text, 0644)) throw ExportWriteFailure(file);
   std::cout << "exported " << schemes.size() << " scheme(s) to " << file << "\n";
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 // The parts of pelornctl schemes that handle other terminals' scheme formats and the contrast
 // check (CommandSchemesForeign.cpp), called from CommandSchemes.cpp.
+#include <functional>
 #include <string>
 #include <vector>
 
 #include <CLI/CLI.hpp>
+
+#include "Command.h"
 
 namespace pelornctl {
 
@@ -20,6 +23,14 @@ void ImportForeignSchemes(const std::string& file, const std::string& format, in
 // file that does not hold schemes of that format is replaced only with `force`.
 void ExportForeignSchemes(const std::string& format, const std::string& file,
                           const std::vector<std::string>& names, bool force);
+// Refuses (without `force`) to let an export replace `file`: one that is read-only, or one
+// that `isOurs` does not take for an earlier export of this program (another program's file
+// that merely reads as schemes would lose everything else it held). A missing file is fine.
+void RequireReplaceableExport(const std::string& file, bool force,
+                              const std::function<bool(const std::string& bytes)>& isOurs,
+                              const std::string& what);
+// The failure of an export that could not write `file`, with the reason where it is known.
+CommandFailure ExportWriteFailure(const std::string& file);
 // Adds "schemes check [NAME...]".
 void AddSchemeCheckCommand(CLI::App& schemes);
 

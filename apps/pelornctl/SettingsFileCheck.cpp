@@ -12,7 +12,7 @@ namespace pelornctl {
 
 void RequireTextFileOrNone(const std::string& path) {
   std::string bytes, why;
-  switch (pelorn::ReadFileBytes(path, bytes, &why)) {
+  switch (pelorn::ReadSettingsFileBytes(path, bytes, &why)) {
     case pelorn::FileReadResult::Missing: return;
     case pelorn::FileReadResult::Failed:
       throw CommandFailure(path + ": " + why + "; nothing was read or changed");

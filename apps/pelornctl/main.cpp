@@ -44,19 +44,54 @@ void AddWarning(const std::string& text) {
 std::string Narrow(const std::u16string& text) { return pelorn::ToUtf8(text); }
 std::u16string Widen(const std::string& text) { return pelorn::FromUtf8(text); }
 
+namespace {
+
+// The code point of the UTF-8 sequence at `at` of two or three bytes that a terminal would
+// act on rather than show: a C1 control (U+0080-U+009F) or a bidirectional override or
+// isolate (U+202A-U+202E, U+2066-U+2069), with its length; 0 for anything else.
+char32_t ActingCodePoint(const std::string& text, std::size_t at, std::size_t& length) {
+  const auto byte = [&](std::size_t i) { return i < text.size() ? static_cast<unsigned char>(text[i]) : 0u; };
+  if (byte(at) == 0xC2 && byte(at + 1) >= 0x80 && byte(at + 1) <= 0x9F) {
+    length = 2;
+    return byte(at + 1);
+  }
+  if (byte(at) == 0xE2 && byte(at + 1) == 0x80 && byte(at + 2) >= 0xAA && byte(at + 2) <= 0xAE) {
+    length = 3;
+    return 0x2000 + byte(at + 2) - 0x80;
+  }
+  if (byte(at) == 0xE2 && byte(at + 1) == 0x81 && byte(at + 2) >= 0xA6 && byte(at + 2) <= 0xA9) {
+    length = 3;
+    return 0x2040 + byte(at + 2) - 0x80;
+  }
+  return 0;
+}
+
+}  // namespace
+
 std::string OneLine(const std::string& text) {
   std::string line;
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
+  for (std::size_t at = 0; at < text.size();) {
+    const auto byte = static_cast<unsigned char>(text[at]);
+    char escaped[12];
+    std::size_t length = 1;
     if (byte < 0x20 || byte == 0x7f) {
-      char escaped[8];
       std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
       line += escaped;
+    } else if (const char32_t acting = ActingCodePoint(text, at, length)) {
+      std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(acting));
+      line += escaped;
     } else {
-      line += c;
+      line += text[at];
     }
+    at += length;
   }
   return line;
+}
+
+std::string ShownFileName(const std::u16string& text) {
+  std::string name;
+  for (const char c : Narrow(text)) name += c == '\\' ? std::string("\\\\") : std::string(1, c);
+  return OneLine(name);
 }
 
 std::string Shown(const std::u16string& text) { return OneLine(Narrow(text)); }

@@ -6,14 +6,10 @@
 #include <algorithm>
 #include <cstring>
 
+#include "SftpEntryAttributes.h"
+
 namespace pelorn::host {
 namespace {
-
-void CopyName(char (&field)[260], const char* name, std::uint32_t id) {
-  const std::string text = name && *name ? name : std::to_string(id);
-  std::strncpy(field, text.c_str(), sizeof field - 1);
-  field[sizeof field - 1] = '\0';
-}
 
 struct AttributesFree {
   void operator()(sftp_attributes attributes) const { sftp_attributes_free(attributes); }
@@ -84,21 +80,6 @@ class SftpSink : public FileSink {
 
 }  // namespace
 
-sfx_attrs SftpEntryAttributes(const sftp_attributes_struct& entry) {
-  sfx_attrs attrs;
-  std::memset(&attrs, 0, sizeof attrs);
-  attrs.flags = entry.flags;
-  attrs.size = entry.size;
-  attrs.uid = entry.uid;
-  attrs.gid = entry.gid;
-  attrs.permissions = entry.permissions;
-  attrs.atime = entry.atime;
-  attrs.mtime = entry.mtime;
-  CopyName(attrs.owner, entry.owner, entry.uid);
-  CopyName(attrs.group, entry.group, entry.gid);
-  return attrs;
-}
-
 bool SftpBackend::Failed(std::string& why) const {
   why = m_connection->LastError();
   return false;
@@ -108,8 +89,7 @@ bool SftpBackend::List(const std::string& folder, std::vector<BackendEntry>& ent
   sftp_dir dir = sftp_opendir(m_connection->Sftp(), folder.c_str());
   if (!dir) return Failed(why);
   while (Attributes entry{sftp_readdir(m_connection->Sftp(), dir)}) {
-    if (!entry->name || std::strcmp(entry->name, ".") == 0 || std::strcmp(entry->name, "..") == 0) continue;
-    entries.push_back({entry->name, SftpEntryAttributes(*entry)});
+    if (auto listed = ListedSftpEntry(*entry)) entries.push_back(std::move(*listed));
   }
   const bool complete = sftp_dir_eof(dir) == 1;
   if (!complete) Failed(why);

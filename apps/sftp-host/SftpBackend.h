@@ -7,10 +7,6 @@
 
 namespace pelorn::host {
 
-// The attributes of a listed entry as the pane takes them: owner and group by name when the
-// server sent names, else by number.
-sfx_attrs SftpEntryAttributes(const sftp_attributes_struct& entry);
-
 class SftpBackend : public FileBackend {
  public:
   explicit SftpBackend(std::unique_ptr<SftpConnection> connection) : m_connection(std::move(connection)) {}

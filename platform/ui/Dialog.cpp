@@ -63,6 +63,10 @@ INT_PTR CDialog::DoModal() {
   OnInitDialog();
   // Controls a dialog makes in OnInitDialog come before its button row.
   if (GetSafeWidget()) MoveButtonRowLast(GetSafeWidget());
+  // The first input control has the focus, unless OnInitDialog put it elsewhere.
+  if (GetSafeWidget() && !window->focusWidget()) {
+    if (QWidget* first = InitialFocusControl(window)) first->setFocus(Qt::TabFocusReason);
+  }
   if (!m_bEnded && GetSafeWidget()) {
     ModalIdleKicker idle(this, window);
     window->exec();

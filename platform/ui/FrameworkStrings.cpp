@@ -19,5 +19,10 @@ const pelorn::DefaultStrings kStrings{
     {IDS_OK_BUTTON, u"OK"},
     {IDS_CANCEL_BUTTON, u"Cancel"},
     {IDS_APPLY_BUTTON, u"&Apply"},
+    {IDS_BROWSE_FOR, u"Browse for the %s"},
+    {IDS_GRID_NAME_COLUMN, u"Name"},
+    {IDS_GRID_VALUE_COLUMN, u"Value"},
+    {IDS_OPEN_FILE, u"Open File"},
+    {IDS_SAVE_FILE, u"Save File"},
 };
 }  // namespace

@@ -17,4 +17,9 @@ inline constexpr UINT IDS_HELP_BUTTON = 0xF125;      // the help button of dialo
 inline constexpr UINT IDS_OK_BUTTON = 0xF126;
 inline constexpr UINT IDS_CANCEL_BUTTON = 0xF127;
 inline constexpr UINT IDS_APPLY_BUTTON = 0xF128;
+inline constexpr UINT IDS_BROWSE_FOR = 0xF129;       // a browse button's name: "%s" its field's
+inline constexpr UINT IDS_GRID_NAME_COLUMN = 0xF12A;  // the columns of a property grid
+inline constexpr UINT IDS_GRID_VALUE_COLUMN = 0xF12B;
+inline constexpr UINT IDS_OPEN_FILE = 0xF12C;        // titles of file dialogs opened without one
+inline constexpr UINT IDS_SAVE_FILE = 0xF12D;
 }  // namespace pelorn::ui

@@ -1,6 +1,7 @@
 #include <pelorn/platform/ui/ListCtrl.h>
 
 #include <QApplication>
+#include <algorithm>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 #include <pelorn/platform/ui/QtText.h>
 #include <pelorn/platform/ui/detail/ControlWidgets.h>
 #include <pelorn/platform/ui/detail/ListWidget.h>
+#include <pelorn/platform/ui/detail/OneChoiceTable.h>
 #include <pelorn/platform/ui/detail/WidgetBridge.h>
 
 using namespace pelorn::ui;
@@ -29,10 +31,11 @@ CListCtrl::~CListCtrl() = default;
 
 QWidget* CListCtrl::List() const { return GetSafeWidget(); }
 
-BOOL CListCtrl::SetColumnHeading(int nCol, const std::u16string& heading) {
+BOOL CListCtrl::SetColumnHeading(int nCol, const std::u16string& heading, const std::u16string& spoken) {
   ListWidget* list = AsListWidget(List());
   if (!list || nCol < 0 || nCol >= static_cast<int>(list->columns.size())) return FALSE;
   list->columns[static_cast<std::size_t>(nCol)].title = ToQString(heading);
+  list->columns[static_cast<std::size_t>(nCol)].spokenTitle = ToQString(spoken);
   list->Model()->HeaderChanged();
   return TRUE;
 }
@@ -68,7 +71,7 @@ int CListCtrl::InsertColumn(int nCol, const std::u16string& heading, int nFormat
   const bool first = list->columns.empty();
   // A list without columns shows one implicit column; the first real one replaces it.
   if (!first) list->Model()->BeginColumns(at, at, true);
-  list->columns.insert(list->columns.begin() + at, {ToQString(heading), nFormat});
+  list->columns.insert(list->columns.begin() + at, {ToQString(heading), QString(), nFormat});
   for (int i = 0; i < list->rows.Count(); ++i) {
     auto& texts = list->rows.At(i)->texts;
     if (!first && at < static_cast<int>(texts.size())) texts.insert(texts.begin() + at, std::u16string());
@@ -115,7 +118,14 @@ BOOL CListCtrl::SetColumnWidth(int nCol, int cx) {
   ListWidget* list = AsListWidget(List());
   if (!list) return FALSE;
   if (nCol < 0 || nCol >= static_cast<int>(list->columns.size())) return FALSE;
-  list->Tree()->header()->resizeSection(nCol, cx);
+  QHeaderView* header = list->Tree()->header();
+  if (cx == LVSCW_AUTOSIZE || cx == LVSCW_AUTOSIZE_USEHEADER) {
+    // The rows' texts (with a check box or icon), and the title with its margins when asked.
+    int fit = static_cast<const QAbstractItemView*>(list->Tree())->sizeHintForColumn(nCol);
+    if (cx == LVSCW_AUTOSIZE_USEHEADER) fit = std::max(fit, header->sectionSizeHint(nCol));
+    cx = fit;
+  }
+  header->resizeSection(nCol, cx);
   return TRUE;
 }
 
@@ -257,6 +267,10 @@ BOOL CListCtrl::GetCheck(int nItem) const {
 
 BOOL CListCtrl::SetCheck(int nItem, BOOL fCheck) {
   return SetItemState(nItem, INDEXTOSTATEIMAGEMASK(fCheck ? 2 : 1), LVIS_STATEIMAGEMASK);
+}
+
+void CListCtrl::ReadChecksAsOneChoice() {
+  if (ListWidget* list = AsListWidget(List())) pelorn::ui::detail::ReadChecksAsOneChoice(list->Tree());
 }
 
 UINT CListCtrl::GetItemState(int nItem, UINT nMask) const {

@@ -42,6 +42,9 @@ inline constexpr DWORD LV_VIEW_LIST = 3;
 inline constexpr int LVCFMT_LEFT = 0;
 inline constexpr int LVCFMT_RIGHT = 1;
 inline constexpr int LVCFMT_CENTER = 2;
+// SetColumnWidth: as wide as the column's widest text, or that or its title if wider.
+inline constexpr int LVSCW_AUTOSIZE = -1;
+inline constexpr int LVSCW_AUTOSIZE_USEHEADER = -2;
 // Image lists.
 inline constexpr int LVSIL_NORMAL = 0;
 inline constexpr int LVSIL_SMALL = 1;
@@ -109,9 +112,12 @@ class PELORN_API CListCtrl : public CWnd {
   BOOL DeleteColumn(int nCol);
   int GetColumnCount() const;
   int GetColumnWidth(int nCol) const;
+  // `cx` in pixels, or LVSCW_AUTOSIZE / LVSCW_AUTOSIZE_USEHEADER to fit the texts (and title).
   BOOL SetColumnWidth(int nCol, int cx);
   // The title of a column (the platform's SetColumn / GetColumn with LVCF_TEXT).
-  BOOL SetColumnHeading(int nCol, const std::u16string& heading);
+  // Sets the title of a column; `spoken`, when not empty, is what a screen reader reads
+  // instead (a title that is a path or a sign says nothing by itself).
+  BOOL SetColumnHeading(int nCol, const std::u16string& heading, const std::u16string& spoken = {});
   std::u16string GetColumnHeading(int nCol) const;
   virtual CHeaderCtrl* GetHeaderCtrl();
 
@@ -137,6 +143,9 @@ class PELORN_API CListCtrl : public CWnd {
   // FALSE for a row that does not exist.
   BOOL GetCheck(int nItem) const;
   BOOL SetCheck(int nItem, BOOL fCheck = TRUE);
+  // The check boxes are one choice (the owner keeps one row checked, as a "Default" mark):
+  // a screen reader reads them as the radio buttons of one group.
+  void ReadChecksAsOneChoice();
   // The next item after `nItem` (-1: from the start) having all LVNI_* flags.
   int GetNextItem(int nItem, UINT nFlags) const;
   UINT GetSelectedCount() const;

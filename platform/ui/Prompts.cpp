@@ -7,6 +7,8 @@
 #include <vector>
 
 #include <pelorn/platform/MessageBox.h>
+#include <pelorn/platform/ResourceModule.h>
+#include <pelorn/platform/ui/FrameworkStrings.h>
 #include <pelorn/platform/ui/Wnd.h>
 #include <pelorn/platform/ui/detail/ModalOwner.h>
 #include <pelorn/platform/ui/detail/PromptRoute.h>
@@ -48,6 +50,8 @@ int PromptMessageBox(HWND owner, const std::u16string& text, const std::u16strin
 FileDialogResult PromptFiles(const FileDialogRequest& request) {
   FileDialogRequest r = request;
   r.owner = OwnerHandle(request.owner);
+  // A file dialog always has a title: a screen reader announces the window by it.
+  if (r.title.empty()) r.title = AfxLoadString(r.save ? IDS_SAVE_FILE : IDS_OPEN_FILE);
   detail::ModalOwnerGuard guard(detail::ModalOwnerWindow(r.owner));
   return CurrentPromptService().ChooseFiles(r);
 }
@@ -55,6 +59,7 @@ FileDialogResult PromptFiles(const FileDialogRequest& request) {
 bool PromptFolder(const FolderRequest& request, std::u16string& folder) {
   FolderRequest r = request;
   r.owner = OwnerHandle(request.owner);
+  if (r.title.empty()) r.title = AfxLoadString(IDS_BROWSE_FOLDER);
   detail::ModalOwnerGuard guard(detail::ModalOwnerWindow(r.owner));
   return CurrentPromptService().BrowseFolder(r, folder);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The prompt service: message boxes, file open/save, folder browse and colour choose. Real
 // Qt dialogs by default; tests install a scripted service. Every prompt goes through the
-// Prompt* functions below, which disable only the owner's window while the prompt runs and
-// enable it again afterwards.
+// Prompt* functions below, under which the owner's window takes no input while the prompt
+// runs (keeping its normal look) and gets its focus back afterwards.
 //
 // The core's AfxMessageBox, and the questions of the data classes that this library has a
 // dialog for (a scheme import meeting a taken name), reach these prompts once the host has

@@ -10,8 +10,12 @@
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
+#include <vector>
 
+#include <pelorn/platform/ResourceModule.h>
+#include <pelorn/platform/ui/FrameworkStrings.h>
 #include <pelorn/platform/ui/QtText.h>
+#include <pelorn/platform/ui/detail/ControlNames.h>
 #include <pelorn/platform/ui/detail/WidgetBridge.h>
 
 using namespace pelorn::ui;
@@ -77,11 +81,18 @@ class GridDelegate : public QStyledItemDelegate {
   }
 };
 
+// The names of the name and value columns.
+void NameColumns(QTreeWidget* tree) {
+  tree->setHeaderLabels({ToQString(AfxLoadString(IDS_GRID_NAME_COLUMN)), ToQString(AfxLoadString(IDS_GRID_VALUE_COLUMN))});
+}
+
 // The tree of the grid; mouse and keys go to the item under them first.
 class GridWidget : public QTreeWidget {
  public:
   explicit GridWidget(QWidget* parent) : QTreeWidget(parent) {
     setColumnCount(2);
+    // The header is not drawn, but a screen reader reads its column names.
+    NameColumns(this);
     header()->hide();
     header()->setSectionResizeMode(0, QHeaderView::Stretch);
     header()->setSectionResizeMode(1, QHeaderView::Stretch);
@@ -156,13 +167,23 @@ BOOL CPropertyGridCtrl::CreateInPlaceOf(UINT nPlaceholderID, CWnd* pParentWnd, U
   }
   grid->setMinimumSize(placeholder->minimumSize());
   grid->setSizePolicy(placeholder->sizePolicy());
-  // The grid takes the placeholder's name for screen readers and its place in the tab order.
+  // The grid takes the placeholder's name for screen readers and its place in the tab order:
+  // the controls of the window that followed the placeholder follow the grid.
   grid->setAccessibleName(placeholder->accessibleName());
-  for (QWidget* w = placeholder->previousInFocusChain(); w && w != placeholder; w = w->previousInFocusChain()) {
-    if (w != grid && (w->focusPolicy() & Qt::TabFocus)) {
-      QWidget::setTabOrder(w, grid);
-      break;
-    }
+  detail::SetTemplateOrder(grid, detail::TemplateOrder(placeholder));
+  QWidget* scope = pParentWnd->GetSafeWidget();
+  const int placeholderOrder = detail::TemplateOrder(placeholder);
+  std::vector<QWidget*> followers;
+  for (QWidget* w = placeholder->nextInFocusChain(); w && w != placeholder; w = w->nextInFocusChain()) {
+    if (w == grid || !scope->isAncestorOf(w) || !(w->focusPolicy() & Qt::TabFocus)) continue;
+    int order = 0;  // the template order of the control the widget belongs to
+    for (const QWidget* c = w; c && c != scope && !order; c = c->parentWidget()) order = detail::TemplateOrder(c);
+    if (order > placeholderOrder) followers.push_back(w);
+  }
+  QWidget* last = grid;
+  for (QWidget* w : followers) {
+    QWidget::setTabOrder(last, w);
+    last = w;
   }
   placeholder->hide();
   grid->show();
@@ -231,8 +252,11 @@ void CPropertyGridCtrl::AdjustLayout() {
 void CPropertyGridCtrl::SetValueColumnWidth(int width) {
   auto* tree = static_cast<QTreeWidget*>(GetSafeWidget());
   if (!tree) return;
-  tree->setColumnHidden(1, width <= 0);
+  // Without its value column the grid has one column, so a screen reader does not read an
+  // empty cell beside every name.
+  tree->setColumnCount(width <= 0 ? 1 : 2);
   if (width <= 0) return;
+  NameColumns(tree);
   tree->header()->setSectionResizeMode(1, QHeaderView::Fixed);
   tree->header()->setStretchLastSection(false);
   tree->header()->resizeSection(1, width);

@@ -112,7 +112,7 @@ bool CPropertySheet::ActivateAt(int index) {
   // The user goes on working in the page, unless the tabs themselves have the focus.
   QWidget* focus = GetSafeWidget()->focusWidget();
   if (focus != m_tabs->tabBar() && page->GetSafeWidget() && !page->GetSafeWidget()->isAncestorOf(focus)) {
-    if (QWidget* first = FirstTabControl(page->GetSafeWidget())) first->setFocus(Qt::TabFocusReason);
+    if (QWidget* first = InitialFocusControl(page->GetSafeWidget())) first->setFocus(Qt::TabFocusReason);
   }
   return true;
 }
@@ -141,6 +141,7 @@ void CPropertySheet::BuildWindow() {
   AttachOwned(window);
   auto* column = new QVBoxLayout(window);
   m_tabs = new QTabWidget(window);
+  RoutePageKeysToWindow(m_tabs);
   m_tabs->setDocumentMode(false);
   column->addWidget(m_tabs, 1);
   for (CPropertyPage* page : m_pages)

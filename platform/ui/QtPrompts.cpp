@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QWindow>
+#include <algorithm>
 
 #include <pelorn/platform/MessageBox.h>
 #include <pelorn/platform/ResourceModule.h>
@@ -55,7 +56,8 @@ class QtPrompts : public IPromptService {
     QMessageBox::StandardButtons buttons;
     for (const Choice& c : choices) buttons |= c.button;
     box.setStandardButtons(buttons);
-    box.setDefaultButton(choices.front().button);
+    const size_t defaultAt = std::min<size_t>((type & MB_DEFMASK) >> 8, choices.size() - 1);
+    box.setDefaultButton(choices[defaultAt].button);
     detail::PlaceOver(&box, OwnerWidget(owner));
     const int clicked = box.exec();
     for (const Choice& c : choices) {
@@ -104,8 +106,7 @@ class QtPrompts : public IPromptService {
 
   bool BrowseFolder(const FolderRequest& request, std::u16string& folder) override {
     QFileDialog dialog;
-    dialog.setWindowTitle(ToQString(request.title.empty() ? AfxLoadString(IDS_BROWSE_FOLDER)
-                                                          : request.title));
+    dialog.setWindowTitle(ToQString(request.title));
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly, true);
     if (!request.initialFolder.empty()) dialog.setDirectory(ToQString(request.initialFolder));

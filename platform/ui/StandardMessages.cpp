@@ -17,3 +17,15 @@ void ShowInvalidIntRangeMessage(int value, int minimum, int maximum) {
 }
 
 void ShowEnterUIntMessage() { AfxMessageBox(AfxLoadString(IDS_ENTER_UINT), MB_OK | MB_ICONWARNING); }
+
+bool ConfirmDiscard(const std::u16string& question, void* owner) {
+  return AfxMessageBox(question, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2, owner) == IDYES;
+}
+
+bool ConfirmDiscardItems(UINT oneText, UINT severalText, const std::vector<std::u16string>& names, void* owner) {
+  if (names.empty()) return false;
+  const std::u16string question = names.size() == 1
+                                      ? csFmt(AfxLoadString(oneText), names.front())
+                                      : csFmt(AfxLoadString(severalText), static_cast<int>(names.size()));
+  return ConfirmDiscard(question, owner);
+}

@@ -35,8 +35,9 @@ CTemplateBuilder::CTemplateBuilder(QWidget* root) : m_root(root) {
 CTemplateBuilder::~CTemplateBuilder() {
   SettlePendingText();
   std::map<QBoxLayout*, int> widest;
+  // A label that reserved room for a longer text it shows later keeps it.
   for (const auto& [column, label] : m_rowLabels)
-    widest[column] = std::max(widest[column], label->sizeHint().width());
+    widest[column] = std::max({widest[column], label->sizeHint().width(), label->minimumWidth()});
   for (const auto& [column, label] : m_rowLabels) label->setMinimumWidth(widest[column]);
 }
 
@@ -57,8 +58,12 @@ void CTemplateBuilder::SettlePendingText() {
   QLabel* text = m_pendingLabel;
   m_pendingLabel = nullptr;
   if (!text || text->buddy()) return;
-  if (m_lastControl)
+  // A hint describes the control before it in its own group box only; the first text of a
+  // group describes the group, one before any control the dialog.
+  if (m_lastControl && m_lastControl->parentWidget() == text->parentWidget())
     DescribeWith(text, m_lastControl);
+  else if (auto* group = qobject_cast<QGroupBox*>(text->parentWidget()))
+    DescribeWith(text, group);
   else
     DescribeWith(text, m_root);
 }

@@ -8,8 +8,10 @@
 //   moves the focus there and its text is the control's accessible name;
 // - a box right after a radio button or check box is named by that button's text, an
 //   unlabelled control that opens a group box by the group's title;
-// - a static text after a control that labels nothing is that control's description (a
-//   hint line); before any control it is the dialog's description (its prompt).
+// - a static text after a control of the same group box that labels nothing is that
+//   control's description (a hint line); as the first text of a group box it describes the
+//   group, before any control the dialog (its prompt). A hidden or disabled text describes
+//   nothing while it is so.
 #include <QBoxLayout>
 #include <QWidget>
 #include <string>

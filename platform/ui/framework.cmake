@@ -7,7 +7,7 @@ pelorn_add(UI
           ImageList.cpp ListRows.cpp ListCtrl.cpp HeaderCtrl.cpp Menu.cpp DropTarget.cpp
           detail/WidgetBridge.cpp detail/DialogWindow.cpp detail/ListWidget.cpp detail/ModalOwner.cpp detail/ModalOwner.h
           detail/DialogFocus.cpp detail/DialogFocus.h detail/PageScrollArea.cpp detail/PageScrollArea.h
-          detail/ControlNames.cpp detail/ControlNames.h
+          detail/ControlNames.cpp detail/ControlNames.h detail/OneChoiceTable.cpp detail/OneChoiceTable.h
           detail/WidgetBridge.h detail/DialogWindow.h detail/ListWidget.h detail/ControlWidgets.h
   HEADERS WinTypes.h HostWindow.h Wnd.h Dialog.h DataExchange.h DataExchangeRules.h
           PropertyPage.h PropertySheet.h KeyTranslation.h Idle.h QtText.h

@@ -166,6 +166,60 @@ TEST(DataWritersConcurrency, TheEngineListAndOtherKeysWrittenAtOnceAllStay) {
   EXPECT_TRUE(recent == 10 || recent == 12 || recent == 14 || recent == 16) << recent;
 }
 
+TEST(DataWritersConcurrency, EightProcessesAddingAndRemovingIgnoreEntriesLoseNone) {
+  RunTogether("i=0; while [ $i -lt 25 ]; do \"$0\" ignore add \"p$1-$i\" >/dev/null || exit 1; "
+              "i=$((i + 1)); done");
+  CIniFile file;
+  const std::u16string path = pelorn::FromUtf8(DataFolder() + "/PelornIgnore.ini");
+  ASSERT_EQ(file.Read(path), 1);
+  ASSERT_EQ(file.GetValue(u"FileManagerIgnoreList", u"IgnoreCount", 0), kProcesses * 25);
+  std::set<std::u16string> patterns;
+  for (int i = 0; i < kProcesses * 25; ++i)
+    patterns.insert(file.GetValue(u"FileManagerIgnoreList", u"IgnoreName_" + pelorn::FromUtf8(std::to_string(i)), u""));
+  for (int p = 0; p < kProcesses; ++p)
+    for (int i = 0; i < 25; ++i)
+      EXPECT_TRUE(patterns.count(pelorn::FromUtf8("p" + std::to_string(p) + "-" + std::to_string(i)))) << p << "-" << i;
+  // Each process removes the first entry five times: forty entries go, never the same twice.
+  RunTogether("i=0; while [ $i -lt 5 ]; do \"$0\" ignore remove 0 >/dev/null || exit 1; i=$((i + 1)); done");
+  ASSERT_EQ(file.Read(path), 1);
+  EXPECT_EQ(file.GetValue(u"FileManagerIgnoreList", u"IgnoreCount", 0), kProcesses * 25 - kProcesses * 5);
+}
+
+// Every other writer of pelornctl, eight processes at once, each on its own scheme or value:
+// all their work is there afterwards.
+TEST(DataWritersConcurrency, EightProcessesOfEverySchemeAndHiveWriterLoseNone) {
+  ASSERT_EQ(pelorn::test::RunPelornctl({"schemes", "list"}).status, 0);  // the folder is filled
+  const std::string schemes = DataFolder() + "/ColorScheme Files/";
+  for (int p = 0; p < kProcesses; ++p) {
+    const std::string n = std::to_string(p);
+    WriteTextFile(TestRoot() + "/in" + n + ".pcs", "[Names]\ncount=2\nname0=Imported " + n + "a\nname1=Imported " +
+                                                       n + "b\n[Imported " + n + "a]\ntext=0000" + n + n +
+                                                       "\n[Imported " + n + "b]\ntext=1111" + n + n + "\n");
+    WriteTextFile(TestRoot() + "/in" + n + ".reg", "Windows Registry Editor Version 5.00\n\n"
+                                                    "[HKEY_CURRENT_USER\\Software\\Quintaro\\Pelorn\\8\\T" + n +
+                                                    "]\n\"V\"=dword:0000000" + n + "\n");
+  }
+  RunTogether("\"$0\" schemes import \"" + TestRoot() + "/in$1.pcs\" >/dev/null && "
+              "\"$0\" import-reg \"" + TestRoot() + "/in$1.reg\" >/dev/null && "
+              "\"$0\" schemes copy XTerm >/dev/null && "
+              "\"$0\" schemes rename \"Imported $1a\" \"Renamed $1\" && "
+              "\"$0\" schemes delete \"Imported $1b\"");
+  for (int p = 0; p < kProcesses; ++p) {
+    const std::string n = std::to_string(p);
+    SCOPED_TRACE(n);
+    EXPECT_NE(ReadTextFile(schemes + "Renamed " + n + ".scs").find("text=0000" + n + n), std::string::npos);
+    EXPECT_FALSE(fs::exists(schemes + "Imported " + n + "a.scs"));
+    EXPECT_FALSE(fs::exists(schemes + "Imported " + n + "b.scs"));
+  }
+  std::string copies = "XTerm (2)";
+  for (int p = 0; p < kProcesses; ++p, copies += " (2)")
+    EXPECT_TRUE(fs::exists(schemes + copies + ".scs")) << copies;
+  const std::string hive = ReadTextFile(TestRoot() + "/home/.config/Quintaro/user.reg");
+  for (int p = 0; p < kProcesses; ++p)
+    EXPECT_NE(hive.find("Pelorn\\8\\T" + std::to_string(p) + "]"), std::string::npos) << p;
+  EXPECT_EQ(TemporaryFilesIn(DataFolder() + "/ColorScheme Files"), std::vector<std::string>{});
+}
+
 // A writer stopped between its temporary file and the rename, then killed: the file is the
 // old one byte for byte, and the next write removes the temporary file it left.
 TEST(DataWritersKilled, KeyMapAndSchemeWritersLeaveTheOldFile) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "support/RunPelornctl.h"
+#include "support/ScopedEnvironment.h"
 #include "support/TestEnvironment.h"
 
 namespace fs = std::filesystem;
@@ -145,6 +146,8 @@ const std::vector<Variant>& Variants() {
          fs::permissions(p, fs::perms::none);
        },
        true},
+      // Good text, made larger than a settings file may be (16 MiB) by blank lines.
+      {"larger than 16 MiB", Kind::Damaged, [](S p, S good, S) { Replace(p, good + std::string(16u << 20, '\n')); }},
       {"empty", Kind::Readable, [](S p, S, S) { Replace(p, ""); }},
       {"BOM only", Kind::Readable, [](S p, S, S) { Replace(p, "\xef\xbb\xbf"); }},
       {"an unknown version", Kind::Readable, [](S p, S, S newer) { Replace(p, newer); }},
@@ -324,4 +327,22 @@ TEST(PelornctlDamagedFiles, WritersInAFolderThatCannotBeWrittenFailWithOneLine) 
     fs::permissions(quick, fs::perms::owner_all);
     pelorn::test::GiveTestTreeTo(geteuid());
   }
+}
+
+// An options file above the settings limit is refused in words that name the limit and the
+// variable that raises it; with the variable set higher the same file is read.
+TEST(PelornctlDamagedFiles, AnOptionsFileAboveTheLimitIsRefusedUntilTheVariableRaisesIt) {
+  WriteSetup();
+  const std::string file = DataFolder() + "/Pelorn.ini";
+  WriteTextFile(file, std::string(kOptions) + std::string(17u << 20, '\n'));
+  const ProgramResult refused = pelorn::test::RunPelornctl({"options", "get", "TransPercent"});
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_EQ(refused.out, "");
+  EXPECT_EQ(refused.err, "pelornctl: " + file +
+                             ": it is larger than 16 MiB, the most it may be for a settings file "
+                             "(PELORN_MAX_SETTINGS_FILE_MIB in the environment sets more); nothing was read or changed\n");
+  const pelorn::test::ScopedVariable raised("PELORN_MAX_SETTINGS_FILE_MIB", "18");
+  const ProgramResult read = pelorn::test::RunPelornctl({"options", "get", "TransPercent"});
+  EXPECT_EQ(read.status, 0) << read.err;
+  EXPECT_EQ(read.out, "file: 80\nloaded: 80\n");
 }

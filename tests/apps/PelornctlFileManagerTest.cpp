@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,27 @@ TEST(PelornctlLs, ListsAsThePaneDoes) {
   result = RunPelornctl({"ls", "--sort", "size", folder});
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(Names(result.out).substr(0, 5), "Docs ");
+}
+
+// Names that would act on the terminal or reorder the line are shown as escapes, and a
+// backslash as two, so an escape in a listing is always one ls made.
+TEST(PelornctlLs, NamesThatActOnTheTerminalAreShownAsEscapes) {
+  const std::string folder = pelorn::test::TestRoot() + "/odd";
+  std::filesystem::create_directories(folder);
+  const struct {
+    std::string name, shown;
+  } cases[] = {
+      {"back\\x41slash", "back\\\\x41slash"},
+      {"csi\xc2\x9b" "2J", "csi\\u009b2J"},
+      {"txt.\xe2\x80\xae" "exe", "txt.\\u202eexe"},
+      {"iso\xe2\x81\xa6late\xe2\x81\xa9", "iso\\u2066late\\u2069"},
+      {"caf\xc3\xa9", "caf\xc3\xa9"},  // an ordinary letter stays as it is
+  };
+  for (const auto& c : cases) pelorn::test::WriteTextFile(folder + "/" + c.name, "");
+  const auto result = RunPelornctl({"ls", "--all", folder});
+  ASSERT_EQ(result.status, 0) << result.err;
+  const std::string lines = "\n" + result.out;
+  for (const auto& c : cases) EXPECT_NE(lines.find("\n" + c.shown + "\t"), std::string::npos) << c.shown << "\n" << result.out;
 }
 
 TEST(PelornctlLs, BadInputIsRefused) {

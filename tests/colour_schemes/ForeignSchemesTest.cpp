@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,12 @@ TEST(ForeignSchemes, UnusableFilesAreRefusedWithOneLineNamingTheFault) {
   const std::string plistHead = "<?xml version=\"1.0\"?>\n<plist version=\"1.0\"><dict>";
   const std::string grey = "<dict><key>Red Component</key><real>0.5</real><key>Green Component"
                            "</key><real>0.5</real><key>Blue Component</key><real>0.5</real>";
+  const std::string usable = R"({"foreground": "#ffffff", "background": "#000000", "black": "#000",
+      "red": "#100", "green": "#010", "yellow": "#110", "blue": "#001", "purple": "#101",
+      "cyan": "#011", "white": "#111", "brightBlack": "#200", "brightRed": "#300",
+      "brightGreen": "#400", "brightYellow": "#500", "brightBlue": "#600",
+      "brightPurple": "#700", "brightCyan": "#800", "brightWhite": "#900"})";
+  ASSERT_EQ(pelorn::ParseForeignSchemes(usable, SchemeFormat::Detect, u"f").schemes.size(), 1u);
   struct Case {
     std::string text;
     const char* reason;
@@ -100,6 +107,12 @@ TEST(ForeignSchemes, UnusableFilesAreRefusedWithOneLineNamingTheFault) {
                    "</dict></dict></plist>",
        "\"Ansi 3 Color\" has no number \"Red Component\""},
       {"{\"name\": ", "not a usable json scheme: not JSON"},
+      // Deeper than the reader's limit: refused, not thrown out of the reader.
+      {"{\"a\":" + std::string(5000, '[') + std::string(5000, ']') + "}",
+       "not a usable json scheme: not JSON (nested too deep)"},
+      // A second value after the first is no JSON file of one scheme.
+      {usable + "\n{\"name\": \"more\"}", "not a usable json scheme: not JSON"},
+      {usable + " trailing words", "not a usable json scheme: not JSON"},
       {R"({"foreground": "#ffffff", "background": "#000000", "red": "red"})",
        "not a usable json scheme: \"red\" is not a colour \"#rrggbb\""},
       {R"({"foreground": "#ffffff", "background": "#000000"})",
@@ -128,6 +141,21 @@ TEST(ForeignSchemes, UnusableFilesAreRefusedWithOneLineNamingTheFault) {
     EXPECT_NE(read.error.find(c.reason), std::string::npos) << read.error;
     EXPECT_EQ(read.error.find('\n'), std::string::npos) << read.error;
   }
+}
+
+// A file or a line far larger than any scheme: refused before it is read, or quoted cut short.
+TEST(ForeignSchemes, HugeFilesAndLinesAreRefusedWithAShortReason) {
+  const std::string path = pelorn::test::TestRoot() + "/huge.json";
+  pelorn::test::WriteTextFile(path, "{\"name\": \"x\"}\n");
+  std::filesystem::resize_file(path, (8u << 20) + 1);
+  const pelorn::ForeignSchemes huge = pelorn::ReadForeignSchemeFile(pelorn::FromUtf8(path), SchemeFormat::Detect);
+  EXPECT_EQ(huge.error, "cannot be read: it is larger than 8 MiB, the most it may be");
+
+  const std::string value(5000, 'z');
+  const pelorn::ForeignSchemes line = pelorn::ParseForeignSchemes(
+      "*.foreground: #ffffff\n*.background: " + value + "\n", SchemeFormat::Detect, u"f");
+  EXPECT_EQ(line.error, "not a usable xresources scheme: line 2: \"" + std::string(200, 'z') +
+                            "...\" (5000 bytes) is not a colour (#rrggbb or rgb:rr/gg/bb)");
 }
 
 TEST(ForeignSchemes, ForcedFormatReadsOnlyThatFormat) {
@@ -240,7 +268,11 @@ TEST(ForeignSchemes, XResourcesExportReadsBackWithAllNineteenColours) {
   CTermColors scheme(8u);
   scheme.SetName(u"X\nTerm");
   const std::string text = pelorn::FormatXResources(scheme);
-  EXPECT_EQ(text.substr(0, text.find('\n') + 1), "! Colour scheme \"X Term\"\n");
+  // The mark of an export, then the heading with the name on one line.
+  EXPECT_EQ(text.rfind("! Exported by PelornLib\n! Colour scheme \"X Term\"\n", 0), 0u) << text;
+  EXPECT_TRUE(pelorn::IsOwnForeignExport(text, SchemeFormat::XResources));
+  EXPECT_FALSE(pelorn::IsOwnForeignExport(text.substr(text.find('\n') + 1), SchemeFormat::XResources));
+  EXPECT_FALSE(pelorn::IsOwnForeignExport(text, SchemeFormat::JsonScheme));
   EXPECT_NE(text.find("\n*.color4: #1e90f5\n"), std::string::npos) << text;
   EXPECT_NE(text.find("\n*.colorBD: #ffffff\n"), std::string::npos) << text;
   const pelorn::ForeignSchemes back = pelorn::ParseForeignSchemes(text, SchemeFormat::Detect, u"xterm");

@@ -119,7 +119,7 @@ TEST_F(SchemeImportDialog, ScreenReaderHearsThePromptAndTheNameBoxByItsChoice) {
       return QAccessible::queryAccessibleInterface(w)->text(what).toStdString();
     };
     EXPECT_EQ(spoken(window, QAccessible::Description),
-              "A color scheme named \"A\" already exists. What do you want to do with the scheme being imported?");
+              "A colour scheme named \"A\" already exists. What do you want to do with the scheme being imported?");
     EXPECT_EQ(spoken(Control(window, kName), QAccessible::Name), "Import it under this name");
     PressCancel(window);
   });

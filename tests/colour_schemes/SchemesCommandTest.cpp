@@ -1,7 +1,9 @@
 // pelornctl schemes, run as a person runs it: output, exit status and what changed on disk.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -34,6 +36,34 @@ TEST(SchemesCommand, ListShowsEveryBuiltinWithItsNineteenColours) {
   const Result odd = Pelornctl("schemes list");
   EXPECT_EQ(std::count(odd.out.begin(), odd.out.end(), '\n'), 10) << odd.out;
   EXPECT_NE(odd.out.find("\ntwo\\x0alines\\x09and tab\te5e5e5 "), std::string::npos) << odd.out;
+}
+
+// A new name may not hold what would show it as another or reordered; an existing file of
+// such a name is still listed, escaped.
+TEST(SchemesCommand, NewNamesRefuseControlsAndBidirectionalOverrides) {
+  for (const char* name : {"evil\xe2\x80\xae" "evil", "iso\xe2\x81\xa6" "x", "c1\xc2\x85" "x", "tab\tx"}) {
+    SCOPED_TRACE(name);
+    const Result refused = Pelornctl(std::string("schemes rename XTerm '") + name + "'");
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_FALSE(fs::exists(SchemeFile(name)));
+    EXPECT_TRUE(fs::exists(SchemeFile("XTerm")));
+  }
+  fs::copy_file(SchemeFile("XTerm"), SchemeFile("old\xe2\x80\xaename"));
+  EXPECT_NE(Pelornctl("schemes list").out.find("\nold\\u202ename\t"), std::string::npos);
+}
+
+// A killed "schemes new" left its temporary file: the next new scheme removes it once it is
+// older than any write takes, and leaves a fresh one (a writer may be in the middle of it).
+TEST(SchemesCommand, TemporaryFilesOfAKilledNewAreRemovedByTheNextOne) {
+  ASSERT_EQ(Pelornctl("schemes list").status, 0);
+  const std::string folder = SchemeFolder() + "/";
+  const std::string stale = WriteTextFile(folder + ".New Scheme.scs.tmp-AbC123", "[Color Scheme]\n");
+  const std::string fresh = WriteTextFile(folder + ".Other.scs.tmp-XyZ789", "[Color Scheme]\n");
+  fs::last_write_time(stale, fs::file_time_type::clock::now() - std::chrono::minutes(5));
+  const Result made = Pelornctl("schemes new");
+  ASSERT_EQ(made.status, 0) << made.err;
+  EXPECT_FALSE(fs::exists(stale));
+  EXPECT_TRUE(fs::exists(fresh));
 }
 
 TEST(SchemesCommand, BadInputGivesOneLineAndStatusTwoAndChangesNothing) {
@@ -124,6 +154,56 @@ TEST(SchemesCommand, ExportReplacesOnlyAnExportFileUnlessForced) {
   EXPECT_NE(ReadTextFile(TestRoot() + "/out.pcs").find("name0=New Black"), std::string::npos);
   EXPECT_EQ(Pelornctl("schemes export '" + notes + "' XTerm --force").status, 0);
   EXPECT_NE(ReadTextFile(notes).find("name0=XTerm"), std::string::npos);
+}
+
+// Files that read as schemes but are another program's (a terminal's settings, a user's X
+// resources, an index some other tool wrote), or a read-only earlier export: kept unless
+// forced, whatever else they hold.
+TEST(SchemesCommand, ExportReplacesOnlyItsOwnWritableExportsUnlessForced) {
+  const std::string palette = R"("black": "#000000", "red": "#cc0000", "green": "#00cc00",
+      "yellow": "#cccc00", "blue": "#0000cc", "purple": "#cc00cc", "cyan": "#00cccc",
+      "white": "#cccccc", "brightBlack": "#555555", "brightRed": "#ff5555",
+      "brightGreen": "#55ff55", "brightYellow": "#ffff55", "brightBlue": "#5555ff",
+      "brightPurple": "#ff55ff", "brightCyan": "#55ffff", "brightWhite": "#ffffff")";
+  const std::string settings = R"({"profiles": {"list": [{"name": "shell"}]},
+    "actions": [{"keys": "ctrl+c", "command": "copy"}],
+    "schemes": [{"name": "Mine", "foreground": "#ffffff", "background": "#000000", )" + palette + "}]}\n";
+  std::string xresources = "Xft.dpi: 96\n*.font: Monospace 11\n*.foreground: #ffffff\n*.background: #000000\n";
+  for (int i = 0; i < 16; ++i) xresources += "*.color" + std::to_string(i) + ": #10" + std::to_string(i % 10) + "010\n";
+  const struct {
+    const char* name;
+    std::string content;
+    const char* flags;
+  } others[] = {
+      {"settings.json", settings, " --format json"},
+      {"settings-trailing.json", settings + "{}\n", " --format json"},
+      {".Xresources", xresources, " --format xresources"},
+      {"other.pcs", "[Names]\ncount=1\nname0=Mine\n[Mine]\ntext=ffffff\n", ""},
+  };
+  for (const auto& other : others) {
+    SCOPED_TRACE(other.name);
+    const std::string path = TestRoot() + "/" + other.name;
+    WriteTextFile(path, other.content);
+    const Result refused = Pelornctl("schemes export '" + path + "' XTerm" + other.flags);
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.err.find("this program exported; nothing written (--force replaces it)"),
+              std::string::npos) << refused.err;
+    EXPECT_EQ(ReadTextFile(path), other.content);
+  }
+  for (const char* flags : {"", " --format json", " --format xresources"}) {
+    SCOPED_TRACE(flags);
+    const std::string path = TestRoot() + "/mine" + flags;
+    ASSERT_EQ(Pelornctl("schemes export '" + path + "' XTerm" + flags).status, 0);
+    chmod(path.c_str(), 0444);
+    const std::string before = ReadTextFile(path);
+    const Result readOnly = Pelornctl("schemes export '" + path + "' 'New Black'" + flags);
+    EXPECT_EQ(readOnly.status, 2);
+    EXPECT_NE(readOnly.err.find("is read-only; nothing written (--force replaces it)"), std::string::npos)
+        << readOnly.err;
+    EXPECT_EQ(ReadTextFile(path), before);
+    ASSERT_EQ(Pelornctl("schemes export '" + path + "' 'New Black' --force" + flags).status, 0);
+    EXPECT_NE(ReadTextFile(path).find("New Black"), std::string::npos);
+  }
 }
 
 TEST(SchemesCommand, ExportInAnotherFormatReplacesOnlyItsOwnKindUnlessForced) {

@@ -4,8 +4,10 @@
 #include <filesystem>
 
 #include <pelorn/colour_schemes/ColorText.h>
+#include <pelorn/colour_schemes/SchemeImportLimit.h>
 #include <pelorn/colour_schemes/SchemeImportPrompt.h>
 #include <pelorn/colour_schemes/TermColorList.h>
+#include <pelorn/platform/AppLog.h>
 #include <pelorn/platform/IniFile.h>
 
 #include "SchemeTestSupport.h"
@@ -97,6 +99,29 @@ TEST_F(TermColorListImport, ExportFileWithAnEmptyNameImportsTheOthers) {
   EXPECT_EQ(Foreground(u"One"), "010101");
   EXPECT_EQ(Foreground(u"Two"), "020202");
   EXPECT_TRUE(fs::exists(SchemeFile("Two")));
+}
+
+// One file naming more schemes than one import may create: the first ones are made, the rest
+// are left out and logged; an overwrite of a taken name is no new scheme and still happens.
+TEST_F(TermColorListImport, OneImportCreatesAtMostTheSetNumberOfSchemes) {
+  pelorn::SetMaxImportedSchemes(3);
+  std::vector<std::pair<std::string, std::string>> schemes = {{"A", "0a0a0a"}};
+  for (int i = 1; i <= 6; ++i) schemes.push_back({"N" + std::to_string(i), "010101"});
+  WriteTextFile(Outside("many.pcs"), ExportText(schemes));
+  std::vector<std::u16string> logged;
+  pelorn::SetAppLogSink([&](int, const std::u16string& line) { logged.push_back(line); });
+  pelorn::FixedSchemeImportAnswer overwrite(pelorn::kImportOverwrite);
+  std::u16string name;
+  EXPECT_EQ(list.Import(U(Outside("many.pcs")), name, overwrite), 4);
+  pelorn::SetAppLogSink({});
+  pelorn::SetMaxImportedSchemes(0);
+  EXPECT_EQ(Names(list), (std::vector<std::u16string>{u"A", u"B", u"C", u"N1", u"N2", u"N3"}));
+  EXPECT_EQ(Foreground(u"A"), "0a0a0a");
+  EXPECT_FALSE(fs::exists(SchemeFile("N4")));
+  ASSERT_EQ(logged.size(), 1u);
+  EXPECT_NE(logged[0].find(u"stopped after 3 new schemes"), std::u16string::npos);
+  EXPECT_NE(logged[0].find(u"3 more schemes of the file are not imported"), std::u16string::npos);
+  EXPECT_EQ(pelorn::MaxImportedSchemes(), pelorn::kDefaultMaxImportedSchemes);
 }
 
 TEST_F(TermColorListImport, ExportFileNamingNothingGivesNewWhite) {

@@ -197,12 +197,15 @@ TEST_F(TermColorListEdit, CopyTwiceAppendsTwoMarks) {
   EXPECT_TRUE(fs::exists(SchemeFile("XTerm (2) (2)")));
 }
 
-TEST_F(TermColorListEdit, CopyFailsWithoutChangeWhenTheFileCannotBeCopied) {
+TEST_F(TermColorListEdit, CopyPassesOverANameTakenOnDiskAndFailsWithoutASource) {
   EXPECT_EQ(list.Copy(99), -1);  // the fallback has no file
-  WriteTextFile(SchemeFile("New Black (2)"), SchemeText("777777"));  // on disk, not listed
-  EXPECT_EQ(list.Copy(0), -1);
-  EXPECT_EQ(ReadTextFile(SchemeFile("New Black (2)")), SchemeText("777777"));
   EXPECT_EQ(list.GetCount(), 2u);
+  // Taken by another process meanwhile (on disk, not listed): never written over.
+  WriteTextFile(SchemeFile("New Black (2)"), SchemeText("777777"));
+  EXPECT_EQ(list.Copy(0), 2);
+  EXPECT_EQ(list.GetName(2), u"New Black (2) (2)");
+  EXPECT_TRUE(fs::exists(SchemeFile("New Black (2) (2)")));
+  EXPECT_EQ(ReadTextFile(SchemeFile("New Black (2)")), SchemeText("777777"));
 }
 
 TEST_F(TermColorListEdit, RenameMovesTheFileAndRefusesTakenOrUnsafeNames) {

@@ -5,8 +5,10 @@
 # It starts its own Xvfb on a free display and the demo with a private HOME and XDG folders,
 # makes a folder in the file manager pane and names it as it is made (its menu), makes one
 # more (its key) and clicks away,
-# changes the transparency in the options dialog (Tools menu), opens it again by each of five
-# keys of the user's key map (Ctrl+Shift+F7, Ctrl+, Shift+, Num 5 and Ctrl+Break) and cancels, quits through File > Exit, and checks the folders and the
+# changes the transparency in the options dialog (Tools menu), opens it again by a key of the
+# user's key map, opens a nested dialog from it twice (the focus must come back to the
+# button that opened it) and cancels, opens it by each of four more keys of the key map
+# (Ctrl+, Shift+, Num 5 and Ctrl+Break) and cancels, quits through File > Exit, and checks the folders and the
 # options file.
 # No window manager runs: focus is given with xdotool windowfocus. When it fails, pictures
 # of the screen's windows (xwd files) and the demo's output go to FAILURE_FOLDER.
@@ -247,6 +249,25 @@ say "opening the options dialog by the key map's key (Ctrl+Shift+F7), then Escap
 xdotool key ctrl+shift+F7
 wait_until 10 window_shown '^Options' || fail "the key map's Ctrl+Shift+F7 opened no options dialog"
 focus "$(named_window '^Options')"
+
+# nested_dialog_returns_focus TITLE: Space on the focused button opens the dialog TITLE;
+# after Escape closes it the focus is back on that button, so Space opens it once more.
+nested_dialog_returns_focus() {
+  xdotool key space
+  wait_until 5 window_shown "$1" || fail "Space on the focused button opened no \"$1\" dialog"
+  xdotool key Escape
+  wait_until 5 window_gone "$1" || fail "Escape did not close \"$1\""
+  xdotool key space
+  wait_until 5 window_shown "$1" ||
+    fail "after \"$1\" closed the focus was not back on the button that opened it (Space opened nothing)"
+  xdotool key Escape
+  wait_until 5 window_gone "$1" || fail "Escape did not close \"$1\" the second time"
+}
+say "a nested dialog gives the focus back to the button that opened it (Advanced: Text editor)"
+# The sheet opens again on the page used last, View; then Security, Update and Advanced,
+# whose grid has the focus: Reset to defaults, then Text editor.
+xdotool key --delay 60 ctrl+Tab ctrl+Tab ctrl+Tab Tab Tab
+nested_dialog_returns_focus '^Text Editor$'
 close_options Escape
 
 # X KEYSYM, the key map's NAME for it: each opens the options dialog, Escape closes it.

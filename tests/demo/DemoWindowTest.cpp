@@ -6,6 +6,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDockWidget>
+#include <QKeySequenceEdit>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +17,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStyleOptionMenuItem>
 #include <QTest>
@@ -31,7 +34,9 @@
 #include <pelorn/keymap/KeyBindingEdit.h>
 #include <pelorn/keymap/KeymapFile.h>
 #include <pelorn/options_dialog/OptsViewPage.h>
+#include <pelorn/platform/MessageBox.h>
 #include <pelorn/platform/Text.h>
+#include <pelorn/platform/ui/QtText.h>
 #include <pelorn/quick_commands/KeyCustomizeDialogIds.h>
 #include <pelorn/quick_commands/QuickCommand.h>
 #include <pelorn/quick_commands/QuickCommandList.h>
@@ -454,6 +459,28 @@ TEST_F(Demo, AQuickButtonSetThatCannotBeSavedIsNamedWithItsReason) {
   EXPECT_TRUE(fs::is_directory(path));
 }
 
+// Deleting a quick button or a scheme asks first, naming it, with No the default: a stray
+// Enter keeps it.
+TEST_F(Demo, DeletingAQuickButtonOrASchemeAsksWithNoTheDefault) {
+  DemoWindow& window = Open();
+  const int buttons = window.QuickButtons().ButtonCount();
+  ASSERT_GT(buttons, 0);
+  const std::u16string label = pelorn::ui::FromQString(window.QuickButtons().Button(0)->text());
+  m_prompts.AnswerMessage(IDNO, [&label](const pelorn::test::AskedPrompt& asked) {
+    EXPECT_EQ(asked.text, u"Delete the quick button \"" + label + u"\"?");
+    EXPECT_EQ(asked.type & MB_DEFMASK, MB_DEFBUTTON2);
+  });
+  window.DeleteQuickButton(0);
+  EXPECT_EQ(window.QuickButtons().ButtonCount(), buttons);
+  window.ChooseScheme(QStringLiteral("New Black"));
+  m_prompts.AnswerMessage(IDNO, [](const pelorn::test::AskedPrompt& asked) {
+    EXPECT_EQ(asked.text, u"Delete the colour scheme \"New Black\" and its file?");
+    EXPECT_EQ(asked.type & MB_DEFMASK, MB_DEFBUTTON2);
+  });
+  window.DeleteScheme();
+  EXPECT_TRUE(window.Summary().contains(QStringLiteral("Scheme: New Black")));
+}
+
 TEST_F(Demo, ASetFileThatCannotBeReadIsNeverReplaced) {
   const std::string folder = ConfigHome() + "/Pelorn/QuickButton Files";
   fs::create_directories(folder);
@@ -642,17 +669,53 @@ TEST_F(Demo, ADownloadGoesToTheDownloadFolderChosen) {
 TEST_F(Demo, TabGoesThroughTheWindowTopToBottom) {
   DemoWindow& window = Open();
   pelorn::demo::AppearanceBar& bar = window.Appearance();
-  const std::vector<QWidget*> expected{
+  std::vector<QWidget*> expected{
       bar.FaceBox(), bar.SizeBox(),                       // the font and its size
       window.Tabs().tabBar(), &window.Terminal(),          // the terminal's tab, the terminal
-      window.Pane().m_wndList.GetSafeWidget()->focusProxy(),  // the file list beside it
-      window.QuickButtons().Button(0), window.QuickButtons().Button(1)};  // the quick bar below
+      window.Pane().m_wndList.GetSafeWidget()->focusProxy()};  // the file list beside it
+  for (int i = 0; window.QuickButtons().Button(i); ++i) expected.push_back(window.QuickButtons().Button(i));
+  ASSERT_GE(expected.size(), 7u) << "the quick bar below has buttons";
+  expected.push_back(window.QuickButtons().AddButton());  // and its Add Button
   bar.SchemeBox()->setFocus();
   for (std::size_t i = 0; i < expected.size(); ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), expected[i]) << "Tab " << i + 1 << " reached "
         << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
   }
+}
+
+// The window opens no larger than the screen's free area, so its bars stay in sight.
+TEST_F(Demo, TheWindowFitsTheScreen) {
+  DemoWindow& window = Open(pelorn::demo::MakeSampleQuickSet(), "Servers");
+  const QSize free = window.screen()->availableGeometry().size();
+  EXPECT_LE(window.width(), free.width());
+  EXPECT_LE(window.height(), free.height());
+}
+
+// Narrowed, the window narrows the pane: the terminal keeps the larger part (wider than the
+// pane, which never takes more than two fifths of the width once narrowed).
+TEST_F(Demo, TheTerminalStaysTheLargerPartWhenTheWindowNarrows) {
+  DemoWindow& window = Open();
+  QWidget* dock = window.Pane().GetSafeWidget()->parentWidget();
+  while (dock && !qobject_cast<QDockWidget*>(dock)) dock = dock->parentWidget();
+  ASSERT_NE(dock, nullptr);
+  for (int width : {1240, 800, 700}) {
+    window.resize(width, 600);
+    ProcessEvents();
+    EXPECT_GT(window.Tabs().width(), dock->width()) << "at " << width << " px";
+    EXPECT_LE(dock->width(), std::max(300, width * 2 / 5)) << "at " << width << " px";
+  }
+}
+
+// The folder is spelt one way, its path, also below the home folder (never "~").
+TEST_F(Demo, TheStatusBarSpellsTheFolderAsItsPath) {
+  m_folder = fs::path(std::getenv("HOME")) / "served";
+  fs::create_directories(m_folder);
+  DemoWindow& window = Open();
+  QStringList shown;
+  for (QLabel* label : window.statusBar()->findChildren<QLabel*>()) shown << label->text();
+  EXPECT_TRUE(shown.contains(QString::fromStdString(m_folder.string()))) << shown.join(u'|').toStdString();
+  EXPECT_FALSE(shown.join(u'|').contains(u'~')) << shown.join(u'|').toStdString();
 }
 
 TEST_F(Demo, TheStatusBarAndAboutBoxNameWhatIsShown) {
@@ -664,6 +727,12 @@ TEST_F(Demo, TheStatusBarAndAboutBoxNameWhatIsShown) {
   EXPECT_TRUE(summary.contains(QString::fromStdString("Key map file: " + ConfigHome() + "/Pelorn/CustomKeyMap.ckm")))
       << summary.toStdString();
   EXPECT_TRUE(summary.contains(QString::fromStdString("Folder: " + m_folder.string()))) << summary.toStdString();
+  // A screen reader reads each status label with its value.
+  QStringList spoken;
+  for (QLabel* label : window.statusBar()->findChildren<QLabel*>()) spoken << label->accessibleName();
+  EXPECT_TRUE(spoken.contains(QStringLiteral("Scheme: New Black"))) << spoken.join(u'|').toStdString();
+  EXPECT_TRUE(spoken.contains(QStringLiteral("Quick button set: Servers"))) << spoken.join(u'|').toStdString();
+  EXPECT_TRUE(spoken.contains(QString::fromStdString("Folder: " + m_folder.string()))) << spoken.join(u'|').toStdString();
   EXPECT_EQ(window.windowTitle(), QStringLiteral("Pelorn Demo"));
   EXPECT_EQ(window.Tabs().tabText(0), QStringLiteral("Local demo"));
   // The terminal is drawn in the scheme: New Black's background is 242424.

@@ -62,6 +62,64 @@ TEST(FileListModel, HiddenNamesAndIgnoreRulesFilter) {
   EXPECT_EQ(model.Record(0)->m_bHidden, 0);
 }
 
+// The rules of one listing share one budget: once it is spent the remaining names are listed
+// without them, and the listing says how many. A new listing has a new budget.
+TEST(FileListModel, OnceTheListingsIgnoreBudgetIsSpentTheRestIsListedAndSaidSo) {
+  pelorn::FileListModel model;
+  auto rules = std::make_shared<pelorn::IgnoreRules>(std::vector<pelorn::IgnoreEntry>{{u"tmp"}});
+  model.BeginListing({true, rules, 0});
+  for (const char16_t* name : {u"tmp1", u"tmp2", u"tmp3", u"keep"}) model.AddEntry(name, Entry(kFile));
+  EXPECT_EQ(Names(model), (std::vector<std::u16string>{u"tmp2", u"tmp3", u"keep"}));
+  EXPECT_EQ(model.IgnoreNotice(), u"The ignore rules took too much work: 3 entries are listed without them.");
+  model.BeginListing({true, rules});
+  for (const char16_t* name : {u"tmp1", u"keep"}) model.AddEntry(name, Entry(kFile));
+  EXPECT_EQ(Names(model).back(), u"keep");
+  EXPECT_EQ(model.Count(), 4);
+  EXPECT_EQ(model.IgnoreNotice(), u"");
+}
+
+// A rule whose search hits the match limit decides nothing: the name is listed, and the rule
+// is named once in the listing's notice with the first such name; the other rules still apply.
+TEST(FileListModel, ARuleTooComplexForANameIsNamedOnceAndTheNameListed) {
+  pelorn::FileListModel model;
+  auto rules = std::make_shared<pelorn::IgnoreRules>(
+      std::vector<pelorn::IgnoreEntry>{{u"^(a|aa)+$", true}, {u"\\.o$"}});
+  model.BeginListing({true, rules});
+  const std::u16string hard(30, u'a');
+  for (const std::u16string& name : {hard + u"c", hard + u"d", std::u16string(u"x.o")}) model.AddEntry(name, Entry(kFile));
+  EXPECT_EQ(Names(model), (std::vector<std::u16string>{hard + u"c", hard + u"d"}));
+  EXPECT_EQ(model.IgnoreNotice(), u"Ignore rule 0 (^(a|aa)+$) is too complex to decide on \"" + hard + u"c\", which is listed.");
+}
+
+// The budget counts search work, not time: a rule that gives up at the match limit on every
+// name spends the same share of it on any machine, so the same names are filtered each time.
+TEST(FileListModel, TheIgnoreBudgetCountsWorkSoAListingIsFilteredAlikeEveryTime) {
+  auto rules = std::make_shared<pelorn::IgnoreRules>(std::vector<pelorn::IgnoreEntry>{{u"^(a|aa)+$", true}});
+  const std::u16string hard(30, u'a');
+  for (int run = 0; run < 3; ++run) {
+    pelorn::FileListModel model;
+    // Room for two searches that stop at the limit.
+    model.BeginListing({true, rules, 2 * pelorn::IgnoreMatchBudget::kLimitCost});
+    for (const char16_t* end : {u"c", u"d", u"e", u"f"}) model.AddEntry(hard + end, Entry(kFile));
+    EXPECT_EQ(model.Count(), 4);
+    EXPECT_EQ(model.IgnoreNotice(), u"The ignore rules took too much work: 2 entries are listed without them. "
+                                    u"Ignore rule 0 (^(a|aa)+$) is too complex to decide on \"" + hard + u"c\", which is listed.");
+  }
+}
+
+// Rules joined in one pattern cost the budget as many alternatives: a budget of one search of
+// the three joined rules and one of the rule that then matches covers the first name only.
+TEST(FileListModel, JoinedRulesCostTheBudgetByTheirNumber) {
+  auto rules = std::make_shared<pelorn::IgnoreRules>(
+      std::vector<pelorn::IgnoreEntry>{{u"^tmp", true}, {u"\\.o$", true}, {u"~$", true}});
+  pelorn::FileListModel model;
+  using Budget = pelorn::IgnoreMatchBudget;
+  model.BeginListing({true, rules, Budget::SearchCost(4, 3) + Budget::SearchCost(4)});
+  for (const char16_t* name : {u"tmp1", u"aa.o", u"bbb~", u"keep"}) model.AddEntry(name, Entry(kFile));
+  EXPECT_EQ(Names(model), (std::vector<std::u16string>{u"aa.o", u"bbb~", u"keep"}));
+  EXPECT_EQ(model.IgnoreNotice(), u"The ignore rules took too much work: 3 entries are listed without them.");
+}
+
 TEST(FileListModel, RecordAndCellTexts) {
   pelorn::FileListModel model;
   model.BeginListing({});

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <vector>
 
+#include <pelorn/platform/MessageBox.h>
 #include <pelorn/file_manager/FileManagerIgnoreDlg.h>
 #include <pelorn/file_manager/FileManagerIgnoreIds.h>
 #include <pelorn/file_manager/IgnoreList.h>
@@ -71,6 +72,12 @@ TEST_F(IgnoreDialogs, AddAnEntryAndSave) {
 }
 
 TEST_F(IgnoreDialogs, EditIsOfferedForOneRowDeleteForMany) {
+  // Delete asks, counting the rows, No the default.
+  pelorn::test::ScriptedPrompts prompts;
+  prompts.AnswerMessage(IDYES, [](const pelorn::test::AskedPrompt& asked) {
+    EXPECT_EQ(asked.text, u"Delete the 2 selected patterns from the ignore list?");
+    EXPECT_EQ(asked.type & MB_DEFMASK, MB_DEFBUTTON2);
+  });
   CFileManagerIgnoreDlg dialog;
   WhenModal([](QWidget* window) {
     EXPECT_FALSE(Enabled(window, IDC_IGNORE_EDIT));
@@ -81,7 +88,7 @@ TEST_F(IgnoreDialogs, EditIsOfferedForOneRowDeleteForMany) {
     CtrlClickRow(window, 2);
     EXPECT_FALSE(Enabled(window, IDC_IGNORE_EDIT));
     EXPECT_TRUE(Enabled(window, IDC_IGNORE_DELETE));
-    Click(window, IDC_IGNORE_DELETE);  // without asking
+    Click(window, IDC_IGNORE_DELETE);
     EXPECT_FALSE(Enabled(window, IDC_IGNORE_DELETE));
     PressOk(window);
   });
@@ -110,6 +117,10 @@ TEST_F(IgnoreDialogs, EditShowsTheEntryAndReplacesItsRow) {
 }
 
 TEST_F(IgnoreDialogs, CancelWritesNothing) {
+  pelorn::test::ScriptedPrompts prompts;
+  prompts.AnswerMessage(IDYES, [](const pelorn::test::AskedPrompt& asked) {
+    EXPECT_EQ(asked.text, u"Delete the pattern \"b\" from the ignore list?");
+  });
   CFileManagerIgnoreDlg dialog;
   WhenModal([](QWidget* window) {
     pelorn::test::ChooseEntry(window, IDC_IGNORE_LIST, 1);
@@ -127,6 +138,8 @@ TEST_F(IgnoreDialogs, CancelWritesNothing) {
 
 // Keyboard only: the access keys of both dialogs, Space on a check box, Enter for OK.
 TEST_F(IgnoreDialogs, AddAndDeleteWithTheKeyboardOnly) {
+  pelorn::test::ScriptedPrompts prompts;
+  prompts.AnswerMessage(IDYES);  // Delete asks first
   CFileManagerIgnoreDlg dialog;
   WhenModal([](QWidget* window) {
     WhenModal([](QWidget* entry) {

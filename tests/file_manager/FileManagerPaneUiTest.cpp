@@ -2,6 +2,9 @@
 // temporary folder: what the host receives (messages, operation codes, atoms, request texts)
 // and what the folder holds afterwards.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -26,7 +29,9 @@
 #include <pelorn/file_manager/FileManagerRequests.h>
 #include <pelorn/file_manager/FileManagerWrapper.h>
 #include <pelorn/platform/Atoms.h>
+#include <pelorn/platform/MessageBox.h>
 #include <pelorn/platform/Registry.h>
+#include <pelorn/platform/SharedMemory.h>
 #include <pelorn/platform/Text.h>
 #include <pelorn/platform/ui/detail/ListWidget.h>
 #include <pelorn/shared_ui/PopupMenu.h>
@@ -327,7 +332,7 @@ TEST_F(Pane, DeletingAsksFirstAndSendsFilesThenFolders) {
     pelorn::test::ScriptedPrompts prompts;
     prompts.AnswerMessage(IDNO, [](const pelorn::test::AskedPrompt& asked) {
       EXPECT_EQ(asked.text, u"Delete the 3 selected items?");  // the files are on this machine
-      EXPECT_EQ(asked.type, MB_YESNO | MB_ICONWARNING);
+      EXPECT_EQ(asked.type, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2);  // No the default
     });
     Key(Qt::Key_Delete);
   }
@@ -559,6 +564,31 @@ TEST_F(Pane, TheHostNeverFollowsALinkOutOfItsFolder) {
   EXPECT_FALSE(fs::exists(fs::symlink_status(m_root / "secret.txt")));
   EXPECT_EQ(fs::file_size(outside / "secret.txt"), 7u);
   EXPECT_EQ(m_host->Failures().size(), 2u);  // the download and the folder that is none
+}
+
+// Another process creates shared-memory objects under every name a counter of this process
+// would give: the listing still hands every entry over, shows no message and reports nothing.
+TEST_F(Pane, SharedBlocksUnderGuessableNamesTakenBeforeHideNoEntry) {
+  std::vector<std::string> squatted;
+  for (int serial = 0; serial < 200; ++serial) {
+    const std::u16string name = u"PelornHost-" + pelorn::FromUtf8(std::to_string(getpid())) + u"-" +
+                                pelorn::FromUtf8(std::to_string(serial));
+    const std::string posix = pelorn::SharedMemoryPosixName(name, geteuid());
+    const int fd = shm_open(posix.c_str(), O_RDWR | O_CREAT | O_EXCL, 0600);
+    if (fd >= 0) {
+      close(fd);
+      squatted.push_back(posix);
+    }
+  }
+  int boxes = 0;
+  const auto previous = pelorn::SetMessageBoxHandler([&](const std::u16string&, unsigned, void*) { ++boxes; return IDOK; });
+  const std::size_t failures = m_host->Failures().size();
+  EXPECT_TRUE(m_host->ListFolder());
+  pelorn::SetMessageBoxHandler(previous);
+  for (const std::string& posix : squatted) shm_unlink(posix.c_str());
+  EXPECT_EQ(Shown(), (Names{u"docs", u"src", u"b.log", u"notes.txt"}));
+  EXPECT_EQ(boxes, 0);
+  EXPECT_EQ(m_host->Failures().size(), failures);
 }
 
 TEST_F(Pane, TheHiddenFileToggleIsStoredAndEveryListIsRebuilt) {

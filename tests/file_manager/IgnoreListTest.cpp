@@ -54,6 +54,33 @@ TEST(IgnoreRules, FirstMatchingRuleAndCompileErrors) {
   EXPECT_TRUE(rules.Error(1).empty());
 }
 
+// Many rules are tried together where they can be; the first matching rule in list order is
+// still the answer, whatever the others are: groups, alternations and anchors of their own,
+// a back reference or option (tried alone), both case rules, one that does not compile.
+TEST(IgnoreRules, ManyRulesGiveTheFirstMatchingOneInListOrder) {
+  const IgnoreRules rules({
+      {u"^core$", true, true},      // 0
+      {u"(a)(b)|xy$", true, false}, // 1
+      {u"(.)\\1", true, false},    // 2: a back reference
+      {u"(?i)MiXeD", true, true},   // 3: an option of its own
+      {u"[)]", true, true},         // 4
+      {u"~$", true, false},         // 5
+      {u"(unclosed", true, false},  // 6: does not compile
+      {u"TMP", true, false},        // 7: ignores case
+      {u"Tmp", true, true},         // 8
+      {u"\\.o$", true, false},     // 9
+  });
+  const struct {
+    const char16_t* name;
+    int first;
+  } cases[] = {
+      {u"core", 0},    {u"Core", -1},       {u"ab.o", 1},       {u"fooXY", 1},     {u"boot", 2},
+      {u"mixed", 3},   {u"f)", 4},          {u"notes~", 5},     {u"(unclosed", -1}, {u"a_tmp", 7},
+      {u"Tmp.c", 7},   {u"main.o", 9},      {u"main.c", -1},    {u"", -1},         {u"\xD800x.o", 9},
+  };
+  for (const auto& c : cases) EXPECT_EQ(rules.FirstMatch(c.name), c.first) << pelorn::ToUtf8(c.name);
+}
+
 TEST(IgnoreRules, CatastrophicPatternIsBounded) {
   const IgnoreRules rules({{u"(a+)+$"}, {u"(x+x+)+y"}});
   const std::u16string name = std::u16string(40, u'a') + u"!";

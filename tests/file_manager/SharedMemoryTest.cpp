@@ -14,6 +14,7 @@
 #include <pelorn/file_manager/FileItem.h>
 #include <pelorn/platform/MessageBox.h>
 #include <pelorn/platform/SharedMemory.h>
+#include <pelorn/platform/Text.h>
 
 #include "support/ChildProcess.h"
 
@@ -117,6 +118,32 @@ TEST(SharedFileItem, ATakenNameIsReportedWithTheSystemCode) {
   ASSERT_EQ(recorder.messages.size(), 1u);
   EXPECT_EQ(recorder.messages[0], u"CreateFileMapping error:183");
   CloseHandle(first);
+}
+
+// Names another user could guess (and create first) are never used: each block gets a fresh
+// random name under the prefix, and a failure comes back as its message, not as a box.
+TEST(SharedFileItem, NewBlocksGetUnforeseeableNamesAndFailuresComeBackUnshown) {
+  MessageRecorder recorder;
+  std::vector<std::u16string> names;
+  std::vector<HANDLE> blocks;
+  for (int i = 0; i < 4; ++i) {
+    std::u16string name, error;
+    blocks.push_back(pelorn::CopyFileItemToNewShMem(u"a", SampleAttrs(), u"Prefix-", name, error));
+    ASSERT_NE(blocks.back(), nullptr) << pelorn::ToUtf8(error);
+    ASSERT_EQ(name.size(), 7u + 16u);
+    EXPECT_EQ(name.rfind(u"Prefix-", 0), 0u);
+    EXPECT_EQ(name.find_first_not_of(u"0123456789abcdef", 7), std::u16string::npos);
+    for (const std::u16string& earlier : names) EXPECT_NE(name, earlier);
+    names.push_back(name);
+    FMFileItem item;
+    ASSERT_EQ(CopyFileItemFromShMem(item, name), 1);
+    EXPECT_EQ(std::u16string(item.name), u"a");
+  }
+  for (HANDLE block : blocks) CloseHandle(block);
+  std::u16string name, error;
+  EXPECT_EQ(pelorn::CopyFileItemToNewShMem(u"a", SampleAttrs(), std::u16string(300, u'p'), name, error), nullptr);
+  EXPECT_EQ(error, u"CreateFileMapping error:206");
+  EXPECT_TRUE(recorder.messages.empty());
 }
 
 TEST(SharedFileItem, CopiesInAndOutStayWithinTheObject) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
@@ -114,11 +115,16 @@ TEST_F(AdvSheetTest, OkWithoutVisitingAPageLeavesItUnvalidated) {
 
 TEST_F(AdvSheetTest, SwitchingPagesNeverValidatesButOkReportsTheRangeOnThatPage) {
   int pageWhenAsked = -1;
-  bool sheetEnabledWhenAsked = true;
+  bool sheetEnabledWhenAsked = false;
   bool pageForcedDisabled = true;
+  QString typedUnderMessage;
   prompts.AnswerMessage(IDOK, [&](const AskedPrompt& asked) {
     pageWhenAsked = sheet.GetActiveIndex();
+    // The sheet keeps its look under the message but takes no input.
     sheetEnabledWhenAsked = asked.ownerEnabled;
+    auto* box = qobject_cast<QLineEdit*>(Control(sheet.GetSafeWidget(), kIdTimeout));
+    QTest::keyClicks(box, QStringLiteral("7"));
+    typedUnderMessage = box->text();
     pageForcedDisabled = network.GetSafeWidget()->testAttribute(Qt::WA_ForceDisabled);
     EXPECT_EQ(asked.ownerWindow.data(), sheet.GetSafeWidget());
   });
@@ -140,8 +146,9 @@ TEST_F(AdvSheetTest, SwitchingPagesNeverValidatesButOkReportsTheRangeOnThatPage)
   EXPECT_EQ(sheet.DoModal(), IDOK);
   EXPECT_EQ(prompts.Messages(), std::vector<std::u16string>{kTimeoutRange});
   EXPECT_EQ(pageWhenAsked, 1);
-  EXPECT_FALSE(sheetEnabledWhenAsked) << "the sheet stays usable under its own message";
-  EXPECT_FALSE(pageForcedDisabled) << "only the sheet window is disabled";
+  EXPECT_TRUE(sheetEnabledWhenAsked) << "the sheet is not drawn greyed under its own message";
+  EXPECT_EQ(typedUnderMessage, QStringLiteral("0")) << "but takes no key while it is asked";
+  EXPECT_FALSE(pageForcedDisabled) << "no page is disabled either";
   EXPECT_EQ(focusAfterMessage, timeoutBox);
   EXPECT_EQ(network.m_nTimeout, 45u);
 }
@@ -228,11 +235,15 @@ TEST_F(AdvSheetTest, SheetWithItsOwnHelpButtonShowsOneHelpButtonThatOpensThePage
 }
 
 TEST_F(AdvSheetTest, PromptScriptAnswersAMessageInsideADialogInsideTheSheet) {
-  bool sheetEnabledUnderDialog = true;
-  bool dialogEnabledUnderMessage = true;
+  bool sheetEnabledUnderDialog = false;
+  bool dialogEnabledUnderMessage = false;
+  QString sheetTypedUnderDialog;
   prompts.AnswerMessage(IDOK, [&](const AskedPrompt& asked) {
     dialogEnabledUnderMessage = asked.ownerEnabled;
     sheetEnabledUnderDialog = sheet.GetSafeWidget()->isEnabled();
+    auto* box = qobject_cast<QLineEdit*>(Control(sheet.GetSafeWidget(), kIdBufferLines));
+    QTest::keyClicks(box, QStringLiteral("9"));
+    sheetTypedUnderDialog = box->text();
   });
   WhenModal([&](QWidget* window) {
     WhenModal([&](QWidget* details) {
@@ -246,8 +257,10 @@ TEST_F(AdvSheetTest, PromptScriptAnswersAMessageInsideADialogInsideTheSheet) {
   });
   EXPECT_EQ(sheet.DoModal(), IDOK);
   EXPECT_EQ(prompts.Messages(), std::vector<std::u16string>{u"Please enter an integer."});
-  EXPECT_FALSE(dialogEnabledUnderMessage);
-  EXPECT_FALSE(sheetEnabledUnderDialog);
+  // Both windows underneath keep their normal look and take no key.
+  EXPECT_TRUE(dialogEnabledUnderMessage);
+  EXPECT_TRUE(sheetEnabledUnderDialog);
+  EXPECT_EQ(sheetTypedUnderDialog, QStringLiteral("500"));
   EXPECT_TRUE(sheet.GetSafeWidget() == nullptr);
   EXPECT_EQ(general.detailsResult, IDOK);
   EXPECT_EQ(general.detailsPort, 2222);

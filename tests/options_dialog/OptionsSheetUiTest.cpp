@@ -316,6 +316,14 @@ TEST_F(OptionsSheet, StoredPasswordThatCannotBeOpenedIsKeptUntilANewOneIsSet) {
 
 TEST_F(OptionsSheet, HistoryDialogAsksTheHostWindowToClearTheChosenHistories) {
   const UINT clear = RegisterWindowMessageW(u"VC_WM_CLEAR_HISTORY");
+  // Each clearing asks first, No the default: No posts nothing.
+  const std::u16string one = u"Clear the history \"Recent sessions\" now?";
+  prompts.AnswerMessage(IDNO, [&](const AskedPrompt& asked) {
+    EXPECT_EQ(asked.text, one);
+    EXPECT_EQ(asked.type & MB_DEFMASK, MB_DEFBUTTON2);
+  });
+  prompts.AnswerMessage(IDYES, [&](const AskedPrompt& asked) { EXPECT_EQ(asked.text, one); });
+  prompts.AnswerMessage(IDYES, [](const AskedPrompt& asked) { EXPECT_EQ(asked.text, u"Clear 5 histories now?"); });
   WhenModal([&](QWidget* sheet) {
     OpenPage(sheet, "Security");
     WhenModal([&](QWidget* dialog) {
@@ -329,6 +337,7 @@ TEST_F(OptionsSheet, HistoryDialogAsksTheHostWindowToClearTheChosenHistories) {
       Tick(dialog, IDC_HISTORY_CHECK_FIRST + 2);  // the third history (4) out again
       EXPECT_FALSE(IsChecked(dialog, IDC_HISTORY_ALL));
       EXPECT_FALSE(Control(dialog, IDC_HISTORY_CLEAR_FIRST + 2)->isEnabled());
+      Click(dialog, IDC_HISTORY_CLEAR_FIRST + 1);  // answered No
       Click(dialog, IDC_HISTORY_CLEAR_FIRST + 1);  // the second (2) at once
       PressOk(dialog);
     });
@@ -411,6 +420,12 @@ TEST_F(OptionsSheet, ResetRestoresTheFactoryDefaultsButKeepsTheTabDoubleClick) {
   o.MinLastTabClose = 1;             // no item, kept
   o.UseNotepad = 0;
   o.TextEditorPath = u"/usr/bin/vim";
+  // Three options differ from their defaults; the double-click one does not count.
+  prompts.AnswerMessage(IDYES, [](const AskedPrompt& asked) {
+    EXPECT_EQ(asked.text, u"Reset 3 advanced options to their defaults?");
+    EXPECT_EQ(asked.type & 0x0Fu, MB_YESNO);
+    EXPECT_EQ(asked.type & MB_DEFMASK, MB_DEFBUTTON2) << "No is the default";
+  });
   WhenModal([&](QWidget* sheet) {
     OpenPage(sheet, "Advanced");
     ClickItem(sheet, 63543);  // TabDblClickDuplicateSshChannel on
@@ -421,12 +436,64 @@ TEST_F(OptionsSheet, ResetRestoresTheFactoryDefaultsButKeepsTheTabDoubleClick) {
     PressOk(sheet);
   });
   ASSERT_EQ(o.Configure(&host), 1);
+  EXPECT_EQ(prompts.Messages().size(), 1u);
   EXPECT_EQ(o.TabDblClickDuplicateSshChannel, 1);
   EXPECT_EQ(o.FullScreenScrollBar, 1);
   EXPECT_EQ(o.ConfirmCloseOnExit, 1);
   EXPECT_EQ(o.NewTabAsLocalShell, 0);
   EXPECT_EQ(o.MinLastTabClose, 1);
   EXPECT_EQ(o.TextEditorPath, u"/usr/bin/vim");
+}
+
+// Reset throws a page of choices away: No (the answer Enter gives) keeps every one, also the
+// clicks not yet read back; one option says so in the singular; nothing to reset asks nothing.
+TEST_F(OptionsSheet, ResetAsksFirstAndNoKeepsEveryChoice) {
+  CGlobalOption& o = Record();
+  o.ConfirmCloseOnExit = 0;  // factory default on
+  prompts.AnswerMessage(IDNO, [](const AskedPrompt& asked) {
+    EXPECT_EQ(asked.text, u"Reset 2 advanced options to their defaults?");
+  });
+  prompts.AnswerMessage(IDYES, [](const AskedPrompt& asked) {
+    EXPECT_EQ(asked.text, u"Reset 1 advanced option to its default?");
+  });
+  WhenModal([&](QWidget* sheet) {
+    OpenPage(sheet, "Advanced");
+    ClickItem(sheet, 63538);  // EnglishOnEsc on, factory default off
+    Click(sheet, IDC_ADV_RESET);
+    EXPECT_TRUE(ItemChecked(sheet, 63538));
+    EXPECT_FALSE(ItemChecked(sheet, 63531));
+    ClickItem(sheet, 63538);  // back to its default: one option left to reset
+    Click(sheet, IDC_ADV_RESET);
+    EXPECT_TRUE(ItemChecked(sheet, 63531));
+    Click(sheet, IDC_ADV_RESET);  // nothing differs any more: no question
+    PressOk(sheet);
+  });
+  ASSERT_EQ(o.Configure(&host), 1);
+  EXPECT_EQ(prompts.Messages().size(), 2u);
+  EXPECT_EQ(o.ConfirmCloseOnExit, 1);
+  EXPECT_EQ(o.EnglishOnEsc, 0);
+}
+
+// A sheet that opens on the Advanced page has its grid focused: Enter there presses OK and
+// keeps every option as it was (no question, no reset).
+TEST_F(OptionsSheet, EnterRightAfterOpeningOnAdvancedResetsNothing) {
+  CGlobalOption& o = Record();
+  WhenModal([](QWidget* sheet) {
+    OpenPage(sheet, "Advanced");
+    PressOk(sheet);
+  });
+  ASSERT_EQ(o.Configure(nullptr), 1);
+  o.ConfirmCloseOnExit = 0;  // factory default on
+  int focused = 0;
+  WhenModal([&](QWidget* sheet) {
+    ProcessEvents();
+    focused = FocusedControlId(sheet);
+    PressKey(sheet, Qt::Key_Return);
+  });
+  ASSERT_EQ(o.Configure(nullptr), 1);
+  EXPECT_EQ(focused, IDC_ADV_GRID);
+  EXPECT_TRUE(prompts.Messages().empty());
+  EXPECT_EQ(o.ConfirmCloseOnExit, 0);
 }
 
 TEST_F(OptionsSheet, StartWithTheSystemWritesAndRemovesTheAutostartEntry) {
@@ -637,7 +704,7 @@ TEST_F(OptionsSheet, KeyboardAloneReachesEveryPageAndItsButtons) {
     const int advanced = PageIndex(sheet, "Advanced");
     for (int i = security; i < advanced; ++i) PressKey(sheet, Qt::Key_Tab, Qt::ControlModifier);
     ASSERT_EQ(CurrentPage(sheet), advanced);
-    FocusControl(sheet, IDC_ADV_GRID);
+    EXPECT_EQ(FocusedControlId(sheet), IDC_ADV_GRID) << "the page's first input control, not Reset";
     Grid(sheet)->setCurrentItem(Item(sheet, 63538));
     PressKey(sheet, Qt::Key_Space);
     EXPECT_TRUE(ItemChecked(sheet, 63538));

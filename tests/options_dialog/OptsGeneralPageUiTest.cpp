@@ -15,6 +15,7 @@
 #include <QToolTip>
 #include <QTreeView>
 
+#include <pelorn/platform/MessageBox.h>
 #include <pelorn/options_dialog/OptsGeneralPage.h>
 #include <pelorn/platform/Folders.h>
 #include <pelorn/platform/ProductPlaces.h>
@@ -83,6 +84,9 @@ TEST_F(GeneralPageTest, AddSkipsADuplicateWithItsMessageAndDeleteAndMoveReorderT
   Record().m_AutoStartList = {Path("a.pln")};
   prompts.AnswerFiles({Path("b.pln"), Path("a.pln"), Path("lab/d.pln")});
   prompts.AnswerMessage(IDOK);
+  prompts.AnswerMessage(IDYES, [](const AskedPrompt& asked) {
+    EXPECT_EQ(asked.type & MB_DEFMASK, MB_DEFBUTTON2) << "No is the default";
+  });
   std::vector<std::u16string> afterAdd, afterMove;
   ASSERT_EQ(Run([&](QWidget* window) {
               Click(window, IDC_GEN_AUTOSTART_ADD);
@@ -98,8 +102,9 @@ TEST_F(GeneralPageTest, AddSkipsADuplicateWithItsMessageAndDeleteAndMoveReorderT
             IDOK);
   EXPECT_EQ(afterAdd, (std::vector<std::u16string>{u"a.pln", u"b.pln", u"lab/d.pln"}));
   EXPECT_EQ(afterMove, (std::vector<std::u16string>{u"lab/d.pln", u"a.pln", u"b.pln"}));
-  EXPECT_EQ(prompts.Messages(), std::vector<std::u16string>{Path("a.pln") + u" is already in the list."});
-  ASSERT_EQ(prompts.Asked().size(), 2u);
+  EXPECT_EQ(prompts.Messages(), (std::vector<std::u16string>{Path("a.pln") + u" is already in the list.",
+                                                            u"Remove \"b.pln\" from the sessions opened at start?"}));
+  ASSERT_EQ(prompts.Asked().size(), 3u);
   EXPECT_EQ(prompts.Asked()[0].file.initialPath, folder);
   EXPECT_EQ(prompts.Asked()[0].file.defaultExt, u"pln");
   EXPECT_EQ(Record().m_AutoStartList, (std::vector<std::u16string>{Path("lab/d.pln"), Path("a.pln")}));
@@ -159,7 +164,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GeneralPageTest, DeletingTwoSelectedEntriesRemovesBothAndAMovedMissingFileKeepsItsIcon) {
   Record().m_AutoStartList = {Path("a.pln"), Path("gone.pln"), Path("b.pln")};
-  std::vector<std::u16string> rows;
+  // The question counts what goes; No keeps everything.
+  const std::u16string question = u"Remove the 2 selected entries from the sessions opened at start?";
+  prompts.AnswerMessage(IDNO, [&](const AskedPrompt& asked) { EXPECT_EQ(asked.text, question); });
+  prompts.AnswerMessage(IDYES, [&](const AskedPrompt& asked) { EXPECT_EQ(asked.text, question); });
+  std::vector<std::u16string> rows, rowsAfterNo;
   int movedImage = -1;
   Run([&](QWidget* window) {
     ChooseEntry(window, IDC_GEN_AUTOSTART_LIST, 1);
@@ -168,10 +177,13 @@ TEST_F(GeneralPageTest, DeletingTwoSelectedEntriesRemovesBothAndAMovedMissingFil
     ChooseEntry(window, IDC_GEN_AUTOSTART_LIST, 0);
     ChooseEntry(window, IDC_GEN_AUTOSTART_LIST, 1, Qt::ControlModifier);
     Click(window, IDC_GEN_AUTOSTART_DELETE);
+    rowsAfterNo = Rows(window);
+    Click(window, IDC_GEN_AUTOSTART_DELETE);
     rows = Rows(window);
     PressOk(window);
   });
   EXPECT_EQ(movedImage, 1) << "the missing file's icon moves with it";
+  EXPECT_EQ(rowsAfterNo, (std::vector<std::u16string>{u"a.pln", u"b.pln", u"gone.pln"}));
   EXPECT_EQ(rows, std::vector<std::u16string>{u"gone.pln"});
   EXPECT_EQ(Record().m_AutoStartList, std::vector<std::u16string>{Path("gone.pln")})
       << "an entry whose file is missing is kept";
@@ -251,7 +263,10 @@ TEST_F(GeneralPageTest, OkMakesAMissingDefaultFolderButNeverReplacesWhatStandsTh
 }
 
 TEST_F(GeneralPageTest, FolderBoxDropsCharactersFilesCannotHoldAndRestoreAsksFirst) {
-  prompts.AnswerMessage(IDNO);
+  // The typed folder goes on Yes: No is the default, so a stray Enter keeps it.
+  prompts.AnswerMessage(IDNO, [](const pelorn::test::AskedPrompt& asked) {
+    EXPECT_EQ(asked.type & MB_DEFMASK, MB_DEFBUTTON2);
+  });
   prompts.AnswerMessage(IDYES);
   std::vector<bool> restoreEnabled;
   std::u16string typed, afterNo, afterYes;

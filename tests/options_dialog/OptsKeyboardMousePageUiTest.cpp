@@ -6,6 +6,8 @@
 #include <QLineEdit>
 
 #include <pelorn/options_dialog/OptsKeyboardMousePage.h>
+#include <pelorn/platform/MessageBox.h>
+#include <pelorn/platform/ui/QtText.h>
 #include <pelorn/settings/OptionTable.h>
 
 #include "OptionsPageTestSupport.h"
@@ -71,12 +73,26 @@ TEST_F(KeyboardMousePageTest, ResetPutsBackTheDefaultDelimitersOnly) {
   Record().WordDelimiters = u" ";
   Record().CopyOnSelect = 1;
   CopyIn(page);
+  // The typed delimiters go: Reset asks (No the default, No keeps them); on the default it
+  // asks nothing.
+  const std::u16string question = u"Replace the word delimiters with the default ones?";
+  prompts.AnswerMessage(IDNO, [&](const AskedPrompt& asked) {
+    EXPECT_EQ(asked.text, question);
+    EXPECT_EQ(asked.type & MB_DEFMASK, MB_DEFBUTTON2);
+  });
+  prompts.AnswerMessage(IDYES, [&](const AskedPrompt& asked) { EXPECT_EQ(asked.text, question); });
+  std::u16string afterNo;
   ASSERT_EQ(RunSheet({&page}, [&](QWidget* window) {
               Click(window, IDC_KM_COPY_ON_SELECT);
+              Click(window, IDC_KM_DEFAULT_DELIMITERS);
+              afterNo = pelorn::ui::FromQString(qobject_cast<QLineEdit*>(Control(window, IDC_KM_WORD_DELIMITERS))->text());
+              Click(window, IDC_KM_DEFAULT_DELIMITERS);
               Click(window, IDC_KM_DEFAULT_DELIMITERS);
               PressOk(window);
             }),
             IDOK);
+  EXPECT_EQ(afterNo, u" ");
+  EXPECT_EQ(prompts.Messages().size(), 2u);
   EXPECT_EQ(page.m_strWordDelimiters, pelorn::kDefaultWordDelimiters);
   EXPECT_EQ(page.m_bCopyOnSelect, 0) << "the click before the reset stays";
 }

@@ -11,6 +11,7 @@
 
 #include <pelorn/options_dialog/OptsLogPage.h>
 #include <pelorn/platform/Folders.h>
+#include <pelorn/platform/MessageBox.h>
 #include <pelorn/platform/Text.h>
 #include <pelorn/settings/DataFolder.h>
 
@@ -50,19 +51,27 @@ TEST_F(LogPageTest, RestoreIsEnabledExactlyWhenTheFolderDiffersFromTheDefault) {
   const Case cases[] = {{defaultFolder, false}, {upper, true} /* another folder on Linux */,
                         {folder, true}};
   std::vector<bool> enabled;
-  std::u16string afterRestore;
+  std::u16string afterNo, afterRestore;
+  prompts.AnswerMessage(IDNO, [](const AskedPrompt& asked) { EXPECT_EQ(asked.type & MB_DEFMASK, MB_DEFBUTTON2); });
+  prompts.AnswerMessage(IDYES);
   Run([&](QWidget* window) {
     for (const Case& c : cases) {
       TypeInto(window, IDC_LOG_FOLDER, c.typed);
       enabled.push_back(Enabled(window, IDC_LOG_RESTORE_FOLDER));
     }
+    // The typed folder goes only on Yes, No being the default.
+    Click(window, IDC_LOG_RESTORE_FOLDER);
+    afterNo = Text(window, IDC_LOG_FOLDER);
     Click(window, IDC_LOG_RESTORE_FOLDER);
     afterRestore = Text(window, IDC_LOG_FOLDER);
     enabled.push_back(Enabled(window, IDC_LOG_RESTORE_FOLDER));
     PressCancel(window);
   });
   EXPECT_EQ(enabled, (std::vector<bool>{false, true, true, false}));
+  EXPECT_EQ(afterNo, folder);
   EXPECT_EQ(afterRestore, defaultFolder);
+  EXPECT_EQ(prompts.Messages(), (std::vector<std::u16string>{u"Put the default log folder back into the box?",
+                                                             u"Put the default log folder back into the box?"}));
 }
 
 TEST_F(LogPageTest, BoxesDropCharactersAndTheFileBoxFollowsTheCheckBox) {

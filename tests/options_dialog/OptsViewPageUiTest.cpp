@@ -107,15 +107,21 @@ TEST_F(ViewPageTest, SwatchShowsTheHostDefaultAndChooseAndDefaultSetTheColour) {
   CopyIn(page);
   prompts.AnswerColour(0x00804020);  // confirming the colour shown changes nothing
   prompts.AnswerColour(0x000000FF);  // red
+  prompts.AnswerColour(0x000000FF, false);  // Enter on the swatch opens the chooser too
   QColor atStart, afterRed;
+  QString spokenAtStart, spokenRed;
   int afterSame = -1, afterChoose = -1;
   ASSERT_EQ(RunSheet({&page}, [&](QWidget* window) {
               atStart = Swatch(window);
+              spokenAtStart = Control(window, IDC_VIEW_TAB_COLOR)->accessibleDescription();
               Click(window, IDC_VIEW_TAB_COLOR_CHOOSE);
               afterSame = page.m_nTabDefaultColor;
               Click(window, IDC_VIEW_TAB_COLOR_CHOOSE);
               afterChoose = page.m_nTabDefaultColor;
               afterRed = Swatch(window);
+              spokenRed = Control(window, IDC_VIEW_TAB_COLOR)->accessibleDescription();
+              FocusControl(window, IDC_VIEW_TAB_COLOR);
+              PressKey(window, Qt::Key_Return);
               Click(window, IDC_VIEW_TAB_COLOR_DEFAULT);
               PressOk(window);
             }),
@@ -124,8 +130,10 @@ TEST_F(ViewPageTest, SwatchShowsTheHostDefaultAndChooseAndDefaultSetTheColour) {
   EXPECT_EQ(afterSame, 0);
   EXPECT_EQ(afterChoose, 0x0000FF);
   EXPECT_EQ(afterRed, QColor(0xFF, 0, 0));
+  EXPECT_EQ(spokenAtStart, QStringLiteral("#204080"));
+  EXPECT_EQ(spokenRed, QStringLiteral("#ff0000"));
   EXPECT_EQ(page.m_nTabDefaultColor, 0);
-  ASSERT_EQ(prompts.Asked().size(), 2u);
+  ASSERT_EQ(prompts.Asked().size(), 3u);
 }
 
 TEST_F(ViewPageTest, WithoutAListenerTheColourPromptIsNotOfferedAndThePreviewIsSkipped) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <glib.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <string>
@@ -69,6 +70,35 @@ TEST(AutostartEntry, WrittenUnderTheConfigFolderAndRemoved) {
   EXPECT_NE(stat(expected.c_str(), &st), 0);
   // Removing what is not there is not a failure.
   EXPECT_TRUE(pelorn::RemoveAutostartEntry());
+}
+
+// A desktop entry holds UTF-8 only: a program path of other bytes is refused with the
+// reason, never written as an entry without its Exec line.
+TEST(AutostartEntry, AProgramPathThatIsNotUtf8IsRefusedWithTheReason) {
+  const std::string expected = std::string(std::getenv("XDG_CONFIG_HOME")) + "/autostart/pelorn.desktop";
+  ASSERT_TRUE(pelorn::WriteAutostartEntry("/usr/bin/pelorn"));
+  std::string why;
+  EXPECT_FALSE(pelorn::WriteAutostartEntry("/opt/caf\xe9/pelorn", &why));
+  EXPECT_EQ(why, "the program's path is not UTF-8 text, which a desktop entry cannot hold");
+  EXPECT_EQ(StartedProgram(pelorn::test::ReadTextFile(expected)), "/usr/bin/pelorn");
+}
+
+// Another user links the entry to the user's ~/.profile in an autostart folder anyone may
+// write: the entry is refused with that reason and the file linked to keeps its content.
+TEST(AutostartEntry, ALinkAnotherUserPlantedInTheFolderIsRefusedWithTheReason) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to make a link of another user";
+  const std::string folder = std::string(std::getenv("XDG_CONFIG_HOME")) + "/autostart";
+  const std::string profile = pelorn::test::WriteTextFile(pelorn::test::TestRoot() + "/profile", "PATH=/bin\n");
+  mkdir(folder.c_str(), 0777);
+  chmod(folder.c_str(), 0777);
+  const std::string entry = folder + "/pelorn.desktop";
+  ASSERT_EQ(symlink(profile.c_str(), entry.c_str()), 0);
+  ASSERT_EQ(lchown(entry.c_str(), 4242, 4242), 0);
+  std::string why;
+  EXPECT_FALSE(pelorn::WriteAutostartEntry("/usr/bin/pelorn", &why));
+  EXPECT_EQ(why, "it is a link made by another user (uid 4242)");
+  EXPECT_EQ(pelorn::test::ReadTextFile(profile), "PATH=/bin\n");
+  unlink(entry.c_str());
 }
 
 TEST(AutostartEntry, RunningProgramIsThisTest) {

@@ -2,6 +2,7 @@
 // holds and who may read it.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <pelorn/platform/MasterPasswordStore.h>
 #include <pelorn/platform/Text.h>
@@ -63,5 +64,24 @@ TEST(MasterPasswordStore, ClearRemovesTheMasterPassword) {
   EXPECT_TRUE(store.Clear());
   EXPECT_FALSE(store.IsSet());
   EXPECT_EQ(store.Check(u"pw"), MasterPasswordCheck::NotSet);
+}
+}  // namespace
+
+namespace {
+// A link another user put where the verifier goes (in a folder the user can write): setting the
+// password neither writes through it nor changes the mode of the file it points at.
+TEST(MasterPasswordStore, ALinkInPlaceOfTheVerifierIsNeitherWrittenThroughNorChanged) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to make a file and a link of another user";
+  const std::string theirs = pelorn::test::WriteTextFile(pelorn::test::TestRoot() + "/other/notes.txt", "theirs\n");
+  chmod(theirs.c_str(), 0644);
+  chown(theirs.c_str(), 4242, 4242);
+  MasterPasswordStore store(Folder());
+  ASSERT_EQ(symlink(theirs.c_str(), store.FilePath().c_str()), 0);
+  lchown(store.FilePath().c_str(), 4242, 4242);
+  EXPECT_FALSE(store.Set(u"secret"));
+  struct stat st{};
+  ASSERT_EQ(stat(theirs.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0644u);
+  EXPECT_EQ(pelorn::test::ReadTextFile(theirs), "theirs\n");
 }
 }  // namespace

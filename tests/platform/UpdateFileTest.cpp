@@ -256,6 +256,46 @@ TEST(UpdateFile, LinksAndLockFilesNeverLeadAWriteElsewhere) {
   EXPECT_EQ(pelorn::test::ReadTextFile(theirs), theirContent);
 }
 
+// Another user (a made-up uid) plants a link to the user's own file in a folder others may
+// write (0777, or sticky as /tmp is): a write through it is refused with the reason, the
+// link is left and the user's file keeps its content. So is a link of the user's own there,
+// which another user could have swapped; a link of the user's own in a folder of the user's
+// own is followed.
+TEST(UpdateFile, ALinkAnotherUserCouldHavePlantedIsNeverWrittenThrough) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to act as two other users";
+  const std::string mine = Make("settings.json", "{\"profiles\": 1}\n");
+  const std::string open = pelorn::test::TestRoot() + "/open";
+  const std::string sticky = pelorn::test::TestRoot() + "/sticky";
+  fs::create_directories(open);
+  fs::create_directories(sticky);
+  const std::string planted = sticky + "/export.json", swapped = open + "/export.json";
+  fs::create_symlink(mine, planted);
+  fs::create_symlink(mine, swapped);
+  const std::string followed = Dir() + "/own-link.json";
+  fs::create_symlink(mine, followed);
+  pelorn::test::GiveTestTreeTo(pelorn::test::UnprivilegedUser());
+  lchown(planted.c_str(), 4242, 4242);
+  chmod(sticky.c_str(), 01777);
+  chmod(open.c_str(), 0777);
+  const auto result = pelorn::test::RunAs(pelorn::test::UnprivilegedUser(), [&] {
+    for (const std::string& link : {planted, swapped}) {
+      const bool direct = pelorn::WriteFileAtomically(link, "x");
+      const auto r = Append(link, "x");
+      std::printf("%s, %s: %s\n", direct ? "written" : "refused", r ? "written" : "refused", r.reason.c_str());
+    }
+    std::printf("%s\n", Append(followed, "kept") ? "followed" : "refused");
+    return 0;
+  });
+  pelorn::test::GiveTestTreeTo(geteuid());
+  EXPECT_EQ(result.out,
+            "refused, refused: it is a link made by another user (uid 4242)\n"
+            "refused, refused: it is a link in a folder other users can write, so anyone could have put it there\n"
+            "followed\n") << result.err;
+  EXPECT_TRUE(fs::is_symlink(planted));
+  EXPECT_TRUE(fs::is_symlink(swapped));
+  EXPECT_EQ(pelorn::test::ReadTextFile(mine), "{\"profiles\": 1}\nkept\n");
+}
+
 TEST(UpdateFile, TemporaryFilesOfKilledWritersAreRemovedByTheNextWriteInTheFolder) {
   const std::string path = Make("a.txt", "one\n");
   { pelorn::FileLock earlier(Make("b.txt", "b\n")); }  // b.txt has a lock file, now free

@@ -62,7 +62,7 @@ TEST(KeyCustomizeDlg, KeyModeShowsTheKeyAndStoresTheActionUnderItsCanonicalText)
   CKeyCustomizeDlg dialog(u"shift+ctrl+f5", CKeyCustomizeDlg::GetFunctionString(0), u"ID_EDIT_COPY", u"", 0,
                           0);
   WhenModal([](QWidget* w) {
-    EXPECT_EQ(w->windowTitle().toStdU16String(), u"Customize Key");
+    EXPECT_EQ(w->windowTitle().toStdU16String(), u"Customise Key");
     EXPECT_EQ(TextOf(w, IDC_KC_KEY), u"shift+ctrl+f5");
     for (int id : {IDC_KC_LABEL, IDC_KC_ICON, IDC_KC_ICON_CAPTION, IDC_KC_ICON_PREVIEW, IDC_KC_DEST,
                    IDC_KC_DEST_CAPTION})
@@ -182,6 +182,26 @@ TEST(KeyCustomizeDlg, EveryKindInBothModesKeepsMnemonicsNamesAndTabOrder) {
             Qt::AltModifier);
         const int field = kind == 0 ? IDC_KC_COMMAND : kind == 1 ? IDC_KC_TEXT : IDC_KC_PATH;
         EXPECT_EQ(FocusedControlId(w), field) << where;
+      }
+      PressCancel(w);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+  }
+}
+
+// Whatever the kind, the action's field starts where the other fields of the form do (the
+// caption changes with the kind: "Text to send:" is the longest).
+TEST(KeyCustomizeDlg, TheActionFieldLinesUpWithTheOtherFieldsInEveryKind) {
+  for (int quick : {1, 0}) {
+    CKeyCustomizeDlg dialog(u"Ctrl+F9", CKeyCustomizeDlg::GetFunctionString(0), u"", u"", quick, 0);
+    WhenModal([quick](QWidget* w) {
+      auto left = [w](int id) { return Control(w, id)->mapTo(w, QPoint(0, 0)).x(); };
+      for (int kind = 0; kind <= 4; ++kind) {
+        ChooseEntry(w, IDC_KC_KIND, kind);
+        ProcessEvents();
+        const int field = kind == 0 ? IDC_KC_COMMAND : kind == 1 ? IDC_KC_TEXT : IDC_KC_PATH;
+        EXPECT_EQ(left(field), left(IDC_KC_KIND)) << (quick ? "quick button mode" : "key mode") << ", kind " << kind;
+        EXPECT_EQ(left(IDC_KC_DESCRIPTION), left(IDC_KC_KIND)) << "kind " << kind;
       }
       PressCancel(w);
     });

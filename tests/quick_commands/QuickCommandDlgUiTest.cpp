@@ -191,11 +191,17 @@ TEST(QuickCommandDlg, AddingRefusesALabelOfTheSetInExactCaseWithTheWarning) {
   set.Add(Button(u"Deploy"));
   CQuickCommandDlg dialog(nullptr, &set, 0);
   WhenModal([](QWidget* w) {
+    // A screen reader hears the warning with the label box while it shows, and never with
+    // another box.
+    const QString warning = QStringLiteral("This label is already used by another button.");
     EXPECT_FALSE(Shown(w, IDC_KC_LABEL_IN_USE));
+    EXPECT_EQ(Control(w, IDC_KC_LABEL)->accessibleDescription(), QString());
     TypeInto(w, IDC_KC_LABEL, u"Deploy");
     PressOk(w);
     ASSERT_TRUE(w->isVisible());  // still open
     EXPECT_TRUE(Shown(w, IDC_KC_LABEL_IN_USE));
+    EXPECT_EQ(Control(w, IDC_KC_LABEL)->accessibleDescription(), warning);
+    EXPECT_EQ(Control(w, IDC_KC_DESCRIPTION)->accessibleDescription(), QString());
     EXPECT_EQ(QApplication::focusWidget(), Control(w, IDC_KC_LABEL));
     EXPECT_EQ(Control(w, IDC_KC_LABEL)->property("selectedText").toString(), QStringLiteral("Deploy"));
     const QColor red =
@@ -203,6 +209,7 @@ TEST(QuickCommandDlg, AddingRefusesALabelOfTheSetInExactCaseWithTheWarning) {
     EXPECT_EQ(red, QColor(255, 0, 0));
     TypeInto(w, IDC_KC_LABEL, u"deploy");  // differs in case only
     EXPECT_FALSE(Shown(w, IDC_KC_LABEL_IN_USE));
+    EXPECT_EQ(Control(w, IDC_KC_LABEL)->accessibleDescription(), QString());
     PressOk(w);
   });
   ASSERT_EQ(dialog.DoModal(), IDOK);

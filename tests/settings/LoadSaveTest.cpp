@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -11,6 +12,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include <pelorn/platform/AppLog.h>
 #include <pelorn/platform/IniFile.h>
 #include <pelorn/platform/ProductPlaces.h>
 #include <pelorn/platform/Registry.h>
@@ -165,6 +167,28 @@ TEST(LoadSave, UnreadableFileGivesDefaultsAndIsLeftAsItIs) {
   Record().Load(kAll);
   EXPECT_EQ(Record().TransPercent, 60);
   EXPECT_EQ(ReadOptionsFile(), damaged);
+}
+
+// An options file larger than any the library writes (16 MiB) is not read into memory: the
+// defaults apply, the refusal is logged, and a Save does not replace the file.
+TEST(LoadSave, AFileAboveTheSettingsLimitGivesDefaultsAndIsLeftAsItIs) {
+  std::string huge = "[PelornOptions]\nTransPercent=20\n";
+  const std::string comment = ";" + std::string(1022, 'x') + "\n";
+  while (huge.size() <= (16u << 20)) huge += comment;
+  WriteOptionsFile(huge);
+  std::vector<std::u16string> logged;
+  pelorn::SetAppLogSink([&](int, const std::u16string& line) { logged.push_back(line); });
+  Record().Load(kAll);
+  Record().TransPercent = 30;
+  Record().Save(kAll);
+  pelorn::SetAppLogSink({});
+  Record().Load(kAll);
+  EXPECT_EQ(Record().TransPercent, 60);
+  EXPECT_EQ(ReadOptionsFile().size(), huge.size());
+  const auto refusal = std::find_if(logged.begin(), logged.end(), [](const std::u16string& line) {
+    return line.find(u"it is larger than 16 MiB, the most it may be") != std::u16string::npos;
+  });
+  EXPECT_NE(refusal, logged.end());
 }
 
 TEST(LoadSave, TransPercentOutsideTenToNinetyBecomesSixty) {

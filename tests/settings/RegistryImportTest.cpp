@@ -103,7 +103,10 @@ TEST(RegistryImport, Utf16ExportOfTheRegistryEditor) {
   const auto m = RunPelornctl({"migrate"});
   ASSERT_EQ(m.status, 0) << m.err;
   EXPECT_NE(m.out.find("StartTabType = 2\n"), std::string::npos) << m.out;
-  EXPECT_NE(m.out.find("TransPercent = 95\n"), std::string::npos);
+  // 95 is outside what the library keeps (Load would take 60 for it): not carried, and said.
+  EXPECT_NE(m.out.find("TransPercent: the older value 95 is outside 10..90; stored the default 60\n"),
+            std::string::npos) << m.out;
+  EXPECT_NE(m.out.find("TransPercent = 60\n"), std::string::npos);
   EXPECT_NE(m.out.find("TextEditorCmdOpts = \"-n %FILEPATH\"\n"), std::string::npos);
   EXPECT_NE(m.out.find("66 keys in "), std::string::npos) << m.out;
 }
@@ -258,16 +261,21 @@ TEST(RegistryImport, MigrateShowsWhatItWouldReplaceAndChangesNothingWithoutForce
   const auto imported = RunPelornctl({"import-reg", Fixture("export-utf16.reg")});
   ASSERT_EQ(imported.status, 0) << imported.err;
   const std::string options = pelorn::test::TestRoot() + "/home/.config/Pelorn/Pelorn.ini";
-  pelorn::test::WriteTextFile(options, "[PelornOptions]\nTransPercent=70\nOther=kept\n");
+  const std::string held = "[PelornOptions]\nStartTabType=1\nTransPercent=70\nOther=kept\n";
+  pelorn::test::WriteTextFile(options, held);
+  // The older TransPercent (95) is outside 10..90: it would not replace the 70 held.
   const auto preview = RunPelornctl({"migrate"});
   EXPECT_EQ(preview.status, 1);
-  EXPECT_EQ(preview.out, "TransPercent: 70 -> 95\n");
+  EXPECT_EQ(preview.out, "StartTabType: 1 -> 2\n");
   EXPECT_EQ(std::count(preview.err.begin(), preview.err.end(), '\n'), 1) << preview.err;
-  EXPECT_EQ(pelorn::test::ReadTextFile(options), "[PelornOptions]\nTransPercent=70\nOther=kept\n");
+  EXPECT_EQ(pelorn::test::ReadTextFile(options), held);
 
   const auto forced = RunPelornctl({"migrate", "--force"});
   ASSERT_EQ(forced.status, 0) << forced.err;
-  EXPECT_NE(forced.out.find("TransPercent = 95\n"), std::string::npos) << forced.out;
+  EXPECT_NE(forced.out.find("StartTabType = 2\n"), std::string::npos) << forced.out;
+  EXPECT_NE(forced.out.find("TransPercent: the older value 95 is outside 10..90; kept 70\n"),
+            std::string::npos) << forced.out;
+  EXPECT_NE(forced.out.find("TransPercent = 70\n"), std::string::npos) << forced.out;
   EXPECT_NE(pelorn::test::ReadTextFile(options).find("Other=kept"), std::string::npos);
 
   // A damaged options file is refused before anything is read from it.
@@ -286,7 +294,7 @@ TEST(RegistryImport, UnreadableHivesAndAFailureShareTheOneStderrLine) {
   pelorn::test::WriteTextFile(machine, "REGEDIT4\n[HKEY_LOCAL_MACHINE\\Software\\Quintaro\\Pelorn\\8]\n"
                                        "\"SaveConnPassword\"=dword:zz\n");
   pelorn::test::WriteTextFile(user, "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\Quintaro\\Pelorn\\5]\n"
-                                    "\"TransPercent\"=dword:0000005f\n\"CopyOnSelect\"=dword:zz\n");
+                                    "\"TransPercent\"=dword:00000050\n\"CopyOnSelect\"=dword:zz\n");
   const std::string machineNote = machine + ": line 3: hex digit expected in dword:; the value is skipped";
   const std::string userNote = user + ": line 4: hex digit expected in dword:; the value is skipped";
   const auto listed = RunPelornctl({"options", "list"});
@@ -298,7 +306,7 @@ TEST(RegistryImport, UnreadableHivesAndAFailureShareTheOneStderrLine) {
   pelorn::test::WriteTextFile(options, "[PelornOptions]\nTransPercent=70\n");
   const auto preview = RunPelornctl({"migrate"});
   EXPECT_EQ(preview.status, 1);
-  EXPECT_EQ(preview.out, "TransPercent: 70 -> 95\n");
+  EXPECT_EQ(preview.out, "TransPercent: 70 -> 80\n");
   EXPECT_EQ(preview.err, "pelornctl: the older settings would replace 1 value(s) of " + options +
                              " (listed above); nothing changed (--force migrates them); " +
                              userNote + "\n");

@@ -82,3 +82,26 @@ TEST(ThemedControls, HintEditThemedListAndDarkTheme) {
   EXPECT_EQ(list.GetBkColor(), 0x00282828u);
 }
 }  // namespace
+
+namespace {
+// The application's theme reaches every window opened afterwards, not only the themed ones:
+// a plain dialog takes the dark colours, and the light theme's selection carries dark text.
+TEST(ThemedControls, EveryDialogFollowsTheApplicationsTheme) {
+  CZrVisualManagerWindows* manager = CZrVisualManagerWindows::GetThis();
+  manager->SetDarkTheme(TRUE);
+  {
+    CDialog dialog(kThemedDialog);
+    ASSERT_TRUE(dialog.Create(kThemedDialog));
+    const QPalette p = Control(dialog.GetSafeWidget(), 9542)->palette();
+    EXPECT_EQ(dialog.GetSafeWidget()->palette().color(QPalette::Window), QColor(0x20, 0x20, 0x20));
+    EXPECT_EQ(p.color(QPalette::Text), QColor(0xE6, 0xE6, 0xE6));
+    EXPECT_EQ(p.color(QPalette::Highlight), QColor(0x3D, 0x5B, 0x77));
+  }
+  manager->SetDarkTheme(FALSE);
+  CDialog dialog(kThemedDialog);
+  ASSERT_TRUE(dialog.Create(kThemedDialog));
+  const QPalette p = Control(dialog.GetSafeWidget(), 9542)->palette();
+  EXPECT_EQ(p.color(QPalette::Highlight), QColor(0xCC, 0xD8, 0xF7));
+  EXPECT_EQ(p.color(QPalette::HighlightedText), QColor(0, 0, 0));
+}
+}  // namespace

@@ -5,12 +5,15 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QApplication>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QTreeView>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <pelorn/platform/Text.h>
 #include <pelorn/platform/ui/ListCtrl.h>
@@ -21,6 +24,7 @@
 #include <pelorn/web_search/WebSearchEngineManageDlg.h>
 
 #include "support/TestEnvironment.h"
+#include "support/ui/ScriptedPrompts.h"
 #include "support/ui/UiDriver.h"
 
 namespace {
@@ -64,7 +68,11 @@ TEST(WebSearchDialogsKeyboard, EnterPressesTheFocusedButtonAndOkOnlyElsewhere) {
               PressKey(window, Qt::Key_Return);
             }),
             IDOK);
-  // Enter on Remove removes the selected row and leaves the dialog open.
+  // Enter on Remove asks, then removes the selected row and leaves the dialog open.
+  ScriptedPrompts prompts;
+  prompts.AnswerMessage(IDYES, [](const AskedPrompt& asked) {
+    EXPECT_EQ(asked.text, u"Remove the search engine \"Mine\"?");
+  });
   RunManageDialog([](QWidget* window) {
     ChooseEntry(window, IDC_WSE_LIST, 2);
     FocusControl(window, IDC_WSE_REMOVE);
@@ -76,6 +84,8 @@ TEST(WebSearchDialogsKeyboard, EnterPressesTheFocusedButtonAndOkOnlyElsewhere) {
 }
 
 TEST(WebSearchDialogsKeyboard, FocusStaysWhereTheUserWorksAfterAButtonsAction) {
+  ScriptedPrompts prompts;
+  prompts.AnswerMessage(IDYES);  // Remove asks first
   RunManageDialog([](QWidget* window) {
     // Move Down from the first row: the button stays usable and keeps the focus, although
     // the selection is rebuilt on the way.
@@ -109,6 +119,67 @@ TEST(WebSearchDialogsKeyboard, FocusReturnsToTheOpenerWhenANestedDialogCloses) {
       });
     });
     PressKey(window, Qt::Key_Space);
+  });
+}
+
+// The default mark is one choice: a screen reader reads each row's mark as a radio button
+// named after the engine, only the default checked; choosing another through it moves the
+// mark, and the list's other cells stay cells under their column headers.
+// The "Default" title fits its column with a large font too (the column holds only a check
+// box, so its width is no guide): a person who needs a larger font still reads it whole.
+TEST(WebSearchDialogsKeyboard, TheDefaultTitleFitsItsColumnWithALargeFont) {
+  const QFont before = QApplication::font();
+  QFont large = before;
+  large.setPointSizeF(before.pointSizeF() * 2.5);
+  QApplication::setFont(large);
+  int width = 0, title = 0;
+  RunManageDialog([&](QWidget* window) {
+    auto* view = qobject_cast<QTreeView*>(Rows(window).GetSafeWidget()->focusProxy());
+    ASSERT_NE(view, nullptr);
+    width = view->header()->sectionSize(0);
+    title = QFontMetrics(view->header()->font()).horizontalAdvance(QStringLiteral("Default"));
+    PressCancel(window);
+  });
+  QApplication::setFont(before);
+  EXPECT_GT(width, title) << "the title is " << title << " px wide";
+}
+
+TEST(WebSearchDialogsKeyboard, TheDefaultMarkIsReadAsARadioChoice) {
+  RunManageDialog([](QWidget* window) {
+    QWidget* view = Rows(window).GetSafeWidget()->focusProxy();
+    ASSERT_NE(view, nullptr);
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(view);
+    ASSERT_NE(table, nullptr);
+    QAccessibleTableInterface* cells = table->tableInterface();
+    ASSERT_NE(cells, nullptr);
+    ASSERT_EQ(cells->rowCount(), 3);
+    auto mark = [&](int row) { return cells->cellAt(row, 0); };
+    const std::vector<std::string> engines{"Google", "Bing", "Mine"};
+    for (int row = 0; row < 3; ++row) {
+      ASSERT_NE(mark(row), nullptr);
+      EXPECT_EQ(mark(row)->role(), QAccessible::RadioButton) << row;
+      EXPECT_EQ(mark(row)->text(QAccessible::Name).toStdString(), engines[static_cast<size_t>(row)]);
+      EXPECT_TRUE(mark(row)->state().checkable) << row;
+      EXPECT_EQ(mark(row)->state().checked, row == 0) << row;  // Google, the file's default
+    }
+    QAccessibleInterface* name = cells->cellAt(1, 1);
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->role(), QAccessible::Cell);
+    EXPECT_EQ(name->text(QAccessible::Name).toStdString(), "Bing");
+    QAccessibleTableCellInterface* place = name->tableCellInterface();
+    ASSERT_NE(place, nullptr);
+    ASSERT_EQ(place->columnHeaderCells().size(), 1);
+    EXPECT_EQ(place->columnHeaderCells()[0]->text(QAccessible::Name).toStdString(), "Name");
+    EXPECT_EQ(table->indexOfChild(name), table->indexOfChild(place->columnHeaderCells()[0]) + 3 + 3);
+    // Pressed through the screen reader, Mine becomes the default and Google is no longer.
+    QAccessibleActionInterface* action = mark(2)->actionInterface();
+    ASSERT_NE(action, nullptr);
+    action->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(mark(2)->state().checked);
+    EXPECT_FALSE(mark(0)->state().checked);
+    EXPECT_TRUE(Rows(window).GetCheck(2));
+    EXPECT_FALSE(Rows(window).GetCheck(0));
+    PressCancel(window);
   });
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include <pelorn/platform/MessageBox.h>
 #include <pelorn/platform/ResourceModule.h>
 #include <pelorn/platform/Text.h>
 #include <pelorn/settings/GlobalOption.h>
@@ -202,8 +203,19 @@ TEST(WebSearchEngineManageDlg, ButtonsFollowTheSelection) {
 
 TEST(WebSearchEngineManageDlg, RemovingTheCheckedRowLeavesNoneChecked) {
   WriteTextFile(OptionsPath(), kThreeEngines);
+  // Remove asks, naming the engine, No the default; No keeps it.
+  pelorn::test::ScriptedPrompts prompts;
+  const std::u16string question = u"Remove the search engine \"Bing\"?";
+  prompts.AnswerMessage(IDNO, [&](const pelorn::test::AskedPrompt& asked) {
+    EXPECT_EQ(asked.text, question);
+    EXPECT_EQ(asked.type & MB_DEFMASK, MB_DEFBUTTON2);
+  });
+  prompts.AnswerMessage(IDYES, [&](const pelorn::test::AskedPrompt& asked) { EXPECT_EQ(asked.text, question); });
   RunManageDialog([](QWidget* window) {
     SelectRow(window, 1);
+    Click(window, IDC_WSE_REMOVE);
+    EXPECT_EQ(Rows(window).substr(0, 4), "[ ] ");
+    EXPECT_NE(Rows(window).find("[x] Bing"), std::string::npos) << Rows(window);
     Click(window, IDC_WSE_REMOVE);
     EXPECT_EQ(Rows(window), "[ ] Google " + kGoogle + "\n[ ] Mine " + kMine + "\n");
     PressOk(window);

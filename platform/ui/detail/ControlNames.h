@@ -14,14 +14,20 @@ namespace pelorn::ui::detail {
 // The text a label or button gives a screen reader: without its mnemonic marks and without
 // a colon at its end ("&Name:" -> "Name").
 PELORN_API QString SpokenText(const QString& text);
+// The name of the browse button of the field `field` ("Session folder" -> "Browse for the
+// session folder"; a first word in capitals, such as "SSH", keeps them).
+PELORN_API QString BrowseButtonName(const QString& field);
 // Sets `name` as the accessible name of `control` and of the widgets that take the focus
-// for it.
-void NameControl(QWidget* control, const QString& name);
+// for it; the browse button of an edit with one is named after it.
+PELORN_API void NameControl(QWidget* control, const QString& name);
 // Makes `label` the label of `control`: its mnemonic moves the focus there and, when
-// `name` holds, its text is the control's accessible name.
+// `name` holds, its text is the control's accessible name. A label that is hidden names
+// nothing; a disabled one names only a control that is disabled as well (so a screen reader
+// still says what the unavailable control is).
 void LinkLabel(QLabel* label, QWidget* control, bool name);
 // Makes the text of `label` the accessible description of `described` (a control, or the
-// dialog for its prompt).
+// dialog for its prompt) while the label is shown and enabled: a hidden warning or a greyed
+// hint describes nothing.
 void DescribeWith(QLabel* label, QWidget* described);
 // After the text of `label` changed: the names and descriptions it gives follow it.
 void RefreshLabelTargets(QLabel* label);

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolButton>
 #include <vector>
 
 #include <pelorn/platform/ui/detail/DialogWindow.h>
@@ -68,6 +69,15 @@ QWidget* FirstTabControl(QWidget* root) {
     if (root->isAncestorOf(w) && TakesTabFocus(w)) return w;
   }
   return nullptr;
+}
+
+QWidget* InitialFocusControl(QWidget* root) {
+  for (QWidget* w = root->nextInFocusChain(); w && w != root; w = w->nextInFocusChain()) {
+    if (!root->isAncestorOf(w) || !TakesTabFocus(w)) continue;
+    if (qobject_cast<QPushButton*>(w) || qobject_cast<QToolButton*>(w)) continue;
+    return w;
+  }
+  return FirstTabControl(root);
 }
 
 void MoveButtonRowLast(QWidget* window) {

@@ -20,6 +20,10 @@ void ParkFocusBeforeDisable(QWidget* control);
 void ReturnParkedFocus(QWidget* control);
 // The first control in `root` that takes the Tab focus, in tab order; null when none.
 PELORN_API QWidget* FirstTabControl(QWidget* root);
+// Where the focus goes when `root` (a dialog or page) shows: its first input control in tab
+// order, never a push or tool button (a stray Enter there would act at once); the first
+// control when there is nothing else; null when none.
+PELORN_API QWidget* InitialFocusControl(QWidget* root);
 // Moves the buttons of the button row of `window` to the end of its tab order (controls
 // made after the row, such as the pages of a sheet, would otherwise follow it).
 void MoveButtonRowLast(QWidget* window);

@@ -1,17 +1,23 @@
 #include <pelorn/platform/ui/detail/DialogWindow.h>
 
+#include <QAbstractButton>
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QKeyEvent>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QPointer>
+#include <QButtonGroup>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
 #include <QThread>
 
 #include <pelorn/platform/MessageBox.h>
 #include <pelorn/platform/ResourceModule.h>
 #include <pelorn/platform/ui/FrameworkStrings.h>
+#include <pelorn/platform/ui/PropertySheet.h>
 #include <pelorn/platform/ui/QtText.h>
 #include <pelorn/platform/ui/Wnd.h>
 #include <pelorn/platform/ui/detail/DialogFocus.h>
@@ -63,8 +69,14 @@ int PageStep(const QKeyEvent* event) {
 void DialogWindow::keyPressEvent(QKeyEvent* event) {
   QWidget* focus = focusWidget();
   if (IsEnterKey(event)) {
-    auto* button = qobject_cast<QPushButton*>(focus);
-    if (button && button->isEnabled() && button->isVisible() && !button->menu()) {
+    // A push button or a tool button (the "..." of a browse box); one that opens a menu
+    // keeps its own handling. A check box or radio button is a choice: Enter there presses
+    // the default button, as in every Qt dialog.
+    auto* push = qobject_cast<QPushButton*>(focus);
+    auto* tool = qobject_cast<QToolButton*>(focus);
+    QAbstractButton* button = push ? static_cast<QAbstractButton*>(push) : tool;
+    const bool hasMenu = (push && push->menu()) || (tool && tool->menu());
+    if (button && button->isEnabled() && button->isVisible() && !hasMenu) {
       button->click();
       return;
     }
@@ -81,19 +93,57 @@ void DialogWindow::keyPressEvent(QKeyEvent* event) {
     // The sheet's own tabs, not a tab widget inside one of its pages.
     if (auto* tabs = findChild<QTabWidget*>(QString(), Qt::FindDirectChildrenOnly); tabs && tabs->count() > 0) {
       const int count = tabs->count();
-      tabs->setCurrentIndex((tabs->currentIndex() + step + count) % count);
+      // The focus leaves the old page for nothing first: hiding the page that has it would
+      // hand it on through OK or the page's holder, and a screen reader announces each one.
+      // The sheet then gives it to the new page's first control.
+      if (focus && focus != static_cast<QWidget*>(tabs->tabBar()) && focus->hasFocus()) focus->clearFocus();
+      const int next = (tabs->currentIndex() + step + count) % count;
+      // Through the sheet, which makes a page not shown yet before the tabs show it.
+      if (auto* sheet = dynamic_cast<CPropertySheet*>(Wrapper(this)))
+        sheet->SetActivePage(next);
+      else
+        tabs->setCurrentIndex(next);
       return;
     }
   }
   QDialog::keyPressEvent(event);
 }
 
+namespace {
+class PageKeysToWindow : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress || !PageStep(static_cast<QKeyEvent*>(event))) return false;
+    QWidget* window = static_cast<QWidget*>(watched)->window();
+    return window && QApplication::sendEvent(window, event);
+  }
+};
+}  // namespace
+
+void RoutePageKeysToWindow(QTabWidget* tabs) { tabs->installEventFilter(new PageKeysToWindow(tabs)); }
+
+namespace {
+// A group of radio buttons is one Tab stop: its checked button, or its first usable one when
+// none is checked. The arrow keys move between the buttons of the group.
+bool IsTabStop(QWidget* w) {
+  auto* radio = qobject_cast<QRadioButton*>(w);
+  QButtonGroup* group = radio ? radio->group() : nullptr;
+  if (!group || !group->exclusive()) return true;
+  if (QAbstractButton* checked = group->checkedButton(); checked && TakesTabFocus(checked)) return radio == checked;
+  for (QAbstractButton* button : group->buttons()) {
+    if (TakesTabFocus(button)) return radio == button;
+  }
+  return true;
+}
+}  // namespace
+
 bool DialogWindow::focusNextPrevChild(bool next) {
   QWidget* from = focusWidget();
   if (!from) return QDialog::focusNextPrevChild(next);
   for (QWidget* w = next ? from->nextInFocusChain() : from->previousInFocusChain(); w && w != from;
        w = next ? w->nextInFocusChain() : w->previousInFocusChain()) {
-    if (w->window() == this && TakesTabFocus(w)) {
+    if (w->window() == this && TakesTabFocus(w) && IsTabStop(w)) {
       w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
       return true;
     }

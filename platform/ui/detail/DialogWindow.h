@@ -8,12 +8,13 @@
 
 class CWnd;
 class QDialogButtonBox;
+class QTabWidget;
 
 namespace pelorn::ui::detail {
 // A dialog window whose Escape key, close box and default-button handling become the
 // IDCANCEL / IDOK commands of its wrapper, so that OnOK and OnCancel decide. Enter presses
-// the focused push button, and the default button (OK) only when the focus is on no push
-// button. Ctrl+Enter presses the default button from anywhere, a multi-line box (which takes
+// the focused push or tool button (such as the "..." of a browse box), and the default
+// button (OK) only when the focus is on neither. Ctrl+Enter presses the default button from anywhere, a multi-line box (which takes
 // Enter as a new line) included. In a sheet, Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PgDn and Ctrl+PgUp switch pages
 // wherever the focus is.
 class DialogWindow : public QDialog {
@@ -25,9 +26,14 @@ class DialogWindow : public QDialog {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   // Tab and Shift+Tab follow the window's tab order to the next control that can take the
-  // focus (Qt's own walk skips a sheet's page when leaving its tab bar).
+  // focus (Qt's own walk skips a sheet's page when leaving its tab bar); a radio group is one
+  // stop, its checked button.
   bool focusNextPrevChild(bool next) override;
 };
+
+// Hands the page-switching keys that a sheet's tab widget would take itself (Ctrl+Tab,
+// Ctrl+PgDn, ...) to its window, so that they switch pages as from anywhere else.
+void RoutePageKeysToWindow(QTabWidget* tabs);
 
 // The first button box of a dialog or sheet (not inside a page), or null.
 QDialogButtonBox* FindButtonBox(QWidget* root);

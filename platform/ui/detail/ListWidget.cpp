@@ -126,6 +126,7 @@ QVariant ListModel::headerData(int section, Qt::Orientation orientation, int rol
     return {};
   const auto& column = m_owner->columns[static_cast<size_t>(section)];
   if (role == Qt::DisplayRole) return column.title;
+  if (role == Qt::AccessibleTextRole && !column.spokenTitle.isEmpty()) return column.spokenTitle;
   if (role == Qt::TextAlignmentRole) {
     return QVariant::fromValue(
         (column.format == LVCFMT_RIGHT ? Qt::AlignRight
@@ -276,7 +277,8 @@ ListWidget::ListWidget(QWidget* parent, DWORD style) : QWidget(parent) {
   m_tree->setAllColumnsShowFocus(true);
   m_tree->setItemsExpandable(false);
   m_tree->header()->setSectionsMovable(false);
-  m_tree->header()->setStretchLastSection(false);
+  // The last column takes the width left, so the header shows no empty stub after it.
+  m_tree->header()->setStretchLastSection(true);
   m_tree->header()->setSectionsClickable(true);
   m_tree->header()->setVisible(!(style & LVS_NOCOLUMNHEADER));
   // One delegate per view: a view takes every commit and close of its delegate's editors as

@@ -56,6 +56,7 @@ class PELORN_API ListWidget : public QWidget {
 
   struct Column {
     QString title;
+    QString spokenTitle;  // what a screen reader reads instead, when set
     int format = 0;
   };
   ListRows rows;

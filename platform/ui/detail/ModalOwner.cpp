@@ -1,6 +1,8 @@
 #include <pelorn/platform/ui/detail/ModalOwner.h>
 
 #include <QApplication>
+#include <QEvent>
+#include <QPointer>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
@@ -73,18 +75,48 @@ void PlaceOver(QWidget* dialog, QWidget* owner) {
   }
 }
 
+namespace {
+// Swallows the input meant for one window: keys, mouse, wheel, touch and context menus.
+class InputBlocker : public QObject {
+ public:
+  explicit InputBlocker(QWidget* window) : m_window(window) { qApp->installEventFilter(this); }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::ShortcutOverride:
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::Wheel:
+      case QEvent::ContextMenu:
+      case QEvent::TouchBegin:
+      case QEvent::TouchUpdate:
+      case QEvent::TouchEnd: {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        return widget && m_window && widget->window() == m_window.data();
+      }
+      default: return false;
+    }
+  }
+
+ private:
+  QPointer<QWidget> m_window;
+};
+}  // namespace
+
 ModalOwnerGuard::ModalOwnerGuard(QWidget* ownerWindow) : m_window(ownerWindow) {
-  if (m_window && m_window->isEnabled()) {
-    // Disabling the window takes the focus from its control; it gets it back afterwards.
+  if (m_window && m_window->isEnabled() && qApp) {
+    // The modal window takes the focus from the owner's control; it gets it back afterwards.
     m_focus = m_window->focusWidget();
-    m_window->setEnabled(false);
-    m_disabled = true;
+    m_blocker = new InputBlocker(m_window);
   }
 }
 
 ModalOwnerGuard::~ModalOwnerGuard() {
-  if (!m_disabled || !m_window) return;
-  m_window->setEnabled(true);
+  const bool guarded = m_blocker != nullptr;
+  delete m_blocker;
+  if (!guarded || !m_window) return;
   // The owner becomes the active window again, as a window manager would make it; without one
   // the keyboard focus would stay nowhere (on the root window) until a click.
   if (m_window->isVisible() && !m_window->isMinimized() && !QApplication::activeWindow())

@@ -1,8 +1,9 @@
 #pragma once
 // Internal: how a modal window sits over its owner. The modal window is a top-level window
-// of its own placed over the owner (transient parent); while it runs, only the owner's
-// window is disabled, and it is enabled and made the active window again afterwards, with the
-// focus back on the control that had it (the one that opened the modal window).
+// of its own placed over the owner (transient parent); while it runs, the owner's window
+// takes no input but keeps its normal look (it is not disabled, so nothing in it is drawn
+// greyed), and it is made the active window again afterwards, with the focus back on the
+// control that had it (the one that opened the modal window).
 #include <QPointer>
 #include <QWidget>
 
@@ -26,6 +27,6 @@ class ModalOwnerGuard {
  private:
   QPointer<QWidget> m_window;
   QPointer<QWidget> m_focus;
-  bool m_disabled = false;
+  QObject* m_blocker = nullptr;  // swallows the owner's input while the guard lives
 };
 }  // namespace pelorn::ui::detail

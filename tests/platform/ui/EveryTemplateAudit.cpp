@@ -10,6 +10,7 @@
 
 #include <pelorn/platform/ResourceModule.h>
 #include <pelorn/platform/ui/DialogTemplate.h>
+#include <pelorn/shared_ui/ZrVisualManagerWindows.h>
 
 #include "support/ui/UiDriver.h"
 #include "support/ui/WindowAudit.h"
@@ -35,6 +36,28 @@ TEST(EveryTemplate, HasNoMnemonicClashUnnamedControlLooseLabelOrStrayTabOrder) {
       for (const std::string& fault : AuditWindow(window, where)) ADD_FAILURE() << fault;
     });
   }
+}
+
+// No button throws data away at the first focus or without a question whose default is No,
+// and Enter on a focused button presses that button and never closes the window.
+TEST(EveryTemplate, ButtonsAskBeforeThrowingDataAwayAndEnterPressesTheFocusedOne) {
+  for (UINT id : pelorn::ui::RegisteredDialogTemplateIds()) {
+    for (const std::string& fault : AuditButtons(id)) ADD_FAILURE() << fault;
+  }
+}
+
+// Every text and every box readable in both themes, measured from the drawn window.
+TEST(EveryTemplate, TextsAndBoxesStandOutInTheLightAndTheDarkTheme) {
+  for (bool dark : {false, true}) {
+    CZrVisualManagerWindows::GetThis()->SetDarkTheme(dark);
+    for (UINT id : pelorn::ui::RegisteredDialogTemplateIds()) {
+      OpenTemplate(id, [dark](QWidget* window, const std::string& where) {
+        for (const std::string& fault : AuditContrast(window, where + (dark ? " dark" : " light")))
+          ADD_FAILURE() << fault;
+      });
+    }
+  }
+  CZrVisualManagerWindows::GetThis()->SetDarkTheme(FALSE);
 }
 
 // What a screen reader does with each control: its name, role, state and children. After

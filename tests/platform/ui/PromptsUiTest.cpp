@@ -123,6 +123,7 @@ TEST(FileDialogs, OpenDialogReturnsOneAndEveryChosenFile) {
   ASSERT_EQ(prompts.Asked().size(), 1u);
   EXPECT_EQ(prompts.Asked()[0].file.defaultExt, u"pln");
   EXPECT_FALSE(prompts.Asked()[0].file.save);
+  EXPECT_EQ(prompts.Asked()[0].file.title, u"Open File") << "a file dialog without a title of its own gets one";
 }
 
 TEST(FileDialogs, CancelledSaveDialogReturnsTwoAndNoPath) {
@@ -132,6 +133,7 @@ TEST(FileDialogs, CancelledSaveDialogReturnsTwoAndNoPath) {
   EXPECT_EQ(dialog.DoModal(), IDCANCEL);
   EXPECT_EQ(dialog.GetPathName(), u"");
   EXPECT_TRUE(prompts.Asked()[0].file.save);
+  EXPECT_EQ(prompts.Asked()[0].file.title, u"Save File");
 }
 
 constexpr UINT kBrowseDialog = 9521;
@@ -158,6 +160,7 @@ TEST(BrowseEdits, FolderEditBrowsesThenNotifiesAndPlainEditLeavesBrowsingToTheDi
     QTest::mouseClick(Control(dialog.GetSafeWidget(), id)->findChild<QToolButton*>(), Qt::LeftButton);
   }
   EXPECT_EQ(folder.GetWindowTextString(), u"/srv/logs");
+  EXPECT_EQ(prompts.Asked()[0].folder.title, u"Choose a Folder");
   EXPECT_EQ(notified, (std::vector<int>{kIdFolder, kIdFile}));
   EXPECT_EQ(prompts.Asked().size(), 1u) << "the plain browse edit asks nothing itself";
 }

@@ -11,7 +11,9 @@
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QTest>
+#include <tuple>
 #include <functional>
 #include <set>
 #include <vector>
@@ -58,6 +60,50 @@ INT_PTR RunTestSheet(std::function<void(QWidget*)> steps) {
   sheet.AddPage(&network);
   WhenModal(std::move(steps));
   return sheet.DoModal();
+}
+
+// Switching pages with the keys moves the focus straight to the new page's first control: a
+// screen reader announces every control the focus passes, so it must pass nothing else.
+TEST(SheetKeyboard, PageKeysMoveTheFocusStraightToTheNewPagesFirstControl) {
+  RunTestSheet([](QWidget* window) {
+    FocusControl(window, kIdConfirmExit);
+    ProcessEvents();
+    for (const auto& [key, modifiers, first] :
+         {std::tuple{Qt::Key_Tab, Qt::ControlModifier, kIdTimeout}, std::tuple{Qt::Key_PageUp, Qt::ControlModifier, kIdBufferLines},
+          std::tuple{Qt::Key_PageDown, Qt::ControlModifier, kIdTimeout}}) {
+      std::vector<QWidget*> passed;
+      const QMetaObject::Connection watching = QObject::connect(
+          qApp, &QApplication::focusChanged, [&passed](QWidget*, QWidget* now) { passed.push_back(now); });
+      PressKey(window, key, modifiers);
+      ProcessEvents();
+      QObject::disconnect(watching);
+      ASSERT_FALSE(passed.empty());
+      EXPECT_EQ(FocusedControlId(window), first);
+      for (QWidget* w : passed) {
+        if (!w) continue;  // the focus on nothing for a moment: nothing is announced
+        int id = 0;
+        for (QWidget* c = w; c && !id && c != window; c = c->parentWidget()) id = pelorn::ui::detail::ControlId(c);
+        EXPECT_EQ(id, first) << "the focus passed " << (w ? w->metaObject()->className() : "nothing") << " " << id;
+      }
+    }
+    PressCancel(window);
+  });
+}
+
+// A radio group is one Tab stop, at its checked button, from either side.
+TEST(SheetKeyboard, TabIntoARadioGroupLandsOnItsCheckedButton) {
+  RunTestSheet([](QWidget* window) {
+    ClickTab(window, 1);
+    Click(window, kIdProtocolTelnet);
+    FocusControl(window, kIdTimeout);
+    PressKey(window, Qt::Key_Tab);
+    EXPECT_EQ(FocusedControlId(window), kIdProtocolTelnet);
+    PressKey(window, Qt::Key_Tab);
+    EXPECT_EQ(FocusedControlId(window), kIdKeepAlive) << "the unchecked button is no stop of its own";
+    PressKey(window, Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(FocusedControlId(window), kIdProtocolTelnet);
+    PressCancel(window);
+  });
 }
 
 TEST(SheetKeyboard, EnterPressesTheFocusedButtonAndOkFromAnyOtherControl) {
@@ -242,6 +288,9 @@ TEST(DialogKeyboard, ALabelsMnemonicReachesTheEditOfABrowseEdit) {
     FocusControl(window, kIdLabelledBrowse + 1);
     PressKey(window, Qt::Key_F, Qt::AltModifier);
     EXPECT_EQ(FocusedControlId(window), kIdLabelledBrowse);
+    // Its "..." button is read with the field it browses for.
+    EXPECT_EQ(Control(window, kIdLabelledBrowse)->findChild<QToolButton*>()->accessibleName(),
+              QStringLiteral("Browse for the folder"));
     PressCancel(window);
   });
   dialog.DoModal();
