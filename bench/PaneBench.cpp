@@ -46,7 +46,7 @@ void Pane(benchmark::State& state) {
     pane.Create(nullptr, 1);
     pane.GetSafeWidget()->resize(800, 600);
     pane.GetSafeWidget()->show();
-    pelorn::host::LocalFileHost host(pane, Folder());
+    pelorn::host::LocalFileHost host(pane, Folder(), pelorn::host::HostWorker::Mode::Inline);
     host.ListFolder();
     const QImage frame = pane.GetSafeWidget()->grab().toImage();
     benchmark::DoNotOptimize(frame.constBits());

@@ -3,7 +3,9 @@
 // upload (a file dropped), 64 KiB blocks, each reported to the progress bar. Beside them:
 // libssh's own blocking read and write loops with the same block size on a session of their
 // own (what the pane's part costs), and OpenSSH's sftp client doing the same transfer in one
-// batch (its time includes making its connection).
+// batch (its time includes making its connection). Then what the window feels of a transfer:
+// the longest gap between two ticks of a 1 ms timer on the window's thread during a 1 GiB
+// download (the copy runs on the host's worker), and how long a stop takes to end one.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -11,9 +13,12 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -24,6 +29,8 @@
 
 #include <pelorn/file_manager/FileManagerWrapper.h>
 #include <pelorn/platform/Text.h>
+
+#include <pelorn/file_manager/FileManagerRequests.h>
 
 #include "RatioReporter.h"
 #include "SftpFileHost.h"
@@ -71,12 +78,18 @@ struct PaneHost {
   }
 };
 
+// Runs the window's events until the host's worker has done every request.
+void WaitUntilIdle(PaneHost& pane) {
+  while (pane.host->Busy()) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+}
+
 void PelornDownload(benchmark::State& state) {
   PaneHost pane;
   if (!pane.host) return state.SkipWithError("no connection");
   for (auto _ : state) {
     fs::remove(g_setup->downloads / "big.bin");
     ::SendCopyDataText(pane.host->CoreFrame(), nullptr, 5204, u"big.bin");
+    WaitUntilIdle(pane);
   }
   if (fs::file_size(g_setup->downloads / "big.bin") != kBytes) state.SkipWithError("incomplete download");
 }
@@ -90,6 +103,7 @@ void PelornUpload(benchmark::State& state) {
     fs::remove(fs::path(g_setup->server.Served()) / "up.bin");
     state.ResumeTiming();
     ::SendCopyDataText(pane.host->CoreFrame(), nullptr, 5203, path);
+    WaitUntilIdle(pane);
   }
   if (fs::file_size(fs::path(g_setup->server.Served()) / "up.bin") != kBytes) state.SkipWithError("incomplete upload");
 }
@@ -148,6 +162,68 @@ void OpenSshUpload(benchmark::State& state) {
   OpenSshSftp(state, "put " + (g_setup->local / "up.bin").string() + " openssh-up.bin");
 }
 
+constexpr std::uintmax_t kHugeBytes = 1ull << 30;
+
+// Runs the window's event loop until `done`, with a 1 ms timer; the longest time between two
+// of its ticks, in milliseconds.
+template <class Done>
+double LongestTickGap(Done done) {
+  QElapsedTimer clock;
+  clock.start();
+  qint64 last = clock.nsecsElapsed(), longest = 0;
+  QTimer timer;
+  timer.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    const qint64 now = clock.nsecsElapsed();
+    longest = std::max(longest, now - last);
+    last = now;
+  });
+  timer.start(1);
+  while (!done()) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+  return static_cast<double>(longest) / 1e6;
+}
+
+// The pane's host with its folder listed.
+bool ListFolder(PaneHost& pane) {
+  if (!pane.host) return false;
+  pane.host->ListFolder();
+  WaitUntilIdle(pane);
+  return true;
+}
+
+void PelornDownloadTickGap(benchmark::State& state) {
+  PaneHost pane;
+  if (!ListFolder(pane)) return state.SkipWithError("no connection");
+  double longest = 0;
+  for (auto _ : state) {
+    fs::remove(g_setup->downloads / "huge.bin");
+    ::SendCopyDataText(pane.host->CoreFrame(), nullptr, pelorn::kRequestDownload, u"huge.bin");
+    longest = std::max(longest, LongestTickGap([&] { return !pane.host->Busy(); }));
+  }
+  if (fs::file_size(g_setup->downloads / "huge.bin") != kHugeBytes) state.SkipWithError("incomplete download");
+  state.counters["longest_tick_gap_ms"] = longest;
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kHugeBytes));
+}
+
+void PelornStopDownload(benchmark::State& state) {
+  PaneHost pane;
+  if (!ListFolder(pane)) return state.SkipWithError("no connection");
+  double longest = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    fs::remove(g_setup->downloads / "huge.bin");
+    ::SendCopyDataText(pane.host->CoreFrame(), nullptr, pelorn::kRequestDownload, u"huge.bin");
+    while (!pane.pane.IsShowProgressCtrl()) QApplication::processEvents();
+    state.ResumeTiming();
+    QElapsedTimer clock;
+    clock.start();
+    ::PostMessage(pane.host->CoreFrame(), pelorn::FileManagerOpMessage(), pelorn::kOpStop, 0);
+    while (pane.host->Transferring()) QApplication::processEvents();
+    longest = std::max(longest, static_cast<double>(clock.nsecsElapsed()) / 1e6);
+  }
+  state.counters["longest_stop_ms"] = longest;
+}
+
 bool SetUp() {
   g_setup = new Setup;
   std::string error;
@@ -162,6 +238,8 @@ bool SetUp() {
   const std::string bytes(kBytes, 'x');
   std::ofstream(fs::path(g_setup->server.Served()) / "big.bin", std::ios::binary) << bytes;
   std::ofstream(g_setup->local / "up.bin", std::ios::binary) << bytes;
+  std::ofstream{fs::path(g_setup->server.Served()) / "huge.bin"};
+  fs::resize_file(fs::path(g_setup->server.Served()) / "huge.bin", kHugeBytes);  // sparse: no room on disk
   const std::string hostKey = g_setup->server.Path("host_ed25519.pub");
   std::ifstream keyFile(hostKey);
   std::string keyLine;
@@ -178,6 +256,8 @@ BENCHMARK(PelornDownload)->Name("pelorn/download-32M")->Unit(benchmark::kMillise
 BENCHMARK(LibsshDownload)->Name("libssh-loop/download-32M")->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenSshDownload)->Name("openssh-sftp/download-32M")->Unit(benchmark::kMillisecond);
 BENCHMARK(PelornUpload)->Name("pelorn/upload-32M")->Unit(benchmark::kMillisecond);
+BENCHMARK(PelornDownloadTickGap)->Name("pelorn/download-1G-tick-gap")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(PelornStopDownload)->Name("pelorn/stop-download")->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(LibsshUpload)->Name("libssh-loop/upload-32M")->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenSshUpload)->Name("openssh-sftp/upload-32M")->Unit(benchmark::kMillisecond);
 

@@ -10,6 +10,7 @@
 #include <pelorn/platform/FileStore.h>
 #include <pelorn/platform/Folders.h>
 #include <pelorn/platform/IniFileUpdate.h>
+#include <pelorn/platform/OwnWrites.h>
 #include <pelorn/platform/Text.h>
 #include <pelorn/settings/DataFolder.h>
 
@@ -56,7 +57,10 @@ CreateResult CreateFileNoReplace(const std::u16string& target, std::string_view 
   ok = ::close(fd) == 0 && ok;
   CreateResult result = CreateResult::Failed;
   if (ok) {
-    if (MoveFileNoReplace(FromUtf8(temp), target)) return CreateResult::Created;
+    if (MoveFileNoReplace(FromUtf8(temp), target)) {
+      NoteOwnWrite(ToUtf8(target));
+      return CreateResult::Created;
+    }
     if (errno == EEXIST) result = CreateResult::Exists;
   }
   ::unlink(temp.c_str());
@@ -71,12 +75,17 @@ int CopyFileNoReplace(const std::u16string& source, const std::u16string& target
 
 int MoveFileNoReplace(const std::u16string& source, const std::u16string& target) {
   CAnsiString from(source), to(target);
-  if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) return 1;
+  const auto Moved = [&] {
+    NoteOwnRemoval(ToUtf8(source));
+    NoteOwnWrite(ToUtf8(target));
+    return 1;
+  };
+  if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) return Moved();
   if (errno != EINVAL && errno != ENOSYS) return 0;
   // File systems without no-replace renames: a hard link fails when the target exists.
   if (::link(from, to) != 0) return 0;
   ::unlink(from);
-  return 1;
+  return Moved();
 }
 
 bool ReplaceSchemeFile(const std::u16string& path, const CIniFile& content) {
@@ -102,7 +111,9 @@ bool StampSchemeFolderVersion(const std::u16string& version) {
 }
 
 int RemoveFileIfPresent(const std::u16string& path) {
-  return ::unlink(CAnsiString(path)) == 0 || errno == ENOENT ? 1 : 0;
+  if (::unlink(CAnsiString(path)) != 0) return errno == ENOENT ? 1 : 0;
+  NoteOwnRemoval(ToUtf8(path));
+  return 1;
 }
 
 }  // namespace pelorn

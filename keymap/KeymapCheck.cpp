@@ -7,56 +7,20 @@
 #include <pelorn/keymap/KeyCombination.h>
 #include <pelorn/keymap/KeymapRules.h>
 #include <pelorn/platform/IniFile.h>
+#include <pelorn/platform/IniLines.h>
 #include <pelorn/platform/Text.h>
 #include <pelorn/platform/TextDecoding.h>
 
 namespace pelorn {
-namespace {
-
-// One line read by the ini reader on its own: a section header, an entry or neither. Reading
-// each line alone keeps the lines that the whole-file reader drops as repeats; the reader
-// takes quoted texts alike whatever the file's line ends.
-struct ParsedLine {
-  bool isSection = false;
-  std::u16string name;  // section or key
-  std::u16string value;
-};
-
-ParsedLine ParseLine(std::u16string_view line) {
-  CIniFile one;
-  one.Parse(ToUtf8(line) + "\n");
-  ParsedLine parsed;
-  const auto sections = one.GetSectionNames();
-  if (sections.empty()) return parsed;
-  const auto keys = one.GetKeyNames(sections.front());
-  if (keys.empty()) {
-    parsed.isSection = !sections.front().empty();
-    parsed.name = sections.front();
-  } else {
-    parsed.name = keys.front();
-    parsed.value = one.GetValue(sections.front(), keys.front(), u"");
-  }
-  return parsed;
-}
-
-}  // namespace
-
 bool ReadKeymapFileText(std::string_view bytes, KeymapFileText& out) {
   out = {};
   std::u16string text;
   CIniFile whole;
   if (!DecodeSettingsText(bytes, text) || !whole.Parse(std::string(bytes))) return false;
   out.version = whole.GetValue(kInfoSection, kVersionKey, kOldestFileVersion);
-  bool inKeyMap = false;
-  size_t pos = 0;
-  std::u16string_view line;
-  for (int number = 1; NextLine(text, pos, line); ++number) {
-    const ParsedLine parsed = ParseLine(line);
-    if (parsed.isSection) {
-      inKeyMap = EqualsNoCase(parsed.name, kKeyMapSection);
-    } else if (inKeyMap && !parsed.name.empty()) {
-      out.entries.push_back({number, parsed.name, parsed.value});
-    }
+  for (IniLine& entry : ReadIniLines(text)) {
+    if (EqualsNoCase(entry.section, kKeyMapSection))
+      out.entries.push_back({entry.line, std::move(entry.key), std::move(entry.value)});
   }
   return true;
 }

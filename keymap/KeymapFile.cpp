@@ -11,6 +11,7 @@
 #include <pelorn/platform/AcceleratorTable.h>
 #include <pelorn/platform/FileStore.h>
 #include <pelorn/platform/IniFileUpdate.h>
+#include <pelorn/platform/OwnWrites.h>
 #include <pelorn/platform/Text.h>
 #include <pelorn/settings/DataFolder.h>
 
@@ -162,6 +163,6 @@ int CKeymapFile::Reset() {
   pelorn::FileLock lock(path);
   if (!lock.Locked()) return 0;
   std::error_code error;
-  fs::remove(fs::path(path), error);
+  if (fs::remove(fs::path(path), error)) pelorn::NoteOwnRemoval(path);
   return error ? 0 : 1;
 }

@@ -7,6 +7,8 @@
 #include <pelorn/options_dialog/AdvHelp.h>
 #include <pelorn/platform/ui/Idle.h>
 
+#include "OptionsSearch.h"
+
 CAdvPropertySheet::CAdvPropertySheet(UINT nIDCaption, CWnd* pParentWnd, UINT iSelectPage)
     : CZrPropertySheet(nIDCaption, pParentWnd, iSelectPage) {}
 
@@ -68,6 +70,10 @@ BOOL CAdvPropertySheet::OnInitDialog() {
   CZrPropertySheet::OnInitDialog();
   if (QTabWidget* tabs = GetTabWidget()) tabs->tabBar()->setUsesScrollButtons(false);
   return TRUE;
+}
+
+void CAdvPropertySheet::AddAboveTabs(QWidget* window, QVBoxLayout* column) {
+  pelorn::AddOptionsSearch(*this, window, column);
 }
 
 LRESULT CAdvPropertySheet::OnKickIdle(WPARAM, LPARAM) {

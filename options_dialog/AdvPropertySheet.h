@@ -31,6 +31,10 @@ class PELORN_API CAdvPropertySheet : public CZrPropertySheet {
   // The index of the page that was active when the sheet last received a command.
   int m_nActivePage = 0;
 
+ protected:
+  // The search box of the options, above the tabs.
+  void AddAboveTabs(QWidget* window, QVBoxLayout* column) override;
+
  private:
   bool ValidateVisitedPages();
   void OpenActivePageHelp();

@@ -24,6 +24,8 @@
 #include <pelorn/platform/ui/Prompts.h>
 #include <pelorn/settings/GlobalOption.h>
 
+#include "OptionBindings.h"
+
 namespace {
 constexpr char16_t kProduct[] = u"Pelorn";
 
@@ -32,98 +34,6 @@ int& LastOptionsPage() {
   static int page = 0;
   return page;
 }
-
-// A value a page edits: the record's member and the page's own.
-template <class Page, class T>
-using Pair = std::pair<T CGlobalOption::*, T Page::*>;
-
-template <class Page, class T, size_t N>
-void CopyIn(const CGlobalOption& o, Page& page, const std::array<Pair<Page, T>, N>& pairs) {
-  for (const auto& [record, value] : pairs) page.*value = o.*record;
-}
-template <class Page, class T, size_t N>
-void CopyBack(const Page& page, CGlobalOption& o, const std::array<Pair<Page, T>, N>& pairs) {
-  for (const auto& [record, value] : pairs) o.*record = page.*value;
-}
-
-using G = CGlobalOption;
-using A = COptsAdvancedPage;
-using K = COptsKeyboardMousePage;
-using L = COptsLogPage;
-using V = COptsViewPage;
-using N = COptsGeneralPage;
-
-constexpr std::array<Pair<N, int>, 3> kGeneralInts{{
-    {&G::AddrBarDefProtocol, &N::m_nAddrBarDefProtocol},
-    {&G::SshAuthUiType, &N::m_nSshAuthUiType},
-    {&G::StartTabType, &N::m_nStartTabType},
-}};
-constexpr std::array<Pair<K, int>, 12> kKeyboardInts{{
-    {&G::ShiftDblDelimiter, &K::m_bShiftDblDelimiter},
-    {&G::CopyOnSelect, &K::m_bCopyOnSelect},
-    {&G::MouseMiddleButton, &K::m_nMouseMiddleButton},
-    {&G::MouseRightButton, &K::m_nMouseRightButton},
-    {&G::LeftClickMoveCursor, &K::m_bLeftClickMoveCursor},
-    {&G::UseHyperlink, &K::m_bUseHyperlink},
-    {&G::CtrlHyperlink, &K::m_bCtrlHyperlink},
-    {&G::SoftTab, &K::m_bSoftTab},
-    {&G::IncludeNewLineChar, &K::m_bIncludeNewLineChar},
-    {&G::RemoveWhiteSpace, &K::m_bRemoveWhiteSpace},
-    {&G::ShowCharacterSelect, &K::m_bShowCharacterSelect},
-    {&G::PasteMultiLineCode, &K::m_nPasteMultiLineCode},
-}};
-constexpr std::array<Pair<L, std::u16string>, 2> kLogTexts{{
-    {&G::LogFolderPath, &L::m_strLogFolder},
-    {&G::LogFilePath, &L::m_strLogFile},
-}};
-constexpr std::array<Pair<V, int>, 6> kViewInts{{
-    {&G::TransPercent, &V::m_nTransPercent},
-    {&G::Transparent, &V::m_bTransparent},
-    {&G::TransTopMost, &V::m_bTransTopMost},
-    {&G::TransOpaqueOnMouseOver, &V::m_bTransOpaqueOnMouseOver},
-    {&G::TabDefaultColor, &V::m_nTabDefaultColor},
-    {&G::TabMaxWidth, &V::m_nTabMaxWidth},
-}};
-constexpr std::array<Pair<A, int>, 33> kAdvancedInts{{
-    {&G::EnglishOnEsc, &A::EnglishOnEsc},
-    {&G::SmartSelButton, &A::SmartSelButton},
-    {&G::TrueColorTerminal, &A::TrueColorTerminal},
-    {&G::DisableCtrlWheel, &A::DisableCtrlWheel},
-    {&G::PrintToEditor, &A::PrintToEditor},
-    {&G::HilightWithScrollBuff, &A::HilightWithScrollBuff},
-    {&G::NewTabAsLocalShell, &A::NewTabAsLocalShell},
-    {&G::MinimizeToSystemTray, &A::MinimizeToSystemTray},
-    {&G::MinToTrayOnStartup, &A::MinToTrayOnStartup},
-    {&G::FullScreenSessionTab, &A::FullScreenSessionTab},
-    {&G::FullScreenScrollBar, &A::FullScreenScrollBar},
-    {&G::FullScreenTitleBar, &A::FullScreenTitleBar},
-    {&G::CascadeCurrentSize, &A::CascadeCurrentSize},
-    {&G::RunOnWindowsStartup, &A::RunOnWindowsStartup},
-    {&G::ShowProfileDlgAtStartUp, &A::ShowProfileDlgAtStartUp},
-    {&G::EnableAltMenuKey, &A::EnableAltMenuKey},
-    {&G::ShowReconnectName, &A::ShowReconnectName},
-    {&G::UseDefaultFrame, &A::UseDefaultFrame},
-    {&G::MultiSession, &A::MultiSession},
-    {&G::ConfirmCloseOnExit, &A::ConfirmCloseOnExit},
-    {&G::ConfirmCloseOnSessionExit, &A::ConfirmCloseOnSessionExit},
-    {&G::ExitToLocalShellOnClose, &A::ExitToLocalShellOnClose},
-    {&G::ClearScrollBufferOnClose, &A::ClearScrollBufferOnClose},
-    {&G::AutoSaveSession, &A::AutoSaveSession},
-    {&G::SingleProcessMode, &A::SingleProcessMode},
-    {&G::ExitAllTabClose, &A::ExitAllTabClose},
-    {&G::ExitLastTabClose, &A::ExitLastTabClose},
-    {&G::MinLastTabClose, &A::MinLastTabClose},
-    {&G::OpenSftpAsTab, &A::OpenSftpAsTab},
-    {&G::AskModifyFolderSession, &A::AskModifyFolderSession},
-    {&G::TabDblClickDuplicateSshChannel, &A::TabDblClickDuplicateSshChannel},
-    {&G::InstallationPython, &A::InstallationPython},
-    {&G::UseNotepad, &A::UseNotepad},
-}};
-constexpr std::array<Pair<A, std::u16string>, 3> kAdvancedTexts{{
-    {&G::TextEditorPath, &A::TextEditorPath},
-    {&G::TextEditorName, &A::TextEditorName},
-    {&G::TextEditorCmdOpts, &A::TextEditorCmdOpts},
-}};
 
 // The host's main window as a window of ours, when it is one (the sheet is placed over it).
 CWnd* OwnerWnd(HWND owner) { return dynamic_cast<CWnd*>(owner); }
@@ -155,11 +65,9 @@ bool OpenStoredPassword(const std::u16string& stored, std::u16string& clear) {
   return true;
 }
 
-// Copies of the record into the pages and back, one pair per page.
+// The copies of the record into the pages and back beyond the values of the option list.
 void CopyIn(const CGlobalOption& o, COptsSecurityPage& page) {
-  page.m_bAutoLock = o.LockPasswd;
-  page.m_strLockTime = o.LockTime.empty() ? u"1" : o.LockTime;
-  page.m_bClearHistoryOnExit = o.ClearHistoryOnExit;
+  if (page.m_strLockTime.empty()) page.m_strLockTime = u"1";
   // One that does not open is kept as stored unless the user sets a new one.
   page.m_bStoredPasswordUnreadable = !OpenStoredPassword(o.EncLockPasswd, page.m_strLockPassword);
 }
@@ -167,9 +75,6 @@ void CopyIn(const CGlobalOption& o, COptsSecurityPage& page) {
 // The record's plain copy follows the page (empty for a stored password that does not open,
 // which stays as stored), and EncLockPasswd is always its protected form.
 void CopyBack(const COptsSecurityPage& page, CGlobalOption& o, HWND owner) {
-  o.ClearHistoryOnExit = page.m_bClearHistoryOnExit;
-  o.LockPasswd = page.m_bAutoLock;
-  o.LockTime = page.m_strLockTime;
   pelorn::WipeText(o.m_strLockPassword);
   if (page.m_bStoredPasswordUnreadable) return;
   // An unchanged password keeps its stored form: protecting it again would give another text.
@@ -197,33 +102,21 @@ void CopyBack(const COptsSecurityPage& page, CGlobalOption& o, HWND owner) {
 void CopyIn(const CGlobalOption& o, COptsUpdatePage& page) {
   page.m_bCheckUpdate = o.m_nUpdateCheck;
   page.m_nCheckInterval = o.m_nUpdateInterval;
-  page.m_bNotifyActionCenter = o.NotifyActionCenter;
 }
 
 void CopyBack(const COptsUpdatePage& page, CGlobalOption& o) {
   o.m_nUpdateCheck = page.m_bCheckUpdate;
   o.m_nUpdateInterval = page.m_nCheckInterval;
-  o.NotifyActionCenter = page.m_bNotifyActionCenter;
 }
 
 void CopyIn(const CGlobalOption& o, COptsGeneralPage& page) {
-  CopyIn(o, page, kGeneralInts);
-  page.m_strStartSessionGroup = o.StartSessionGroup;
   page.ReadAutoStartList(o.m_AutoStartList);
   AfxGetSessionPath(page.m_strSessionFolder, kProduct);
 }
 
 void CopyBack(const COptsGeneralPage& page, CGlobalOption& o) {
-  CopyBack(page, o, kGeneralInts);
-  o.StartSessionGroup = page.m_strStartSessionGroup;
   o.m_AutoStartList.clear();
   page.GetAutoStartList(o.m_AutoStartList);
-}
-
-void CopyIn(const CGlobalOption& o, COptsKeyboardMousePage& page) {
-  CopyIn(o, page, kKeyboardInts);
-  page.m_strWordDelimiters = o.WordDelimiters;
-  page.m_strUrlLinkType = o.UrlLinkType;
 }
 
 // Start with the system follows RunOnWindowsStartup: the autostart entry of the running
@@ -262,15 +155,16 @@ int CGlobalOption::Configure(CGlobalOptionListener* pListener) {
     sheet.AddPage(page);
   sheet.m_psh.dwFlags |= PSH_NOAPPLYNOW;
 
+  pelorn::CopyOptionsIn(*this, pages->general);
   CopyIn(*this, pages->general);
-  CopyIn(*this, pages->keyboardMouse);
-  CopyIn(*this, pages->log, kLogTexts);
-  pages->log.m_bLogConnection = LogConnection;
-  CopyIn(*this, pages->view, kViewInts);
+  pelorn::CopyOptionsIn(*this, pages->keyboardMouse);
+  pelorn::CopyOptionsIn(*this, pages->log);
+  pelorn::CopyOptionsIn(*this, pages->view);
+  pelorn::CopyOptionsIn(*this, pages->security);
   CopyIn(*this, pages->security);
+  pelorn::CopyOptionsIn(*this, pages->update);
   CopyIn(*this, pages->update);
-  CopyIn(*this, pages->advanced, kAdvancedInts);
-  CopyIn(*this, pages->advanced, kAdvancedTexts);
+  pelorn::CopyOptionsIn(*this, pages->advanced);
 
   m_pSheet = &sheet;
   const INT_PTR result = sheet.DoModal();
@@ -281,23 +175,22 @@ int CGlobalOption::Configure(CGlobalOptionListener* pListener) {
     return 0;
   }
   LastOptionsPage() = sheet.m_nActivePage;
-  CopyBack(pages->keyboardMouse, *this, kKeyboardInts);
-  WordDelimiters = pages->keyboardMouse.m_strWordDelimiters;
-  UrlLinkType = pages->keyboardMouse.m_strUrlLinkType;
+  pelorn::CopyOptionsBack(pages->keyboardMouse, *this);
   ExtractUrlPrefix();
-  CopyBack(pages->log, *this, kLogTexts);
-  LogConnection = pages->log.m_bLogConnection;
-  CopyBack(pages->view, *this, kViewInts);
-  CopyBack(pages->advanced, *this, kAdvancedInts);
-  CopyBack(pages->advanced, *this, kAdvancedTexts);
+  pelorn::CopyOptionsBack(pages->log, *this);
+  pelorn::CopyOptionsBack(pages->view, *this);
+  pelorn::CopyOptionsBack(pages->advanced, *this);
+  pelorn::CopyOptionsBack(pages->security, *this);
   CopyBack(pages->security, *this, owner);
   ApplyStartWithSystem(RunOnWindowsStartup);
+  pelorn::CopyOptionsBack(pages->general, *this);
   CopyBack(pages->general, *this);
   MoveSessionFolder(pages->general.m_strSessionFolder, pListener, owner);
   if (pListener) {
     pListener->OnTabDefaultColorChanged(TabDefaultColor);
     pListener->OnTabMaxWidthChanged(TabMaxWidth);
   }
+  pelorn::CopyOptionsBack(pages->update, *this);
   CopyBack(pages->update, *this);
   m_pSheet = nullptr;
   return 1;

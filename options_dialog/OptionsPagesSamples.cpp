@@ -112,7 +112,7 @@ class ViewSample : public COptsViewPage {
     m_bTransparent = 1;
     m_nTransPercent = 75;
     m_bTransOpaqueOnMouseOver = 1;
-    m_nTabDefaultColor = 0;
+    m_nTabDefaultColor = 0x002080E0;  // a chosen orange, not the host's default
     m_nTabMaxWidth = 1;
   }
 

@@ -124,6 +124,21 @@ void COptsAdvancedPage::Refresh() {
   m_wndPropList.RedrawWindow();
 }
 
+std::vector<COptsAdvancedPage::GridItem> COptsAdvancedPage::GridItems() {
+  std::vector<GridItem> items;
+  for (unsigned group : kGroupOrder)
+    for (const AdvancedItem& item : kItems)
+      if (item.group == group) items.push_back({AfxLoadString(item.name), item.key});
+  return items;
+}
+
+bool COptsAdvancedPage::SelectGridItem(const std::u16string& name) {
+  CPropertyGridProperty* item = m_wndPropList.FindItemByName(name);
+  if (!item) return false;
+  m_wndPropList.SetCurSel(item);
+  return true;
+}
+
 void COptsAdvancedPage::Save() {
   for (int g = 0; g < m_wndPropList.GetPropertyCount(); ++g) {
     CPropertyGridProperty* group = m_wndPropList.GetProperty(g);

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <pelorn/options_dialog/CheckBoxProp.h>
 #include <pelorn/options_dialog/AdvPropertyPage.h>
@@ -29,6 +30,16 @@ class PELORN_API COptsAdvancedPage : public CAdvPropertyPage {
   void OnBnClickedSetTextEditor();
   // The wheel anywhere on the page scrolls the grid.
   BOOL OnMouseWheel(UINT nFlags, short zDelta, POINT pt);
+
+  // The grid's check items, in its order: the name each shows and the key it edits; from
+  // the page's strings, so the page need not have been shown.
+  struct GridItem {
+    std::u16string name;
+    const char16_t* key;
+  };
+  static std::vector<GridItem> GridItems();
+  // Makes the grid's item of that name its current one; false when the grid has none.
+  bool SelectGridItem(const std::u16string& name);
 
   int EnglishOnEsc = 0;
   int SmartSelButton = 0;

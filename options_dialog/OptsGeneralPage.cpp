@@ -19,6 +19,8 @@
 #include <pelorn/platform/ui/StandardMessages.h>
 #include <pelorn/shared_ui/SessGroupList.h>
 
+#include "OptionBindings.h"
+
 #include "PathCharFilter.h"
 #include "StringList.h"
 
@@ -99,10 +101,7 @@ void COptsGeneralPage::DoDataExchange(CDataExchange* pDX) {
   DDX_Control(pDX, IDC_GEN_AUTH_UI, m_cbAuthUi);
   DDX_Control(pDX, IDC_GEN_AUTOSTART_LIST, m_listAutoStart);
   DDX_Text(pDX, IDC_GEN_SESSION_FOLDER, m_strSessionFolder);
-  DDX_Option(pDX, IDC_GEN_START_TYPE, u"StartTabType", m_nStartTabType);
-  DDX_Option(pDX, IDC_GEN_SESSION_GROUP, u"StartSessionGroup", m_strStartSessionGroup);
-  DDX_Option(pDX, IDC_GEN_DEFAULT_PROTOCOL, u"AddrBarDefProtocol", m_nAddrBarDefProtocol);
-  DDX_Option(pDX, IDC_GEN_AUTH_UI, u"SshAuthUiType", m_nSshAuthUiType);
+  pelorn::ExchangeOptions(pDX, *this);
   if (!pDX->m_bSaveAndValidate || pDX->Failed()) return;
 
   // The list in display order, from the entries the items carry.

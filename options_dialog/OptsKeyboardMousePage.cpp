@@ -5,6 +5,8 @@
 #include <pelorn/platform/ui/StandardMessages.h>
 #include <pelorn/settings/OptionTable.h>
 
+#include "OptionBindings.h"
+
 #include "StringList.h"
 
 namespace {
@@ -37,20 +39,7 @@ BOOL COptsKeyboardMousePage::OnInitDialog() {
 void COptsKeyboardMousePage::DoDataExchange(CDataExchange* pDX) {
   CAdvPropertyPage::DoDataExchange(pDX);
   DDX_Control(pDX, IDC_KM_URL_PREFIXES, m_editUrlLinkType);
-  DDX_Option(pDX, IDC_KM_WORD_DELIMITERS, u"WordDelimiters", m_strWordDelimiters);
-  DDX_Option(pDX, IDC_KM_SHIFT_DBL_DELIMITER, u"ShiftDblDelimiter", m_bShiftDblDelimiter);
-  DDX_Option(pDX, IDC_KM_COPY_ON_SELECT, u"CopyOnSelect", m_bCopyOnSelect);
-  DDX_Option(pDX, IDC_KM_LEFT_CLICK_MOVE_CURSOR, u"LeftClickMoveCursor", m_bLeftClickMoveCursor);
-  DDX_Option(pDX, IDC_KM_MOUSE_MIDDLE, u"MouseMiddleButton", m_nMouseMiddleButton);
-  DDX_Option(pDX, IDC_KM_MOUSE_RIGHT, u"MouseRightButton", m_nMouseRightButton);
-  DDX_Option(pDX, IDC_KM_USE_HYPERLINK, u"UseHyperlink", m_bUseHyperlink);
-  DDX_Option(pDX, IDC_KM_CTRL_HYPERLINK, u"CtrlHyperlink", m_bCtrlHyperlink);
-  DDX_Option(pDX, IDC_KM_URL_PREFIXES, u"UrlLinkType", m_strUrlLinkType);
-  DDX_Option(pDX, IDC_KM_SOFT_TAB, u"SoftTab", m_bSoftTab);
-  DDX_Option(pDX, IDC_KM_INCLUDE_NEWLINE, u"IncludeNewLineChar", m_bIncludeNewLineChar);
-  DDX_Option(pDX, IDC_KM_REMOVE_WHITESPACE, u"RemoveWhiteSpace", m_bRemoveWhiteSpace);
-  DDX_Option(pDX, IDC_KM_SHOW_CHARACTER_SELECT, u"ShowCharacterSelect", m_bShowCharacterSelect);
-  DDX_Option(pDX, IDC_KM_PASTE_MULTILINE, u"PasteMultiLineCode", m_nPasteMultiLineCode);
+  pelorn::ExchangeOptions(pDX, *this);
   ApplyHyperlinkRule();
 }
 

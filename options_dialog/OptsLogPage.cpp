@@ -15,6 +15,8 @@
 #include <pelorn/platform/ui/StandardMessages.h>
 #include <pelorn/settings/DataFolder.h>
 
+#include "OptionBindings.h"
+
 #include "PathCharFilter.h"
 
 namespace {
@@ -74,7 +76,7 @@ void COptsLogPage::DoDataExchange(CDataExchange* pDX) {
   CAdvPropertyPage::DoDataExchange(pDX);
   DDX_Control(pDX, IDC_LOG_FOLDER, m_editLogFolder);
   DDX_Control(pDX, IDC_LOG_FILE, m_editLogFile);
-  DDX_Option(pDX, IDC_LOG_FOLDER, u"LogFolderPath", m_strLogFolder);
+  pelorn::ExchangeOption(pDX, *this, &COptsLogPage::m_strLogFolder);
   if (pDX->m_bSaveAndValidate && !pDX->Failed()) {
     // A folder that exists, or one that can be made (OnApply makes it once the sheet is
     // accepted); the text becomes the absolute folder.
@@ -92,8 +94,8 @@ void COptsLogPage::DoDataExchange(CDataExchange* pDX) {
     m_strLogFolder = folder;
     m_bCreateFolderOnApply = creatable;
   }
-  DDX_Option(pDX, IDC_LOG_CONNECTION, u"LogConnection", m_bLogConnection);
-  DDX_Option(pDX, IDC_LOG_FILE, u"LogFilePath", m_strLogFile);
+  pelorn::ExchangeOption(pDX, *this, &COptsLogPage::m_bLogConnection);
+  pelorn::ExchangeOption(pDX, *this, &COptsLogPage::m_strLogFile);
   if (pDX->Failed()) return;
   EnableLogFile();
   // The file name is checked whether or not connections are logged.

@@ -12,6 +12,8 @@
 #include <pelorn/platform/ui/HostWindow.h>
 #include <pelorn/platform/ui/Prompts.h>
 
+#include "OptionBindings.h"
+
 namespace {
 constexpr int kLockTimeMaxChars = 4;
 }  // namespace
@@ -45,10 +47,10 @@ BOOL COptsSecurityPage::OnKillActive() {
 
 void COptsSecurityPage::DoDataExchange(CDataExchange* pDX) {
   CAdvPropertyPage::DoDataExchange(pDX);
-  DDX_Option(pDX, IDC_SEC_AUTO_LOCK, u"LockPasswd", m_bAutoLock);
-  DDX_Option(pDX, IDC_SEC_LOCK_TIME, u"LockTime", m_strLockTime);
+  pelorn::ExchangeOption(pDX, *this, &COptsSecurityPage::m_bAutoLock);
+  pelorn::ExchangeOption(pDX, *this, &COptsSecurityPage::m_strLockTime);
   DDV_MaxChars(pDX, m_strLockTime, kLockTimeMaxChars);
-  DDX_Option(pDX, IDC_SEC_CLEAR_ON_EXIT, u"ClearHistoryOnExit", m_bClearHistoryOnExit);
+  pelorn::ExchangeOption(pDX, *this, &COptsSecurityPage::m_bClearHistoryOnExit);
   if (pDX->Failed()) return;
   const int minutes = pelorn::LeadingNumber(m_strLockTime);
   if (!m_strLockTime.empty() && minutes >= 1) {

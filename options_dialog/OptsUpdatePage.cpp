@@ -6,6 +6,8 @@
 #include <pelorn/options_dialog/OptionsDialogIds.h>
 #include <pelorn/platform/ui/StandardMessages.h>
 
+#include "OptionBindings.h"
+
 COptsUpdatePage::COptsUpdatePage() : CAdvPropertyPage(IDD_OPTS_UPDATE) {
   m_strHelpSection = u"9";
   m_strHelpTopic = u"8";
@@ -37,5 +39,5 @@ void COptsUpdatePage::DoDataExchange(CDataExchange* pDX) {
                                static_cast<int>(kMaxInterval));
   }
   DDX_Check(pDX, IDC_UPDATE_CHECK, m_bCheckUpdate);
-  DDX_Option(pDX, IDC_UPDATE_NOTIFY, u"NotifyActionCenter", m_bNotifyActionCenter);
+  pelorn::ExchangeOptions(pDX, *this);
 }

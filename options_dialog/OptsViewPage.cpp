@@ -11,8 +11,11 @@
 #include <pelorn/platform/ResourceModule.h>
 #include <pelorn/platform/Text.h>
 #include <pelorn/platform/ui/Prompts.h>
+#include <pelorn/platform/ui/StandardMessages.h>
 #include <pelorn/settings/GlobalOption.h>
 #include <pelorn/settings/GlobalOptionListener.h>
+
+#include "OptionBindings.h"
 
 #include "StringList.h"
 
@@ -57,11 +60,7 @@ void COptsViewPage::DoDataExchange(CDataExchange* pDX) {
   CAdvPropertyPage::DoDataExchange(pDX);
   DDX_Control(pDX, IDC_VIEW_PERCENT, m_sliderPercent);
   DDX_Control(pDX, IDC_VIEW_TAB_WIDTH, m_cbTabWidth);
-  DDX_Option(pDX, IDC_VIEW_TRANSPARENT, u"Transparent", m_bTransparent);
-  DDX_Option(pDX, IDC_VIEW_OPAQUE_ON_MOUSE, u"TransOpaqueOnMouseOver", m_bTransOpaqueOnMouseOver);
-  DDX_Option(pDX, IDC_VIEW_TOPMOST, u"TransTopMost", m_bTransTopMost);
-  DDX_Option(pDX, IDC_VIEW_PERCENT, u"TransPercent", m_nTransPercent);
-  DDX_Option(pDX, IDC_VIEW_TAB_WIDTH, u"TabMaxWidth", m_nTabMaxWidth);
+  pelorn::ExchangeOptions(pDX, *this);
 }
 
 BOOL COptsViewPage::OnInitDialog() {
@@ -112,9 +111,11 @@ void COptsViewPage::OnSliderRedraw() {
   if (m_pListener) m_pListener->OnTransparencyPercentChanged(m_pRecord->TransPercent);
 }
 
+COLORREF COptsViewPage::HostDefaultTabColor() const { return m_pListener ? m_pListener->GetDefaultTabColor() : 0; }
+
 COLORREF COptsViewPage::ShownTabColor() const {
   if (m_nTabDefaultColor != 0 || !m_pListener) return static_cast<COLORREF>(m_nTabDefaultColor);
-  return m_pListener->GetDefaultTabColor();
+  return HostDefaultTabColor();
 }
 
 void COptsViewPage::OnDrawItem(int nIDCtl, DRAWITEMSTRUCT* pDrawItem) {
@@ -148,6 +149,15 @@ void COptsViewPage::OnBnClickedChooseColor() {
 }
 
 void COptsViewPage::OnBnClickedDefaultColor() {
+  if (m_nTabDefaultColor == 0) return;
+  // A chosen colour other than the default goes: the user says so first.
+  const COLORREF chosen = ShownTabColor();
+  const COLORREF standard = HostDefaultTabColor();
+  if (chosen != standard &&
+      !ConfirmDiscard(csFmt(AfxLoadString(IDS_VIEW_RESET_TAB_COLOR_QUESTION), ToQColor(chosen).name().toStdU16String(),
+                            ToQColor(standard).name().toStdU16String()),
+                      GetSafeHwnd()))
+    return;
   m_nTabDefaultColor = 0;
   ShowTabColor();
 }

@@ -25,6 +25,8 @@ inline constexpr int IDC_VIEW_TAB_COLOR = 1407;       // owner-drawn swatch
 inline constexpr int IDC_VIEW_TAB_COLOR_CHOOSE = 1408;
 inline constexpr int IDC_VIEW_TAB_COLOR_DEFAULT = 1409;
 inline constexpr int IDC_VIEW_TAB_WIDTH = 1410;       // drop-down list of four entries
+// The question before Default throws the chosen tab colour away: the chosen colour, the default.
+inline constexpr UINT IDS_VIEW_RESET_TAB_COLOR_QUESTION = 64094;
 
 class PELORN_API COptsViewPage : public CAdvPropertyPage {
  public:
@@ -64,6 +66,8 @@ class PELORN_API COptsViewPage : public CAdvPropertyPage {
  private:
   // The colour the swatch shows: the tab colour, or the host's default while it is 0.
   COLORREF ShownTabColor() const;
+  // The host's default tab colour (black without a listener).
+  COLORREF HostDefaultTabColor() const;
   // Redraws the swatch and gives it the colour as its description ("#204080").
   void ShowTabColor();
   void EnableTransparencyControls(BOOL enable);

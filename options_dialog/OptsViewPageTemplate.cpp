@@ -13,6 +13,7 @@ const pelorn::DefaultStrings kStrings{
     {1311, u"Normal"},
     {1312, u"Wide"},
     {1313, u"No limit"},
+    {IDS_VIEW_RESET_TAB_COLOR_QUESTION, u"Replace the tab colour %s with the default colour %s?"},
 };
 
 const pelorn::ui::DialogTemplate kTemplate{IDD_OPTS_VIEW, u"View", [](CTemplateBuilder& b) {

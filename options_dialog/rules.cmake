@@ -1,5 +1,5 @@
-# The options pages' rules that need no window.
+# The options pages' rules that need no window, and which options a search of the sheet finds.
 pelorn_add(CORE
-  SOURCES OptionsPageRules.cpp
-  HEADERS OptionsPageRules.h
+  SOURCES OptionsPageRules.cpp OptionsSearchRules.cpp
+  HEADERS OptionsPageRules.h OptionsSearchRules.h
 )

@@ -1,6 +1,8 @@
 #include <pelorn/platform/FileStore.h>
 #include <pelorn/platform/FileStoreTestHooks.h>
 
+#include <pelorn/platform/OwnWrites.h>
+
 #include <fcntl.h>
 #include <stdlib.h>
 #include <sys/file.h>
@@ -288,6 +290,7 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, mode_t
     return false;
   }
   SyncFolder(folder);
+  NoteOwnWrite(target);
   return true;
 }
 

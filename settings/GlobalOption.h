@@ -69,128 +69,17 @@ class PELORN_API CGlobalOption : public COptionFile {
   // Nothing happens when that key is absent; it is never written or deleted.
   void LoadV5Registry(unsigned groups);
 
-  std::u16string m_strPath;       // the options file: data folder + "/Pelorn.ini"
-  CAdvPropertySheet* m_pSheet{};  // the options sheet while it is shown, else null
-  int AddrBarDefProtocol{};
-  std::vector<std::u16string> m_AutoStartList;  // absolute paths of the session files opened at start
-  int StartTabType{};
-  int SshAuthUiType{};
-  std::u16string StartSessionGroup;
-  std::u16string ScriptFolderPath;  // absolute
-  std::u16string WordDelimiters;
-  int MouseMiddleButton{};
-  int MouseRightButton{};
-  int LeftClickMoveCursor{};
-  int UseCustomKeyMap{};
-  int ShiftDblDelimiter{};
-  int CopyOnSelect{};
-  int UseHyperlink{};
-  int CtrlHyperlink{};
-  std::u16string UrlLinkType;
-  std::vector<std::u16string> m_UrlPrefixes;  // the lower-case prefixes of UrlLinkType
-  int SoftTab{};
-  int IncludeNewLineChar{};
-  int RemoveWhiteSpace{};
-  int ShowCharacterSelect{};
-  int UseAlt190{};
-  int UseAltL{};
-  int UseAltD{};
-  int UseAltI{};
-  int UseCtrlTab{};
-  int UseShiftTab{};
-  int UseShiftXXX{};
-  int UseAltShiftT{};
-  int PasteMultiLineCode{};
-  std::u16string LogFolderPath;  // absolute
-  int LogConnection{};
-  std::u16string LogFilePath;
-  int ForceSaveLogFile{};          // policy
-  std::u16string ForceSaveLogPath;  // policy
-  int TransPercent{};
-  int Transparent{};
-  int TransTopMost{};
-  int TransOpaqueOnMouseOver{};
-  int m_nSavedTransparent{};   // Transparent when the View page opened
-  int m_nSavedTransPercent{};  // TransPercent when the View page opened
-  int TabDefaultColor{};       // 0x00BBGGRR; 0 means the host's default
-  int TabMaxWidth{};
-  int m_nHostReserved46{};     // the host's; only zeroed here
-  int EnglishOnEsc{};
-  int SmartSelButton{};
-  int TrueColorTerminal{};
-  int DisableCtrlWheel{};
-  int PrintToEditor{};
-  int HilightWithScrollBuff{};
-  int NewTabAsLocalShell{};
-  int MinimizeToSystemTray{};
-  int MinToTrayOnStartup{};
-  int FullScreenSessionTab{};
-  int FullScreenScrollBar{};
-  int FullScreenTitleBar{};
-  int CascadeCurrentSize{};
-  int RunOnWindowsStartup{};
-  int ShowProfileDlgAtStartUp{};
-  int EnableAltMenuKey{};
-  int ShowReconnectName{};
-  int UseDefaultFrame{};
-  int MultiSession{};
-  int ConfirmCloseOnExit{};
-  int ConfirmCloseOnSessionExit{};
-  int ExitToLocalShellOnClose{};
-  int ClearScrollBufferOnClose{};
-  int AutoSaveSession{};
-  int AutoSaveFwdRule{};
-  int SingleProcessMode{};
-  int ExitAllTabClose{};
-  int ExitLastTabClose{};
-  int MinLastTabClose{};
-  int OpenSftpAsTab{};
-  int AskModifyFolderSession{};
-  int TabDblClickDuplicateSshChannel{};
-  int InstallationPython{};
-  int UseNotepad{};
-  std::u16string TextEditorPath;
-  std::u16string TextEditorName;
-  std::u16string TextEditorCmdOpts;
-  int m_nUpdateCheck{};              // kept by the update-check store, not in the options file
-  unsigned int m_nUpdateInterval{};  // likewise
-  int NotifyActionCenter{};
-  int LockPasswd{};
-  std::u16string EncLockPasswd;     // the screen-lock password, encrypted
-  std::u16string m_strLockPassword;  // the same in plain text: memory only, never written
-  std::u16string LockTime;           // idle time before locking: decimal text, at least 1; empty means 1
-  int Locking{};
-  int ClearHistoryOnExit{};
-  int m_nHostReserved93{};  // the host's five; only zeroed or emptied here
-  std::u16string m_strHostReserved94;
-  std::u16string m_strHostReserved95;
-  std::u16string m_strHostReserved96;
-  int m_nHostReserved97{};
-  int AutoSaveHostKey{};
-  int InputCRLF{};
-  int StopScrollOnLButtonDown{};
-  int OpenLumbraNewWin{};
-  int ComposeBarHistoryCount{};
-  int ComposePaneHistoryCount{};
-  int m_nHostReserved104{};  // the host's
-  int ImportFileOnDrop{};
-  int KeypadEnterToTab{};
-  std::u16string StartCmd;
-  int ShowFileManagerTab{};
-  int MaxRecentSessions{};
-  int ComposeWindowStatus{};
-  int ForceWheelEvents{};
-  int SaveLastPosition{};  // policy
-  int SendKeyBannerBottom{};
-  int CustomIconsInDialog{};
-  std::u16string kbishowaspw;  // policy, kept for the host
-  int PasteMode{};
-  int PasteBaudRate{};
-  int PasteBufSize{};
-  int SaveConnPassword{};   // policy
-  int SaveProxyPassword{};  // policy
-  int LegacyZmodemEnable{};
-  std::u16string m_strHostReserved122;  // the host's
+  // The members, in the order and with the types of the option list (OptionList.h): an int
+  // or text member per option key, named as the key, and the record's other values.
+#define PELORN_RECORD_MEMBER(type, member) type member{};
+#define PELORN_OPTION_SPECIAL(type, member, kind, saveRank, page) type member{};
+#define PELORN_OPTION_INT(key, ...) int key{};
+#define PELORN_OPTION_TEXT(key, ...) std::u16string key;
+#include <pelorn/settings/OptionList.h>
+#undef PELORN_RECORD_MEMBER
+#undef PELORN_OPTION_SPECIAL
+#undef PELORN_OPTION_INT
+#undef PELORN_OPTION_TEXT
 
  protected:
   // Binds the record to the options file of the data folder (creating the folder) and sets

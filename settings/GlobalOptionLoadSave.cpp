@@ -56,9 +56,6 @@ void CGlobalOption::Load(unsigned groups) {
       if (row.loadGroup == group) LoadKey(row);
     }
   }
-  if (groups & pelorn::kOptionGroupGeneral) {
-    if (TransPercent < 10 || TransPercent > 90) TransPercent = 60;
-  }
   if (g_firstLoad) {
     g_firstLoad = false;
     WriteStartUpSummary();
@@ -89,6 +86,7 @@ void CGlobalOption::LoadKey(const OptionKey& row) {
       const int def = row.rule == OptionRule::DefaultIsAutoSaveSession ? AutoSaveSession
                                                                        : row.intDefault;
       member = CIniFile::GetValue(kOptionsSection, row.key, def);
+      if (row.rule == OptionRule::FallbackOutsideRange && !row.InRange(member)) member = row.intDefault;
       return;
     }
     case OptionType::Text: {

@@ -1,87 +1,89 @@
+// The values of the older generation's registry key, made from the option list in the order
+// LoadV5Registry carries them.
 #include <pelorn/settings/LegacyValues.h>
 
+#include <algorithm>
+#include <array>
+
 #include <pelorn/settings/GlobalOption.h>
+#include <pelorn/settings/OptionTable.h>
 
 namespace pelorn {
 namespace {
 
-constexpr unsigned kGen = kOptionGroupGeneral;
-constexpr unsigned kFur = kOptionGroupFurther;
-constexpr unsigned kLog = kOptionGroupConnectionLog;
+struct Ranked {
+  int rank = 0;  // 0: the older generation had no such value
+  LegacyValue value{u"", u"", 0};
+};
 
-constexpr LegacyValue Same(const char16_t* name, unsigned group,
-                           LegacyRule rule = LegacyRule::NoRule) {
-  return {name, name, group, rule};
+constexpr unsigned Gen = kOptionGroupGeneral;
+constexpr unsigned Fur = kOptionGroupFurther;
+constexpr unsigned Lock = kOptionGroupScreenLock;
+constexpr unsigned Log = kOptionGroupConnectionLog;
+
+struct Legacy {
+  int rank = 0;
+  const char16_t* name = nullptr;  // null: the key's own name
+  LegacyRule rule = LegacyRule::NoRule;
+};
+constexpr Legacy V5(int rank) { return {rank}; }
+constexpr Legacy V5From(int rank, const char16_t* name, LegacyRule rule) { return {rank, name, rule}; }
+constexpr Legacy NoV5{};
+constexpr LegacyRule LayoutToStartTabType = LegacyRule::LayoutToStartTabType;
+
+// What the migration does beyond carrying the value follows the key's Load rule.
+constexpr LegacyRule RuleFor(OptionRule rule) {
+  switch (rule) {
+    case OptionRule::AlwaysOne: return LegacyRule::AlwaysOne;
+    case OptionRule::FilePathMacro: return LegacyRule::FilePathMacro;
+    case OptionRule::LogFolder:
+    case OptionRule::ScriptFolder: return LegacyRule::DefaultFolder;
+    default: return LegacyRule::NoRule;
+  }
 }
 
-const LegacyValue kLegacy[] = {
-    Same(u"AddrBarDefProtocol", kGen),
-    Same(u"SshAuthUiType", kGen),
-    Same(u"WordDelimiters", kGen),
-    Same(u"MouseMiddleButton", kGen),
-    Same(u"MouseRightButton", kGen),
-    Same(u"UseCustomKeyMap", kGen),
-    Same(u"CopyOnSelect", kGen),
-    Same(u"UseHyperlink", kGen),
-    Same(u"SoftTab", kGen),
-    Same(u"IncludeNewLineChar", kGen),
-    Same(u"UrlLinkType", kGen),
-    Same(u"RemoveWhiteSpace", kGen),
-    Same(u"Transparent", kGen),
-    Same(u"TransPercent", kGen),
-    Same(u"TransTopMost", kGen),
-    Same(u"TransOpaqueOnMouseOver", kGen),
-    Same(u"UseAlt190", kGen),
-    Same(u"UseAltL", kGen),
-    Same(u"UseAltD", kGen),
-    Same(u"UseAltI", kGen),
-    Same(u"UseCtrlTab", kGen),
-    Same(u"UseShiftTab", kGen),
-    Same(u"UseShiftXXX", kGen),
-    Same(u"UseAltShiftT", kGen),
-    Same(u"EnglishOnEsc", kGen),
-    Same(u"SmartSelButton", kGen),
-    Same(u"MinimizeToSystemTray", kGen),
-    Same(u"FullScreenSessionTab", kGen),
-    Same(u"FullScreenScrollBar", kGen),
-    Same(u"CascadeCurrentSize", kGen),
-    Same(u"RunOnWindowsStartup", kGen),
-    Same(u"MinToTrayOnStartup", kGen),
-    Same(u"ShowProfileDlgAtStartUp", kGen),
-    Same(u"EnableAltMenuKey", kGen),
-    Same(u"ShowReconnectName", kGen),
-    Same(u"UseDefaultFrame", kGen, LegacyRule::AlwaysOne),
-    Same(u"MultiSession", kGen),
-    Same(u"ConfirmCloseOnExit", kGen),
-    Same(u"ConfirmCloseOnSessionExit", kGen),
-    Same(u"ExitToLocalShellOnClose", kGen),
-    Same(u"ClearScrollBufferOnClose", kGen),
-    {u"SaveLayoutOnExit", u"StartTabType", kGen, LegacyRule::LayoutToStartTabType},
-    Same(u"AutoSaveSession", kGen),
-    Same(u"SingleProcessMode", kGen),
-    Same(u"OpenSftpAsTab", kGen),
-    Same(u"ExitLastTabClose", kGen),
-    Same(u"MinLastTabClose", kGen),
-    Same(u"TabDblClickDuplicateSshChannel", kGen),
-    Same(u"InstallationPython", kGen),
-    Same(u"UseNotepad", kGen),
-    Same(u"TextEditorPath", kGen),
-    Same(u"TextEditorName", kGen),
-    Same(u"TextEditorCmdOpts", kGen, LegacyRule::FilePathMacro),
-    Same(u"PasteMode", kGen),
-    Same(u"PasteBaudRate", kGen),
-    Same(u"PasteBufSize", kGen),
-    Same(u"LogConnection", kLog),
-    Same(u"LogFilePath", kLog),
-    Same(u"AutoSaveHostKey", kFur),
-    Same(u"InputCRLF", kFur),
-    Same(u"LegacyZmodemEnable", kFur),
-    Same(u"LogFolderPath", kFur, LegacyRule::DefaultFolder),
-    Same(u"ScriptFolderPath", kFur, LegacyRule::DefaultFolder),
-    Same(u"ExitAllTabClose", kFur),
-    Same(u"StopScrollOnLButtonDown", kFur),
-    Same(u"OpenLumbraNewWin", kFur),
+constexpr Ranked Carried(const char16_t* key, unsigned group, OptionRule rule, Legacy legacy) {
+  if (!legacy.rank) return {};
+  const LegacyRule own = legacy.rule != LegacyRule::NoRule ? legacy.rule : RuleFor(rule);
+  return {legacy.rank, {legacy.name ? legacy.name : key, key, group, own}};
+}
+
+#define PELORN_RECORD_MEMBER(type, member)
+#define PELORN_OPTION_SPECIAL(type, member, kind, saveRank, page)
+#define PELORN_OPTION_INT(key, def, load, save, values, rule, reset, saveRank, legacy, page) \
+  Carried(u"" #key, load, OptionRule::rule, legacy),
+#define PELORN_OPTION_TEXT(key, def, load, save, rule, saveRank, legacy, page) \
+  Carried(u"" #key, load, OptionRule::rule, legacy),
+constexpr Ranked kDeclared[] = {
+#include <pelorn/settings/OptionList.h>
 };
+#undef PELORN_RECORD_MEMBER
+#undef PELORN_OPTION_SPECIAL
+#undef PELORN_OPTION_INT
+#undef PELORN_OPTION_TEXT
+
+constexpr size_t CarriedCount() {
+  return static_cast<size_t>(std::count_if(std::begin(kDeclared), std::end(kDeclared), [](const Ranked& r) { return r.rank != 0; }));
+}
+
+constexpr bool RanksAreDistinct() {
+  for (size_t i = 0; i < std::size(kDeclared); ++i)
+    for (size_t j = i + 1; j < std::size(kDeclared); ++j)
+      if (kDeclared[i].rank && kDeclared[i].rank == kDeclared[j].rank) return false;
+  return true;
+}
+static_assert(RanksAreDistinct(), "two options of the option list have the same migration rank");
+
+constexpr std::array<LegacyValue, CarriedCount()> InMigrationOrder() {
+  std::array<Ranked, CarriedCount()> ranked{};
+  std::copy_if(std::begin(kDeclared), std::end(kDeclared), ranked.begin(), [](const Ranked& r) { return r.rank != 0; });
+  std::sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) { return a.rank < b.rank; });
+  std::array<LegacyValue, CarriedCount()> values{};
+  for (size_t i = 0; i < values.size(); ++i) values[i] = ranked[i].value;
+  return values;
+}
+
+constexpr auto kLegacy = InMigrationOrder();
 
 }  // namespace
 

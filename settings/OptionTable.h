@@ -1,8 +1,9 @@
 #pragma once
 // The keys of the global options as data: one row per key of the options file (and one for
-// each of the two lists the record keeps apart), in the order in which Save stores them.
-// Load, Save, GetDefaultValue, pelornctl and the tests all loop over this table; the few keys
-// that follow a rule of their own name it in `rule`, and the code beside the loops applies it.
+// each of the two lists the record keeps apart), in the order in which Save stores them, made
+// from the option list (OptionList.h). Load, Save, GetDefaultValue, the migration, the
+// options pages, pelornctl and the tests all loop over this table; a key that follows a rule
+// of its own names it in `rule`, and the code beside the loops applies it.
 #include <climits>
 #include <span>
 #include <string>
@@ -33,7 +34,7 @@ enum class OptionRule {
   LogFolder,               // default and base: the default log folder; stored relative to the data folder
   ScriptFolder,            // the same with the default script folder
   RelativeToLogFolder,     // Save makes the member relative to LogFolderPath
-  ClampedPercent,          // Load replaces a value outside 10..90 by 60
+  FallbackOutsideRange,    // Load replaces a stored value outside minValue..maxValue by the default
 };
 
 struct OptionKey {
@@ -53,25 +54,6 @@ struct OptionKey {
   int minValue = INT_MIN;
   int maxValue = INT_MAX;
 
-  // The row, marked as one the Advanced page can reset (GetDefaultValue returns intDefault).
-  constexpr OptionKey Resettable() const {
-    OptionKey k = *this;
-    k.resettable = true;
-    return k;
-  }
-  // The row with a rule of its own.
-  constexpr OptionKey WithRule(OptionRule r) const {
-    OptionKey k = *this;
-    k.rule = r;
-    return k;
-  }
-  // The row with the values it may hold.
-  constexpr OptionKey Range(int lowest, int highest) const {
-    OptionKey k = *this;
-    k.minValue = lowest;
-    k.maxValue = highest;
-    return k;
-  }
   // Whether `value` lies in the key's range.
   constexpr bool InRange(int value) const { return value >= minValue && value <= maxValue; }
   // An ordinary key of section "PelornOptions".

@@ -3,8 +3,9 @@
 pelorn_add(CORE
   SOURCES DataFolder.cpp PrivateTempFolder.cpp GlobalOption.cpp GlobalOptionLoadSave.cpp
           GlobalOptionV5Registry.cpp OptionTable.cpp LegacyValues.cpp PolicyValues.cpp
-          UrlPrefixes.cpp IniMerge.cpp RegistryImport.cpp PrivateTempFolder.h IniMerge.h
+          UrlPrefixes.cpp IniMerge.cpp RegistryImport.cpp OptionsFileCheck.cpp SettingsWatcher.cpp
+          PrivateTempFolder.h IniMerge.h
           SettingsTestHooks.h
-  HEADERS DataFolder.h GlobalOption.h GlobalOptionListener.h OptionTable.h LegacyValues.h
-          PolicyValues.h UrlPrefixes.h RegistryImport.h
+  HEADERS DataFolder.h GlobalOption.h GlobalOptionListener.h OptionList.h OptionTable.h LegacyValues.h
+          PolicyValues.h UrlPrefixes.h RegistryImport.h OptionsFileCheck.h SettingsWatcher.h
 )

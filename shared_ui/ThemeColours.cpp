@@ -14,6 +14,8 @@ struct Entry {
 constexpr Entry kColours[] = {
     {u"Window", u"BackgroundColor", 0x00F0F0F0, 0x00202020},
     {u"Window", u"TextColor", 0x00000000, 0x00F0F0F0},
+    // Text of a control that is disabled: plainly dimmer than the others, still legible.
+    {u"Window", u"DisabledTextColor", 0x00787878, 0x00808080},
     {u"List", u"BackgroundColor", 0x00FFFFFF, 0x00282828},
     {u"List", u"TextColor", 0x00000000, 0x00E6E6E6},
     {u"List", u"SelectedBackgroundColor", 0x00F7D8CC, 0x00775B3D},

@@ -52,6 +52,9 @@ QPalette ThemePalette(bool dark, QPalette p) {
   p.setColor(QPalette::Highlight, Dark(u"List", u"SelectedBackgroundColor"));
   p.setColor(QPalette::HighlightedText, Dark(u"List", u"TextColor"));
   p.setColor(QPalette::PlaceholderText, Dark(u"Edit", u"HintTextColor"));
+  // The colours above are for every state: a disabled control would look usable.
+  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+    p.setColor(QPalette::Disabled, role, Dark(u"Window", u"DisabledTextColor"));
   return p;
 }
 }  // namespace

@@ -10,6 +10,8 @@
 
 #include <pelorn/file_manager/LocalFolder.h>
 
+#include "PartFiles.h"
+
 namespace pelorn::host {
 namespace {
 
@@ -40,9 +42,11 @@ class LocalSource : public FileSource {
   int m_fd;
 };
 
+// Writes the part file beside the final name, and moves it there once it is complete.
 class LocalSink : public FileSink {
  public:
-  LocalSink(int fd, std::string path) : m_fd(fd), m_path(std::move(path)) {}
+  LocalSink(int fd, std::string partPath, std::string path)
+      : m_fd(fd), m_partPath(std::move(partPath)), m_path(std::move(path)) {}
   ~LocalSink() override {
     std::string ignored;
     if (m_fd >= 0) Finish(false, ignored);
@@ -62,10 +66,14 @@ class LocalSink : public FileSink {
   }
 
   bool Finish(bool keep, std::string& why) override {
-    bool ok = close(m_fd) == 0 || Failed(why);
+    // On disk before it has the real name: a crash after the rename never shows a cut file.
+    bool ok = (!keep || fsync(m_fd) == 0 || Failed(why));
+    ok = (close(m_fd) == 0 || Failed(why)) && ok;
     m_fd = -1;
+    if (keep && ok)
+      ok = renameat2(AT_FDCWD, m_partPath.c_str(), AT_FDCWD, m_path.c_str(), RENAME_NOREPLACE) == 0 || Failed(why);
     if (!keep || !ok) {
-      unlink(m_path.c_str());
+      unlink(m_partPath.c_str());
       ok = false;
     }
     return ok;
@@ -73,7 +81,7 @@ class LocalSink : public FileSink {
 
  private:
   int m_fd;
-  std::string m_path;
+  std::string m_partPath, m_path;
 };
 
 }  // namespace
@@ -97,13 +105,23 @@ std::unique_ptr<FileSource> OpenLocalFile(const std::string& path, bool servedOn
 }
 
 std::unique_ptr<FileSink> CreateLocalFile(const std::string& path, std::string& why) {
-  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd < 0) {
+  struct stat st {};
+  if (lstat(path.c_str(), &st) == 0) {
+    errno = EEXIST;
     Failed(why);
     return nullptr;
   }
-  return std::make_unique<LocalSink>(fd, path);
+  const std::string part = PartFilePath(path);
+  const int fd = open(part.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+  if (fd < 0) {
+    Failed(why);
+    if (errno == EEXIST) why = PartCopyRunsReason(part);
+    return nullptr;
+  }
+  return std::make_unique<LocalSink>(fd, part, path);
 }
+
+bool LocalBackend::OwnsEntry(const BackendEntry& entry) const { return entry.attrs.uid == geteuid(); }
 
 bool LocalBackend::List(const std::string& folder, std::vector<BackendEntry>& entries, std::string& why) {
   std::vector<LocalEntry> read;

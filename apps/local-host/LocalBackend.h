@@ -11,7 +11,8 @@ namespace pelorn::host {
 // Opens a local file for reading. `servedOnly`: only a regular file, never through a link
 // (an entry of a served folder); else whatever the path names, as a dropped file is taken.
 std::unique_ptr<FileSource> OpenLocalFile(const std::string& path, bool servedOnly, std::string& why);
-// Creates a new local file (mode 0644 before the umask); never over an existing entry.
+// Creates a new local file (mode 0644 before the umask); never over an existing entry. It is
+// written as its part file (PartFiles.h) and takes its name only when finished complete.
 std::unique_ptr<FileSink> CreateLocalFile(const std::string& path, std::string& why);
 
 class LocalBackend : public FileBackend {
@@ -24,6 +25,8 @@ class LocalBackend : public FileBackend {
   bool MakeFolder(const std::string& path, std::string& why) override;
   std::unique_ptr<FileSource> OpenServedFile(const std::string& path, std::string& why) override;
   std::unique_ptr<FileSink> CreateServedFile(const std::string& path, std::string& why) override;
+  // The entry's owner is this process's user.
+  bool OwnsEntry(const BackendEntry& entry) const override;
 };
 
 }  // namespace pelorn::host

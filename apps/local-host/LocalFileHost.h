@@ -12,8 +12,8 @@ namespace pelorn::host {
 class LocalFileHost : public PaneHostBase {
  public:
   // Serves `pane` (already created) from the folder `root`; sets the pane's host windows and
-  // tells its list that the host is this machine.
-  LocalFileHost(CFileManagerWrapper& pane, std::string root);
+  // tells its list that the host is this machine. `mode`: where the file work runs (HostWorker).
+  LocalFileHost(CFileManagerWrapper& pane, std::string root, HostWorker::Mode mode = HostWorker::Mode::Thread);
 
   // The current folder's path on this machine.
   std::string CurrentFolderPath() const { return TreePath(CurrentFolder()); }

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <ctime>
 #include <filesystem>
 
 #include <pelorn/file_manager/FileItem.h>
@@ -11,14 +12,26 @@
 #include <pelorn/platform/Folders.h>
 #include <pelorn/platform/SharedMemory.h>
 #include <pelorn/platform/Text.h>
+#include <pelorn/platform/ui/Prompts.h>
 
 #include "LocalBackend.h"
+#include "PartFiles.h"
 
 namespace pelorn::host {
 
 namespace {
 std::string JoinPath(const std::string& folder, const std::string& name) {
   return folder.ends_with('/') ? folder + name : folder + "/" + name;
+}
+
+// Removes the part files that killed copies of this user left in the folder at `path` (its
+// `entries`), and takes them out of the entries; another user's are theirs to keep.
+void RemoveStalePartFiles(FileBackend& backend, const std::string& path, std::vector<BackendEntry>& entries) {
+  const std::int64_t now = std::time(nullptr);
+  std::erase_if(entries, [&](const BackendEntry& entry) {
+    std::string ignored;
+    return IsStalePartFile(entry, now) && backend.OwnsEntry(entry) && backend.RemoveFile(JoinPath(path, entry.name), ignored);
+  });
 }
 
 // True when a listed name is one entry of its folder: a server may list anything.
@@ -28,16 +41,27 @@ bool IsSingleComponent(const std::string& name) {
 }  // namespace
 
 PaneHostBase::PaneHostBase(CFileManagerWrapper& pane, std::unique_ptr<FileBackend> backend, std::string root,
-                           std::u16string start)
-    : m_pane(pane), m_backend(std::move(backend)), m_root(std::move(root)), m_current(std::move(start)) {
+                           std::u16string start, HostWorker::Mode mode)
+    : m_pane(pane),
+      m_backend(std::move(backend)),
+      m_root(std::move(root)),
+      m_current(std::move(start)),
+      m_worker(std::make_unique<HostWorker>(mode)) {
   m_pane.m_wndList.SetCoreFrameWnd(&m_core);
   m_pane.m_wndList.SetViewerFrameWnd(&m_viewer);
 }
 
 PaneHostBase::~PaneHostBase() {
+  Stop();  // a copy that runs ends after its block, so the worker is not waited on long
+  m_worker->Quit();
   m_pane.m_wndList.SetCoreFrameWnd(nullptr);
   m_pane.m_wndList.SetViewerFrameWnd(nullptr);
   m_pane.m_wndList.SetRemoteHost(TRUE);  // the list's default again
+}
+
+void PaneHostBase::EndRequests(std::chrono::milliseconds patience, const std::function<void()>& hurry) {
+  Stop();
+  m_worker->Quit(patience, hurry);
 }
 
 std::string PaneHostBase::TreePath(const std::u16string& folder) const {
@@ -53,41 +77,70 @@ std::u16string PaneHostBase::ShownPathOf(const std::u16string& name) const {
   return (m_current == u"/" ? u"" : m_current) + u"/" + name;
 }
 
-void PaneHostBase::Fail(std::string what) { m_failures.push_back(std::move(what)); }
-
-void PaneHostBase::ReportFailuresSince(std::size_t count, bool asked) {
-  if (count >= m_failures.size() || !m_failureListener) return;
-  const std::vector<std::string> fresh(m_failures.begin() + static_cast<std::ptrdiff_t>(count), m_failures.end());
-  m_failureListener(fresh, asked);
-}
-
-bool PaneHostBase::UsableName(const std::u16string& name, const char* doing) {
+bool PaneHostBase::UsableName(const std::u16string& name, const char* doing, std::vector<std::string>& failures) const {
   const char* why = nullptr;
   if (!IsValidFileName(name))
     why = "not a single name";
   else if (m_unusableNames.count(name))
     why = "the name is not valid UTF-8, so it does not say which entry it is";
   if (!why) return true;
-  Fail(std::string("cannot ") + doing + " " + ToUtf8(name) + ": " + why);
+  failures.push_back(std::string("cannot ") + doing + " " + ToUtf8(name) + ": " + why);
   return false;
 }
 
-bool PaneHostBase::ListFolder() {
+void PaneHostBase::Submit(bool asked, bool transfer, std::vector<std::string> failures, Work work, Then then) {
+  if (transfer) ++m_transfers;
+  auto outcome = std::make_shared<Outcome>();
+  outcome->failures = std::move(failures);
+  m_worker->Run([this, outcome, asked, transfer, work = std::move(work), then = std::move(then)] {
+    work(*outcome);
+    m_worker->Post([this, outcome, asked, transfer, then] {
+      Finish(*outcome, asked, transfer);
+      if (then) then(*outcome);
+    });
+  });
+}
+
+void PaneHostBase::Finish(const Outcome& outcome, bool asked, bool transfer) {
+  std::vector<std::string> failures = outcome.failures;
+  if (outcome.listing) {
+    std::vector<std::string> shown = ShowListing(*outcome.listing);
+    failures.insert(failures.end(), shown.begin(), shown.end());
+  }
+  if (transfer && --m_transfers == 0) EndProgress();
+  if (failures.empty()) return;
+  m_failures.insert(m_failures.end(), failures.begin(), failures.end());
+  if (m_failureListener) m_failureListener(failures, asked && !outcome.stopped);
+}
+
+void PaneHostBase::ReadListing(const std::u16string& folder, Outcome& outcome) {
+  FolderListing& listing = outcome.listing.emplace();
+  listing.folder = folder;
+  std::string why;
+  listing.read = m_backend->List(TreePath(folder), listing.entries, why);
+  if (listing.read) {
+    RemoveStalePartFiles(*m_backend, TreePath(folder), listing.entries);
+    return;
+  }
+  listing.entries.clear();
+  outcome.failures.push_back("cannot list " + ToUtf8(folder) + ": " + why);
+}
+
+std::vector<std::string> PaneHostBase::ShowListing(const FolderListing& listing) {
+  std::vector<std::string> failures;
+  m_current = listing.folder;
   CFileManagerListCtrl& list = m_pane.m_wndList;
   list.SetRedraw(FALSE);
   list.ClearList();
   m_unusableNames.clear();
-  std::vector<BackendEntry> entries;
-  std::string why;
-  const bool read = m_backend->List(TreePath(m_current), entries, why);
-  if (read) {
+  if (listing.read) {
     list.SetCurrentFolderTitle(m_current);
     if (m_current != u"/") list.AddFolderUpItem();
     // Each entry crosses as a server worker would hand it over: one shared block per entry,
     // under a name another user cannot foresee. Entries that cannot cross are reported once.
     std::size_t lost = 0;
     std::u16string firstError;
-    for (const BackendEntry& entry : entries) {
+    for (const BackendEntry& entry : listing.entries) {
       const std::u16string shown = FromUtf8(entry.name);
       if (shown.size() > kFileItemNameUnits) continue;  // a block would cut the name
       if (ToUtf8(shown) != entry.name) m_unusableNames.insert(shown);
@@ -101,29 +154,61 @@ bool PaneHostBase::ListFolder() {
       }
       CloseHandle(block);
     }
-    if (const std::u16string notice = list.Model().IgnoreNotice(); !notice.empty()) Fail(ToUtf8(notice));
+    if (const std::u16string notice = list.Model().IgnoreNotice(); !notice.empty()) failures.push_back(ToUtf8(notice));
     if (lost)
-      Fail("cannot list " + std::to_string(lost) + " of " + std::to_string(entries.size()) + " entries of " +
-           ToUtf8(m_current) + ": " + ToUtf8(firstError));
+      failures.push_back("cannot list " + std::to_string(lost) + " of " + std::to_string(listing.entries.size()) +
+                         " entries of " + ToUtf8(m_current) + ": " + ToUtf8(firstError));
     list.Sort();
-  } else {
-    Fail("cannot list " + ToUtf8(m_current) + ": " + why);
   }
   list.SetRedraw(TRUE);
-  return read;
+  return failures;
 }
 
-std::u16string PaneHostBase::MakeFolder() {
-  const std::size_t failuresBefore = m_failures.size();
-  const std::u16string name = m_pane.m_wndList.QueryNewFolderName();
-  std::string why;
-  if (!UsableName(name, "make folder") || !m_backend->MakeFolder(PathOf(name), why)) {
-    if (!why.empty()) Fail("cannot make folder " + ToUtf8(name) + ": " + why);
-    ReportFailuresSince(failuresBefore, true);
-    return {};
+void PaneHostBase::SetDownloadFolder(std::string folder) {
+  m_downloadFolder = std::move(folder);
+  Submit(false, false, {}, [folder = m_downloadFolder](Outcome&) {
+    LocalBackend local;
+    std::vector<BackendEntry> entries;
+    std::string ignored;
+    if (!folder.empty() && local.List(folder, entries, ignored)) RemoveStalePartFiles(local, folder, entries);
+  });
+}
+
+void PaneHostBase::ListFolder() {
+  if (!Connected()) {
+    Submit(false, false, {"not connected: the connection is lost"}, [](Outcome&) {});
+    return;
   }
-  ListFolder();
-  return name;
+  const std::u16string folder = m_current;
+  Submit(false, false, {}, [this, folder](Outcome& outcome) { ReadListing(folder, outcome); });
+}
+
+void PaneHostBase::MakeFolder(MadeFolder made) {
+  const std::u16string name = m_pane.m_wndList.QueryNewFolderName();
+  std::vector<std::string> failures;
+  if (!UsableName(name, "make folder", failures)) {
+    Submit(true, false, std::move(failures), [](Outcome&) {}, [made](const Outcome&) {
+      if (made) made({});
+    });
+    return;
+  }
+  const std::string path = PathOf(name);
+  const std::u16string folder = m_current;
+  auto ok = std::make_shared<bool>(false);
+  Submit(
+      true, false, {},
+      [this, path, name, folder, ok](Outcome& outcome) {
+        std::string why;
+        *ok = m_backend->MakeFolder(path, why);
+        if (!*ok) {
+          outcome.failures.push_back("cannot make folder " + ToUtf8(name) + ": " + why);
+          return;
+        }
+        ReadListing(folder, outcome);
+      },
+      [made, name, ok](const Outcome&) {
+        if (made) made(*ok ? name : std::u16string());
+      });
 }
 
 LRESULT PaneHostBase::Frame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -146,27 +231,30 @@ LRESULT PaneHostBase::OnMessage(bool viewer, UINT message, WPARAM wParam, LPARAM
     if (data && data->lpData) received.copyDataBytes.assign(static_cast<const char*>(data->lpData), data->cbData);
   }
   m_received.push_back(received);
-  const std::size_t failuresBefore = m_failures.size();
 
   if (viewer) {
     if (message == FileManagerAllRefreshMessage()) ListFolder();
-    ReportFailuresSince(failuresBefore, false);
     return 0;
   }
-  // While a transfer runs (and lets events through between its blocks), only a stop or a
-  // new listing is taken; anything else would change the folder under the transfer.
-  const bool takenNow = operation && (wParam == kOpStop || wParam == kOpRefresh);
-  if (m_transferring && !takenNow && (operation || message == WM_COPYDATA)) {
-    Fail("busy: a transfer is running");
-    ReportFailuresSince(failuresBefore, false);
-    return message == WM_COPYDATA ? TRUE : 0;
+  if (message == FileManagerUploadMessage()) {
+    ChooseUploads();
+    return 0;
   }
+  // Every request waits its turn behind the ones before it (a rename asked during a copy is
+  // done after it, in the folder shown when it was asked); a stop is taken at once.
   if (operation) OnOperation(wParam, received.atomName);
   if (message == WM_COPYDATA) OnRequest(received.copyDataCode, received.copyDataText);
-  // A listing asked for by the pane (refresh, stop) is not the person's request.
-  const bool asked = message == WM_COPYDATA || (operation && wParam == kOpOpenFolder);
-  ReportFailuresSince(failuresBefore, asked);
   return message == WM_COPYDATA ? TRUE : 0;
+}
+
+void PaneHostBase::ChooseUploads() {
+  ui::FileDialogRequest request;
+  request.owner = &m_pane;
+  request.title = u"Upload";
+  request.flags = OFN_ALLOWMULTISELECT | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST;
+  const ui::FileDialogResult chosen = ui::PromptFiles(request);
+  // As dropped files go: the list keeps the existing ones and sends them.
+  if (chosen.ok) m_pane.m_wndList.UploadFiles(chosen.paths);
 }
 
 void PaneHostBase::OnOperation(WPARAM operation, const std::u16string& name) {
@@ -174,7 +262,7 @@ void PaneHostBase::OnOperation(WPARAM operation, const std::u16string& name) {
     case kOpRefresh: ListFolder(); break;
     case kOpOpenFolder: OpenFolder(name); break;
     case kOpCopyPath: m_copiedPath = ShownPathOf(name); break;
-    case kOpStop: m_stopAsked = m_transferring; break;
+    case kOpStop: Stop(); break;
     default: break;  // the pane's double-click: nothing here to open
   }
 }
@@ -185,7 +273,7 @@ void PaneHostBase::OnRequest(UINT_PTR code, const std::u16string& text) {
     case kRequestDownload: Download(SplitRequestNames(text)); break;
     case kRequestRename: Rename(text); break;
     case kRequestDelete: Delete(text); break;
-    default: Fail("unknown request " + std::to_string(code)); break;
+    default: Submit(true, false, {"unknown request " + std::to_string(code)}, [](Outcome&) {}); break;
   }
 }
 
@@ -193,28 +281,70 @@ void PaneHostBase::OpenFolder(const std::u16string& name) {
   if (name == u"..") {
     if (m_current == u"/") return;
     const std::size_t slash = m_current.rfind(u'/');
-    m_current = slash == 0 ? u"/" : m_current.substr(0, slash);
-  } else {
-    // A real folder only, never a link: the host stays inside the tree it serves.
-    if (!UsableName(name, "open folder")) return;
+    const std::u16string parent = slash == 0 ? u"/" : m_current.substr(0, slash);
+    Submit(true, false, {}, [this, parent](Outcome& outcome) { ReadListing(parent, outcome); });
+    return;
+  }
+  // A real folder only, never a link: the host stays inside the tree it serves.
+  std::vector<std::string> failures;
+  if (!UsableName(name, "open folder", failures)) {
+    Submit(true, false, std::move(failures), [](Outcome&) {});
+    return;
+  }
+  const std::string path = PathOf(name);
+  const std::u16string folder = ShownPathOf(name);
+  Submit(true, false, {}, [this, path, name, folder](Outcome& outcome) {
     std::string why;
-    if (m_backend->KindOf(PathOf(name), why) != FileBackend::Kind::Folder) {
-      Fail("no folder " + ToUtf8(name) + (why.empty() ? "" : ": " + why));
+    if (m_backend->KindOf(path, why) != FileBackend::Kind::Folder) {
+      outcome.failures.push_back("no folder " + ToUtf8(name) + (why.empty() ? "" : ": " + why));
       return;
     }
-    m_current = ShownPathOf(name);
+    ReadListing(folder, outcome);
+  });
+}
+
+void PaneHostBase::ReportProgress(const std::u16string& shownPath, std::uint64_t done,
+                                  std::optional<std::uint64_t> size) {
+  {
+    std::lock_guard<std::mutex> lock(m_progress.mutex);
+    m_progress.shownPath = shownPath;
+    m_progress.done = done;
+    m_progress.size = size;
+    if (m_progress.posted) return;  // the call on its way shows this one too
+    m_progress.posted = true;
   }
-  ListFolder();
+  m_worker->Post([this] { ShowProgress(); });
+}
+
+void PaneHostBase::ShowProgress() {
+  std::u16string shownPath;
+  std::uint64_t done = 0;
+  std::optional<std::uint64_t> size;
+  {
+    std::lock_guard<std::mutex> lock(m_progress.mutex);
+    shownPath = m_progress.shownPath;
+    done = m_progress.done;
+    size = m_progress.size;
+    m_progress.posted = false;
+  }
+  if (!size)
+    m_pane.SetProgressBySize(shownPath, done);
+  else if (const int percent = *size == 0 || done >= *size ? 100 : static_cast<int>(done * 100 / *size); percent)
+    m_pane.SetProgress(percent);
 }
 
 bool PaneHostBase::Copy(FileSource& source, FileSink& sink, const std::u16string& shownPath,
-                        std::optional<std::uint64_t> size, std::string& why) {
-  std::vector<char> buffer(m_blockSize);
+                        std::optional<std::uint64_t> size, std::size_t blockSize, unsigned stopsBefore,
+                        std::string& why) {
+  std::vector<char> buffer(blockSize);
   std::uint64_t done = 0;
   bool ok = true;
-  m_transferring = true;
-  m_stopAsked = false;  // stays set after a stopped copy, for the caller to skip the rest
   for (;;) {
+    if (m_stops.load() != stopsBefore) {
+      why = "stopped";
+      ok = false;
+      break;
+    }
     const long long n = source.Read(buffer.data(), buffer.size(), why);
     if (n <= 0) {
       ok = n == 0;
@@ -225,18 +355,8 @@ bool PaneHostBase::Copy(FileSource& source, FileSink& sink, const std::u16string
       break;
     }
     done += static_cast<std::uint64_t>(n);
-    if (!size)
-      m_pane.SetProgressBySize(shownPath, done);
-    else if (const int percent = *size == 0 || done >= *size ? 100 : static_cast<int>(done * 100 / *size); percent)
-      m_pane.SetProgress(percent);
-    BetweenBlocks();
-    if (m_stopAsked) {
-      why = "stopped";
-      ok = false;
-      break;
-    }
+    ReportProgress(shownPath, done, size);
   }
-  m_transferring = false;
   std::string finishWhy;
   if (!sink.Finish(ok, finishWhy) && ok) {
     why = finishWhy;
@@ -246,40 +366,69 @@ bool PaneHostBase::Copy(FileSource& source, FileSink& sink, const std::u16string
 }
 
 void PaneHostBase::Upload(const std::vector<std::u16string>& paths) {
-  m_stopAsked = false;
+  struct File {
+    std::string local, served;
+    std::u16string shown;
+  };
+  std::vector<File> files;
+  std::vector<std::string> failures;
   for (const std::u16string& path : paths) {
     const std::u16string name = FromUtf8(std::filesystem::path(ToUtf8(path)).filename().string());
-    if (!UsableName(name, "upload")) continue;
-    std::string why;
-    std::unique_ptr<FileSource> source = OpenLocalFile(ToUtf8(path), false, why);
-    std::unique_ptr<FileSink> sink = source ? m_backend->CreateServedFile(PathOf(name), why) : nullptr;
-    // The new file is not listed yet: the bar follows the local file's size.
-    std::error_code unknown;
-    const std::uintmax_t size = std::filesystem::file_size(ToUtf8(path), unknown);
-    if (!sink || !Copy(*source, *sink, ShownPathOf(name), unknown ? 0 : size, why))
-      Fail("cannot upload " + ToUtf8(path) + ": " + why);
-    if (m_stopAsked) break;  // the rest is not wanted either
+    if (UsableName(name, "upload", failures)) files.push_back({ToUtf8(path), PathOf(name), ShownPathOf(name)});
   }
-  EndProgress();
-  ListFolder();
+  const std::u16string folder = m_current;
+  const std::size_t blockSize = m_blockSize;
+  const unsigned stops = m_stops.load();
+  Submit(true, true, std::move(failures), [this, files, folder, blockSize, stops](Outcome& outcome) {
+    for (const File& file : files) {
+      std::string why;
+      std::unique_ptr<FileSource> source = OpenLocalFile(file.local, false, why);
+      std::unique_ptr<FileSink> sink = source ? m_backend->CreateServedFile(file.served, why) : nullptr;
+      // The new file is not listed yet: the bar follows the local file's size.
+      std::error_code unknown;
+      const std::uintmax_t size = std::filesystem::file_size(file.local, unknown);
+      if (!sink || !Copy(*source, *sink, file.shown, unknown ? 0 : size, blockSize, stops, why))
+        outcome.failures.push_back("cannot upload " + file.local + ": " + why);
+      if ((outcome.stopped = m_stops.load() != stops)) break;  // the rest is not wanted either
+    }
+    ReadListing(folder, outcome);
+  });
 }
 
 void PaneHostBase::Download(const std::vector<std::u16string>& names) {
   if (m_downloadFolder.empty()) {
-    Fail("no download folder");
+    Submit(true, false, {"no download folder"}, [](Outcome&) {});
     return;
   }
-  m_stopAsked = false;
-  for (const std::u16string& name : names) {
-    if (!UsableName(name, "download")) continue;
-    std::string why;
-    std::unique_ptr<FileSource> source = m_backend->OpenServedFile(PathOf(name), why);
-    std::unique_ptr<FileSink> sink = source ? CreateLocalFile(JoinPath(m_downloadFolder, ToUtf8(name)), why) : nullptr;
-    if (!sink || !Copy(*source, *sink, ShownPathOf(name), std::nullopt, why))
-      Fail("cannot download " + ToUtf8(name) + ": " + why);
-    if (m_stopAsked) break;
-  }
-  EndProgress();
+  struct File {
+    std::string served, local;
+    std::u16string name, shown;
+  };
+  std::vector<File> files;
+  std::vector<std::string> failures;
+  for (const std::u16string& name : names)
+    if (UsableName(name, "download", failures))
+      files.push_back({PathOf(name), JoinPath(m_downloadFolder, ToUtf8(name)), name, ShownPathOf(name)});
+  const std::size_t blockSize = m_blockSize;
+  const unsigned stops = m_stops.load();
+  auto done = std::make_shared<std::vector<std::u16string>>();
+  Submit(
+      true, true, std::move(failures),
+      [this, files, blockSize, stops, done](Outcome& outcome) {
+        for (const File& file : files) {
+          std::string why;
+          std::unique_ptr<FileSource> source = m_backend->OpenServedFile(file.served, why);
+          std::unique_ptr<FileSink> sink = source ? CreateLocalFile(file.local, why) : nullptr;
+          if (sink && Copy(*source, *sink, file.shown, std::nullopt, blockSize, stops, why))
+            done->push_back(file.name);
+          else
+            outcome.failures.push_back("cannot download " + ToUtf8(file.name) + ": " + why);
+          if ((outcome.stopped = m_stops.load() != stops)) break;
+        }
+      },
+      [this, done, folder = m_downloadFolder](const Outcome&) {
+        if (!done->empty() && m_downloadedListener) m_downloadedListener(*done, folder);
+      });
 }
 
 void PaneHostBase::EndProgress() {
@@ -288,16 +437,24 @@ void PaneHostBase::EndProgress() {
 
 void PaneHostBase::Rename(const std::u16string& text) {
   const std::optional<RenameRequest> request = ParseRenameRequest(text);
-  if (!request) {
-    Fail("bad rename request");
+  std::vector<std::string> failures;
+  if (!request) failures.push_back("bad rename request");
+  const std::u16string folder = m_current;
+  if (failures.empty() && UsableName(request->oldName, "rename", failures) &&
+      UsableName(request->newName, "rename to", failures)) {
+    const std::string from = PathOf(request->oldName), to = PathOf(request->newName);
+    const std::u16string oldName = request->oldName;
+    Submit(true, false, {}, [this, from, to, oldName, folder](Outcome& outcome) {
+      std::string why;
+      if (m_backend->Rename(from, to, why)) return;
+      outcome.failures.push_back("cannot rename " + ToUtf8(oldName) + ": " + why);
+      ReadListing(folder, outcome);  // the pane shows the new name already
+    });
     return;
   }
-  std::string why;
-  if (!UsableName(request->oldName, "rename") || !UsableName(request->newName, "rename to") ||
-      !m_backend->Rename(PathOf(request->oldName), PathOf(request->newName), why)) {
-    if (!why.empty()) Fail("cannot rename " + ToUtf8(request->oldName) + ": " + why);
-    ListFolder();  // the pane shows the new name already
-  }
+  Submit(true, false, std::move(failures), [this, folder, parsed = request.has_value()](Outcome& outcome) {
+    if (parsed) ReadListing(folder, outcome);
+  });
 }
 
 bool PaneHostBase::RemoveTree(const std::string& path, std::string& why) {
@@ -321,18 +478,30 @@ bool PaneHostBase::RemoveTree(const std::string& path, std::string& why) {
 void PaneHostBase::Delete(const std::u16string& text) {
   const std::optional<DeleteRequest> request = ParseDeleteRequest(text);
   if (!request) {
-    Fail("bad delete request");
+    Submit(true, false, {"bad delete request"}, [](Outcome&) {});
     return;
   }
-  const std::size_t failuresBefore = m_failures.size();
-  std::string why;
+  struct Entry {
+    std::string path, name;
+    bool folder;
+  };
+  std::vector<Entry> entries;
+  std::vector<std::string> failures;
   for (const std::u16string& name : request->files)
-    if (UsableName(name, "delete") && !m_backend->RemoveFile(PathOf(name), why))
-      Fail("cannot delete " + ToUtf8(name) + ": " + why);
+    if (UsableName(name, "delete", failures)) entries.push_back({PathOf(name), ToUtf8(name), false});
   for (const std::u16string& name : request->folders)
-    if (UsableName(name, "delete folder") && !RemoveTree(PathOf(name), why))
-      Fail("cannot delete folder " + ToUtf8(name) + ": " + why);
-  if (m_failures.size() > failuresBefore) ListFolder();  // the pane took the rows away already
+    if (UsableName(name, "delete folder", failures)) entries.push_back({PathOf(name), ToUtf8(name), true});
+  const std::u16string folder = m_current;
+  Submit(true, false, std::move(failures), [this, entries, folder](Outcome& outcome) {
+    for (const Entry& entry : entries) {
+      std::string why;
+      if (!entry.folder && !m_backend->RemoveFile(entry.path, why))
+        outcome.failures.push_back("cannot delete " + entry.name + ": " + why);
+      if (entry.folder && !RemoveTree(entry.path, why))
+        outcome.failures.push_back("cannot delete folder " + entry.name + ": " + why);
+    }
+    if (!outcome.failures.empty()) ReadListing(folder, outcome);  // the pane took the rows away already
+  });
 }
 
 }  // namespace pelorn::host

@@ -1,6 +1,7 @@
 #include "DemoWindow.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QComboBox>
 #include <QDockWidget>
@@ -14,6 +15,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QAbstractItemView>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -37,6 +39,7 @@
 #include <pelorn/quick_commands/QuickCommandDlg.h>
 #include <pelorn/settings/DataFolder.h>
 #include <pelorn/settings/GlobalOption.h>
+#include <pelorn/shared_ui/ZrVisualManagerWindows.h>
 #include <pelorn/web_search/WebSearchEngineManageDlg.h>
 #include <pelorn/web_search/WebSearchEngineManager.h>
 
@@ -91,6 +94,10 @@ DemoWindow::DemoWindow(DemoSettings settings, QWidget* parent)
                   [this] { ShowStatus(QStringLiteral("The session folder moved")); }}),
       m_keys(pelorn::kDefaultAcceleratorTableId, 0) {
   m_frame.Attach(this);
+  // The application's theme, light or dark, as the library draws it: every dialog follows it,
+  // with check boxes and radio buttons outlined so that they stand out (Qt's own light ones
+  // are grey on white, 1.6:1).
+  CZrVisualManagerWindows::GetThis()->SetDarkTheme(m_settings.dark ? TRUE : FALSE);
   setWindowTitle(QStringLiteral("Pelorn Demo"));
   setObjectName(QStringLiteral("pelornDemo"));
   // Its usual size, but never larger than the screen's free area (at 800x600 the quick bar
@@ -142,11 +149,31 @@ DemoWindow::DemoWindow(DemoSettings settings, QWidget* parent)
   // beside it, then the quick bar (whose buttons, made again with each set, come last anyway).
   QWidget::setTabOrder(m_appearance->SizeBox(), m_tabs->tabBar());
   QWidget::setTabOrder(m_tabs->tabBar(), m_terminal);
-  if (QWidget* list = m_pane.m_wndList.GetSafeWidget())  // the list's view is its focus proxy
-    QWidget::setTabOrder(m_terminal, list->focusProxy() ? list->focusProxy() : list);
+  if (QWidget* list = m_pane.m_wndList.GetSafeWidget()) {
+    // The list's views follow the terminal, then the list itself goes right in front of them
+    // (setting its focus proxy again does that). Qt moves a view alone, and a list left
+    // behind would be a second stop that jumps back to its view: Tab would circle between
+    // the list and the quick bar.
+    QWidget* previous = m_terminal;
+    for (QAbstractItemView* view : list->findChildren<QAbstractItemView*>(Qt::FindDirectChildrenOnly)) {
+      QWidget::setTabOrder(previous, view);
+      previous = view;
+    }
+    QWidget* proxy = list->focusProxy();
+    list->setFocusProxy(nullptr);
+    list->setFocusProxy(proxy);
+  }
+  // The tab widget itself, left where it was made, would be a stop after the quick bar that
+  // jumps to its tab bar: its tab bar and terminal are the stops.
+  m_tabs->setFocusProxy(nullptr);
+  m_tabs->setFocusPolicy(Qt::NoFocus);
   BuildStatusBar();
   ApplyOptions();
   UpdateStatus();
+  // Settings that pelornctl or another copy of the program changes apply at once.
+  m_watcher = std::make_unique<pelorn::SettingsWatcher>(
+      [this](pelorn::WatchedSettings what, const std::string&) { ReloadChanged(what); });
+  m_watcher->WatchStandardPlaces();
   // The pane moves between folders on its own; the status bar follows.
   auto* timer = new QTimer(this);
   connect(timer, &QTimer::timeout, this, [this] { UpdateStatus(); });
@@ -155,8 +182,16 @@ DemoWindow::DemoWindow(DemoSettings settings, QWidget* parent)
   qApp->installEventFilter(this);  // removed by Qt when the window goes
 }
 
+void DemoWindow::closeEvent(QCloseEvent* event) {
+  if (MayClose())
+    QMainWindow::closeEvent(event);
+  else
+    event->ignore();
+}
+
 DemoWindow::~DemoWindow() {
   m_paneHost.reset();
+  if (m_settings.sftp) AfxSetResourceModule(m_previousStrings);
   m_frame.Detach();
 }
 
@@ -233,8 +268,9 @@ void DemoWindow::BuildMenus() {
 
   QMenu* pane = addMenu(QStringLiteral("File Manager"));
   pane->addAction(QStringLiteral("&Refresh"), this, [this] {
-    if (m_paneHost && !m_paneHost->Refresh()) ShowStatus(QStringLiteral("The folder cannot be read"));
+    if (m_paneHost) m_paneHost->Refresh();
   });
+  if (m_settings.sftp) pane->addAction(QStringLiteral("Re&connect"), this, &DemoWindow::ConnectPane);
   QAction* newFolder = pane->addAction(QStringLiteral("New &Folder"), this, &DemoWindow::MakeFolderInPane);
   newFolder->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
   pane->addAction(QStringLiteral("&Download Folder..."), this, &DemoWindow::ChooseDownloadFolder);
@@ -432,6 +468,39 @@ void DemoWindow::ApplyOptions() {
   ApplyTabColour(options.TabDefaultColor);
   ApplyTabWidth(options.TabMaxWidth);
   TitleMenuBar();  // the Alt menu key
+}
+
+void DemoWindow::ReloadChanged(pelorn::WatchedSettings what) {
+  // Nothing is rebuilt under an open dialog (the options sheet, a quick button's editor) or
+  // while a quick button is being changed: it is read again once that is over.
+  if (QApplication::activeModalWidget() || m_setInUse) {
+    QTimer::singleShot(300, this, [this, what] { ReloadChanged(what); });
+    return;
+  }
+  switch (what) {
+    case pelorn::WatchedSettings::Options: {
+      CGlobalOption& options = CGlobalOption::GetInstance();
+      options.Load(pelorn::kOptionGroupAll);
+      ApplyOptions();
+      ShowStatus(QStringLiteral("Options changed on disk: applied"));
+      break;
+    }
+    case pelorn::WatchedSettings::KeyMap:
+      ReloadKeyMap();
+      ShowStatus(QStringLiteral("Key map changed on disk: applied"));
+      break;
+    case pelorn::WatchedSettings::QuickButtons:
+      if (m_settings.quickSetInMemory) return;  // a set of no file
+      LoadQuickSet();
+      ShowStatus(QStringLiteral("Quick buttons changed on disk: shown"));
+      break;
+    case pelorn::WatchedSettings::ColourSchemes:
+      m_schemes.Refresh();
+      m_appearance->ShowSchemes(m_schemes, m_schemeName);
+      ApplyScheme();
+      break;
+  }
+  UpdateStatus();
 }
 
 void DemoWindow::ApplyTabColour(int colour) {

@@ -13,8 +13,10 @@
 #include <pelorn/colour_schemes/TermColorList.h>
 #include <pelorn/file_manager/FileManagerWrapper.h>
 #include <pelorn/keymap/KeyMapManager.h>
+#include <pelorn/platform/ResourceModule.h>
 #include <pelorn/quick_commands/QuickCommandList.h>
 #include <pelorn/shared_ui/CommonDockablePane.h>
+#include <pelorn/settings/SettingsWatcher.h>
 #include <pelorn/shared_ui/FixedFontInfoArray.h>
 
 #include "CommandMenus.h"
@@ -36,9 +38,11 @@ struct DemoSettings {
   std::string folder;          // the pane's local folder
   std::string downloadFolder;  // where downloads go (empty: the folder's Downloads, else none)
   std::optional<SftpTarget> sftp;
+  long sftpInactivitySeconds = 30;  // a request fails when the server sends nothing this long
   std::string quickSet;  // the quick button set shown (empty: the first set, else "Default")
   // A set given in memory (pictures): shown and edited, never written.
   std::unique_ptr<CQuickCommandList> quickSetInMemory;
+  bool dark = false;  // the library's dark theme, else its light one
 };
 
 class DemoWindow : public QMainWindow {
@@ -51,6 +55,10 @@ class DemoWindow : public QMainWindow {
 
   // The pane could not be served (the SFTP mode failed): the reason, else empty.
   const std::string& PaneError() const { return m_paneError; }
+  // True until the SFTP mode's first connection is made or has failed.
+  bool Connecting() const { return m_connecting; }
+  // Connects the pane to the SFTP server again (File Manager > Reconnect).
+  void ConnectPane();
 
   // What the menus and buttons do, callable as the person's choices.
   void RunCommand(unsigned id);
@@ -73,6 +81,7 @@ class DemoWindow : public QMainWindow {
   void RenameScheme();
   void DeleteScheme();
   void ImportSchemes();
+  // Makes a new folder in the pane; once made, it is the one row selected, its name in edit.
   void MakeFolderInPane();
   void ChooseDownloadFolder();
   void ShowAbout();
@@ -92,6 +101,8 @@ class DemoWindow : public QMainWindow {
   const std::vector<QAction*>& KeyActions() const { return m_keyActions; }
 
  protected:
+  // While a transfer runs, asks whether to stop it; the window stays open unless the answer is Yes.
+  void closeEvent(QCloseEvent* event) override;
   // The key map's keys that Qt's shortcuts cannot match (IsKeyOutsideQtShortcuts: the number
   // pad's own keys, Break), for this window and its widgets.
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -99,6 +110,15 @@ class DemoWindow : public QMainWindow {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // False when the person keeps the window open (a transfer runs and is not to be stopped).
+  bool MayClose();
+  void EditNewFolderName(const std::u16string& name);
+  // Gives the pane to its host once made: failures shown, the folder listed.
+  void ServePane();
+  // "USER@HOST" of the SFTP mode (the host alone when the SSH configuration gives the user).
+  QString SftpLogin() const;
+  // The pane's hint while no folder is listed, and the tab's state after the login.
+  void ShowConnection(const QString& hint, const QString& tabState);
   void BuildMenus();
   // Gives the menu bar's titles (when the Alt menu key is on) and the appearance bar's labels
   // mnemonics that none of the key map's Alt+letter keys is.
@@ -111,6 +131,8 @@ class DemoWindow : public QMainWindow {
   void SaveQuickSet();
   void ApplyScheme();
   void ApplyOptions();
+  // What another program changed on disk, read again and shown (the settings watcher).
+  void ReloadChanged(pelorn::WatchedSettings what);
   void ApplyTabColour(int colour);
   void ApplyTabWidth(int choice);
   void ChooseInitialFont();
@@ -119,6 +141,8 @@ class DemoWindow : public QMainWindow {
   // Shows failures of the pane's host: in the status bar, and in a message box when the
   // person asked for what failed.
   void ShowPaneFailures(const std::vector<std::string>& failures, bool asked);
+  // One report: what ShowPaneFailures shows, the reconnect the person chose noted for after it.
+  void ShowPaneFailuresNow(const std::vector<std::string>& failures, bool asked);
   // Runs the key action bound to `command` (a command of a key action range).
   void RunKeyAction(unsigned command);
 
@@ -138,6 +162,9 @@ class DemoWindow : public QMainWindow {
   CQuickCommandList m_set;
   QString m_setName;
   std::u16string m_setPath;  // empty for a set in memory
+  // Nonzero while a button of m_set is being edited, added or deleted: the set is not read
+  // again meanwhile, as the edit holds on to one of its buttons.
+  int m_setInUse = 0;
 
   CKeyMapManager m_keys;
   std::u16string m_keyMapPath;
@@ -148,10 +175,18 @@ class DemoWindow : public QMainWindow {
   std::vector<QAction*> m_keyActions;
   std::vector<ACCEL> m_keyEntries;  // the key map manager's table, as last loaded
 
+  // Declared after what its calls reload, so that it goes first.
+  std::unique_ptr<pelorn::SettingsWatcher> m_watcher;
+
   CFileManagerWrapper m_pane;
   CCommonDockablePane m_dock;
   std::unique_ptr<PaneHost> m_paneHost;
   std::string m_paneError;
+  bool m_connecting = false;
+  int m_reportsShown = 0;          // the host's failure reports being shown (a message box nests them)
+  bool m_reconnectWanted = false;  // the person chose to reconnect; done once no report is shown
+  CResourceModule m_hostStrings;  // the pane's hint in the SFTP mode
+  const CResourceModule* m_previousStrings = nullptr;
 
   QLabel* m_statusScheme = nullptr;
   QLabel* m_statusFont = nullptr;

@@ -2,6 +2,9 @@
 #include "DemoWindow.h"
 
 #include <QDockWidget>
+#include <QTabWidget>
+#include <QTimer>
+
 #include <algorithm>
 
 #include <pelorn/platform/Text.h>
@@ -36,18 +39,61 @@ void DemoWindow::BuildPane() {
     KeepTerminalLarger();
   }
   if (m_settings.sftp) {
-    m_paneHost = ConnectSftpPaneHost(m_pane, *m_settings.sftp, this, m_paneError);
-    if (!m_paneHost) {
-      m_pane.ShowFMListCtrl(FALSE);
-      return;
-    }
-    if (!m_settings.downloadFolder.empty()) m_paneHost->SetDownloadFolder(m_settings.downloadFolder);
-  } else {
-    m_paneHost = MakeLocalPaneHost(m_pane, m_settings.folder, m_settings.downloadFolder);
+    // The window shows at once, the pane saying where it connects; the connection follows.
+    m_previousStrings = AfxSetResourceModule(&m_hostStrings);
+    ShowConnection(QStringLiteral("Connecting to %1\u2026").arg(SftpLogin()), QStringLiteral(" (connecting\u2026)"));
+    m_connecting = true;
+    QTimer::singleShot(0, this, [this] { ConnectPane(); });
+    return;
   }
-  if (!m_paneHost->Refresh()) ShowStatus(QStringLiteral("The folder cannot be read: ") + QString::fromStdString(m_paneHost->Describe()));
+  m_paneHost = MakeLocalPaneHost(m_pane, m_settings.folder, m_settings.downloadFolder);
+  ServePane();
+}
+
+void DemoWindow::ServePane() {
   m_paneHost->SetFailureListener(
       [this](const std::vector<std::string>& failures, bool asked) { ShowPaneFailures(failures, asked); });
+  m_paneHost->SetDownloadedListener([this](const std::vector<std::u16string>& names, const std::string& folder) {
+    const QString what = names.size() == 1 ? ToQString(names.front()) : QStringLiteral("%1 files").arg(names.size());
+    ShowStatus(QStringLiteral("Downloaded %1 to %2").arg(what, QString::fromStdString(folder)));
+  });
+  m_paneHost->Refresh();
+}
+
+QString DemoWindow::SftpLogin() const {
+  const SftpTarget& target = *m_settings.sftp;
+  return QString::fromStdString((target.user.empty() ? "" : target.user + "@") + target.host);
+}
+
+void DemoWindow::ShowConnection(const QString& hint, const QString& tabState) {
+  m_hostStrings.AddString(IDS_FILE_MANAGER_HINT, FromQString(hint));
+  m_tabs->setTabText(0, SftpLogin() + tabState);
+  m_pane.ShowFMListCtrl(FALSE);
+  if (QWidget* pane = m_pane.GetSafeWidget(); pane && pane->isVisible()) pane->repaint();
+}
+
+void DemoWindow::ConnectPane() {
+  if (!m_settings.sftp) return;
+  m_connecting = true;
+  m_paneHost.reset();
+  m_paneError.clear();
+  ShowConnection(QStringLiteral("Connecting to %1\u2026").arg(SftpLogin()), QStringLiteral(" (connecting\u2026)"));
+  m_paneHost = ConnectSftpPaneHost(m_pane, *m_settings.sftp, m_settings.sftpInactivitySeconds, this, m_paneError);
+  m_connecting = false;
+  if (!m_paneHost) {
+    QString reason = QString::fromStdString(m_paneError);
+    if (!reason.isEmpty()) reason[0] = reason[0].toUpper();
+    ShowConnection(QStringLiteral("Not connected to %1.\n\n%2\n\nFile Manager > Reconnect tries again.").arg(SftpLogin(), reason),
+                   QStringLiteral(" (not connected)"));
+    ShowStatus(QStringLiteral("Not connected: ") + reason.section(u'\n', 0, 0));
+    ui::PromptMessageBox(&m_frame, FromQString(reason), MB_OK | MB_ICONWARNING);
+    return;
+  }
+  m_tabs->setTabText(0, SftpLogin());
+  m_pane.ShowFMListCtrl(TRUE);
+  if (!m_settings.downloadFolder.empty()) m_paneHost->SetDownloadFolder(m_settings.downloadFolder);
+  ServePane();
+  UpdateStatus();
 }
 
 void DemoWindow::KeepTerminalLarger() {
@@ -63,6 +109,26 @@ void DemoWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void DemoWindow::ShowPaneFailures(const std::vector<std::string>& failures, bool asked) {
+  // A message box runs the window's events, so another report may come while this one is
+  // shown. The host goes when the pane reconnects: only once no report of it is on the way.
+  ++m_reportsShown;
+  ShowPaneFailuresNow(failures, asked);
+  if (--m_reportsShown == 0 && m_reconnectWanted) {
+    m_reconnectWanted = false;
+    QTimer::singleShot(0, this, [this] { ConnectPane(); });  // after the host's own call returns
+  }
+}
+
+void DemoWindow::ShowPaneFailuresNow(const std::vector<std::string>& failures, bool asked) {
+  if (!asked && m_paneHost && m_paneHost->ConnectionLost()) {
+    // A listing (F5) on a lost connection: offer a new one; the list keeps what it shows.
+    ShowStatus(QStringLiteral("Not connected: the connection to %1 is lost").arg(SftpLogin()));
+    const int answer = ui::PromptMessageBox(
+        &m_frame, FromQString(QStringLiteral("The connection to %1 is lost. Reconnect?").arg(SftpLogin())),
+        MB_YESNO | MB_ICONQUESTION);
+    if (answer == IDYES) m_reconnectWanted = true;
+    return;
+  }
   QStringList lines;
   for (const std::string& failure : failures) {
     QString line = QString::fromStdString(failure);
@@ -75,7 +141,10 @@ void DemoWindow::ShowPaneFailures(const std::vector<std::string>& failures, bool
 
 void DemoWindow::MakeFolderInPane() {
   if (!m_paneHost) return;
-  const std::u16string name = m_paneHost->MakeFolder();
+  m_paneHost->MakeFolder([this](const std::u16string& name) { EditNewFolderName(name); });
+}
+
+void DemoWindow::EditNewFolderName(const std::u16string& name) {
   if (name.empty()) return;  // the host has shown why
   ShowStatus(QStringLiteral("Made the folder ") + ToQString(name));
   // The new row alone selected, its name in edit: a new folder is named as it is made.
@@ -88,6 +157,15 @@ void DemoWindow::MakeFolderInPane() {
   list.EnsureVisible(row, FALSE);
   if (QWidget* widget = list.GetSafeWidget()) widget->setFocus(Qt::OtherFocusReason);
   list.EditLabel(row);
+}
+
+bool DemoWindow::MayClose() {
+  if (!m_paneHost || !m_paneHost->Transferring()) return true;
+  const int answer = ui::PromptMessageBox(&m_frame, u"A transfer is running. Stop it and close the window?",
+                                          MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2);
+  if (answer != IDYES) return false;
+  m_paneHost->Stop();
+  return true;
 }
 
 void DemoWindow::ChooseDownloadFolder() {

@@ -37,6 +37,17 @@ QString FirstQuickSetName(const std::u16string& folder) {
 
 // --- Quick buttons ----------------------------------------------------------------------
 
+namespace {
+// Marks m_set as in use for a scope (see m_setInUse).
+struct SetInUse {
+  explicit SetInUse(int& count) : m_count(count) { ++m_count; }
+  ~SetInUse() { --m_count; }
+  SetInUse(const SetInUse&) = delete;
+  SetInUse& operator=(const SetInUse&) = delete;
+  int& m_count;
+};
+}  // namespace
+
 void DemoWindow::LoadQuickSet() {
   if (m_settings.quickSetInMemory) {
     m_set = *m_settings.quickSetInMemory;
@@ -80,6 +91,7 @@ void DemoWindow::RunQuickButton(int index) {
 }
 
 void DemoWindow::EditQuickButton(int index) {
+  const SetInUse inUse(m_setInUse);
   CQuickCommand* command = m_set.FindIndex(index);
   if (!command) return;
   CQuickCommandDlg dialog(&m_frame, &m_set, 1);
@@ -90,6 +102,7 @@ void DemoWindow::EditQuickButton(int index) {
 }
 
 void DemoWindow::AddQuickButton() {
+  const SetInUse inUse(m_setInUse);
   CQuickCommandDlg dialog(&m_frame, &m_set, 0);
   dialog.m_command.m_nType = 1;
   dialog.m_command.m_bVisible = 1;
@@ -99,6 +112,7 @@ void DemoWindow::AddQuickButton() {
 }
 
 void DemoWindow::DeleteQuickButton(int index) {
+  const SetInUse inUse(m_setInUse);
   CQuickCommand* command = m_set.FindIndex(index);
   if (!command) return;
   const std::u16string question = u"Delete the quick button \"" + command->m_strLabel + u"\"?";

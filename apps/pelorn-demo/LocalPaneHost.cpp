@@ -15,10 +15,14 @@ class LocalPaneHost final : public PaneHost {
       : m_host(pane, std::move(folder)) {
     m_host.SetDownloadFolder(std::move(downloadFolder));
   }
-  bool Refresh() override { return m_host.ListFolder(); }
+  void Refresh() override { m_host.ListFolder(); }
   std::string Describe() const override { return m_host.CurrentFolderPath(); }
   void SetFailureListener(FailureListener listener) override { m_host.SetFailureListener(std::move(listener)); }
-  std::u16string MakeFolder() override { return m_host.MakeFolder(); }
+  void SetDownloadedListener(DownloadedListener listener) override { m_host.SetDownloadedListener(std::move(listener)); }
+  void MakeFolder(MadeFolder made) override { m_host.MakeFolder(std::move(made)); }
+  bool Busy() const override { return m_host.Busy(); }
+  bool Transferring() const override { return m_host.Transferring(); }
+  void Stop() override { m_host.Stop(); }
   bool SetDownloadFolder(const std::string& folder) override {
     m_host.SetDownloadFolder(folder);
     return true;

@@ -4,7 +4,7 @@
 
 namespace pelorn::demo {
 
-std::unique_ptr<PaneHost> ConnectSftpPaneHost(CFileManagerWrapper&, const SftpTarget&, QWidget*,
+std::unique_ptr<PaneHost> ConnectSftpPaneHost(CFileManagerWrapper&, const SftpTarget&, long, QWidget*,
                                               std::string& error) {
   error = "this build has no SFTP mode";
   return nullptr;

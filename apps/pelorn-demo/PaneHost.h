@@ -16,17 +16,30 @@ struct SftpTarget;
 class PaneHost {
  public:
   virtual ~PaneHost();
-  // Lists the current folder into the pane again; false when it cannot be read.
-  virtual bool Refresh() = 0;
+  // Lists the current folder into the pane again (a failure goes to the failure listener).
+  virtual void Refresh() = 0;
   // Where the pane is, as the status bar and the About box show it ("/home/u",
   // "sftp://u@h:22/").
   virtual std::string Describe() const = 0;
   // Told each request's failures in words; `asked` when the person asked for what failed.
   using FailureListener = std::function<void(const std::vector<std::string>& failures, bool asked)>;
   virtual void SetFailureListener(FailureListener listener) = 0;
-  // Makes a new folder in the current folder and lists again; its name, or empty when the
-  // host cannot (or does not offer it).
-  virtual std::u16string MakeFolder() { return {}; }
+  // Told the names a download copied whole and the folder they went to.
+  using DownloadedListener = std::function<void(const std::vector<std::u16string>& names, const std::string& folder)>;
+  virtual void SetDownloadedListener(DownloadedListener listener) = 0;
+  // Makes a new folder in the current folder and lists again; `made` is then told its name,
+  // or empty when the host cannot (or does not offer it).
+  using MadeFolder = std::function<void(const std::u16string& name)>;
+  virtual void MakeFolder(MadeFolder made) {
+    if (made) made({});
+  }
+  // True while a request is queued or runs, or its result has not been shown yet.
+  virtual bool Busy() const = 0;
+  // True while an upload or download is queued or runs; Stop ends them.
+  virtual bool Transferring() const = 0;
+  virtual void Stop() = 0;
+  // True once the pane's connection is gone (an SFTP server that stopped answering or closed it).
+  virtual bool ConnectionLost() const { return false; }
   // Where downloads go from now on; false when the host does not download.
   virtual bool SetDownloadFolder(const std::string& folder) {
     (void)folder;
@@ -40,8 +53,9 @@ std::unique_ptr<PaneHost> MakeLocalPaneHost(CFileManagerWrapper& pane, std::stri
                                             std::string downloadFolder);
 
 // The pane served by an SFTP session to `target`; null with `error` in words when it cannot
-// be opened. `owner` is the window of the questions asked while connecting.
+// be opened. `owner` is the window of the questions asked while connecting;
+// `inactivitySeconds` how long a request waits on a server that sends nothing.
 std::unique_ptr<PaneHost> ConnectSftpPaneHost(CFileManagerWrapper& pane, const SftpTarget& target,
-                                              QWidget* owner, std::string& error);
+                                              long inactivitySeconds, QWidget* owner, std::string& error);
 
 }  // namespace pelorn::demo

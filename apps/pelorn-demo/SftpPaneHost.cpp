@@ -18,10 +18,18 @@ namespace {
 class SftpPaneHost final : public PaneHost {
  public:
   explicit SftpPaneHost(std::unique_ptr<host::SftpFileHost> host) : m_host(std::move(host)) {}
-  bool Refresh() override { return m_host->ListFolder(); }
-  std::string Describe() const override { return "sftp://" + m_host->Describe() + ToUtf8(m_host->CurrentFolder()); }
+  void Refresh() override { m_host->ListFolder(); }
+  std::string Describe() const override {
+    if (m_host->ConnectionLost()) return "not connected (" + m_host->Describe() + ": the connection is lost)";
+    return "sftp://" + m_host->Describe() + ToUtf8(m_host->CurrentFolder());
+  }
+  bool ConnectionLost() const override { return m_host->ConnectionLost(); }
   void SetFailureListener(FailureListener listener) override { m_host->SetFailureListener(std::move(listener)); }
-  std::u16string MakeFolder() override { return m_host->MakeFolder(); }
+  void SetDownloadedListener(DownloadedListener listener) override { m_host->SetDownloadedListener(std::move(listener)); }
+  void MakeFolder(MadeFolder made) override { m_host->MakeFolder(std::move(made)); }
+  bool Busy() const override { return m_host->Busy(); }
+  bool Transferring() const override { return m_host->Transferring(); }
+  void Stop() override { m_host->Stop(); }
   bool SetDownloadFolder(const std::string& folder) override {
     m_host->SetDownloadFolder(folder);
     return true;
@@ -33,11 +41,13 @@ class SftpPaneHost final : public PaneHost {
 
 }  // namespace
 
-std::unique_ptr<PaneHost> ConnectSftpPaneHost(CFileManagerWrapper& pane, const SftpTarget& target, QWidget* owner,
-                                              std::string& error) {
+std::unique_ptr<PaneHost> ConnectSftpPaneHost(CFileManagerWrapper& pane, const SftpTarget& target,
+                                              long inactivitySeconds, QWidget* owner, std::string& error) {
   const host::SftpTarget server{target.user, target.host, target.port, target.identityFile};
+  host::SftpOptions options;
+  options.inactivitySeconds = inactivitySeconds;
   std::unique_ptr<host::SftpFileHost> sftp =
-      host::SftpFileHost::Connect(pane, server, {}, host::SftpPromptDialogs(CWnd::FromWidget(owner, true)), error);
+      host::SftpFileHost::Connect(pane, server, options, host::SftpPromptDialogs(CWnd::FromWidget(owner, true)), error);
   if (!sftp) return nullptr;
   // Dragged rows land in the user's download folder until another one is chosen.
   const QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);

@@ -2,7 +2,7 @@
 // (menus and shortcuts from the key map, quick buttons, a terminal area in a colour scheme and
 // font, web search, the options dialog, the file manager pane), or draws that window to a PNG.
 //   pelorn-demo [--folder DIR] [--download-folder DIR] [--set NAME]
-//   pelorn-demo --sftp USER@HOST[:PORT] [--identity FILE]
+//   pelorn-demo --sftp USER@HOST[:PORT] [--identity FILE] [--inactivity SECONDS]
 //   pelorn-demo --picture FILE [--show options] [--folder DIR]   (offscreen, with sample content;
 //                                                  the pane shows DIR when one is given)
 #include <CLI/CLI.hpp>
@@ -53,6 +53,7 @@ int main(int argc, char** argv) {
   std::string quickSet;
   std::string sftp;
   std::string identity;
+  long inactivity = 30;
   std::string picture;
   std::string show;
   cli.add_option("--folder", folder,
@@ -61,7 +62,12 @@ int main(int argc, char** argv) {
   cli.add_option("--set", quickSet, "the quick button set shown (default: the first set)");
   auto* sftpOption = cli.add_option("--sftp", sftp, "the pane on an SFTP server: USER@HOST[:PORT]");
   cli.add_option("--identity", identity, "the private key file of the SFTP login")->needs(sftpOption);
+  cli.add_option("--inactivity", inactivity, "seconds an SFTP request waits on a server that sends nothing (default: 30)")
+      ->needs(sftpOption)
+      ->check(CLI::Range(1L, 86400L));
   auto* pictureOption = cli.add_option("--picture", picture, "draw the window to this PNG file and exit");
+  bool dark = false;
+  cli.add_flag("--dark", dark, "the dark theme");
   cli.add_option("--show", show, "what the picture shows over the window: options")
       ->needs(pictureOption)
       ->check(CLI::IsMember({"options"}));
@@ -82,11 +88,13 @@ int main(int argc, char** argv) {
   }
 
   pelorn::demo::DemoSettings settings;
+  settings.dark = dark;
   if (!sftp.empty()) {
     std::string error;
     settings.sftp = pelorn::demo::ParseSftpTarget(sftp, error);
     if (!settings.sftp) return Fail("--sftp " + sftp + ": " + error);
     settings.sftp->identityFile = identity;
+    settings.sftpInactivitySeconds = inactivity;
   }
 
   QTemporaryDir pictureRoot;

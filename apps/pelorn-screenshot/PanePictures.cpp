@@ -54,7 +54,7 @@ bool RenderPanePicture(const std::string& name, const std::string& path) {
   QWidget* widget = pane.GetSafeWidget();
   widget->resize(640, 300);
   widget->show();
-  host::LocalFileHost host(pane, root.string());
+  host::LocalFileHost host(pane, root.string(), host::HostWorker::Mode::Inline);
   host.ListFolder();
   pane.m_wndList.SetCurrentFolderTitle(u"/srv/www");
   CFileManagerListCtrl& list = pane.m_wndList;

@@ -7,7 +7,9 @@
 #include <pelorn/platform/IniFile.h>
 #include <pelorn/platform/Text.h>
 #include <pelorn/settings/GlobalOption.h>
+#include <pelorn/platform/FileStore.h>
 #include <pelorn/settings/OptionTable.h>
+#include <pelorn/settings/OptionsFileCheck.h>
 
 #include "Command.h"
 #include "HiveCheck.h"
@@ -110,6 +112,32 @@ void ListOptions() {
   }
 }
 
+// What a finding of the options file check says, after "KEY=VALUE: " or "KEY: ".
+std::string Describe(const pelorn::OptionFinding& f) {
+  using K = pelorn::OptionFindingKind;
+  const std::string entry = pelornctl::Shown(f.key) + "=" + pelornctl::Shown(f.value);
+  switch (f.kind) {
+    case K::NotText: return "not a text file: Load reads none of it";
+    case K::UnknownKey:
+      return pelornctl::Shown(f.key) + ": unknown key" +
+             (f.nearest.empty() ? std::string() : ", did you mean " + Narrow(f.nearest) + "?");
+    case K::NotANumber: return entry + ": not a whole number; Load takes " + Narrow(f.loaded);
+    case K::OutOfRange:
+      return entry + ": outside " + std::to_string(f.lowest) + ".." + std::to_string(f.highest) + "; Load takes " +
+             Narrow(f.loaded) + (Narrow(f.loaded) == Narrow(f.value) ? ", the options pages show the default" : "");
+    case K::Shadowed:
+      return pelornctl::Shown(f.key) + ": the key again, never read: Load reads line " + std::to_string(f.earlierLine);
+  }
+  return "";
+}
+
+// The findings of the check over the file at `path` (none for a missing file).
+std::vector<pelorn::OptionFinding> FileFindings(const std::string& path) {
+  std::string bytes;
+  if (pelorn::ReadSettingsFileBytes(path, bytes) != pelorn::FileReadResult::Ok) return {};
+  return pelorn::CheckOptionsFile(bytes);
+}
+
 void GetOption(const std::string& name) {
   pelornctl::RequireTextFileOrNone(Narrow(CGlobalOption::GetInstance().m_strPath));
   pelornctl::ReportUnreadableHives();
@@ -125,6 +153,32 @@ void GetOption(const std::string& name) {
   const CIniFile file(record.m_strPath.c_str());
   std::cout << "file: " << FileText(file, row) << "\n"
             << "loaded: " << RecordText(record, row) << "\n";
+  // A stored text that Load refused or read otherwise than it looks.
+  for (const pelorn::OptionFinding& f : FileFindings(Narrow(record.m_strPath))) {
+    if (row.IsKey() && pelorn::EqualsNoCase(f.key, row.key))
+      std::cout << "note: line " << f.line << ": " << Describe(f) << "\n";
+  }
+}
+
+void CheckOptions(const std::string& fileArgument) {
+  const std::string path = fileArgument.empty() ? Narrow(CGlobalOption::GetInstance().m_strPath) : fileArgument;
+  std::string bytes, why;
+  switch (pelorn::ReadSettingsFileBytes(path, bytes, &why)) {
+    case pelorn::FileReadResult::Missing:
+      if (!fileArgument.empty()) throw pelornctl::CommandFailure("no such file: " + path);
+      std::cout << "no options file at " << path << " (the defaults apply)\n";
+      return;
+    case pelorn::FileReadResult::Failed: throw pelornctl::CommandFailure("cannot read " + path + ": " + why);
+    case pelorn::FileReadResult::Ok: break;
+  }
+  const auto findings = pelorn::CheckOptionsFile(bytes);
+  for (const pelorn::OptionFinding& f : findings) {
+    std::cout << pelornctl::OneLine(path);
+    if (f.line > 0) std::cout << ":" << f.line;
+    std::cout << ": " << Describe(f) << "\n";
+  }
+  std::cout << findings.size() << (findings.size() == 1 ? " problem\n" : " problems\n");
+  if (!findings.empty()) pelornctl::SetExitStatus(1);
 }
 
 void SetOption(const std::string& name, const std::string& value) {
@@ -169,6 +223,13 @@ const pelornctl::CommandRegistrar kRegistrar{"options", [](CLI::App& program) {
   auto* get = options->add_subcommand("get", "One key: its value in the options file and after Load");
   get->add_option("KEY", *key, "option key (as 'options list' shows it)")->required();
   get->callback([key] { GetOption(*key); });
+
+  auto file = std::make_shared<std::string>();
+  auto* check = options->add_subcommand(
+      "check", "Report the lines of the options file that Load reads otherwise than they look "
+               "(exit 1 when there is one)");
+  check->add_option("FILE", *file, "check this file instead of the options file");
+  check->callback([file] { CheckOptions(*file); });
 
   auto setKey = std::make_shared<std::string>();
   auto value = std::make_shared<std::string>();

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "SftpEntryAttributes.h"
+#include "PartFiles.h"
 
 namespace pelorn::host {
 namespace {
@@ -19,11 +20,15 @@ using Attributes = std::unique_ptr<sftp_attributes_struct, AttributesFree>;
 class SftpSource : public FileSource {
  public:
   SftpSource(sftp_file file, const SftpConnection& connection) : m_file(file), m_connection(connection) {}
-  ~SftpSource() override { sftp_close(m_file); }
+  ~SftpSource() override {
+    const SftpConnection::Waiting waiting(m_connection);
+    sftp_close(m_file);
+  }
   SftpSource(const SftpSource&) = delete;
   SftpSource& operator=(const SftpSource&) = delete;
 
   long long Read(char* buffer, std::size_t size, std::string& why) override {
+    const SftpConnection::Waiting waiting(m_connection);
     const ssize_t n = sftp_read(m_file, buffer, size);
     if (n < 0) why = m_connection.LastError();
     return n;
@@ -34,12 +39,14 @@ class SftpSource : public FileSource {
   const SftpConnection& m_connection;
 };
 
+// Writes the part file beside the final name, and renames it there (never over an entry)
+// once it is complete.
 class SftpSink : public FileSink {
  public:
   static constexpr std::size_t kMaxWrite = 64 * 1024;
 
-  SftpSink(sftp_file file, std::string path, const SftpConnection& connection)
-      : m_file(file), m_path(std::move(path)), m_connection(connection) {}
+  SftpSink(sftp_file file, std::string partPath, std::string path, SftpBackend& backend)
+      : m_file(file), m_partPath(std::move(partPath)), m_path(std::move(path)), m_backend(backend) {}
   ~SftpSink() override {
     std::string ignored;
     if (m_file) Finish(false, ignored);
@@ -48,11 +55,12 @@ class SftpSink : public FileSink {
   SftpSink& operator=(const SftpSink&) = delete;
 
   bool Write(const char* data, std::size_t size, std::string& why) override {
+    const SftpConnection::Waiting waiting(m_backend.Connection());
     while (size > 0) {
       // One request carries at most what every server takes in one message.
       const ssize_t n = sftp_write(m_file, data, std::min(size, kMaxWrite));
       if (n <= 0) {
-        why = m_connection.LastError();
+        why = m_backend.Connection().LastError();
         return false;
       }
       data += n;
@@ -62,11 +70,13 @@ class SftpSink : public FileSink {
   }
 
   bool Finish(bool keep, std::string& why) override {
+    const SftpConnection::Waiting waiting(m_backend.Connection());
     bool ok = sftp_close(m_file) == SSH_OK;
     m_file = nullptr;
-    if (!ok) why = m_connection.LastError();
+    if (!ok) why = m_backend.Connection().LastError();
+    if (keep && ok) ok = m_backend.Rename(m_partPath, m_path, why);
     if (!keep || !ok) {
-      sftp_unlink(m_connection.Sftp(), m_path.c_str());
+      sftp_unlink(m_backend.Connection().Sftp(), m_partPath.c_str());
       ok = false;
     }
     return ok;
@@ -74,8 +84,8 @@ class SftpSink : public FileSink {
 
  private:
   sftp_file m_file;
-  std::string m_path;
-  const SftpConnection& m_connection;
+  std::string m_partPath, m_path;
+  SftpBackend& m_backend;
 };
 
 }  // namespace
@@ -86,6 +96,7 @@ bool SftpBackend::Failed(std::string& why) const {
 }
 
 bool SftpBackend::List(const std::string& folder, std::vector<BackendEntry>& entries, std::string& why) {
+  const SftpConnection::Waiting waiting(*m_connection);
   sftp_dir dir = sftp_opendir(m_connection->Sftp(), folder.c_str());
   if (!dir) return Failed(why);
   while (Attributes entry{sftp_readdir(m_connection->Sftp(), dir)}) {
@@ -98,6 +109,7 @@ bool SftpBackend::List(const std::string& folder, std::vector<BackendEntry>& ent
 }
 
 FileBackend::Kind SftpBackend::KindOf(const std::string& path, std::string& why) {
+  const SftpConnection::Waiting waiting(*m_connection);
   const Attributes attributes{sftp_lstat(m_connection->Sftp(), path.c_str())};
   if (!attributes) {
     Failed(why);
@@ -107,6 +119,7 @@ FileBackend::Kind SftpBackend::KindOf(const std::string& path, std::string& why)
 }
 
 bool SftpBackend::Rename(const std::string& from, const std::string& to, std::string& why) {
+  const SftpConnection::Waiting waiting(*m_connection);
   // Servers differ in whether a rename replaces an entry of the new name: look first.
   if (Attributes{sftp_lstat(m_connection->Sftp(), to.c_str())}) {
     why = "an entry of that name exists";
@@ -116,18 +129,22 @@ bool SftpBackend::Rename(const std::string& from, const std::string& to, std::st
 }
 
 bool SftpBackend::RemoveFile(const std::string& path, std::string& why) {
+  const SftpConnection::Waiting waiting(*m_connection);
   return sftp_unlink(m_connection->Sftp(), path.c_str()) == SSH_OK || Failed(why);
 }
 
 bool SftpBackend::RemoveFolder(const std::string& path, std::string& why) {
+  const SftpConnection::Waiting waiting(*m_connection);
   return sftp_rmdir(m_connection->Sftp(), path.c_str()) == SSH_OK || Failed(why);
 }
 
 bool SftpBackend::MakeFolder(const std::string& path, std::string& why) {
+  const SftpConnection::Waiting waiting(*m_connection);
   return sftp_mkdir(m_connection->Sftp(), path.c_str(), 0755) == SSH_OK || Failed(why);
 }
 
 std::unique_ptr<FileSource> SftpBackend::OpenServedFile(const std::string& path, std::string& why) {
+  const SftpConnection::Waiting waiting(*m_connection);
   // Only a regular file: the server would wait forever opening a FIFO, and a link is not
   // the entry the user chose.
   const Attributes attributes{sftp_lstat(m_connection->Sftp(), path.c_str())};
@@ -148,17 +165,28 @@ std::unique_ptr<FileSource> SftpBackend::OpenServedFile(const std::string& path,
 }
 
 std::unique_ptr<FileSink> SftpBackend::CreateServedFile(const std::string& path, std::string& why) {
+  const SftpConnection::Waiting waiting(*m_connection);
   // The exclusive open refuses an existing entry, but servers say only "failure" then.
   if (Attributes{sftp_lstat(m_connection->Sftp(), path.c_str())}) {
     why = "an entry of that name exists";
     return nullptr;
   }
-  sftp_file file = sftp_open(m_connection->Sftp(), path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+  const std::string part = PartFilePath(path);
+  if (Attributes{sftp_lstat(m_connection->Sftp(), part.c_str())}) {
+    why = PartCopyRunsReason(part);
+    return nullptr;
+  }
+  sftp_file file = sftp_open(m_connection->Sftp(), part.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
   if (!file) {
     Failed(why);
     return nullptr;
   }
-  return std::make_unique<SftpSink>(file, path, *m_connection);
+  return std::make_unique<SftpSink>(file, part, path, *this);
+}
+
+bool SftpBackend::OwnsEntry(const BackendEntry& entry) const {
+  const std::string& user = m_connection->User();
+  return !user.empty() && entry.attrs.owner == user;
 }
 
 }  // namespace pelorn::host

@@ -6,10 +6,19 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <sys/socket.h>
+
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <fstream>
+#include <optional>
+#include <sstream>
 
 #include <pelorn/platform/XdgBaseDirectories.h>
+
+#include "KnownHostsNames.h"
 
 namespace pelorn::host {
 namespace {
@@ -53,36 +62,61 @@ struct ServerKey {
   std::string fingerprint;
 };
 
+// The type and SHA256 fingerprint of a public key; false when it cannot be hashed.
+bool DescribeKey(ssh_key publicKey, ServerKey& key) {
+  unsigned char* hash = nullptr;
+  std::size_t hashSize = 0;
+  if (ssh_get_publickey_hash(publicKey, SSH_PUBLICKEY_HASH_SHA256, &hash, &hashSize) != 0) return false;
+  const char* type = ssh_key_type_to_char(ssh_key_type(publicKey));
+  key.type = type ? type : "?";
+  char* text = ssh_get_fingerprint_hash(SSH_PUBLICKEY_HASH_SHA256, hash, hashSize);
+  ssh_clean_pubkey_hash(&hash);
+  if (!text) return false;
+  key.fingerprint = text;
+  ssh_string_free_char(text);
+  return true;
+}
+
 bool ReadServerKey(ssh_session session, ServerKey& key, std::string& error) {
   ssh_key publicKey = nullptr;
   if (ssh_get_server_publickey(session, &publicKey) != SSH_OK) {
     error = "the server sent no host key: " + SessionError(session);
     return false;
   }
-  unsigned char* hash = nullptr;
-  std::size_t hashSize = 0;
-  const bool hashed = ssh_get_publickey_hash(publicKey, SSH_PUBLICKEY_HASH_SHA256, &hash, &hashSize) == 0;
-  key.type = ssh_key_type_to_char(ssh_key_type(publicKey)) ? ssh_key_type_to_char(ssh_key_type(publicKey)) : "?";
+  const bool described = DescribeKey(publicKey, key);
   ssh_key_free(publicKey);
-  if (!hashed) {
-    error = "cannot hash the server's host key";
-    return false;
-  }
-  char* text = ssh_get_fingerprint_hash(SSH_PUBLICKEY_HASH_SHA256, hash, hashSize);
-  ssh_clean_pubkey_hash(&hash);
-  if (!text) {
-    error = "cannot hash the server's host key";
-    return false;
-  }
-  key.fingerprint = text;
-  ssh_string_free_char(text);
-  return true;
+  if (!described) error = "cannot hash the server's host key";
+  return described;
 }
 
-// Appends the server's entry ("[host]:port" off port 22, as the SSH client writes it) to the
-// user's known_hosts: a missing file is made readable by its owner only, in a folder of the
-// owner's only when that is missing too.
-bool AddKnownHost(ssh_session session, const std::string& knownHosts, std::string& error) {
+// What known_hosts holds for the server when its key changed: the key's fingerprint and the
+// line of the file that holds it.
+struct KnownKey {
+  ServerKey key;
+  int line = 0;
+};
+
+// Read with libssh's own reader of a known_hosts line, which knows hashed host names too;
+// `hostSpec` is the name as the file holds it ("[host]:port" off port 22).
+std::optional<KnownKey> ReadKnownKey(const std::string& hostSpec, const std::string& knownHosts) {
+  std::ifstream file(knownHosts);
+  std::string text;
+  for (int number = 1; std::getline(file, text); ++number) {
+    ssh_knownhosts_entry* entry = nullptr;
+    if (ssh_known_hosts_parse_line(hostSpec.c_str(), text.c_str(), &entry) != SSH_OK || !entry) continue;
+    KnownKey known;
+    known.line = number;
+    const bool described = entry->publickey && DescribeKey(entry->publickey, known.key);
+    ssh_knownhosts_entry_free(entry);
+    if (described) return known;
+  }
+  return std::nullopt;
+}
+
+// Appends the server's entry ("[host]:port" off port 22, as the SSH client writes it; its name
+// hashed when `hashName`) to the user's known_hosts: a missing file is made readable by its
+// owner only, in a folder of the owner's only when that is missing too.
+bool AddKnownHost(ssh_session session, const std::string& knownHosts, bool hashName, std::string& error) {
   char* line = nullptr;
   if (ssh_session_export_known_hosts_entry(session, &line) != SSH_OK || !line) {
     error = "cannot make the known_hosts entry: " + SessionError(session);
@@ -90,6 +124,14 @@ bool AddKnownHost(ssh_session session, const std::string& knownHosts, std::strin
   }
   std::string entry = line;
   ssh_string_free_char(line);
+  if (const std::string::size_type space = entry.find(' '); hashName && space != std::string::npos) {
+    const std::string hashed = HashKnownHostsName(entry.substr(0, space));
+    if (hashed.empty()) {
+      error = "cannot hash the host's name for " + knownHosts;
+      return false;
+    }
+    entry.replace(0, space, hashed);
+  }
   if (!entry.ends_with('\n')) entry += '\n';
   const std::string::size_type slash = knownHosts.rfind('/');
   if (slash != std::string::npos && slash > 0) mkdir(knownHosts.substr(0, slash).c_str(), 0700);
@@ -114,18 +156,27 @@ bool AddKnownHost(ssh_session session, const std::string& knownHosts, std::strin
 }
 
 // `port` is the one connected to: the target's, or the SSH configuration's when none was given.
+// `readConfig`: the user's SSH configuration counts (whether it hashes known_hosts names).
 bool CheckHostKey(ssh_session session, const SftpTarget& target, int port, const std::string& knownHosts,
-                  const SftpPrompts& prompts, std::string& error) {
+                  bool readConfig, const SftpPrompts& prompts, std::string& error) {
   ServerKey key;
   if (!ReadServerKey(session, key, error)) return false;
   const std::string host = target.host + (port == 22 ? "" : ":" + std::to_string(port));
   switch (ssh_session_is_known_server(session)) {
     case SSH_KNOWN_HOSTS_OK: return true;
-    case SSH_KNOWN_HOSTS_CHANGED:
-      error = "the host key of " + host + " has changed (the server now shows " + key.type + " " +
-              key.fingerprint + "); it is not trusted. If the change is expected, remove the old key from " +
-              knownHosts;
+    case SSH_KNOWN_HOSTS_CHANGED: {
+      // As loud as the SSH client: this is what an attack between here and the server looks like.
+      const std::string hostSpec = port == 22 ? target.host : "[" + target.host + "]:" + std::to_string(port);
+      const std::optional<KnownKey> known = ReadKnownKey(hostSpec, knownHosts);
+      const std::string where = known ? "line " + std::to_string(known->line) + " of " + knownHosts : knownHosts;
+      error = "WARNING: the host key of " + host +
+              " has changed. Someone may be intercepting the connection (a man-in-the-middle attack), or the "
+              "server's key was replaced.\nThe server now shows " + key.type + " " + key.fingerprint +
+              ".\nYour known hosts hold " + (known ? known->key.type + " " + known->key.fingerprint : "another key") +
+              " (" + where + ").\nThe key is not trusted. If the change is expected, check with the server's "
+              "administrator and remove that line.";
       return false;
+    }
     case SSH_KNOWN_HOSTS_OTHER:
       error = "the server " + host + " shows a " + key.type + " host key, but " + knownHosts +
               " holds a key of another type for it; it is not trusted";
@@ -143,7 +194,8 @@ bool CheckHostKey(ssh_session session, const SftpTarget& target, int port, const
         error = "the host key of " + host + " (" + key.type + " " + key.fingerprint + ") is not trusted";
         return false;
       }
-      return AddKnownHost(session, knownHosts, error);
+      const bool hashName = readConfig && SshConfigHashesKnownHosts(target.host, HomeFolder() + "/.ssh/config");
+      return AddKnownHost(session, knownHosts, hashName, error);
     }
     case SSH_KNOWN_HOSTS_ERROR:
     default: error = "cannot check the host key against " + knownHosts + ": " + SessionError(session); return false;
@@ -162,7 +214,9 @@ std::string MethodNames(int methods) {
   return names.empty() ? "none" : names;
 }
 
-bool LogInWithIdentityFile(ssh_session session, const std::string& file, SecretAsker& asker, std::string& why) {
+// Each login step returns libssh's result: SSH_AUTH_SUCCESS, SSH_AUTH_PARTIAL (accepted, and
+// the server asks for another method too), else refused with `why`.
+int LogInWithIdentityFile(ssh_session session, const std::string& file, SecretAsker& asker, std::string& why) {
   ssh_key key = nullptr;
   asker.question = "Passphrase of the key " + file + ":";
   const int imported = ssh_pki_import_privkey_file(file.c_str(), nullptr, AskSecret, &asker, &key);
@@ -170,37 +224,37 @@ bool LogInWithIdentityFile(ssh_session session, const std::string& file, SecretA
   if (imported != SSH_OK) {
     why = asker.cancelled ? "the passphrase of " + file + " was not given"
                           : "cannot read the private key " + file + " (a wrong passphrase, or not a key file)";
-    return false;
+    return SSH_AUTH_DENIED;
   }
   const int result = ssh_userauth_publickey(session, nullptr, key);
   ssh_key_free(key);
-  if (result == SSH_AUTH_SUCCESS) return true;
-  why = result == SSH_AUTH_ERROR ? SessionError(session) : "the server did not accept the key " + file;
-  return false;
+  if (result != SSH_AUTH_SUCCESS && result != SSH_AUTH_PARTIAL)
+    why = result == SSH_AUTH_ERROR ? SessionError(session) : "the server did not accept the key " + file;
+  return result;
 }
 
-bool LogInWithPassword(ssh_session session, const std::string& account, const SftpPrompts& prompts,
-                       std::string& why) {
+int LogInWithPassword(ssh_session session, const std::string& account, const SftpPrompts& prompts,
+                      std::string& why) {
   for (int attempt = 0; attempt < 3; ++attempt) {
     SecretText password;
-    if (!prompts.askSecret("Password of " + account + ":", password)) {
+    if (!prompts.askSecret("Password for " + account + ":", password)) {
       why = "no password was given";
-      return false;
+      return SSH_AUTH_DENIED;
     }
     const int result = ssh_userauth_password(session, nullptr, password.c_str());
-    if (result == SSH_AUTH_SUCCESS) return true;
+    if (result == SSH_AUTH_SUCCESS || result == SSH_AUTH_PARTIAL) return result;
     if (result == SSH_AUTH_ERROR) {
       why = SessionError(session);
-      return false;
+      return result;
     }
     why = "the server did not accept the password";
   }
-  return false;
+  return SSH_AUTH_DENIED;
 }
 
 // The server's own questions (keyboard-interactive: a password, a one-time code), each asked
 // as a secret.
-bool LogInInteractively(ssh_session session, const SftpPrompts& prompts, std::string& why) {
+int LogInInteractively(ssh_session session, const SftpPrompts& prompts, std::string& why) {
   int result = ssh_userauth_kbdint(session, nullptr, nullptr);
   while (result == SSH_AUTH_INFO) {
     const int count = ssh_userauth_kbdint_getnprompts(session);
@@ -210,18 +264,18 @@ bool LogInInteractively(ssh_session session, const SftpPrompts& prompts, std::st
       SecretText answer;
       if (!prompts.askSecret(question && *question ? question : "Answer of the server's question:", answer)) {
         why = "the server's question was not answered";
-        return false;
+        return SSH_AUTH_DENIED;
       }
       if (ssh_userauth_kbdint_setanswer(session, static_cast<unsigned>(i), answer.c_str()) < 0) {
         why = SessionError(session);
-        return false;
+        return SSH_AUTH_ERROR;
       }
     }
     result = ssh_userauth_kbdint(session, nullptr, nullptr);
   }
-  if (result == SSH_AUTH_SUCCESS) return true;
-  why = result == SSH_AUTH_ERROR ? SessionError(session) : "the server did not accept the answers";
-  return false;
+  if (result != SSH_AUTH_SUCCESS && result != SSH_AUTH_PARTIAL)
+    why = result == SSH_AUTH_ERROR ? SessionError(session) : "the server did not accept the answers";
+  return result;
 }
 
 }  // namespace
@@ -231,7 +285,44 @@ struct SftpLoginCallbacks {
   ssh_callbacks_struct callbacks{};
 };
 
+namespace {
+// Milliseconds of the steady clock.
+std::int64_t SteadyMilliseconds() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+// Each arrival of channel data, seen before the SFTP reader takes it (nothing is consumed).
+int NoteChannelData(ssh_session, ssh_channel, void*, uint32_t, int, void* userdata) {
+  static_cast<std::atomic<std::int64_t>*>(userdata)->store(SteadyMilliseconds());
+  return 0;
+}
+}  // namespace
+
 SftpConnection::SftpConnection(ssh_session session) : m_session(session) {}
+
+SftpConnection::Waiting::Waiting(const SftpConnection& connection)
+    : m_connection(connection), m_outermost(connection.m_waitingSince.load() == 0) {
+  if (m_outermost) m_connection.m_waitingSince.store(SteadyMilliseconds());
+}
+
+SftpConnection::Waiting::~Waiting() {
+  if (m_outermost) m_connection.m_waitingSince.store(0);
+}
+
+bool SftpConnection::CutIfStalled() {
+  const std::int64_t since = m_waitingSince.load();
+  if (since == 0 || m_stalled.load()) return false;
+  const std::int64_t quiet = SteadyMilliseconds() - std::max(since, m_lastByte.load());
+  if (quiet < m_inactivitySeconds * 1000) return false;
+  m_stalled.store(true);
+  Cut();
+  return true;
+}
+
+void SftpConnection::Cut() {
+  if (m_socket >= 0) shutdown(m_socket, SHUT_RDWR);
+}
 
 std::unique_ptr<SftpConnection> SftpConnection::Open(const SftpTarget& target, const SftpOptions& options,
                                                      const SftpPrompts& prompts, std::string& error) {
@@ -274,16 +365,16 @@ std::unique_ptr<SftpConnection> SftpConnection::Open(const SftpTarget& target, c
   unsigned int configured = 0;
   const int port = givenPort ? givenPort : ssh_options_get_port(session, &configured) == SSH_OK && configured ? static_cast<int>(configured) : 22;
   char* user = nullptr;
-  const std::string account = (ssh_options_get(session, SSH_OPTIONS_USER, &user) == SSH_OK ? user : "") +
-                              std::string("@") + target.host;
+  connection->m_user = ssh_options_get(session, SSH_OPTIONS_USER, &user) == SSH_OK ? user : "";
   ssh_string_free_char(user);
+  const std::string account = connection->m_user + "@" + target.host;
   connection->m_described = account + ":" + std::to_string(port);
 
   if (ssh_connect(session) != SSH_OK) {
     error = "cannot connect to " + target.host + " port " + std::to_string(port) + ": " + SessionError(session);
     return nullptr;
   }
-  if (!CheckHostKey(session, target, port, knownHosts, prompts, error)) return nullptr;
+  if (!CheckHostKey(session, target, port, knownHosts, options.readConfigFiles, prompts, error)) return nullptr;
 
   // A passphrase that libssh needs (a default key's) is asked through the same prompt.
   auto login = std::make_unique<SftpLoginCallbacks>();
@@ -299,22 +390,38 @@ std::unique_ptr<SftpConnection> SftpConnection::Open(const SftpTarget& target, c
     error = "cannot log in to " + target.host + ": " + SessionError(session);
     return nullptr;
   }
-  const int methods = ssh_userauth_list(session, nullptr);
+  int methods = ssh_userauth_list(session, nullptr);
   bool loggedIn = result == SSH_AUTH_SUCCESS;
-  if (!loggedIn && (methods & SSH_AUTH_METHOD_PUBLICKEY)) {
-    if (!target.identityFile.empty()) {
-      loggedIn = LogInWithIdentityFile(session, target.identityFile, login->asker, why);
-    } else {
-      result = ssh_userauth_publickey_auto(session, nullptr, nullptr);
-      loggedIn = result == SSH_AUTH_SUCCESS;
-      why = result == SSH_AUTH_ERROR ? SessionError(session) : "the server took none of the agent's or default keys";
+  bool partial = false;
+  // A method the server accepts in part (it asks for another one too, as AuthenticationMethods
+  // "publickey,password" does) goes on with the methods it still offers.
+  const auto took = [&](int stepResult) {
+    loggedIn = stepResult == SSH_AUTH_SUCCESS;
+    if (stepResult == SSH_AUTH_PARTIAL) {
+      partial = true;
+      methods = ssh_userauth_list(session, nullptr);
     }
+  };
+  if (!loggedIn && (methods & SSH_AUTH_METHOD_PUBLICKEY) && !target.identityFile.empty())
+    took(LogInWithIdentityFile(session, target.identityFile, login->asker, why));
+  if (!loggedIn && (methods & SSH_AUTH_METHOD_PUBLICKEY) && (target.identityFile.empty() || partial)) {
+    result = ssh_userauth_publickey_auto(session, nullptr, nullptr);
+    if (result != SSH_AUTH_SUCCESS && result != SSH_AUTH_PARTIAL)
+      why = result == SSH_AUTH_ERROR ? SessionError(session) : "the server took none of the agent's or default keys";
+    took(result);
   }
-  const bool mayAsk = prompts.askSecret && !login->asker.cancelled;
-  if (!loggedIn && (methods & SSH_AUTH_METHOD_PASSWORD) && mayAsk)
-    loggedIn = LogInWithPassword(session, account, prompts, why);
-  else if (!loggedIn && (methods & SSH_AUTH_METHOD_INTERACTIVE) && mayAsk)
-    loggedIn = LogInInteractively(session, prompts, why);
+  const auto mayAsk = [&] { return prompts.askSecret && !login->asker.cancelled; };
+  // The server's own questions only when no password was asked, or when the password was
+  // taken in part: a person who gave up on the password is not asked again.
+  bool passwordRefused = false;
+  if (!loggedIn && (methods & SSH_AUTH_METHOD_PASSWORD) && mayAsk()) {
+    const int passwordResult = LogInWithPassword(session, account, prompts, why);
+    passwordRefused = passwordResult != SSH_AUTH_SUCCESS && passwordResult != SSH_AUTH_PARTIAL;
+    took(passwordResult);
+  }
+  if (!loggedIn && !passwordRefused && (methods & SSH_AUTH_METHOD_INTERACTIVE) && mayAsk())
+    took(LogInInteractively(session, prompts, why));
+  if (!loggedIn && partial && why.empty()) why = "the server asks for more than this program can give";
   login->asker.prompts = nullptr;  // nothing may ask once Open has returned
   connection->m_login = std::move(login);
   if (!loggedIn) {
@@ -328,6 +435,20 @@ std::unique_ptr<SftpConnection> SftpConnection::Open(const SftpTarget& target, c
     error = "the server " + target.host + " has no SFTP service for " + account + ": " + SessionError(session);
     return nullptr;
   }
+  // From now on a stalled server is named by the inactivity limit (CutIfStalled), not by
+  // libssh's own wait, which would only start waiting again.
+  connection->m_host = target.host;
+  connection->m_inactivitySeconds = options.inactivitySeconds > 0 ? options.inactivitySeconds : 30;
+  // A number of our own for the socket: libssh closes its own once it finds the connection
+  // lost, and that number may then be another socket's, which a cut must never shut down.
+  connection->m_socket = fcntl(ssh_get_fd(session), F_DUPFD_CLOEXEC, 0);
+  const long replyTimeout = connection->m_inactivitySeconds + 10;
+  ssh_options_set(session, SSH_OPTIONS_TIMEOUT, &replyTimeout);
+  connection->m_channelCallbacks = std::make_unique<ssh_channel_callbacks_struct>();
+  ssh_callbacks_init(connection->m_channelCallbacks.get());
+  connection->m_channelCallbacks->userdata = &connection->m_lastByte;
+  connection->m_channelCallbacks->channel_data_function = NoteChannelData;
+  ssh_add_channel_callbacks(connection->m_sftp->channel, connection->m_channelCallbacks.get());
   return connection;
 }
 
@@ -335,6 +456,7 @@ SftpConnection::~SftpConnection() {
   if (m_sftp) sftp_free(m_sftp);
   ssh_disconnect(m_session);
   ssh_free(m_session);
+  if (m_socket >= 0) close(m_socket);
 }
 
 std::string SftpConnection::StartFolder() const {
@@ -349,9 +471,14 @@ std::string SftpConnection::LastError() const {
                                        "the server failed", "a bad message", "no connection", "the connection is lost",
                                        "not supported by the server", "an invalid handle", "no such path",
                                        "an entry of that name exists", "write-protected", "no medium"};
+  if (m_stalled.load())
+    return m_host + " stopped answering (no data for " + std::to_string(m_inactivitySeconds) + " s)";
   const int code = m_sftp ? sftp_get_error(m_sftp) : 0;
   std::string words = code > 0 && code < static_cast<int>(std::size(kWords)) ? kWords[code] : "";
-  if (!ssh_is_connected(m_session)) words = "the connection to the server is lost";
+  if (!ssh_is_connected(m_session)) {
+    words = "the connection to the server is lost";
+    m_lost.store(true);
+  }
   const char* text = ssh_get_error(m_session);
   if (text && *text) words += (words.empty() ? "" : " (") + std::string(text) + (words.empty() ? "" : ")");
   return words.empty() ? "no reason given" : words;

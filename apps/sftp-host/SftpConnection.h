@@ -7,6 +7,8 @@
 // (its passphrase asked when it has one), else the agent and the default keys, then a
 // password when the server takes one (or its own questions, keyboard-interactive). Secrets are asked through the prompts, held in wiped
 // buffers, and never logged or kept.
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,6 +17,8 @@
 #include <libssh/sftp.h>
 
 #include "SecretText.h"
+
+struct ssh_channel_callbacks_struct;
 
 namespace pelorn::host {
 
@@ -47,7 +51,10 @@ struct SftpPrompts {
 struct SftpOptions {
   std::string knownHostsFile;        // empty: ~/.ssh/known_hosts
   std::string globalKnownHostsFile;  // empty: the system's
-  long timeoutSeconds = 20;          // for the connection and every reply
+  long timeoutSeconds = 20;          // for the connection
+  // A call that waits this long on the server without a byte arriving ends the connection:
+  // the server stopped answering.
+  long inactivitySeconds = 30;
   bool readConfigFiles = true;       // ~/.ssh/config and the system's SSH client configuration
 };
 
@@ -67,6 +74,31 @@ class SftpConnection {
   std::string LastError() const;
   // "user@host:port".
   const std::string& Describe() const { return m_described; }
+  // The account logged in as ("user").
+  const std::string& User() const { return m_user; }
+
+  // Held by every call that waits on the server (on the worker's thread): from its start, and
+  // from each byte that arrives, the server has the inactivity limit to answer.
+  class Waiting {
+   public:
+    explicit Waiting(const SftpConnection& connection);
+    ~Waiting();
+    Waiting(const Waiting&) = delete;
+    Waiting& operator=(const Waiting&) = delete;
+
+   private:
+    const SftpConnection& m_connection;
+    bool m_outermost;
+  };
+  // From any thread: when a call has waited longer than the inactivity limit with no byte,
+  // cuts the connection (its socket is shut down, so the waiting call fails at once) and
+  // says so; from then on every failure is "HOST stopped answering (no data for N s)".
+  bool CutIfStalled();
+  // From any thread: shuts the connection's socket down, so whatever waits on it ends.
+  void Cut();
+  bool Stalled() const { return m_stalled.load(); }
+  // From any thread: true once the connection is gone (cut, or found closed by a failure).
+  bool Lost() const { return m_stalled.load() || m_lost.load(); }
 
  private:
   explicit SftpConnection(ssh_session session);
@@ -74,7 +106,17 @@ class SftpConnection {
   ssh_session m_session;
   sftp_session m_sftp = nullptr;
   std::string m_described;
+  std::string m_user;
   std::unique_ptr<SftpLoginCallbacks> m_login;  // what libssh's callbacks point to
+  std::string m_host;
+  long m_inactivitySeconds = 30;
+  int m_socket = -1;  // the session's socket under a number of ours (closed last)
+  // Milliseconds of the steady clock: since when a call waits (0: none), the last byte.
+  mutable std::atomic<std::int64_t> m_waitingSince{0};
+  mutable std::atomic<std::int64_t> m_lastByte{0};
+  std::atomic<bool> m_stalled{false};
+  mutable std::atomic<bool> m_lost{false};
+  std::unique_ptr<::ssh_channel_callbacks_struct> m_channelCallbacks;  // sees every byte of the channel
 };
 
 }  // namespace pelorn::host

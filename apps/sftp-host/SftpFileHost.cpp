@@ -1,14 +1,24 @@
 #include "SftpFileHost.h"
 
-#include <QCoreApplication>
-
 #include <pelorn/platform/Text.h>
 
 namespace pelorn::host {
 
 SftpFileHost::SftpFileHost(CFileManagerWrapper& pane, std::unique_ptr<SftpBackend> backend, std::u16string start)
     : PaneHostBase(pane, std::move(backend), "", std::move(start)),
-      m_connection(static_cast<SftpBackend&>(Backend()).Connection()) {}
+      m_connection(static_cast<SftpBackend&>(Backend()).Connection()),
+      m_watchdog(std::make_unique<QTimer>()) {
+  QObject::connect(m_watchdog.get(), &QTimer::timeout, [this] { m_connection.CutIfStalled(); });
+  m_watchdog->start(200);
+}
+
+SftpFileHost::~SftpFileHost() {
+  m_watchdog.reset();
+  // A copy that runs ends as a stop ends it, removing its part file on the server; only when
+  // the server does not let it end soon is the connection cut, since without a watchdog a
+  // stalled server would hold the worker for good.
+  EndRequests(std::chrono::seconds(2), [this] { m_connection.Cut(); });
+}
 
 std::unique_ptr<SftpFileHost> SftpFileHost::Connect(CFileManagerWrapper& pane, const SftpTarget& target,
                                                     const SftpOptions& options, const SftpPrompts& prompts,
@@ -25,7 +35,5 @@ std::unique_ptr<SftpFileHost> SftpFileHost::Connect(CFileManagerWrapper& pane, c
   host->ListFolder();
   return host;
 }
-
-void SftpFileHost::BetweenBlocks() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
 }  // namespace pelorn::host

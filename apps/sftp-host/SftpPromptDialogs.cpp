@@ -19,7 +19,9 @@ std::u16string HostKeyQuestionText(const HostKeyQuestion& question) {
 SftpPrompts SftpPromptDialogs(HWND owner) {
   SftpPrompts prompts;
   prompts.trustNewHostKey = [owner](const HostKeyQuestion& question) {
-    return ui::PromptMessageBox(owner, HostKeyQuestionText(question), MB_YESNO | MB_ICONWARNING) == IDYES;
+    // No is the default: Enter never trusts a key.
+    return ui::PromptMessageBox(owner, HostKeyQuestionText(question), MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) ==
+           IDYES;
   };
   prompts.askSecret = [owner](const std::string& question, SecretText& answer) {
     std::u16string typed;

@@ -134,12 +134,15 @@ int CPropertySheet::OnCreate(CREATESTRUCT*) { return 0; }
 
 BOOL CPropertySheet::OnInitDialog() { return TRUE; }
 
+void CPropertySheet::AddAboveTabs(QWidget*, QVBoxLayout*) {}
+
 void CPropertySheet::BuildWindow() {
   auto* window = new DialogWindow(nullptr);
   window->setWindowTitle(ToQString(m_strCaption));
   MarkDialogRoot(window);
   AttachOwned(window);
   auto* column = new QVBoxLayout(window);
+  AddAboveTabs(window, column);
   m_tabs = new QTabWidget(window);
   RoutePageKeysToWindow(m_tabs);
   m_tabs->setDocumentMode(false);

@@ -57,6 +57,9 @@ class PELORN_API CPropertySheet : public CWnd {
 
  protected:
   void OnExStyleChanged(DWORD oldStyle, DWORD newStyle) override;
+  // Called as the window is built, before the tabs: a derived sheet may put a row of its own
+  // into `column` there, first in the window and in its tab order. Nothing by default.
+  virtual void AddAboveTabs(QWidget* window, class QVBoxLayout* column);
 
  private:
   friend class CPropertyPage;

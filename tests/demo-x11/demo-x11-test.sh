@@ -8,8 +8,9 @@
 # changes the transparency in the options dialog (Tools menu), opens it again by a key of the
 # user's key map, opens a nested dialog from it twice (the focus must come back to the
 # button that opened it) and cancels, opens it by each of four more keys of the key map
-# (Ctrl+, Shift+, Num 5 and Ctrl+Break) and cancels, quits through File > Exit, and checks the folders and the
-# options file.
+# (Ctrl+, Shift+, Num 5 and Ctrl+Break) and cancels, changes the transparency with pelornctl
+# while the demo runs (the window follows), quits through File > Exit, and checks the
+# folders and the options file.
 # No window manager runs: focus is given with xdotool windowfocus. When it fails, pictures
 # of the screen's windows (xwd files) and the demo's output go to FAILURE_FOLDER.
 # Exit status 77 (skipped) when Xvfb or xdotool is missing.
@@ -28,6 +29,8 @@ new_name="Berichte März"
 # The transparency before the dialog opens, and after five steps of the slider to the right.
 start_percent=40
 chosen_percent=45
+# What another program then writes to the options file while the demo runs.
+live_percent=30
 
 # Nothing here may reach the display of the user who runs the test.
 unset DISPLAY WAYLAND_DISPLAY XAUTHORITY
@@ -319,6 +322,12 @@ for pressed in "ctrl+comma:Ctrl+," "shift+comma:Shift+," "Num_Lock KP_5:Num 5" "
   close_options Escape
 done
 
+say "another program changes the transparency: pelornctl options set TransPercent $live_percent"
+"$pelornctl" options set TransPercent "$live_percent" >/dev/null || fail "pelornctl options set TransPercent failed"
+wait_until 5 opacity_is $((100 - live_percent)) ||
+  fail "the running window's opacity stayed $(opacity "$main")% after pelornctl wrote TransPercent=$live_percent"
+echo "demo-x11: the running window follows the options file: $((100 - live_percent))%"
+
 say "quitting with File > Exit (Alt+F, X)"
 focus "$main"
 open_menu alt+f
@@ -339,7 +348,7 @@ section_value() {  # section_value SECTION KEY: KEY's value in SECTION of the op
 }
 [[ "$(section_value PelornOptions Transparent)" == 1 ]] ||
   fail "Transparent is \"$(section_value PelornOptions Transparent)\" in $options_file, not 1"
-[[ "$(section_value PelornOptions TransPercent)" == "$chosen_percent" ]] ||
-  fail "TransPercent is \"$(section_value PelornOptions TransPercent)\" in $options_file, not $chosen_percent"
+[[ "$(section_value PelornOptions TransPercent)" == "$live_percent" ]] ||
+  fail "TransPercent is \"$(section_value PelornOptions TransPercent)\" in $options_file, not $live_percent"
 echo "demo-x11: passed: the folders \"$new_name\" and \"New Folder\" in the pane's folder;" \
-  "Transparent=1 and TransPercent=$chosen_percent in $options_file"
+  "Transparent=1 and TransPercent=$live_percent in $options_file"

@@ -41,6 +41,7 @@
 #include <pelorn/quick_commands/QuickCommand.h>
 #include <pelorn/quick_commands/QuickCommandList.h>
 #include <pelorn/settings/GlobalOption.h>
+#include <pelorn/shared_ui/ZrVisualManagerWindows.h>
 
 #include "AppearanceBar.h"
 #include "DemoWindow.h"
@@ -50,8 +51,10 @@
 #include "support/RecordingLauncher.h"
 #include "support/TestEnvironment.h"
 #include "support/ui/FileListRows.h"
+#include "support/ui/PaneHostWait.h"
 #include "support/ui/ScriptedPrompts.h"
 #include "support/ui/UiDriver.h"
+#include "support/ui/WindowAudit.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -82,17 +85,26 @@ class Demo : public ::testing::Test {
     settings.downloadFolder = m_dir.path().toStdString();
     settings.quickSetInMemory = std::move(set);
     settings.quickSet = std::move(setName);
+    settings.dark = m_dark;
     m_window = std::make_unique<DemoWindow>(std::move(settings));
     m_window->show();
     QApplication::setActiveWindow(m_window.get());
     ProcessEvents();
+    WaitForPane();
     return *m_window;
+  }
+  // Until the pane's host has done every request and the pane shows the results.
+  void WaitForPane() {
+    if (m_window && m_window->Host()) {
+      EXPECT_TRUE(pelorn::test::WaitUntilIdle(*m_window->Host()));
+    }
   }
   // Every message box and file dialog is answered from the test's script (none unless given).
   pelorn::test::ScriptedPrompts m_prompts;
   QTemporaryDir m_dir;
   fs::path m_folder;
   std::unique_ptr<DemoWindow> m_window;
+  bool m_dark = false;  // the theme the window starts with
 };
 
 // The options dialog on its View page with transparency switched on; `finish` closes it.
@@ -135,6 +147,28 @@ TEST_F(Demo, TheFirstOptionsOkOfANewUserSucceedsAndMakesThePrivateSessionFolder)
   ASSERT_EQ(stat(sessions.c_str(), &st), 0);
   EXPECT_TRUE(S_ISDIR(st.st_mode));
   EXPECT_EQ(st.st_mode & 0777, 0700u);
+}
+
+// The dialogs the window opens stand out in either theme it starts with: texts and the
+// outlines of check boxes and radio buttons, measured from the pixels.
+TEST_F(Demo, TheOptionsSheetIsReadableInTheLightAndTheDarkTheme) {
+  for (bool dark : {false, true}) {
+    m_dark = dark;
+    DemoWindow& window = Open();
+    EXPECT_EQ(CZrVisualManagerWindows::GetThis()->IsDarkTheme() != FALSE, dark);
+    std::vector<std::string> faults;
+    pelorn::test::WhenModal([&](QWidget* sheet) {
+      for (int page : {0, 6}) {  // General (radio buttons), Advanced (the grid's check boxes)
+        pelorn::test::ClickTab(sheet, page);
+        ProcessEvents();
+        for (const std::string& fault : pelorn::test::AuditContrast(sheet, dark ? "dark" : "light")) faults.push_back(fault);
+      }
+      pelorn::test::PressCancel(sheet);
+    });
+    window.OpenOptions();
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults, the first: " << (faults.empty() ? "" : faults.front());
+  }
+  CZrVisualManagerWindows::GetThis()->SetDarkTheme(FALSE);
 }
 
 TEST_F(Demo, OptionsCancelRestoresTheOpacityAndSavesNothing) {
@@ -438,6 +472,61 @@ TEST_F(Demo, AQuickButtonEditedInTheDialogIsStoredInItsSetFile) {
   EXPECT_EQ(stored.FindIndex(0)->m_strText, u"who -a");
 }
 
+// What another program does to a set file: its own temporary file renamed over it.
+void ReplaceSetFile(const std::string& path, const std::vector<std::u16string>& labels) {
+  CQuickCommandList set;
+  for (const std::u16string& label : labels) {
+    CQuickCommand command;
+    command.m_strLabel = label;
+    command.m_nType = 1;
+    command.m_strText = u"true";
+    command.m_bVisible = 1;
+    set.Add(command);
+  }
+  // The bytes as this library writes them, put in a file of the other program's making.
+  const std::string folder = fs::path(path).parent_path().string();
+  ASSERT_EQ(set.Save(pelorn::FromUtf8(folder + "/.scratch")), 1);
+  const std::string bytes = ReadTextFile(folder + "/.scratch");
+  fs::remove(folder + "/.scratch");
+  std::ofstream(folder + "/.another-program.tmp", std::ios::binary) << bytes;
+  fs::rename(folder + "/.another-program.tmp", path);
+}
+
+// Runs the event loop until `done` or about two seconds have passed.
+bool EventsUntil(const std::function<bool()>& done) {
+  for (int i = 0; i < 200 && !done(); ++i) {
+    ProcessEvents();
+    QTest::qWait(10);
+  }
+  return done();
+}
+
+TEST_F(Demo, AQuickButtonSetChangedByAnotherProgramIsShownAndAnEditUnderwayKeepsItsButton) {
+  const std::string path = WriteWorkSet() + "/Work.qbl";
+  DemoWindow& window = Open(nullptr, "Work");
+  ASSERT_EQ(window.QuickButtons().ButtonCount(), 1);
+  ReplaceSetFile(path, {u"Who", u"Uptime"});
+  ASSERT_TRUE(EventsUntil([&] { return window.QuickButtons().ButtonCount() == 2; }))
+      << "the quick bar still shows " << window.QuickButtons().ButtonCount() << " buttons";
+  EXPECT_EQ(window.QuickButtons().Button(1)->text(), QStringLiteral("Uptime"));
+
+  // Changed again while the first button's editor is open: the edit lands on the button it
+  // was opened on, and the bar then shows the file as the edit left it.
+  pelorn::test::WhenModal([&path](QWidget* dialog) {
+    ReplaceSetFile(path, {u"Who", u"Uptime", u"Date"});
+    QTest::qWait(500);  // the change is seen meanwhile
+    pelorn::test::TypeInto(dialog, IDC_KC_LABEL, u"Who is on");
+    pelorn::test::PressOk(dialog);
+  });
+  window.EditQuickButton(0);
+  QTest::qWait(800);  // the deferred reading of the set, after the editor closed
+  ASSERT_EQ(window.QuickButtons().ButtonCount(), 2);
+  EXPECT_EQ(window.QuickButtons().Button(0)->text(), QStringLiteral("Who is on"));
+  CQuickCommandList stored;
+  ASSERT_EQ(stored.Load(pelorn::FromUtf8(path)), 1);
+  EXPECT_EQ(stored.GetCount(), 2);
+}
+
 TEST_F(Demo, AQuickButtonSetThatCannotBeSavedIsNamedWithItsReason) {
   const std::string folder = WriteWorkSet();
   DemoWindow& window = Open(nullptr, "Work");
@@ -562,6 +651,7 @@ TEST_F(Demo, ARefusedRenameIsShownAndThePaneKeepsTheNameOnDisk) {
   });
   CFileManagerListCtrl& list = window.Pane().m_wndList;
   RenameInPane(list, u"notes.txt", QStringLiteral("diary"));
+  WaitForPane();
   EXPECT_EQ(m_prompts.Messages().size(), 1u);
   EXPECT_EQ(window.statusBar()->currentMessage(), QStringLiteral("Cannot rename notes.txt: File exists"));
   // Both files as they were, and the pane lists them so.
@@ -592,7 +682,7 @@ TEST_F(Demo, ANameAlreadyListedAndADeleteAreToldInWordsOfThisMachine) {
   QWidget* view = QApplication::focusWidget();
   ASSERT_NE(view, nullptr);
   QTest::keyClick(view, Qt::Key_Delete);
-  ProcessEvents();
+  WaitForPane();
   EXPECT_EQ(m_prompts.Messages().size(), 2u);
   EXPECT_FALSE(fs::exists(m_folder / "notes.txt"));
 }
@@ -610,7 +700,7 @@ TEST_F(Demo, AFifoDroppedOnThePaneIsRefusedAtOnce) {
   // request goes to the host as the pane sends it.
   ::SendCopyDataText(window.Pane().m_wndList.GetCoreFrameWnd(), nullptr, pelorn::kRequestUpload,
                      pelorn::FromUtf8(fifo.string() + "|" + (fs::path(m_dir.path().toStdString()) / "plain.txt").string()));
-  ProcessEvents();
+  WaitForPane();
   EXPECT_EQ(m_prompts.Messages().size(), 1u);
   EXPECT_FALSE(fs::exists(m_folder / "pipe"));
   EXPECT_EQ(ReadTextFile((m_folder / "plain.txt").string()), "plain\n");  // the rest is copied
@@ -626,12 +716,14 @@ TEST_F(Demo, ThePaneListsTheFolderAndRenamesOnDisk) {
   EXPECT_EQ(window.Host()->Describe(), m_folder.string());
 
   RenameInPane(list, u"notes.txt", QStringLiteral("diary"));  // the base name is selected
+  WaitForPane();
   EXPECT_TRUE(fs::exists(m_folder / "diary.txt"));
   EXPECT_FALSE(fs::exists(m_folder / "notes.txt"));
   EXPECT_GE(list.FindItemCaseSensitive(u"diary.txt"), 0);
 
   // A new folder is made at once, alone selected, with its name in edit for the person to type.
   window.MakeFolderInPane();
+  WaitForPane();
   EXPECT_TRUE(fs::is_directory(m_folder / "New Folder"));
   const int made = list.FindItemCaseSensitive(u"New Folder");
   ASSERT_GE(made, 0);
@@ -645,7 +737,7 @@ TEST_F(Demo, ThePaneListsTheFolderAndRenamesOnDisk) {
   EXPECT_EQ(folderEditor->text(), QStringLiteral("New Folder"));
   QTest::keyClicks(folderEditor, QStringLiteral("Reports"));
   QTest::keyClick(folderEditor, Qt::Key_Return);
-  ProcessEvents();
+  WaitForPane();
   EXPECT_TRUE(fs::is_directory(m_folder / "Reports"));
   EXPECT_FALSE(fs::exists(m_folder / "New Folder"));
 }
@@ -661,7 +753,7 @@ TEST_F(Demo, ADownloadGoesToTheDownloadFolderChosen) {
   ASSERT_GE(notes, 0);
   list.SetItemState(notes, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
   list.OnFileManagerCommand(ID_FILE_MANAGER_DOWNLOAD);
-  ProcessEvents();
+  WaitForPane();
   EXPECT_EQ(ReadTextFile((downloads / "notes.txt").string()), "first notes\n");
   EXPECT_TRUE(fs::exists(m_folder / "notes.txt"));  // a copy, the served file stays
 }
@@ -676,11 +768,22 @@ TEST_F(Demo, TabGoesThroughTheWindowTopToBottom) {
   for (int i = 0; window.QuickButtons().Button(i); ++i) expected.push_back(window.QuickButtons().Button(i));
   ASSERT_GE(expected.size(), 7u) << "the quick bar below has buttons";
   expected.push_back(window.QuickButtons().AddButton());  // and its Add Button
+  // Then round to the top and through again: no control is left out of the circle, and no
+  // stop of the window's own (a list, the tab widget) jumps back into it.
+  const std::size_t round = expected.size() + 1;
+  expected.push_back(bar.SchemeBox());
+  for (std::size_t i = 0; i + 1 < round; ++i) expected.push_back(expected[i]);
   bar.SchemeBox()->setFocus();
   for (std::size_t i = 0; i < expected.size(); ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), expected[i]) << "Tab " << i + 1 << " reached "
         << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
+  }
+  // Shift+Tab goes the same way back.
+  for (std::size_t i = expected.size() - 1; i > 0; --i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), expected[i - 1]) << "Shift+Tab back to stop " << i
+        << " reached " << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
   }
 }
 

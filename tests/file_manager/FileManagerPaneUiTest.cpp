@@ -67,8 +67,10 @@ class Pane : public ::testing::Test {
     m_pane.GetSafeWidget()->resize(600, 400);
     m_pane.GetSafeWidget()->show();
     QApplication::setActiveWindow(m_pane.GetSafeWidget());
-    m_host = std::make_unique<pelorn::host::LocalFileHost>(m_pane, m_root.string());
-    ASSERT_TRUE(m_host->ListFolder());
+    // The host's work runs at once on this thread: these cases are about what the pane sends.
+    m_host = std::make_unique<pelorn::host::LocalFileHost>(m_pane, m_root.string(), pelorn::host::HostWorker::Mode::Inline);
+    m_host->ListFolder();
+    ASSERT_TRUE(m_host->Failures().empty());
   }
 
   CFileManagerListCtrl& List() { return m_pane.m_wndList; }
@@ -240,8 +242,11 @@ TEST_F(Pane, ARightClickShowsTheMenuAndItsCommandsReachTheHost) {
   EXPECT_EQ(m_host->CopiedPath(), u"/notes.txt");
 
   m_host->ClearReceived();
+  pelorn::test::ScriptedPrompts prompts;
+  prompts.AnswerFiles({});  // the host's chooser of files to upload, cancelled
   for (UINT id : {ID_FILE_MANAGER_REFRESH, ID_FILE_MANAGER_STOP, ID_FILE_MANAGER_UPLOAD}) List().OnFileManagerCommand(id);
   ProcessEvents();
+  EXPECT_EQ(prompts.Asked().size(), 1u);
   ASSERT_EQ(Requests().size(), 3u);
   ExpectOperation(Requests()[0], pelorn::kOpRefresh);
   ExpectOperation(Requests()[1], pelorn::kOpStop);
@@ -385,7 +390,8 @@ TEST_F(Pane, ALongNameOrOneWithQuotesLeavesTheQuestionReadable) {
   ASSERT_EQ(longName.size(), 100u);
   WriteFile(m_root / longName, 1);
   WriteFile(m_root / "say \"hi\".txt", 1);
-  ASSERT_TRUE(m_host->ListFolder());
+  m_host->ListFolder();
+  ASSERT_TRUE(m_host->Failures().empty());
   const struct {
     std::u16string selected;
     std::u16string question;
@@ -549,7 +555,8 @@ TEST_F(Pane, TheHostNeverFollowsALinkOutOfItsFolder) {
   fs::create_symlink(outside / "secret.txt", m_root / "secret.txt");
   fs::create_directory_symlink(outside, m_root / "away");
   m_host->SetDownloadFolder(target.string());
-  ASSERT_TRUE(m_host->ListFolder());
+  m_host->ListFolder();
+  ASSERT_TRUE(m_host->Failures().empty());
 
   Select({u"secret.txt"});
   List().FileManagerDownload();
@@ -583,7 +590,7 @@ TEST_F(Pane, SharedBlocksUnderGuessableNamesTakenBeforeHideNoEntry) {
   int boxes = 0;
   const auto previous = pelorn::SetMessageBoxHandler([&](const std::u16string&, unsigned, void*) { ++boxes; return IDOK; });
   const std::size_t failures = m_host->Failures().size();
-  EXPECT_TRUE(m_host->ListFolder());
+  m_host->ListFolder();
   pelorn::SetMessageBoxHandler(previous);
   for (const std::string& posix : squatted) shm_unlink(posix.c_str());
   EXPECT_EQ(Shown(), (Names{u"docs", u"src", u"b.log", u"notes.txt"}));
@@ -622,8 +629,9 @@ TEST_F(Pane, SavingTheIgnoreListRebuildsEveryListAndCancellingDoesNot) {
 }
 
 TEST_F(Pane, TheHostMakesAFolderUnderTheNextFreeName) {
-  EXPECT_EQ(m_host->MakeFolder(), u"New Folder");
-  EXPECT_EQ(m_host->MakeFolder(), u"New Folder (1)");
+  std::vector<std::u16string> made;
+  for (int i = 0; i < 2; ++i) m_host->MakeFolder([&made](const std::u16string& name) { made.push_back(name); });
+  EXPECT_EQ(made, (std::vector<std::u16string>{u"New Folder", u"New Folder (1)"}));
   EXPECT_TRUE(fs::is_directory(m_root / "New Folder (1)"));
   EXPECT_EQ(Shown().front(), u"docs");
   EXPECT_GE(Row(u"New Folder (1)"), 0);

@@ -108,6 +108,7 @@ TEST_F(ViewPageTest, SwatchShowsTheHostDefaultAndChooseAndDefaultSetTheColour) {
   prompts.AnswerColour(0x00804020);  // confirming the colour shown changes nothing
   prompts.AnswerColour(0x000000FF);  // red
   prompts.AnswerColour(0x000000FF, false);  // Enter on the swatch opens the chooser too
+  prompts.AnswerMessage(IDYES);              // Default: red goes
   QColor atStart, afterRed;
   QString spokenAtStart, spokenRed;
   int afterSame = -1, afterChoose = -1;
@@ -133,7 +134,47 @@ TEST_F(ViewPageTest, SwatchShowsTheHostDefaultAndChooseAndDefaultSetTheColour) {
   EXPECT_EQ(spokenAtStart, QStringLiteral("#204080"));
   EXPECT_EQ(spokenRed, QStringLiteral("#ff0000"));
   EXPECT_EQ(page.m_nTabDefaultColor, 0);
-  ASSERT_EQ(prompts.Asked().size(), 3u);
+  ASSERT_EQ(prompts.Asked().size(), 4u);
+}
+
+TEST_F(ViewPageTest, DefaultAsksBeforeAChosenColourGoesAndNothingWhenItChangesNothing) {
+  host.defaultTabColor = 0x00804020;  // shown as #204080
+  struct Case {
+    int chosen;          // the page's colour as it opens
+    int answer;          // the answer to the question, 0: none may be asked
+    int afterFirst;      // the colour after one press of Default
+  };
+  const Case cases[] = {
+      {0x000000FF, IDNO, 0x000000FF},   // No keeps red
+      {0x000000FF, IDYES, 0},           // Yes puts the default back
+      {0, 0, 0},                        // already the default: nothing to throw away
+      {0x00804020, 0, 0},               // the default's own colour: nothing visible goes
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.chosen);
+    const size_t askedBefore = prompts.Asked().size();
+    if (c.answer != 0)
+      prompts.AnswerMessage(c.answer, [](const AskedPrompt& asked) {
+        EXPECT_EQ(asked.text, u"Replace the tab colour #ff0000 with the default colour #204080?");
+        EXPECT_EQ(asked.type & 0x0Fu, static_cast<unsigned>(MB_YESNO));
+        EXPECT_EQ(asked.type & MB_DEFMASK, static_cast<unsigned>(MB_DEFBUTTON2)) << "No is the default";
+      });
+    COptsViewPage page(&host);
+    CopyIn(page);
+    page.m_nTabDefaultColor = c.chosen;
+    int afterFirst = -1;
+    QColor shown;
+    RunSheet({&page}, [&](QWidget* window) {
+      FocusControl(window, IDC_VIEW_TAB_COLOR_DEFAULT);
+      PressKey(window, Qt::Key_Space);
+      afterFirst = page.m_nTabDefaultColor;
+      shown = Swatch(window);
+      PressCancel(window);
+    });
+    EXPECT_EQ(afterFirst, c.afterFirst);
+    EXPECT_EQ(shown, afterFirst == 0 ? QColor(0x20, 0x40, 0x80) : QColor(0xFF, 0, 0));
+    EXPECT_EQ(prompts.Asked().size() - askedBefore, c.answer != 0 ? 1u : 0u);
+  }
 }
 
 TEST_F(ViewPageTest, WithoutAListenerTheColourPromptIsNotOfferedAndThePreviewIsSkipped) {

@@ -202,6 +202,10 @@ TEST(KeyCustomizeDlg, TheActionFieldLinesUpWithTheOtherFieldsInEveryKind) {
         const int field = kind == 0 ? IDC_KC_COMMAND : kind == 1 ? IDC_KC_TEXT : IDC_KC_PATH;
         EXPECT_EQ(left(field), left(IDC_KC_KIND)) << (quick ? "quick button mode" : "key mode") << ", kind " << kind;
         EXPECT_EQ(left(IDC_KC_DESCRIPTION), left(IDC_KC_KIND)) << "kind " << kind;
+        // The hint under the text box belongs to it: it starts where the box does.
+        if (kind == 1) {
+          EXPECT_EQ(left(IDC_KC_TEXT_HINT), left(IDC_KC_TEXT)) << (quick ? "quick button mode" : "key mode");
+        }
       }
       PressCancel(w);
     });

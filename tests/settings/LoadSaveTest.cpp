@@ -52,22 +52,10 @@ struct DocumentedKey {
   std::string loaded;  // what Load makes of that
 };
 
-std::vector<std::string> DataLines(const std::string& name) {
-  std::vector<std::string> lines;
-  std::istringstream text(ReadTextFile(std::string(PELORN_TEST_DATA_DIR) + "/settings/" + name));
-  for (std::string line; std::getline(text, line);)
-    if (!line.empty() && line[0] != '#') lines.push_back(line);
-  return lines;
-}
-
 const std::vector<DocumentedKey>& DocumentedKeys() {
   static const std::vector<DocumentedKey> keys = [] {
     std::vector<DocumentedKey> rows;
-    for (const std::string& line : DataLines("option-keys.tsv")) {
-      std::vector<std::string> f;
-      std::istringstream fields(line);
-      for (std::string field; std::getline(fields, field, '\t');) f.push_back(field);
-      if (f.size() != 6) throw std::runtime_error("option-keys.tsv: a line without six fields: " + line);
+    for (const std::vector<std::string>& f : DataRows("option-keys.tsv", 6)) {
       const auto group = [](const std::string& g) { return g == "never" ? 0u : unsigned(std::stoul(g, nullptr, 16)); };
       std::string loaded = f[5];
       const std::string session = "<session folder>";
@@ -429,7 +417,7 @@ TEST(LoadSave, ANewFileHasTheKeysInSaveOrder) {
   o.m_AutoStartList = {u"a.pln"};
   o.Save(0x01 | 0x10 | 0x20);
   std::vector<std::u16string> expected;
-  for (const std::string& key : DataLines("save-order.txt")) expected.push_back(pelorn::FromUtf8(key));
+  for (const std::vector<std::string>& key : DataRows("save-order.txt", 1)) expected.push_back(pelorn::FromUtf8(key[0]));
   ASSERT_EQ(expected.size(), 88u);
   const CIniFile file(pelorn::FromUtf8(OptionsFilePath()).c_str());
   EXPECT_EQ(file.GetKeyNames(u"PelornOptions"), expected);

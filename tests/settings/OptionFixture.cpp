@@ -1,6 +1,8 @@
 #include "OptionFixture.h"
 
 #include <cstdlib>
+#include <sstream>
+#include <stdexcept>
 
 #include <pelorn/platform/AppLog.h>
 #include <pelorn/platform/Registry.h>
@@ -115,5 +117,20 @@ LogCapture::LogCapture() {
 }
 
 LogCapture::~LogCapture() { SetAppLogSink({}); }
+
+std::vector<std::vector<std::string>> DataRows(const std::string& name, size_t fields) {
+  std::vector<std::vector<std::string>> rows;
+  std::istringstream text(ReadTextFile(std::string(PELORN_TEST_DATA_DIR) + "/settings/" + name));
+  for (std::string line; std::getline(text, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::vector<std::string> row;
+    std::istringstream cells(line);
+    for (std::string cell; std::getline(cells, cell, '\t');) row.push_back(cell);
+    if (row.size() != fields)
+      throw std::runtime_error(name + ": a line without " + std::to_string(fields) + " fields: " + line);
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
 
 }  // namespace pelorn::test

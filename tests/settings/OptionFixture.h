@@ -34,6 +34,10 @@ std::optional<std::string> MemberText(const CGlobalOption& record, std::string_v
 // entry of the auto-start list, `number` and -`number` into the update-check pair.
 void FillEveryMember(CGlobalOption& record, int number, const std::u16string& text);
 
+// The lines of a data file of tests/data/settings that are not comments, each split at its
+// tabs; throws when a line has not `fields` fields.
+std::vector<std::vector<std::string>> DataRows(const std::string& name, size_t fields);
+
 // Collects application-log lines for the life of the object.
 class LogCapture {
  public:

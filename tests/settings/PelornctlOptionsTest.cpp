@@ -15,6 +15,7 @@
 #include <pelorn/settings/OptionTable.h>
 
 #include "support/RunPelornctl.h"
+#include "support/ScopedEnvironment.h"
 #include "support/TestEnvironment.h"
 
 using pelorn::test::RunPelornctl;
@@ -58,13 +59,14 @@ TEST(PelornctlOptions, SetThenGetAndList) {
   EXPECT_EQ(file.GetValue(u"PelornOptions", u"TextEditorName", u""), u"  my editor ");
   EXPECT_EQ(file.GetValue(u"PelornOptions", u"TabDefaultColor", 0), 0xff00);
 
-  // A value edited into the file by hand stays there; the loaded record clamps it.
+  // A value edited into the file by hand stays there; the loaded record clamps it, and get
+  // says why the two differ.
   CIniFile edited(pelorn::FromUtf8(OptionsFile()).c_str());
   edited.SetValue(u"PelornOptions", u"TransPercent", 95);
   ASSERT_TRUE(edited.Write(pelorn::FromUtf8(OptionsFile())));
   const auto get = RunPelornctl({"options", "get", "TransPercent"});
   EXPECT_EQ(get.status, 0) << get.err;
-  EXPECT_EQ(get.out, "file: 95\nloaded: 60\n");
+  EXPECT_EQ(get.out, "file: 95\nloaded: 60\nnote: line 2: TransPercent=95: outside 10..90; Load takes 60\n");
 
   const auto list = RunPelornctl({"options", "list"});
   ASSERT_EQ(list.status, 0) << list.err;
@@ -289,4 +291,51 @@ TEST(PelornctlOptions, OptionsFilesThatAreOddButReadableAreReadAndKeepTheirForm)
     EXPECT_EQ(set.status, 0) << f.what << set.err;
     EXPECT_EQ(pelorn::test::ReadTextFile(OptionsFile()), f.afterSet) << f.what;
   }
+}
+
+TEST(PelornctlOptions, CheckReportsEachProblemWithFileAndLineAndExitsOne) {
+  std::filesystem::create_directories(DataFolder());
+  pelorn::test::WriteTextFile(OptionsFile(), "[PelornOptions]\nTransPrecent=40\nTransPercent=abc\nTransPercent=50\n");
+  const auto r = RunPelornctl({"options", "check"});
+  EXPECT_EQ(r.status, 1) << r.err;
+  const std::string f = OptionsFile();
+  EXPECT_EQ(r.out, f + ":2: TransPrecent: unknown key, did you mean TransPercent?\n" + f +
+                       ":3: TransPercent=abc: not a whole number; Load takes 60\n" + f +
+                       ":4: TransPercent: the key again, never read: Load reads line 3\n3 problems\n");
+}
+
+TEST(PelornctlOptions, CheckOfACleanFileExitsZeroAndABadArgumentTwo) {
+  const std::string clean = std::string(std::getenv("XDG_CONFIG_HOME")) + "/clean.ini";
+  pelorn::test::WriteTextFile(clean, "[PelornOptions]\nTransPercent=45\n");
+  const auto ok = RunPelornctl({"options", "check", clean});
+  EXPECT_EQ(ok.status, 0) << ok.err;
+  EXPECT_EQ(ok.out, "0 problems\n");
+  EXPECT_EQ(RunPelornctl({"options", "check", clean + ".missing"}).status, 2);
+  EXPECT_EQ(RunPelornctl({"options", "check", clean, "another"}).status, 2);
+  EXPECT_EQ(RunPelornctl({"options", "check", "--no-such-flag"}).status, 2);
+}
+
+// A file above the settings limit is one that Load refuses: the check says so as for a file
+// it cannot read, naming the limit and the variable that raises it, instead of checking it.
+TEST(PelornctlOptions, CheckOfAFileAboveTheSettingsLimitIsRefusedWithTheLimit) {
+  const pelorn::test::ScopedVariable limit("PELORN_MAX_SETTINGS_FILE_MIB", "1");
+  const std::string big = std::string(std::getenv("XDG_CONFIG_HOME")) + "/big.ini";
+  pelorn::test::WriteTextFile(big, "[PelornOptions]\nTransPrecent=40\n" + std::string(2u << 20, '\n'));
+  const auto r = RunPelornctl({"options", "check", big});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "pelornctl: cannot read " + big +
+                       ": it is larger than 1 MiB, the most it may be for a settings file "
+                       "(PELORN_MAX_SETTINGS_FILE_MIB in the environment sets more)\n");
+}
+
+TEST(PelornctlOptions, GetSaysWhenTheStoredTextWasRefused) {
+  std::filesystem::create_directories(DataFolder());
+  pelorn::test::WriteTextFile(OptionsFile(), "[PelornOptions]\nTransPercent=abc\n");
+  const auto r = RunPelornctl({"options", "get", "TransPercent"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(LineStartingWith(r.out, "loaded:"), "loaded: 60");
+  EXPECT_EQ(LineStartingWith(r.out, "note:"), "note: line 2: TransPercent=abc: not a whole number; Load takes 60");
+  pelorn::test::WriteTextFile(OptionsFile(), "[PelornOptions]\nTransPercent=45\n");
+  EXPECT_EQ(LineStartingWith(RunPelornctl({"options", "get", "TransPercent"}).out, "note:"), "");
 }

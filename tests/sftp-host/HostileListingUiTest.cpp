@@ -19,6 +19,7 @@
 
 #include "LocalBackend.h"
 #include "PaneHostBase.h"
+#include "support/ui/PaneHostWait.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -75,8 +76,11 @@ class HostileListing : public testing::Test {
   // The failures the host reports for the delete.
   std::vector<std::string> DeleteDoomed(std::unique_ptr<pelorn::host::FileBackend> backend) {
     pelorn::host::PaneHostBase host(m_pane, std::move(backend), m_root.string());
-    EXPECT_TRUE(host.ListFolder());
+    host.ListFolder();
+    EXPECT_TRUE(pelorn::test::WaitUntilIdle(host));
+    EXPECT_TRUE(host.Failures().empty());
     ::SendCopyDataText(host.CoreFrame(), nullptr, pelorn::kRequestDelete, u"*doomed");
+    EXPECT_TRUE(pelorn::test::WaitUntilIdle(host));
     return host.Failures();
   }
 

@@ -11,9 +11,12 @@ SshdServer::~SshdServer() {
   m_script.waitForFinished(2000);
 }
 
-SshdServer::Started SshdServer::Start(const std::string& folder, std::string& error) {
+SshdServer::Started SshdServer::Start(const std::string& folder, std::string& error, const std::string& extraConfig) {
   if (access("/usr/sbin/sshd", X_OK) != 0) return Started::NotInstalled;
   m_folder = folder;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("SSHD_FIXTURE_EXTRA_CONFIG"), QString::fromStdString(extraConfig));
+  m_script.setProcessEnvironment(environment);
   m_script.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   m_script.start(QStringLiteral("/bin/bash"), {QStringLiteral(SSHD_FIXTURE_SCRIPT), QString::fromStdString(folder)});
   while (m_script.waitForReadyRead(15000) || m_script.canReadLine()) {

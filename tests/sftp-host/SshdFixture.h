@@ -16,8 +16,9 @@ class SshdServer {
   SshdServer(const SshdServer&) = delete;
   SshdServer& operator=(const SshdServer&) = delete;
 
-  // Starts the server with its files in `folder` (an empty private folder); `error` says why not.
-  Started Start(const std::string& folder, std::string& error);
+  // Starts the server with its files in `folder` (an empty private folder) and the lines
+  // `extraConfig` added to its sshd_config; `error` says why not.
+  Started Start(const std::string& folder, std::string& error, const std::string& extraConfig = {});
   int Port() const { return m_port; }
   // The files the fixture made.
   std::string Path(const std::string& name) const { return m_folder + "/" + name; }

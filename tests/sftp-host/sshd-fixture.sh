@@ -6,7 +6,8 @@
 # authorized_keys with both, the served folder "served" (where the SFTP login starts) and
 # sshd_config. Starts sshd as the current user on a free port, prints "port N" once it
 # listens, then waits until its standard input closes (the test ended, or died) and stops the
-# server it started. Exit status 77: no sshd installed.
+# server it started. Lines in $SSHD_FIXTURE_EXTRA_CONFIG are added to sshd_config (a test's
+# own login rules). Exit status 77: no sshd installed.
 set -euo pipefail
 dir="${1:?usage: sshd-fixture.sh DIR}"
 sshd=/usr/sbin/sshd
@@ -54,6 +55,7 @@ StrictModes no
 PermitRootLogin prohibit-password
 Subsystem sftp internal-sftp -d $dir/served
 LogLevel INFO
+${SSHD_FIXTURE_EXTRA_CONFIG:-}
 CONFIG
   "$sshd" -D -e -f "$dir/sshd_config" 2>"$dir/sshd.log" </dev/null &
   pid=$!

@@ -5,6 +5,9 @@
 #include <QAbstractItemView>
 #include <QLineEdit>
 #include <QPalette>
+#include <QImage>
+#include <QPushButton>
+#include <algorithm>
 
 #include <pelorn/platform/ui/Dialog.h>
 #include <pelorn/platform/ui/DialogTemplate.h>
@@ -44,6 +47,32 @@ TEST(VisualManager, AnswersThePairsTheCallersUseInBothThemes) {
     }
   }
   manager->SetDarkTheme(FALSE);
+}
+
+// The brightest pixel of a button's face: its text in a dark theme.
+int BrightestTextLevel(QPushButton& button) {
+  const QImage image = button.grab().toImage();
+  int brightest = 0;
+  for (int y = image.height() / 4; y < image.height() * 3 / 4; ++y)
+    for (int x = image.width() / 4; x < image.width() * 3 / 4; ++x)
+      brightest = std::max(brightest, qGray(image.pixel(x, y)));
+  return brightest;
+}
+
+// In the dark theme a disabled button looks disabled: its text plainly dimmer than an enabled
+// one's (the dark colours were set for every state, so both read alike).
+TEST(VisualManager, ADisabledButtonLooksDisabledInTheDarkTheme) {
+  CZrVisualManagerWindows::GetThis()->SetDarkTheme(TRUE);
+  QPushButton enabled(QStringLiteral("Delete"));
+  QPushButton disabled(QStringLiteral("Delete"));
+  disabled.setEnabled(false);
+  for (QPushButton* button : {&enabled, &disabled}) button->resize(120, 30);
+  const int on = BrightestTextLevel(enabled);
+  const int off = BrightestTextLevel(disabled);
+  CZrVisualManagerWindows::GetThis()->SetDarkTheme(FALSE);
+  EXPECT_GE(on, 200) << "enabled text is near white";
+  EXPECT_LE(off, on - 60) << "disabled text at " << off << ", enabled at " << on;
+  EXPECT_GE(off, 100) << "disabled text stays legible";
 }
 
 constexpr UINT kThemedDialog = 9541;

@@ -144,11 +144,15 @@ TEST(WebSearchDialogsKeyboard, TheDefaultTitleFitsItsColumnWithALargeFont) {
   EXPECT_GT(width, title) << "the title is " << title << " px wide";
 }
 
+// What a screen reader meets for the engine list: its view's interface.
+QAccessibleInterface* EngineTable(QWidget* window) {
+  QWidget* view = Rows(window).GetSafeWidget()->focusProxy();
+  return view ? QAccessible::queryAccessibleInterface(view) : nullptr;
+}
+
 TEST(WebSearchDialogsKeyboard, TheDefaultMarkIsReadAsARadioChoice) {
   RunManageDialog([](QWidget* window) {
-    QWidget* view = Rows(window).GetSafeWidget()->focusProxy();
-    ASSERT_NE(view, nullptr);
-    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(view);
+    QAccessibleInterface* table = EngineTable(window);
     ASSERT_NE(table, nullptr);
     QAccessibleTableInterface* cells = table->tableInterface();
     ASSERT_NE(cells, nullptr);
@@ -179,6 +183,26 @@ TEST(WebSearchDialogsKeyboard, TheDefaultMarkIsReadAsARadioChoice) {
     EXPECT_FALSE(mark(0)->state().checked);
     EXPECT_TRUE(Rows(window).GetCheck(2));
     EXPECT_FALSE(Rows(window).GetCheck(0));
+    PressCancel(window);
+  });
+}
+
+// Moving the focus with the arrow keys changes the rows' states, which Qt tells the table as a
+// data change: the cells a screen reader knows (the one the focus moved to among them) stay,
+// so it can read them; rows that come or go renumber the cells, which are made anew.
+TEST(WebSearchDialogsKeyboard, TheCellsAScreenReaderKnowsOutliveAChangeOfStates) {
+  RunManageDialog([](QWidget* window) {
+    QAccessibleInterface* table = EngineTable(window);
+    ASSERT_NE(table, nullptr);
+    ASSERT_NE(table->tableInterface(), nullptr);
+    QObject* view = table->object();
+    const QAccessible::Id cell = QAccessible::uniqueId(table->tableInterface()->cellAt(1, 1));
+    QAccessibleTableModelChangeEvent states(view, QAccessibleTableModelChangeEvent::DataChanged);
+    table->tableInterface()->modelChange(&states);
+    EXPECT_NE(QAccessible::accessibleInterface(cell), nullptr);
+    QAccessibleTableModelChangeEvent removed(view, QAccessibleTableModelChangeEvent::RowsRemoved);
+    table->tableInterface()->modelChange(&removed);
+    EXPECT_EQ(QAccessible::accessibleInterface(cell), nullptr);
     PressCancel(window);
   });
 }

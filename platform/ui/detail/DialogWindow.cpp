@@ -123,6 +123,15 @@ class PageKeysToWindow : public QObject {
 
 void RoutePageKeysToWindow(QTabWidget* tabs) { tabs->installEventFilter(new PageKeysToWindow(tabs)); }
 
+bool SendPageKeyToSheet(QWidget* receiver, QKeyEvent* event) {
+  if (!receiver || !PageStep(event)) return false;
+  auto* window = dynamic_cast<DialogWindow*>(receiver->window());
+  if (!window || window == receiver || !window->findChild<QTabWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    return false;
+  QApplication::sendEvent(window, event);
+  return true;
+}
+
 namespace {
 // A group of radio buttons is one Tab stop: its checked button, or its first usable one when
 // none is checked. The arrow keys move between the buttons of the group.

@@ -35,6 +35,10 @@ class DialogWindow : public QDialog {
 // Ctrl+PgDn, ...) to its window, so that they switch pages as from anywhere else.
 void RoutePageKeysToWindow(QTabWidget* tabs);
 
+// Hands a page-switching key pressed in `receiver` to its window when that is a sheet, before
+// the control sees it (a combo box would take Ctrl+Tab's tab as a search); true if it did.
+bool SendPageKeyToSheet(QWidget* receiver, QKeyEvent* event);
+
 // The first button box of a dialog or sheet (not inside a page), or null.
 QDialogButtonBox* FindButtonBox(QWidget* root);
 // Shows or hides the help button of the button row; a click sends WM_SYSCOMMAND

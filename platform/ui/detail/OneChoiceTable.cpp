@@ -244,7 +244,11 @@ class OneChoiceTable : public QAccessibleWidget, public QAccessibleTableInterfac
   bool selectColumn(int) override { return false; }
   bool unselectRow(int row) override { return ChangeRow(row, QItemSelectionModel::Deselect); }
   bool unselectColumn(int) override { return false; }
-  void modelChange(QAccessibleTableModelChangeEvent*) override { Forget(); }
+  // A change of texts or states (the focus or selection moving) keeps the cells: a screen
+  // reader was just told about one of them. Rows and columns that come or go renumber them.
+  void modelChange(QAccessibleTableModelChangeEvent* event) override {
+    if (!event || event->modelChangeType() != QAccessibleTableModelChangeEvent::DataChanged) Forget();
+  }
 
  private:
   bool ChangeRow(int row, QItemSelectionModel::SelectionFlag how) {

@@ -2,22 +2,34 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <map>
+#include <tuple>
 
 #include <pelorn/platform/ui/DialogTemplate.h>
 #include <pelorn/platform/ui/TemplateBuilder.h>
 
 namespace pelorn::ui::detail {
 namespace {
-// The size the controls of template `id` ask for, laid out on a throwaway widget.
+// The size the controls of template `id` ask for, laid out once on a throwaway widget and
+// kept for the template, the style, the font and the screen's scale it was laid out with: a
+// change of any of them lays it out again.
 QSize TemplateSize(UINT id) {
   const DialogTemplateInfo* info = id ? FindDialogTemplate(id) : nullptr;
   if (!info || !info->build) return {};
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  using Key = std::tuple<UINT, const DialogTemplateInfo*, QString, QString, qreal, qreal>;
+  const Key key{id, info, QApplication::style()->name(), QApplication::font().key(),
+                screen ? screen->logicalDotsPerInch() : 0.0, screen ? screen->devicePixelRatio() : 0.0};
+  static std::map<Key, QSize> sizes;
+  if (auto it = sizes.find(key); it != sizes.end()) return it->second;
   QWidget probe;
   CTemplateBuilder builder(&probe);
   info->build(builder);
-  return probe.sizeHint();
+  return sizes[key] = probe.sizeHint();
 }
 
 class PageScrollArea : public QScrollArea {
@@ -57,19 +69,54 @@ class PageScrollArea : public QScrollArea {
  private:
   QSize m_templateSize;  // what the page's template lays out, before the page is made
 };
+
+// The widget of a page's tab: until the page is made it only asks for the template's size (a
+// scroll area for each page never shown would cost the sheet's opening more than its first
+// page); then it holds the page's scroll area.
+class PageHolder : public QWidget {
+ public:
+  explicit PageHolder(QSize templateSize) : m_templateSize(templateSize) {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+  }
+
+  QSize sizeHint() const override { return m_area ? m_area->sizeHint() : m_templateSize; }
+  QSize minimumSizeHint() const override {
+    const int line = fontMetrics().height();
+    return QSize(12 * line, 6 * line);
+  }
+
+  PageScrollArea* Area() {
+    if (m_area) return m_area;
+    m_area = new PageScrollArea(m_templateSize);
+    layout()->addWidget(m_area);
+    m_area->show();  // now, not when the layout gets round to it, so its controls can take the focus
+    // A control of the page that takes the focus comes into view (Tab, mnemonics, code).
+    PageScrollArea* area = m_area;
+    QObject::connect(qApp, &QApplication::focusChanged, area, [area](QWidget*, QWidget* now) {
+      if (now && area->widget()->isAncestorOf(now)) area->ensureWidgetVisible(now);
+    });
+    updateGeometry();
+    return m_area;
+  }
+
+ protected:
+  // The holder's size follows its page's, as the area's does.
+  bool event(QEvent* event) override {
+    if (event->type() == QEvent::LayoutRequest) updateGeometry();
+    return QWidget::event(event);
+  }
+
+ private:
+  QSize m_templateSize;
+  PageScrollArea* m_area = nullptr;
+};
 }  // namespace
 
-QWidget* NewPageHolder(UINT templateId) {
-  auto* area = new PageScrollArea(TemplateSize(templateId));
-  // A control of the page that takes the focus comes into view (Tab, mnemonics, code).
-  QObject::connect(qApp, &QApplication::focusChanged, area, [area](QWidget*, QWidget* now) {
-    if (now && area->widget()->isAncestorOf(now)) area->ensureWidgetVisible(now);
-  });
-  return area;
-}
+QWidget* NewPageHolder(UINT templateId) { return new PageHolder(TemplateSize(templateId)); }
 
 QWidget* PageContainer(QWidget* holder) {
-  auto* area = qobject_cast<QScrollArea*>(holder);
-  return area ? area->widget() : holder;
+  auto* pages = dynamic_cast<PageHolder*>(holder);
+  return pages ? pages->Area()->widget() : holder;
 }
 }  // namespace pelorn::ui::detail

@@ -17,40 +17,77 @@
 #include <QResizeEvent>
 #include <QTextEdit>
 #include <QVariant>
+#include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 #include <pelorn/platform/ui/KeyTranslation.h>
 #include <pelorn/platform/ui/detail/ControlNames.h>
 #include <pelorn/platform/ui/detail/ControlWidgets.h>
+#include <pelorn/platform/ui/detail/DialogWindow.h>
 #include <pelorn/platform/ui/Wnd.h>
 
 namespace pelorn::ui::detail {
 namespace {
-constexpr const char* kIdProperty = "pelornCtrlId";
-constexpr const char* kWrapperProperty = "pelornWnd";
-constexpr const char* kRootProperty = "pelornDialogRoot";
+// What the framework knows of a widget: its control identifier, its wrapper window and whether
+// it is a dialog's root. Kept beside the widget, not in Qt properties, since a property is
+// found by name through the class's whole property list and every control lookup reads these
+// for each widget of a dialog. An entry counts only while its widget lives: a later widget at
+// the same address finds the old entry's pointer cleared and starts afresh.
+struct WidgetTags {
+  QPointer<QWidget> widget;
+  int id = 0;
+  CWnd* wrapper = nullptr;
+  bool root = false;
+};
+
+// Intentionally never destroyed: widgets may still be asked about while statics go.
+std::unordered_map<const QWidget*, WidgetTags>& TagTable() {
+  static auto* table = new std::unordered_map<const QWidget*, WidgetTags>();
+  return *table;
+}
+
+const WidgetTags* FindTags(const QWidget* widget) {
+  auto& table = TagTable();
+  const auto it = table.find(widget);
+  if (it == table.end() || it->second.widget.data() != widget) return nullptr;
+  return &it->second;
+}
+
+WidgetTags& TagsOf(QWidget* widget) {
+  auto& table = TagTable();
+  static size_t sweepAt = 1024;
+  if (table.size() >= sweepAt) {
+    // The entries of widgets that are gone.
+    std::erase_if(table, [](const auto& entry) { return entry.second.widget.isNull(); });
+    sweepAt = std::max<size_t>(1024, 2 * table.size());
+  }
+  WidgetTags& tags = table[widget];
+  if (tags.widget.data() != widget) tags = WidgetTags{widget};
+  return tags;
+}
 }  // namespace
 
-void SetControlId(QWidget* widget, int id) { widget->setProperty(kIdProperty, id); }
+void SetControlId(QWidget* widget, int id) { TagsOf(widget).id = id; }
 
 int ControlId(const QWidget* widget) {
-  QVariant v = widget ? widget->property(kIdProperty) : QVariant();
-  return v.isValid() ? v.toInt() : 0;
+  const WidgetTags* tags = widget ? FindTags(widget) : nullptr;
+  return tags ? tags->id : 0;
 }
 
-void SetWrapper(QWidget* widget, CWnd* wnd) {
-  widget->setProperty(kWrapperProperty, QVariant::fromValue(reinterpret_cast<quintptr>(wnd)));
-}
+void SetWrapper(QWidget* widget, CWnd* wnd) { TagsOf(widget).wrapper = wnd; }
 
 CWnd* Wrapper(const QWidget* widget) {
-  if (!widget) return nullptr;
-  QVariant v = widget->property(kWrapperProperty);
-  return v.isValid() ? reinterpret_cast<CWnd*>(v.value<quintptr>()) : nullptr;
+  const WidgetTags* tags = widget ? FindTags(widget) : nullptr;
+  return tags ? tags->wrapper : nullptr;
 }
 
-void MarkDialogRoot(QWidget* widget) { widget->setProperty(kRootProperty, true); }
+void MarkDialogRoot(QWidget* widget) { TagsOf(widget).root = true; }
 
-bool IsDialogRoot(const QWidget* widget) { return widget->property(kRootProperty).toBool(); }
+bool IsDialogRoot(const QWidget* widget) {
+  const WidgetTags* tags = FindTags(widget);
+  return tags && tags->root;
+}
 
 QWidget* FindControl(const QWidget* root, int id) {
   if (!root) return nullptr;
@@ -278,6 +315,8 @@ bool RouteKeyPress(QWidget* receiver, QKeyEvent* event) {
       }
     }
   }
+  // Ctrl+Tab, Ctrl+PgDn, ... switch a sheet's pages from every control.
+  if (SendPageKeyToSheet(receiver, event)) return true;
   const QString text = event->text();
   // In a dialog Alt with a character is a mnemonic, never text: one that no label or button
   // has leaves the focused box as it was (Qt would type the character or search a list by it).

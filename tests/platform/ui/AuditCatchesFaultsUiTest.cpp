@@ -34,9 +34,12 @@ constexpr int kResetButton = 9811;
 constexpr int kNameEdit = 9812;
 constexpr int kDeleteButton = 9813;
 constexpr int kClearButton = 9814;
+constexpr int kColourButton = 9815;
+constexpr int kDefaultButton = 9816;
 
 // Reset first in the tab order and focused at the start; Reset and Delete throw the name away
-// without a word; Clear asks, but with Yes as the default.
+// without a word; Clear asks, but with Yes as the default; Default puts back the colour the
+// swatch shows (its description) without a word.
 const pelorn::ui::DialogTemplate kDiscard{kDiscardDialog, u"Discard", [](CTemplateBuilder& b) {
   b.Button(kResetButton, u"&Reset to defaults");
   b.BeginRow();
@@ -46,6 +49,10 @@ const pelorn::ui::DialogTemplate kDiscard{kDiscardDialog, u"Discard", [](CTempla
   b.BeginRow();
   b.Button(kDeleteButton, u"&Delete");
   b.Button(kClearButton, u"C&lear");
+  b.EndRow();
+  b.BeginRow();
+  b.Button(kColourButton, u"Colo&ur");
+  b.Button(kDefaultButton, u"De&fault");
   b.EndRow();
   b.OkCancel();
 }};
@@ -59,12 +66,19 @@ class CDiscardDlg : public CAdvDialog {
       if (AfxMessageBox(u"Clear the name?", MB_YESNO | MB_ICONWARNING, GetSafeHwnd()) == IDYES)
         SetDlgItemText(kNameEdit, u"");
     });
+    OnControl(kDefaultButton, BN_CLICKED, [this] { ShowColour(QStringLiteral("#204080")); });
   }
   BOOL OnInitDialog() override {
     CAdvDialog::OnInitDialog();
+    ShowColour(QStringLiteral("#ff0000"));
     SetDlgItemText(kNameEdit, u"build-server");
     GotoDlgCtrl(GetDlgItem(kResetButton));
     return FALSE;
+  }
+
+ private:
+  void ShowColour(const QString& colour) {
+    if (CWnd* swatch = GetDlgItem(kColourButton)) swatch->GetSafeWidget()->setAccessibleDescription(colour);
   }
 };
 const pelorn::ui::DialogSample kDiscardSample{kDiscardDialog, [] { return std::make_unique<CDiscardDlg>(); }};
@@ -107,6 +121,7 @@ TEST(AuditCatchesFaults, ADestructiveButtonAtTheFirstFocusOrWithoutANoDefaultQue
   EXPECT_TRUE(Has(faults, where + "control 9813 (QPushButton \"&Delete\") throws data away without asking first"));
   EXPECT_TRUE(Has(faults, where + "the question of control 9814 (QPushButton \"C&lear\") (\"Clear the name?\") has Yes, "
                                   "not No, as its default"));
+  EXPECT_TRUE(Has(faults, where + "control 9816 (QPushButton \"De&fault\") throws data away without asking first"));
 }
 
 TEST(AuditCatchesFaults, EnterOnABrowseButtonThatClosesTheDialog) {

@@ -86,6 +86,23 @@ TEST(Prompts, RealMessageBoxIsAnsweredByClickingItsButton) {
   EXPECT_EQ(shownText, QStringLiteral("Reconnect now?"));
 }
 
+TEST(Prompts, EnterInARealMessageBoxPressesItsDefaultButton) {
+  struct Case {
+    UINT type;
+    int answer;
+  };
+  const Case cases[] = {{MB_YESNO, IDYES},
+                        {MB_YESNO | MB_DEFBUTTON2, IDNO},
+                        {MB_YESNOCANCEL | MB_DEFBUTTON3, IDCANCEL},
+                        {MB_OKCANCEL | MB_DEFBUTTON2 | MB_ICONWARNING, IDCANCEL},
+                        {MB_OK | MB_DEFBUTTON3, IDOK}};  // no third button: the first
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    WhenModal([](QWidget* window) { QTest::keyClick(window, Qt::Key_Return); });
+    EXPECT_EQ(AfxMessageBox(u"Trust this key?", c.type), c.answer);
+  }
+}
+
 TEST(Prompts, RealTextPromptHidesASecretAndReturnsWhatWasTyped) {
   struct Case {
     bool secret;

@@ -165,6 +165,10 @@ TEST(SheetKeyboard, PageKeysSwitchPagesFromAnywhereAndLandOnTheNewPage) {
         {kIdTimeout, Qt::Key_PageUp, Qt::ControlModifier, 0, kIdBufferLines},
         {kIdConfirmExit, Qt::Key_PageDown, Qt::ControlModifier, 1, kIdTimeout},
         {IDCANCEL, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 0, kIdBufferLines},
+        // A combo box would search its entries for the tab, a list move a page down.
+        {kIdStartMode, Qt::Key_Tab, Qt::ControlModifier, 1, kIdTimeout},
+        {kIdTimeout, Qt::Key_PageUp, Qt::ControlModifier, 0, kIdBufferLines},
+        {kIdSessions, Qt::Key_PageDown, Qt::ControlModifier, 1, kIdTimeout},
     };
     for (const auto& s : steps) {
       FocusControl(window, s.from);

@@ -191,10 +191,12 @@ void CheckViews(QWidget* window, const std::string& where, std::vector<std::stri
   }
 }
 
-// Where a control stands in the order a sheet or dialog should tab through: the sheet's tab
-// bar, then the template's controls in template order, then the window's own button row.
+// Where a control stands in the order a sheet or dialog should tab through: a sheet's search
+// box, the sheet's tab bar, then the template's controls in template order, then the
+// window's own button row.
 std::pair<int, int> TabRank(const QWidget* widget, const QWidget* window) {
   for (const QWidget* w = widget; w && w != window; w = w->parentWidget()) {
+    if (w->objectName() == QStringLiteral("pelornSheetSearch") && w->parentWidget() == window) return {-1, 0};
     if (qobject_cast<const QTabBar*>(w) && w->parentWidget() && w->parentWidget()->parentWidget() == window)
       return {0, 0};
     if (const int order = TemplateOrder(w)) return {1, order};
@@ -314,6 +316,9 @@ QString Snapshot(QWidget* window) {
     if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) out += QStringLiteral("text ") + plain->toPlainText() + u'\n';
     if (auto* button = qobject_cast<QAbstractButton*>(w); button && button->isCheckable())
       out += button->isChecked() ? QStringLiteral("on\n") : QStringLiteral("off\n");
+    // A button that shows a value (a colour swatch) tells it in its description.
+    if (auto* button = qobject_cast<QAbstractButton*>(w); button && !button->accessibleDescription().isEmpty())
+      out += QStringLiteral("shows ") + button->accessibleDescription() + u'\n';
     if (auto* combo = qobject_cast<QComboBox*>(w)) out += QStringLiteral("combo ") + combo->currentText() + u'\n';
     if (auto* slider = qobject_cast<QSlider*>(w)) out += QStringLiteral("slider ") + QString::number(slider->value()) + u'\n';
     if (auto* view = qobject_cast<QAbstractItemView*>(w); view && view->model()) AddRows(view->model(), {}, out);
@@ -324,12 +329,13 @@ QString Snapshot(QWidget* window) {
 bool IsActionButton(const QWidget* w) { return qobject_cast<const QPushButton*>(w) || qobject_cast<const QToolButton*>(w); }
 
 // A button whose action throws something away at once: its text begins with one of the words
-// of such actions, and it opens no dialog of its own ("Clear histories now..." does).
+// of such actions ("Default" puts a default in place of what was chosen), and it opens no
+// dialog of its own ("Clear histories now..." does).
 bool ThrowsAway(const QAbstractButton* button) {
   const QString spoken = SpokenText(button->text());
   if (spoken.endsWith(QStringLiteral("...")) || spoken.endsWith(QChar(0x2026))) return false;
   const QString first = spoken.section(u' ', 0, 0);
-  for (const char* word : {"Delete", "Clear", "Remove", "Reset", "Restore"}) {
+  for (const char* word : {"Delete", "Clear", "Remove", "Reset", "Restore", "Default"}) {
     if (first.compare(QLatin1String(word), Qt::CaseInsensitive) == 0) return true;
   }
   return false;

@@ -25,8 +25,9 @@ std::vector<std::string> AuditContrast(QWidget* window, const std::string& where
 // The faults of template `id` with its buttons, each opened as a person meets it (dialogs
 // and prompts that a button opens are answered No, Cancel or nothing chosen):
 // - the first focus is on a push or tool button while the window has an input control;
-// - a button that throws something away (its text begins with Delete, Clear, Remove or
-//   Reset, and it opens no dialog of its own, "...") changes the window without a question,
+// - a button that throws something away (its text begins with Delete, Clear, Remove, Reset,
+//   Restore or Default, and it opens no dialog of its own, "...") changes the window (its
+//   texts, choices, rows, or the value a button shows) without a question,
 //   or asks one whose default is not No, or changes it although the answer was No;
 // - Enter on a focused push or tool button (but the window's OK and Cancel) closes the
 //   window instead of pressing that button, or presses nothing.
