@@ -62,3 +62,10 @@ install(CODE "
   set(PROJECT_VERSION \"${PROJECT_VERSION}\")
   include(\"${CMAKE_SOURCE_DIR}/cmake/PelornPkgConfigInstall.cmake\")
 " COMPONENT development)
+
+# The help pages the dialogs' Help buttons and F1 open (docs/help: <section>/<topic>.html),
+# with the widgets library that shows those dialogs.
+if(PELORN_BUILD_UI)
+  install(DIRECTORY ${CMAKE_SOURCE_DIR}/docs/help/
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/pelorn/help COMPONENT ui)
+endif()

@@ -14,10 +14,23 @@
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME pelorn)
 set(CPACK_PACKAGE_VENDOR "PelornLib developers")
-set(PELORN_PACKAGE_CONTACT "PelornLib developers" CACHE STRING
+set(PELORN_PACKAGE_CONTACT "PelornLib developers <packages@pelorn.invalid>" CACHE STRING
     "Maintainer field of the Debian packages (name <address>)")
+# Build trees configured before the default had an address keep that old default in their
+# cache; it is taken as the default it was.
+if(PELORN_PACKAGE_CONTACT STREQUAL "PelornLib developers")
+  set(PELORN_PACKAGE_CONTACT "PelornLib developers <packages@pelorn.invalid>" CACHE STRING
+      "Maintainer field of the Debian packages (name <address>)" FORCE)
+endif()
+if(NOT PELORN_PACKAGE_CONTACT MATCHES "^[^<>@]*[^<>@ ] <[^<>@ ]+@[^<>@ ]+>$")
+  message(FATAL_ERROR "PELORN_PACKAGE_CONTACT is \"${PELORN_PACKAGE_CONTACT}\": the packages' "
+                      "Maintainer field needs a name and an address, as in \"Name <name@example.org>\"")
+endif()
 set(CPACK_PACKAGE_CONTACT "${PELORN_PACKAGE_CONTACT}")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+# The Debian revision: the packages are made apart from the source (not native), so each has a
+# changelog.Debian.gz; docs/debian/changelog names this version at its top.
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 # CPack's own default summary: only with it does CPackDeb take the first line of each
 # component's description as that package's summary instead of one summary for all four.
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${CMAKE_PROJECT_NAME} built using CMake")
@@ -36,8 +49,16 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS
     ${CMAKE_BINARY_DIR})
 set(CPACK_DEBIAN_ENABLE_COMPONENT_DEPENDS ON)
+# The shlibs file of each library package: a program built against this version depends on
+# it or a later one.
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
+# The library packages run ldconfig through dpkg's trigger; CPack's own ldconfig maintainer
+# scripts are taken out again after packaging (cmake/PelornDebFinish.cmake), which also writes
+# the true Installed-Size (CPack counts a library twice, once more for its SONAME link).
+set(CPACK_DEBIAN_CORE_PACKAGE_CONTROL_EXTRA ${CMAKE_SOURCE_DIR}/docs/debian/library/triggers)
+set(CPACK_DEBIAN_UI_PACKAGE_CONTROL_EXTRA ${CMAKE_SOURCE_DIR}/docs/debian/library/triggers)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/PelornDebFinish.cmake)
 
 set(CPACK_COMPONENTS_ALL core development tools)
 set(CPACK_DEBIAN_CORE_PACKAGE_NAME libpelorn0)
@@ -80,6 +101,19 @@ if(PELORN_BUILD_UI)
       "Pelorn demo host program\npelorn-demo shows every part of the Pelorn settings library in one window:\nmenus and shortcuts from the key map, quick buttons, colour schemes and fonts,\nweb search, the options dialog and the file manager pane on a local folder or,\nwith --sftp, on an SFTP server.")
 endif()
 list(JOIN dev_depends ", " CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS)
+
+# Every package carries the copyright file and the Debian changelog in its documentation folder.
+set(debian_changelog ${CMAKE_BINARY_DIR}/debian/changelog.Debian.gz)
+add_custom_command(OUTPUT ${debian_changelog}
+  COMMAND ${PELORN_GZIP} -9 -n -c ${CMAKE_SOURCE_DIR}/docs/debian/changelog > ${debian_changelog}
+  DEPENDS ${CMAKE_SOURCE_DIR}/docs/debian/changelog VERBATIM)
+add_custom_target(debian_changelog ALL DEPENDS ${debian_changelog})
+foreach(component IN LISTS CPACK_COMPONENTS_ALL)
+  string(TOUPPER ${component} upper)
+  install(FILES ${CMAKE_SOURCE_DIR}/docs/debian/copyright ${debian_changelog}
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${CPACK_DEBIAN_${upper}_PACKAGE_NAME}
+          COMPONENT ${component})
+endforeach()
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SHLIBDEPS OFF)  # a static library and text files
 
 # dpkg-shlibdeps is told to leave our own libraries out (-x for each of our library packages):

@@ -25,7 +25,7 @@ function(pelorn_define_library target kind)
     VERSION ${PROJECT_VERSION}
     SOVERSION ${PROJECT_VERSION_MAJOR}
     EXPORT_NAME ${target}
-    INSTALL_RPATH "$ORIGIN")  # pelorn-ui finds pelorn beside itself
+    INSTALL_RPATH "${PELORN_INSTALL_RPATH_LIB}")  # pelorn-ui finds pelorn beside itself
   target_include_directories(${target} PUBLIC
     $<BUILD_INTERFACE:${PELORN_INCLUDE_ROOT}>
     $<BUILD_INTERFACE:${PELORN_GENERATED_INCLUDE}>

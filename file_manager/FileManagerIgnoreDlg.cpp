@@ -23,6 +23,8 @@ const char16_t* Mark(bool set) { return set ? u"Y" : u"N"; }
 
 CFileManagerIgnoreAddDlg::CFileManagerIgnoreAddDlg(CWnd* pParent)
     : CAdvDialog(IDD_FILE_MANAGER_IGNORE_ADD, pParent) {
+  m_strHelpSection = u"9";
+  m_strHelpTopic = u"ignore-list";
   OnControl(IDC_IGNORE_PATTERN, EN_CHANGE, [this] { UpdateOkButton(); });
 }
 
@@ -60,6 +62,8 @@ void CFileManagerIgnoreAddDlg::OnOK() {
 
 CFileManagerIgnoreDlg::CFileManagerIgnoreDlg(CWnd* pParent)
     : CAdvDialog(IDD_FILE_MANAGER_IGNORE, pParent), m_strIgnorePath(pelorn::IgnoreFilePath()) {
+  m_strHelpSection = u"9";
+  m_strHelpTopic = u"ignore-list";
   OnControl(IDC_IGNORE_ADD, BN_CLICKED, [this] { OnAdd(); });
   OnControl(IDC_IGNORE_EDIT, BN_CLICKED, [this] { OnEdit(); });
   OnControl(IDC_IGNORE_DELETE, BN_CLICKED, [this] { OnDelete(); });

@@ -7,6 +7,16 @@
 #include <pelorn/platform/Export.h>
 #include <pelorn/platform/ui/Dialog.h>
 
+namespace pelorn {
+// The two events that open a dialog's help topic: the title bar's help command
+// (SC_CONTEXTHELP) and a key-down of F1. Each opens the topic and returns true when the event
+// is that one and `section` is not empty; every dialog with help handles them through these.
+PELORN_API bool OpenHelpOnSysCommand(UINT nID, const std::u16string& section,
+                                     const std::u16string& topic);
+PELORN_API bool OpenHelpOnKey(const MSG* pMsg, const std::u16string& section,
+                              const std::u16string& topic);
+}  // namespace pelorn
+
 class PELORN_API CAdvDialog : public CDialog {
  public:
   CAdvDialog(UINT nIDTemplate, CWnd* pParentWnd = nullptr);

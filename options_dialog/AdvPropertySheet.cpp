@@ -3,6 +3,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include <pelorn/options_dialog/AdvDialog.h>
 #include <pelorn/options_dialog/AdvHelp.h>
 #include <pelorn/platform/ui/Idle.h>
 
@@ -54,19 +55,14 @@ void CAdvPropertySheet::OpenActivePageHelp() {
 }
 
 void CAdvPropertySheet::OnSysCommand(UINT nID, LPARAM lParam) {
-  CAdvPropertyPage* page = GetActivePage();
-  if ((nID & 0xFFF0u) == SC_CONTEXTHELP && page && !page->m_strHelpSection.empty())
-    OpenActivePageHelp();
+  if (CAdvPropertyPage* page = GetActivePage())
+    pelorn::OpenHelpOnSysCommand(nID, page->m_strHelpSection, page->m_strHelpTopic);
   CZrPropertySheet::OnSysCommand(nID, lParam);
 }
 
 BOOL CAdvPropertySheet::PreTranslateMessage(MSG* pMsg) {
   CAdvPropertyPage* page = GetActivePage();
-  if (pMsg->message == WM_KEYDOWN && pMsg->wParam == 0x70 && page &&
-      !page->m_strHelpSection.empty()) {
-    OpenActivePageHelp();
-    return TRUE;
-  }
+  if (page && pelorn::OpenHelpOnKey(pMsg, page->m_strHelpSection, page->m_strHelpTopic)) return TRUE;
   return CZrPropertySheet::PreTranslateMessage(pMsg);
 }
 

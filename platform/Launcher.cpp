@@ -6,8 +6,10 @@
 
 #include <pelorn/platform/AppLog.h>
 #include <pelorn/platform/Folders.h>
+#include <pelorn/platform/MessageBox.h>
 #include <pelorn/platform/Registry.h>
 #include <pelorn/platform/ReplaceableHandler.h>
+#include <pelorn/platform/ResourceModule.h>
 #include <pelorn/platform/Text.h>
 #include <pelorn/platform/XdgBaseDirectories.h>
 
@@ -17,6 +19,13 @@
 
 namespace pelorn {
 namespace {
+
+constexpr unsigned IDS_NO_HELP_PAGE = 64960;
+const DefaultStrings kStrings{
+    {IDS_NO_HELP_PAGE, u"No help page is installed for this topic (%s/%s).\n\n"
+                       u"The help pages are installed with the Pelorn packages under "
+                       u"share/doc/pelorn/help."},
+};
 
 // Starts the program directly (the first argument is looked up in PATH); detached, so the
 // library never waits for it and leaves no zombie behind.
@@ -170,5 +179,7 @@ int ZrOpenHelpFile(const std::u16string& product, const std::u16string& section,
     }
   }
   __WriteInfoAppLog(1, u"Help: no help page for %s/%s of %s", section, page, product);
+  // Help that opens nothing would look like a dead button: the person is told.
+  AfxMessageBox(csFmt(AfxLoadString(pelorn::IDS_NO_HELP_PAGE), section, page), MB_OK | MB_ICONINFORMATION);
   return 0;
 }

@@ -8,6 +8,7 @@
 
 #include <pelorn/keymap/ActionText.h>
 #include <pelorn/keymap/CommandNames.h>
+#include <pelorn/options_dialog/AdvDialog.h>
 #include <pelorn/keymap/KeyBindingEdit.h>
 #include <pelorn/platform/MessageBox.h>
 #include <pelorn/platform/ResourceModule.h>
@@ -102,6 +103,22 @@ void CKeyCustomizeDlg::DoDataExchange(CDataExchange* pDX) {
   DDX_Control(pDX, IDC_KC_DESCRIPTION, m_editDescription);
   DDX_Control(pDX, IDC_KC_PATH, m_editPath);
   DDX_Control(pDX, IDC_KC_ICON_PREVIEW, m_btnPreview);
+}
+
+int CKeyCustomizeDlg::OnCreate(CREATESTRUCT* lpCreateStruct) {
+  if (CResizingDialog::OnCreate(lpCreateStruct) == -1) return -1;
+  if (!m_strHelpSection.empty()) ModifyStyleEx(0, WS_EX_CONTEXTHELP);
+  return 0;
+}
+
+void CKeyCustomizeDlg::OnSysCommand(UINT nID, LPARAM lParam) {
+  pelorn::OpenHelpOnSysCommand(nID, m_strHelpSection, m_strHelpTopic);
+  CResizingDialog::OnSysCommand(nID, lParam);
+}
+
+BOOL CKeyCustomizeDlg::PreTranslateMessage(MSG* pMsg) {
+  if (pelorn::OpenHelpOnKey(pMsg, m_strHelpSection, m_strHelpTopic)) return TRUE;
+  return CResizingDialog::PreTranslateMessage(pMsg);
 }
 
 BOOL CKeyCustomizeDlg::OnInitDialog() {

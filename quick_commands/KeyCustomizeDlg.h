@@ -38,6 +38,11 @@ class PELORN_API CKeyCustomizeDlg : public CResizingDialog {
   void AdjustPosition(CWnd* reference, CWnd* control);
 
   BOOL OnInitDialog() override;
+  // Help: the title bar's help button (in the button row) and F1 open the quick command and
+  // key topic.
+  int OnCreate(CREATESTRUCT* lpCreateStruct) override;
+  void OnSysCommand(UINT nID, LPARAM lParam) override;
+  BOOL PreTranslateMessage(MSG* pMsg) override;
   // Reads the kind and its action, the label and the rest; refuses (the dialog stays open)
   // a missing command, a label the set already has, and in key mode what the key map file
   // could not give back.
@@ -55,6 +60,8 @@ class PELORN_API CKeyCustomizeDlg : public CResizingDialog {
   int m_nExecDest;                   // 0..5
   int m_bEdit;                       // an existing button is edited
   CQuickCommandList* m_pQuickCommandList;
+  std::u16string m_strHelpSection = u"9";
+  std::u16string m_strHelpTopic = u"quick-commands";
 
  private:
   void FillIconAndDestinationLists();

@@ -15,6 +15,8 @@ constexpr char16_t kTestSearchText[] = u"Pelorn";
 
 CWebSearchEngineEditDlg::CWebSearchEngineEditDlg(CWnd* pParent)
     : CAdvDialog(IDD_WEB_SEARCH_ENGINE_EDIT, pParent) {
+  m_strHelpSection = u"9";
+  m_strHelpTopic = u"search-engines";
   OnControl(IDC_WSE_NAME, EN_CHANGE, [this] { OnBoxChanged(); });
   OnControl(IDC_WSE_QUERY, EN_CHANGE, [this] { OnBoxChanged(); });
   OnControl(IDC_WSE_PERCENT_ENCODING, BN_CLICKED, [this] { ReadBoxes(); });

@@ -35,6 +35,8 @@ void FitColumns(CListCtrl& list) {
 CWebSearchEngineManageDlg::CWebSearchEngineManageDlg(CWnd* pParent)
     : CAdvDialog(IDD_WEB_SEARCH_ENGINE_MANAGE, pParent),
       m_strConfigPath(CGlobalOption::GetInstance().m_strPath) {
+  m_strHelpSection = u"9";
+  m_strHelpTopic = u"search-engines";
   OnControl(IDC_WSE_ADD, BN_CLICKED, [this] { OnAdd(); });
   OnControl(IDC_WSE_EDIT, BN_CLICKED, [this] { OnEdit(); });
   OnControl(IDC_WSE_REMOVE, BN_CLICKED, [this] { OnRemove(); });

@@ -72,9 +72,12 @@ int main(int argc, char** argv) {
       ->needs(pictureOption)
       ->check(CLI::IsMember({"options"}));
   pictureOption->excludes(sftpOption);
+  cli.set_version_flag("--version", "pelorn-demo " PELORN_DEMO_VERSION);
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
+    return cli.exit(e);
+  } catch (const CLI::CallForVersion& e) {
     return cli.exit(e);
   } catch (const CLI::ParseError& e) {
     // A bad argument: one line and exit status 2, as the project's other programs do.

@@ -135,6 +135,7 @@ std::string ParseErrorLine(const CLI::App& program, const CLI::ParseError& error
 int main(int argc, char** argv) {
   CLI::App program{"Reads and edits the settings files of the Pelorn terminal client.",
                    "pelornctl"};
+  program.set_version_flag("--version", "pelornctl " PELORNCTL_VERSION);
   program.require_subcommand(1);
   program.fallthrough(false);
   for (auto& [name, setup] : pelornctl::Commands()) setup(program);
@@ -143,6 +144,8 @@ int main(int argc, char** argv) {
   } catch (const CLI::CallForHelp& e) {
     return program.exit(e);
   } catch (const CLI::CallForAllHelp& e) {
+    return program.exit(e);
+  } catch (const CLI::CallForVersion& e) {
     return program.exit(e);
   } catch (const CLI::ParseError& e) {
     std::cerr << "pelornctl: " << pelornctl::OneLine(pelornctl::ParseErrorLine(program, e)) << "\n";

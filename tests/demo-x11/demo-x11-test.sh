@@ -55,6 +55,7 @@ stop() {  # stop PID: TERM, then KILL when it does not end within two seconds
 
 save_pictures() {
   [[ -n "$failures" && -n "${DISPLAY:-}" ]] || return 0
+  display_ours || return 0  # never pictures of another run's server
   rm -rf "$failures"
   mkdir -p "$failures"
   cp "$root/demo.log" "$failures/" 2>/dev/null || true
@@ -76,6 +77,9 @@ finish() {
       wait "$demo_pid" || ended=$?
       echo "demo-x11: pelorn-demo is no longer running (exit status $ended)" >&2
       demo_pid=""
+    fi
+    if [[ -n "$xvfb_pid" ]] && ! display_ours; then
+      echo "demo-x11: our Xvfb (pid $xvfb_pid) no longer holds $DISPLAY: it was stopped from outside" >&2
     fi
     [[ -s "$root/demo.log" ]] && { echo "--- the demo's output:"; cat "$root/demo.log"; } >&2
     save_pictures || true
@@ -110,16 +114,50 @@ say() {
 
 # --- The X server and a private home ------------------------------------------------------
 
+# Xvfb and the demo run under "setpriv --pdeathsig KILL" (started directly, so that $! is
+# their own pid): they end with this script even when it is killed outright (a timeout,
+# kill -9) and the trap above never runs. A server left behind keeps its display, and a
+# later run must not take it for its own.
+
+# start_xvfb: starts Xvfb on the first free display and sets DISPLAY to it. -displayfd: the
+# server writes the display's number once it listens; -dpi 96 keeps Qt from scaling the demo,
+# so every run lays out the same. The display counts as ours only when our server listens on
+# it (display_ours), so a server of another run that answers on the same number is never used.
+start_xvfb() {
+  : >"$root/display"
+  setpriv --pdeathsig KILL Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$root/display" \
+    >"$root/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  # The number is known once its line is complete (a read during the write sees part of it).
+  display_known() { [[ "$(tail -c 1 "$root/display")" == "" && -s "$root/display" ]] &&
+    grep -qx '[0-9]\+' "$root/display"; }
+  wait_until 10 display_known || { cat "$root/xvfb.log" >&2; fail "Xvfb did not start"; }
+  local number
+  number="$(head -n 1 "$root/display")"
+  DISPLAY=":$number"
+  export DISPLAY
+  display_ours
+}
+# display_ours: our Xvfb still runs and listens on the socket that clients of DISPLAY try
+# first (the abstract one, "@/tmp/.X11-unix/XN"). Xvfb takes no lock file with -displayfd, so
+# the socket's inode among the server's open files is what tells whose display it is.
+display_ours() {
+  kill -0 "$xvfb_pid" 2>/dev/null || return 1
+  local inode
+  for inode in $(awk -v path="@/tmp/.X11-unix/X${DISPLAY#:}" '$8 == path { print $7 }' /proc/net/unix); do
+    find "/proc/$xvfb_pid/fd" -lname "socket:\[$inode\]" 2>/dev/null | grep -q . && return 0
+  done
+  return 1
+}
+
 say "starting Xvfb"
-# -displayfd: the server takes the first free display and writes its number; -dpi 96 keeps
-# Qt from scaling the demo, so every run lays out the same.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$root/display" \
-  >"$root/xvfb.log" 2>&1 &
-xvfb_pid=$!
-display_known() { [[ -s "$root/display" ]] && grep -q '^[0-9]' "$root/display"; }
-wait_until 10 display_known || { cat "$root/xvfb.log" >&2; fail "Xvfb did not start"; }
-DISPLAY=":$(head -n 1 "$root/display")"
-export DISPLAY
+for attempt in 1 2 3; do
+  start_xvfb && break
+  echo "demo-x11: $DISPLAY is not held by our Xvfb (pid $xvfb_pid); trying another" >&2
+  stop "$xvfb_pid"
+  xvfb_pid=""
+  ((attempt < 3)) || fail "Xvfb found no display of its own"
+done
 wait_until 10 xdotool getdisplaygeometry || fail "Xvfb on $DISPLAY does not answer"
 echo "demo-x11: Xvfb (pid $xvfb_pid) on $DISPLAY"
 
@@ -200,7 +238,8 @@ close_options() {
 # --- The demo ---------------------------------------------------------------------------------
 
 say "starting pelorn-demo"
-"$demo" --folder "$root/files" --download-folder "$root/downloads" >"$root/demo.log" 2>&1 &
+display_ours || fail "Xvfb (pid $xvfb_pid) no longer holds $DISPLAY"
+setpriv --pdeathsig KILL "$demo" --folder "$root/files" --download-folder "$root/downloads" >"$root/demo.log" 2>&1 &
 demo_pid=$!
 wait_until 20 window_shown '^Pelorn Demo$' || fail "the demo window did not show"
 main="$(named_window '^Pelorn Demo$')"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds a separate project against an installed PelornLib with
 # find_package(PelornLib CONFIG REQUIRED) (and its core program through pkg-config) and runs
-# it and the installed pelornctl, all
-# without LD_LIBRARY_PATH (installed programs find their libraries relative to themselves).
+# it and the installed pelornctl, all without LD_LIBRARY_PATH (installed programs find their
+# libraries relative to themselves); the packages, which install under /usr without RUNPATH,
+# are checked with lintian and their programs run with the unpacked library folder given.
 # The project also compiles our headers beside X11's, before and after them; the installed
 # headers are checked for names spelled like X11 macros and for test hooks
 # (check-public-names.sh).
@@ -53,6 +54,49 @@ if [[ "${1:-}" == --package ]]; then
   root="$scratch/root"
   usr="$root/usr"
   what="the unpacked .deb packages"
+  # What a Debian maintainer would be told: lintian, pedantic; any error fails the check. The
+  # warnings left are named in docs/architecture.md with their reasons.
+  command -v lintian >/dev/null ||
+    { echo "check-install: lintian is missing (./run check-install --package installs it)" >&2; exit 1; }
+  lintian --pedantic --fail-on error "$packages"/*.deb >&2 ||
+    { echo "check-install: lintian reports errors in the packages (above)" >&2; exit 1; }
+  # Each package's changelog names the package's own version at its top.
+  for deb in "$packages"/*.deb; do
+    name="$(dpkg-deb -f "$deb" Package)"
+    top="$(dpkg-deb --fsys-tarfile "$deb" | tar -xOf - "./usr/share/doc/$name/changelog.Debian.gz" | gzip -dc | head -n 1)"
+    [[ "$top" == *"($(dpkg-deb -f "$deb" Version))"* ]] ||
+      { echo "check-install: $(basename "$deb"): its changelog begins \"$top\", not with its version" >&2; exit 1; }
+  done
+  # Installed-Size is what the package takes: at least its bytes in KiB, at most one KiB more
+  # for every file, folder and link (rounding).
+  for deb in "$packages"/*.deb; do
+    tree="$scratch/size/$(basename "$deb")"
+    mkdir -p "$tree"
+    dpkg-deb -x "$deb" "$tree"
+    bytes="$(find "$tree" -mindepth 1 -type f -printf '%s\n' | awk '{ s += $1 } END { print s + 0 }')"
+    entries="$(find "$tree" -mindepth 1 | wc -l)"
+    size="$(dpkg-deb -f "$deb" Installed-Size)"
+    if (( size * 1024 < bytes || size > (bytes + 1023) / 1024 + entries )); then
+      echo "check-install: $(basename "$deb") says Installed-Size $size KiB for $bytes bytes in $entries entries" >&2
+      exit 1
+    fi
+  done
+  # Nothing installed under /usr carries a RUNPATH: the dynamic linker finds the libraries in
+  # the system's library folder. Here they are unpacked elsewhere, so the programs below are
+  # told where (only this check needs that).
+  while IFS= read -r -d '' elf; do
+    if readelf -d "$elf" 2>/dev/null | grep -qE '\((RUNPATH|RPATH)\)'; then
+      echo "check-install: ${elf#"$root"} carries a RUNPATH" >&2; exit 1
+    fi
+  done < <(find "$usr/bin" "$usr/lib" -type f \( -perm -u+x -o -name '*.so*' \) -print0)
+  LD_LIBRARY_PATH="$(dirname "$(find "$usr/lib" -name 'libpelorn.so.0' -print -quit)")"
+  export LD_LIBRARY_PATH
+  # The manual pages are there and render without a warning.
+  for page in pelornctl pelorn-demo; do
+    [[ -f "$usr/share/man/man1/$page.1.gz" ]] || { echo "check-install: no manual page $page(1)" >&2; exit 1; }
+    warnings="$(MANWIDTH=80 man --warnings -l "$usr/share/man/man1/$page.1.gz" 2>&1 >/dev/null)"
+    [[ -z "$warnings" ]] || { echo "check-install: $page(1): $warnings" >&2; exit 1; }
+  done
 else
   build="${1:-build-test}"
   root=""
@@ -79,8 +123,9 @@ for lib in "$usr"/lib*/libpelorn*.so.* "$usr"/lib/*/libpelorn*.so.*; do
   fi
 done
 
-# The programs run in a home of their own and find their libraries without help.
-unset LD_LIBRARY_PATH XDG_CONFIG_HOME XDG_STATE_HOME XDG_DATA_HOME XDG_CACHE_HOME
+# The programs run in a home of their own; an install finds its libraries without help.
+if [[ -z "$root" ]]; then unset LD_LIBRARY_PATH; fi
+unset XDG_CONFIG_HOME XDG_STATE_HOME XDG_DATA_HOME XDG_CACHE_HOME
 export HOME="$scratch/home"
 mkdir -p "$HOME"
 "$usr/bin/pelornctl" paths >/dev/null
@@ -91,6 +136,12 @@ if [[ -x "$usr/bin/pelorn-demo" ]]; then
   [[ -s "$scratch/demo.png" ]] || { echo "check-install: pelorn-demo drew no picture" >&2; exit 1; }
   [[ -f "$usr/share/applications/pelorn-demo.desktop" && -f "$usr/share/icons/hicolor/scalable/apps/pelorn-demo.svg" ]] ||
     { echo "check-install: the demo's desktop entry or icon is missing" >&2; exit 1; }
+  # The help pages the dialogs open, every page the index names.
+  help="$usr/share/doc/pelorn/help"
+  [[ -f "$help/index.html" ]] || { echo "check-install: no help pages in $help" >&2; exit 1; }
+  while read -r page; do
+    [[ -f "$help/$page" ]] || { echo "check-install: the help index names $page, which is missing" >&2; exit 1; }
+  done < <(grep -o 'href="[^"]*\.html"' "$help/index.html" | sed 's/^href="//; s/"$//')
   ran="pelornctl, pelorn-demo"
 fi
 

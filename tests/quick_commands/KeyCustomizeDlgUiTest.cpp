@@ -7,12 +7,14 @@
 #include <QComboBox>
 #include <QKeySequence>
 #include <QLabel>
+#include <QTest>
 #include <string>
 
 #include <pelorn/keymap/ActionText.h>
 #include <pelorn/keymap/CommandNames.h>
 #include <pelorn/keymap/KeyBindingEdit.h>
 #include <pelorn/keymap/KeymapFile.h>
+#include <pelorn/options_dialog/AdvHelp.h>
 #include <pelorn/platform/IniFile.h>
 #include <pelorn/platform/Text.h>
 #include <pelorn/quick_commands/CustomButton.h>
@@ -242,4 +244,31 @@ TEST(KeyCustomizeDlg, FunctionNamesCoverTheKindsAndTheKeySets) {
   EXPECT_EQ(CKeyCustomizeDlg::GetFunctionString(7), u"TELNET");
   EXPECT_EQ(CKeyCustomizeDlg::GetFunctionString(8), u"");
   EXPECT_EQ(CKeyCustomizeDlg::GetFunctionString(-1), u"");
+}
+
+// In both modes the Help button and F1 open the quick button and key help topic.
+TEST(KeyCustomizeDlg, HelpButtonAndF1OpenTheQuickButtonAndKeyTopic) {
+  for (int quickButtonMode : {0, 1}) {
+    std::vector<std::u16string> opened;
+    auto previous = pelorn::SetHelpOpener(
+        [&](const std::u16string& product, const std::u16string& section, const std::u16string& topic) {
+          opened.push_back(product + u"/" + section + u"/" + topic);
+          return 1;
+        });
+    CKeyCustomizeDlg dialog(u"ctrl+f5", CKeyCustomizeDlg::GetFunctionString(0), u"ID_EDIT_COPY", u"",
+                            quickButtonMode, 0);
+    bool hasButton = false;
+    WhenModal([&](QWidget* w) {
+      QWidget* button = HelpButton(w);
+      hasButton = button != nullptr;
+      if (button) QTest::mouseClick(button, Qt::LeftButton);
+      PressKey(w, Qt::Key_F1);
+      PressCancel(w);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    pelorn::SetHelpOpener(previous);
+    EXPECT_TRUE(hasButton) << quickButtonMode;
+    EXPECT_EQ(opened, (std::vector<std::u16string>{u"Pelorn/9/quick-commands", u"Pelorn/9/quick-commands"}))
+        << quickButtonMode;
+  }
 }
