@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <ctime>
+
 namespace pelorn {
 namespace {
 
@@ -9,6 +11,13 @@ constexpr time_t kSettleSeconds = 3;
 
 bool SameTime(const timespec& a, const timespec& b) {
   return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+// More than the settle time lies between `then` and `now`.
+bool RestedLongEnough(const timespec& now, const timespec& then) {
+  const long long nanos = (static_cast<long long>(now.tv_sec) - then.tv_sec) * 1000000000LL +
+                          (static_cast<long long>(now.tv_nsec) - then.tv_nsec);
+  return nanos > static_cast<long long>(kSettleSeconds) * 1000000000LL;
 }
 
 }  // namespace
@@ -26,8 +35,12 @@ bool SameStamp(const FileStamp& a, const FileStamp& b) {
 }
 
 bool Settled(const FileStamp& stamp) {
-  const time_t now = std::time(nullptr);
-  return now - stamp.modified.tv_sec > kSettleSeconds && now - stamp.changed.tv_sec > kSettleSeconds;
+  // The kernel's own clock at full precision: the file's stamps come from it, and may be a
+  // tick ahead of the coarse second std::time reports, which made a file that had rested for
+  // the settle time look a second younger than it is.
+  timespec now{};
+  if (clock_gettime(CLOCK_REALTIME, &now) != 0) return false;
+  return RestedLongEnough(now, stamp.modified) && RestedLongEnough(now, stamp.changed);
 }
 
 }  // namespace pelorn
