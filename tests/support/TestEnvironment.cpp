@@ -56,15 +56,24 @@ void RestoreEnvironment(const std::map<std::string, std::string>& saved) {
 
 class ResetListener : public ::testing::EmptyTestEventListener {
   // Taken when the tests begin, after the test main has made the environment its own.
-  void OnTestProgramStart(const ::testing::UnitTest&) override { m_environment = CurrentEnvironment(); }
+  void OnTestProgramStart(const ::testing::UnitTest&) override {
+    m_environment = CurrentEnvironment();
+    std::error_code ec;
+    m_workingFolder = fs::current_path(ec);
+  }
   void OnTestStart(const ::testing::TestInfo&) override {
     RestoreEnvironment(m_environment);
     ResetPrivateEnvironment();
+    // A test that worked in a folder of the private tree leaves, once the tree is made anew,
+    // a working folder that is gone: the next test starts where the program started.
+    std::error_code ec;
+    if (!m_workingFolder.empty()) fs::current_path(m_workingFolder, ec);
     // What the library computes once for the process, as a new process finds it.
     pelorn::ForgetDataFolderForTesting();
     pelorn::ForgetFirstLoadForTesting();
   }
   std::map<std::string, std::string> m_environment;
+  fs::path m_workingFolder;
 };
 }  // namespace
 
