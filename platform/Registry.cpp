@@ -16,6 +16,7 @@
 #include <pelorn/platform/XdgBaseDirectories.h>
 
 #include "HiveCache.h"
+#include "RegistryTestHooks.h"
 
 namespace pelorn {
 
@@ -67,12 +68,22 @@ bool IsValidValueName(const std::u16string& name) {
   return std::none_of(name.begin(), name.end(), [](char16_t c) { return c < 0x20 || c == 0x7F; });
 }
 
-// Logs a fault of a hive file once per process (readers ask again and again).
+// The faults of hive files logged so far in this process (readers ask again and again).
+struct HiveReports {
+  std::mutex m;
+  std::set<std::pair<std::string, std::string>> reported;
+};
+
+HiveReports& Reports() {
+  static HiveReports reports;
+  return reports;
+}
+
+// Whether this fault of this file is told for the first time in the process.
 bool FirstReport(const std::string& file, const std::string& fault) {
-  static std::mutex m;
-  static std::set<std::pair<std::string, std::string>> reported;
-  std::lock_guard<std::mutex> lock(m);
-  return reported.insert({file, fault}).second;
+  HiveReports& reports = Reports();
+  std::lock_guard<std::mutex> lock(reports.m);
+  return reports.reported.insert({file, fault}).second;
 }
 
 void ReportDamagedOnce(const std::string& file, const std::string& error) {
@@ -193,6 +204,12 @@ std::vector<std::string> HiveReadProblems(const std::u16string& path) {
   std::vector<std::string> skipped;
   if (!ParseRegistryText(bytes, text, error, &skipped)) return {error};
   return skipped;
+}
+
+void ForgetHiveReportsForTesting() {
+  HiveReports& reports = Reports();
+  std::lock_guard<std::mutex> lock(reports.m);
+  reports.reported.clear();
 }
 
 std::u16string ProductRegistryKey() { return u"Software\\Quintaro\\Pelorn\\8"; }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include <pelorn/platform/RegistryTestHooks.h>
 #include <pelorn/settings/SettingsTestHooks.h>
 
 extern char** environ;
@@ -71,6 +72,7 @@ class ResetListener : public ::testing::EmptyTestEventListener {
     // What the library computes once for the process, as a new process finds it.
     pelorn::ForgetDataFolderForTesting();
     pelorn::ForgetFirstLoadForTesting();
+    pelorn::ForgetHiveReportsForTesting();
   }
   std::map<std::string, std::string> m_environment;
   fs::path m_workingFolder;
