@@ -9,8 +9,10 @@
 #include <pelorn/platform/AppLog.h>
 #include <pelorn/platform/FileStore.h>
 #include <pelorn/platform/Folders.h>
+#include <pelorn/platform/PrivateTempFolder.h>
 #include <pelorn/platform/ProductPlaces.h>
 #include <pelorn/platform/RegistryText.h>
+#include <pelorn/platform/SettingsFolderChoice.h>
 #include <pelorn/platform/Text.h>
 #include <pelorn/platform/UpdateFile.h>
 #include <pelorn/platform/XdgBaseDirectories.h>
@@ -214,10 +216,15 @@ void ForgetHiveReportsForTesting() {
 
 std::u16string ProductRegistryKey() { return u"Software\\Quintaro\\Pelorn\\8"; }
 
-std::u16string UserHivePath() {
+std::u16string UserRegistryFolder() {
   std::u16string base;
   if (!ZrGetUserDataPath(base)) return {};
-  return base + u"/Quintaro/user.reg";
+  return SafeSettingsFolderOr(base + u"/Quintaro", [] { return PrivateTempFolderFor(u"Quintaro"); });
+}
+
+std::u16string UserHivePath() {
+  const std::u16string folder = UserRegistryFolder();
+  return folder.empty() ? folder : folder + u"/user.reg";
 }
 
 std::u16string MachineHivePath() {

@@ -85,6 +85,10 @@ class PELORN_API CPelornRegistry : public CRegistry {
 namespace pelorn {
 // The product's key under which settings and policy live.
 PELORN_API std::u16string ProductRegistryKey();  // "Software\Quintaro\Pelorn\8"
+// The user's registry folder, $XDG_CONFIG_HOME/Quintaro, when no other user could plant or
+// replace files in it (see SafeSettingsFolderOr), else "Quintaro" in the private temp folder;
+// empty without a configuration folder. It holds the user hive and the per-user key file.
+PELORN_API std::u16string UserRegistryFolder();
 // Where the two hives are kept (computed from the environment on every call).
 PELORN_API std::u16string UserHivePath();
 PELORN_API std::u16string MachineHivePath();
