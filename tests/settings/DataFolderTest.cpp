@@ -182,6 +182,38 @@ TEST(DataFolder, ADataFolderOthersCanWriteIsReplacedByAPrivateOne) {
   pelorn::SetMessageBoxHandler({});
 }
 
+// With the folder above it open to everyone, another user could have put a link in place of
+// the data folder: nothing is made or written where it leads.
+TEST(DataFolder, ADataFolderBelowAFolderOthersCanWriteIsNotUsed) {
+  const std::string tmp = pelorn::test::TestRoot() + "/tmp";
+  fs::create_directories(tmp);
+  setenv("TMPDIR", tmp.c_str(), 1);
+  const std::string elsewhere = pelorn::test::TestRoot() + "/elsewhere";
+  fs::create_directories(elsewhere);
+  fs::remove_all(ToUtf8(DataFolder()));
+  fs::create_directories(ToUtf8(ConfigHome()));
+  fs::create_directory_symlink(elsewhere, ToUtf8(DataFolder()));
+  ASSERT_EQ(chmod(ToUtf8(ConfigHome()).c_str(), 0777), 0);
+  std::vector<std::u16string> messages;
+  pelorn::SetMessageBoxHandler([&](const std::u16string& text, unsigned, void*) {
+    messages.push_back(text);
+    return IDOK;
+  });
+  const std::string fallback = tmp + "/pelorn-" + std::to_string(geteuid()) + "/Pelorn";
+  EXPECT_EQ(ToUtf8(AfxGetDataFolderPath()), fallback);
+  std::u16string schemes;
+  AfxGetColorSchemePath(schemes, u"Mine");
+  EXPECT_EQ(ToUtf8(schemes), fallback + "/ColorScheme Files/Mine.scs");
+  AfxGetDefaultLogFolderPath();
+  EXPECT_TRUE(fs::is_empty(elsewhere));
+  ASSERT_FALSE(messages.empty());
+  EXPECT_NE(messages[0].find(FromUtf8(ToUtf8(ConfigHome()) + " is writable by other users (mode 0777)")),
+            std::u16string::npos)
+      << ToUtf8(messages[0]);
+  pelorn::SetMessageBoxHandler({});
+  chmod(ToUtf8(ConfigHome()).c_str(), 0700);
+}
+
 TEST(DataFolder, ADataFolderOfAnotherUserIsNotUsed) {
   // Tried by a user whom ownership binds (tests run as root): the tree is theirs but for the
   // data folder, which stays root's.
