@@ -56,9 +56,17 @@ void PrepareOptionsFile() {
   sleep(4);
 }
 
+void TouchFile(int round);
+
+// Each round the file is re-stamped first (outside the timing), as for QSettings below: a
+// cold read on both sides.
 void BM_PelornLoad(benchmark::State& state) {
   CGlobalOption& o = CGlobalOption::GetInstance();
+  int round = 0;
   for (auto _ : state) {
+    state.PauseTiming();
+    TouchFile(++round);
+    state.ResumeTiming();
     o.Load(pelorn::kOptionGroupAll);
     benchmark::DoNotOptimize(o.TransPercent);
   }

@@ -228,14 +228,18 @@ std::u16string UserHivePath() {
 }
 
 std::u16string MachineHivePath() {
-  std::u16string first;
-  for (const std::string& dir : XdgSearchFolders(XdgDirs::Config)) {
-    std::u16string candidate = FromUtf8(dir);
-    AppendPath(candidate, u"Quintaro/system.reg");
-    if (DoesFileExist(candidate)) return candidate;
-    if (first.empty()) first = candidate;
-  }
-  return first;
+  return PassMemo("machine hive path", [] {
+    const std::vector<std::string> folders = XdgSearchFolders(XdgDirs::Config);
+    std::u16string first;
+    for (const std::string& dir : folders) {
+      std::u16string candidate = FromUtf8(dir);
+      AppendPath(candidate, u"Quintaro/system.reg");
+      // The only candidate is the answer whether it exists or not: no need to look.
+      if (folders.size() == 1 || DoesFileExist(candidate)) return candidate;
+      if (first.empty()) first = candidate;
+    }
+    return first;
+  });
 }
 
 }  // namespace pelorn

@@ -11,6 +11,7 @@
 #include <pelorn/platform/SettingsFolderChoice.h>
 #include <pelorn/platform/Text.h>
 
+#include "DefaultFolderText.h"
 #include "SettingsTestHooks.h"
 
 namespace {
@@ -34,21 +35,23 @@ const std::u16string& FallbackDataFolder() {
   return g_fallbackDataFolder;
 }
 
-// A folder below the data folder that the library writes, made when missing and checked.
-std::u16string UsableSubFolder(const char16_t* name) {
-  std::u16string folder = csFmt(u"%s/%s", AfxGetDataFolderPath(), name);
-  EnsureFolderExist(folder);
-  return pelorn::SafeSettingsFolderOr(folder, [name] {
+// A folder below the data folder that the library writes: checked, and made when missing if
+// `create` (a reader that wants only its path leaves the disk as it is).
+std::u16string UsableSubFolder(const char16_t* name, bool create = true) {
+  const std::u16string folder = csFmt(u"%s/%s", AfxGetDataFolderPath(), name);
+  const std::u16string used = pelorn::SafeSettingsFolderOr(folder, [name] {
     std::u16string fallback = FallbackDataFolder() + u"/" + name;
     EnsureFolderExist(fallback);
     return fallback;
   });
+  if (create) EnsureFolderExist(used);
+  return used;
 }
 
-const char16_t* SubFolderOfDataFolder(std::u16string& buffer, const char16_t* name) {
+const char16_t* SubFolderOfDataFolder(std::u16string& buffer, const char16_t* name, bool create) {
   if (buffer.empty()) {
-    buffer = UsableSubFolder(name);
-  } else {
+    buffer = UsableSubFolder(name, create);
+  } else if (create) {
     EnsureFolderExist(buffer);
   }
   return buffer.c_str();
@@ -83,11 +86,19 @@ const char16_t* AfxGetDataFolderPath() {
 }
 
 const char16_t* AfxGetDefaultLogFolderPath() {
-  return SubFolderOfDataFolder(g_defaultLogFolder, u"Logs");
+  return SubFolderOfDataFolder(g_defaultLogFolder, u"Logs", true);
 }
 
 const char16_t* AfxGetDefaultScriptFolderPath() {
-  return SubFolderOfDataFolder(g_defaultScriptFolder, u"Scripts");
+  return SubFolderOfDataFolder(g_defaultScriptFolder, u"Scripts", true);
+}
+
+const char16_t* pelorn::DefaultLogFolderText() {
+  return SubFolderOfDataFolder(g_defaultLogFolder, u"Logs", false);
+}
+
+const char16_t* pelorn::DefaultScriptFolderText() {
+  return SubFolderOfDataFolder(g_defaultScriptFolder, u"Scripts", false);
 }
 
 void AfxGetColorSchemePath(std::u16string& out, const char16_t* name) {
