@@ -21,12 +21,13 @@
 #include <pelorn/settings/GlobalOption.h>
 #include <pelorn/settings/OptionTable.h>
 
+#include "OptionsPeer.h"
 #include "RatioReporter.h"
 
 namespace {
 
 std::string g_path;
-std::vector<std::pair<QString, bool>> g_keys;  // every key of "PelornOptions"; true: a number
+std::vector<pelorn::bench::OptionKeyName> g_keys;  // every key of "PelornOptions"
 
 void PrepareOptionsFile() {
   char folder[] = "/tmp/pelorn-bench-public-XXXXXX";
@@ -50,10 +51,7 @@ void PrepareOptionsFile() {
   for (int i = 0; i < 5; ++i) file << i << "=/srv/sessions/host" << i << ".pln\n";
 }
 
-void Restamp(int round) {
-  const timespec times[2] = {{1000000 + round, 0}, {1000000 + round, 0}};
-  utimensat(AT_FDCWD, g_path.c_str(), times, 0);
-}
+void Restamp(int round) { pelorn::bench::RestampFile(g_path, round); }
 
 void BM_PelornLoad(benchmark::State& state) {
   int round = 0;
@@ -76,16 +74,7 @@ void BM_QSettingsLoad(benchmark::State& state) {
     state.ResumeTiming();
     QSettings settings(path, QSettings::IniFormat);
     size_t total = 0;
-    settings.beginGroup("PelornOptions");
-    for (const auto& [key, isInt] : g_keys) {
-      const QVariant value = settings.value(key);
-      total += isInt ? static_cast<size_t>(value.toInt()) : static_cast<size_t>(value.toString().size());
-    }
-    settings.endGroup();
-    settings.beginGroup("AutoStart");
-    const int count = settings.value("Count").toInt();
-    for (int i = 0; i < count; ++i) total += settings.value(QString::number(i)).toString().size();
-    settings.endGroup();
+    pelorn::bench::ReadWithQSettings(settings, g_keys, total);
     benchmark::DoNotOptimize(total);
   }
 }
