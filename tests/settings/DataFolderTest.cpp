@@ -13,8 +13,10 @@
 #include <pelorn/platform/MessageBox.h>
 #include <pelorn/platform/ProductPlaces.h>
 #include <pelorn/platform/Registry.h>
+#include <pelorn/platform/SettingsFolderTestHooks.h>
 #include <pelorn/platform/Text.h>
 #include <pelorn/settings/DataFolder.h>
+#include <pelorn/settings/SettingsTestHooks.h>
 
 #include "support/RecordingLauncher.h"
 #include "support/RunPelornctl.h"
@@ -212,6 +214,23 @@ TEST(DataFolder, ADataFolderBelowAFolderOthersCanWriteIsNotUsed) {
       << ToUtf8(messages[0]);
   pelorn::SetMessageBoxHandler({});
   chmod(ToUtf8(ConfigHome()).c_str(), 0700);
+}
+
+// A shared folder with the sticky bit (as /tmp is) lets nobody move what is not theirs: a data
+// folder of the user's own in it is used.
+TEST(DataFolder, ADataFolderOfTheUsersOwnInASharedStickyFolderIsUsed) {
+  const std::string shared = pelorn::test::TestRoot() + "/shared";
+  fs::create_directories(shared);
+  ASSERT_EQ(chmod(shared.c_str(), 01777), 0);
+  setenv("XDG_CONFIG_HOME", (shared + "/config").c_str(), 1);
+  unsetenv("HOME");  // outside the home folder, every folder up to "/" is looked at
+  EXPECT_EQ(ToUtf8(AfxGetDataFolderPath()), shared + "/config/Pelorn");
+  ASSERT_EQ(chmod(shared.c_str(), 0777), 0);  // without the sticky bit it is not
+  pelorn::ForgetDataFolderForTesting();
+  pelorn::ForgetSettingsFolderVerdictsForTesting();
+  pelorn::SetMessageBoxHandler([](const std::u16string&, unsigned, void*) { return IDOK; });
+  EXPECT_NE(ToUtf8(AfxGetDataFolderPath()), shared + "/config/Pelorn");
+  pelorn::SetMessageBoxHandler({});
 }
 
 TEST(DataFolder, ADataFolderOfAnotherUserIsNotUsed) {
