@@ -1,6 +1,7 @@
 #pragma once
 // What both options benchmarks do beside Load: QSettings reading the same keys of the same
 // file, and re-stamping the file so that neither side can answer from a cache.
+#include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -36,6 +37,23 @@ inline void ReadWithQSettings(QSettings& settings, const std::vector<OptionKeyNa
   const int count = settings.value("Count").toInt();
   for (int i = 0; i < count; ++i) total += settings.value(QString::number(i)).toString().size();
   settings.endGroup();
+}
+
+// The rounds of a benchmark of QSettings reading the file at `path`, each round re-stamped first
+// (outside the timing): QSettings keeps a parsed file until its time stamp changes.
+inline void QSettingsLoadRounds(benchmark::State& state, const std::string& path,
+                                const std::vector<OptionKeyName>& keys) {
+  const QString file = QString::fromStdString(path);
+  int round = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    RestampFile(path, ++round);
+    state.ResumeTiming();
+    QSettings settings(file, QSettings::IniFormat);
+    size_t total = 0;
+    ReadWithQSettings(settings, keys, total);
+    benchmark::DoNotOptimize(total);
+  }
 }
 
 }  // namespace pelorn::bench

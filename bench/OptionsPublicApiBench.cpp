@@ -65,19 +65,7 @@ void BM_PelornLoad(benchmark::State& state) {
   }
 }
 
-void BM_QSettingsLoad(benchmark::State& state) {
-  const QString path = QString::fromStdString(g_path);
-  int round = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    Restamp(++round);
-    state.ResumeTiming();
-    QSettings settings(path, QSettings::IniFormat);
-    size_t total = 0;
-    pelorn::bench::ReadWithQSettings(settings, g_keys, total);
-    benchmark::DoNotOptimize(total);
-  }
-}
+void BM_QSettingsLoad(benchmark::State& state) { pelorn::bench::QSettingsLoadRounds(state, g_path, g_keys); }
 
 }  // namespace
 
