@@ -219,7 +219,13 @@ std::u16string ProductRegistryKey() { return u"Software\\Quintaro\\Pelorn\\8"; }
 std::u16string UserRegistryFolder() {
   std::u16string base;
   if (!ZrGetUserDataPath(base)) return {};
-  return SafeSettingsFolderOr(base + u"/Quintaro", [] { return PrivateTempFolderFor(u"Quintaro"); });
+  // The per-user protection key lives here too: one made in the stand-in protects only what is
+  // saved meanwhile, and the user must know that before trusting it with a password.
+  return SafeSettingsFolderOr(
+      base + u"/Quintaro", [] { return PrivateTempFolderFor(u"Quintaro"); },
+      u"Passwords protected with the per-user key until then use a stand-in key kept there, which "
+      u"may not outlive a restart: set them again once the folder is fixed; passwords protected "
+      u"before open again only then.");
 }
 
 std::u16string UserHivePath() {

@@ -26,7 +26,8 @@ Verdicts& TheVerdicts() {
 }  // namespace
 
 std::u16string SafeSettingsFolderOr(const std::u16string& folder,
-                                    const std::function<std::u16string()>& fallback) {
+                                    const std::function<std::u16string()>& fallback,
+                                    const std::u16string& meanwhile) {
   Verdicts& verdicts = TheVerdicts();
   {
     std::lock_guard<std::mutex> lock(verdicts.m);
@@ -44,8 +45,8 @@ std::u16string SafeSettingsFolderOr(const std::u16string& folder,
   if (!safe && first) {
     const std::u16string text =
         csFmt(u"Pelorn does not use the settings folder %s: %s. Until that is changed, settings are "
-              u"kept in %s.",
-              folder, FromUtf8(problem), used);
+              u"kept in %s.%s",
+              folder, FromUtf8(problem), used, meanwhile.empty() ? meanwhile : u" " + meanwhile);
     __WriteInfoAppLog(1, u"%s", text);
     AfxMessageBox(text, MB_OK | MB_ICONWARNING);
   }

@@ -114,6 +114,9 @@ TEST(SettingsFolderSafety, ARegistryFolderOthersCouldChangeIsNotUsed) {
               std::string::npos)
         << said[0];
     EXPECT_NE(said[0].find("settings are kept in " + PrivateFolder() + "/Quintaro."), std::string::npos) << said[0];
+    // The key made in the stand-in protects only what is saved meanwhile: the user is told.
+    EXPECT_NE(said[0].find("use a stand-in key kept there, which may not outlive a restart"), std::string::npos)
+        << said[0];
     chmod(c.opened.c_str(), 0700);
   }
 }
@@ -189,3 +192,4 @@ TEST(SettingsFolderSafety, ALogFolderOthersCouldChangeIsNotUsed) {
     EXPECT_EQ(messages.About(state + "/Pelorn").size(), 1u);
   }
 }
+
