@@ -2,7 +2,9 @@
 // per-user key) and the log folder are not used when another user could have planted or
 // replaced files in them or in a folder above them; a private stand-in is used instead, and
 // the user is told once what to change.
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -193,3 +195,54 @@ TEST(SettingsFolderSafety, ALogFolderOthersCouldChangeIsNotUsed) {
   }
 }
 
+// Folders writable by a group: fine when the group is the user's own private group (the usual
+// setup with a umask of 002), refused when other users may be in it.
+TEST(SettingsFolderSafety, GroupWritableFoldersAreUsedOnlyForTheUsersPrivateGroup) {
+  // The user's own group counts as private when it bears the user's name and lists nobody else.
+  const passwd* me = getpwuid(geteuid());
+  const group* own = getgrgid(getegid());
+  const bool ownGroupIsPrivate = me && own && std::string(own->gr_name) == me->pw_name &&
+                                 (own->gr_mem[0] == nullptr ||
+                                  (std::string(own->gr_mem[0]) == me->pw_name && own->gr_mem[1] == nullptr));
+  struct Case {
+    const char* name;
+    gid_t group;
+    bool used;
+  };
+  const Case cases[] = {
+      {"the user's own private group", getegid(), true},
+      {"a group other users share", 65534, false},  // nogroup: every daemon without a group of its own
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.used && !ownGroupIsPrivate) continue;  // this account has no private group
+    if (c.group != getegid() && geteuid() != 0) continue;  // only root can give folders to other groups
+    pelorn::test::ResetPrivateEnvironment();
+    pelorn::ForgetSettingsFolderVerdictsForTesting();
+    fs::create_directories(TestRoot() + "/tmp");
+    setenv("TMPDIR", (TestRoot() + "/tmp").c_str(), 1);
+    fs::create_directories(RegistryFolder());
+    fs::create_directories(Home() + "/.local/state/Pelorn");
+    for (const std::string& folder : {Home(), Home() + "/.config", RegistryFolder(), Home() + "/.local",
+                                      Home() + "/.local/state", Home() + "/.local/state/Pelorn"}) {
+      ASSERT_EQ(lchown(folder.c_str(), geteuid(), c.group), 0) << folder;
+      ASSERT_EQ(chmod(folder.c_str(), 0775), 0) << folder;
+    }
+    Messages messages;
+
+    const std::string hive = ToUtf8(pelorn::UserHivePath());
+    const std::string log = ToUtf8(pelorn::AppLogFilePath());
+    if (c.used) {
+      EXPECT_EQ(hive, RegistryFolder() + "/user.reg");
+      EXPECT_EQ(log, Home() + "/.local/state/Pelorn/Pelorn.log");
+      EXPECT_EQ(messages.texts, std::vector<std::string>{});
+    } else {
+      EXPECT_EQ(hive, PrivateFolder() + "/Quintaro/user.reg");
+      EXPECT_EQ(log, PrivateFolder() + "/state/Pelorn/Pelorn.log");
+      ASSERT_EQ(messages.About(RegistryFolder()).size(), 1u);
+      EXPECT_NE(messages.About(RegistryFolder())[0].find(" is writable by other users (mode 0775)"), std::string::npos)
+          << messages.About(RegistryFolder())[0];
+    }
+    for (const std::string& folder : {Home(), Home() + "/.config"}) chmod(folder.c_str(), 0700);
+  }
+}
