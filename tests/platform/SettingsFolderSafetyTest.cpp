@@ -26,7 +26,6 @@
 #include "support/TestEnvironment.h"
 
 namespace fs = std::filesystem;
-using pelorn::FromUtf8;
 using pelorn::ToUtf8;
 using pelorn::test::ReadTextFile;
 using pelorn::test::TestRoot;
