@@ -1,7 +1,10 @@
 // The options sheet: from CGlobalOption::Configure to the first page shown, and from OK to the
-// sheet closed, beside a plain Qt dialog made directly with a tab widget of seven pages and
-// as many controls of each kind as the sheet shows (the floor). Offscreen; the sheet runs
-// under a private HOME, so no file of the user's is read or changed.
+// sheet closed, beside two plain Qt dialogs made directly with a tab widget of seven pages:
+// "QDialog" with as many controls of each kind as the sheet shows, placeholders in one column
+// (the floor), and "QDialog-replica" with the very controls the sheet shows, with their texts,
+// items, group boxes and column titles (what the same window costs without the library's
+// framework). Offscreen; the sheet runs under a private HOME, so no file of the user's is read
+// or changed.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -22,6 +25,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <map>
+#include <vector>
 #include <string>
 
 #include <pelorn/platform/Folders.h>
@@ -29,10 +33,12 @@
 #include <pelorn/settings/GlobalOption.h>
 
 #include "RatioReporter.h"
+#include "WindowReplica.h"
 
 namespace {
 enum Kind { kLabel, kEdit, kCheck, kRadio, kButton, kCombo, kList, kKinds };
 int g_counts[kKinds] = {};  // what the sheet shows, counted on the first run
+std::vector<pelorn::bench::ReplicaItem> g_replica;  // and the controls themselves
 
 Kind KindOf(QWidget* w) {
   if (qobject_cast<QCheckBox*>(w)) return kCheck;
@@ -62,7 +68,10 @@ double RunSheet(bool open) {
   QTimer::singleShot(0, [&] {
     QWidget* sheet = QApplication::activeModalWidget();
     shown = clock.nsecsElapsed() / 1e9;
-    if (!g_counts[kButton]) CountControls(sheet);
+    if (!g_counts[kButton]) {
+      CountControls(sheet);
+      g_replica = pelorn::bench::ReadReplica(sheet);
+    }
     for (QPushButton* b : sheet->findChildren<QPushButton*>()) {
       if (b->text() == QStringLiteral("OK")) {
         pressed = clock.nsecsElapsed() / 1e9;
@@ -115,12 +124,40 @@ double RunPlainDialog(bool open) {
   return open ? shown : closed - pressed;
 }
 
+// The same controls as the sheet shows, made directly, shown, then accepted.
+double RunReplica(bool open) {
+  QElapsedTimer clock;
+  double shown = 0;
+  double pressed = 0;
+  clock.start();
+  auto* dialog = new QDialog;
+  auto* layout = new QVBoxLayout(dialog);
+  pelorn::bench::BuildReplica(g_replica, layout);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help);
+  layout->addWidget(buttons);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+  QTimer::singleShot(0, [&] {
+    shown = clock.nsecsElapsed() / 1e9;
+    pressed = clock.nsecsElapsed() / 1e9;
+    buttons->button(QDialogButtonBox::Ok)->click();
+  });
+  dialog->exec();
+  delete dialog;
+  const double closed = clock.nsecsElapsed() / 1e9;
+  return open ? shown : closed - pressed;
+}
+
 void Sheet(benchmark::State& state, bool open) {
   for (auto _ : state) state.SetIterationTime(RunSheet(open));
 }
 void PlainDialog(benchmark::State& state, bool open) {
   if (!g_counts[kButton]) RunSheet(true);
   for (auto _ : state) state.SetIterationTime(RunPlainDialog(open));
+}
+
+void Replica(benchmark::State& state, bool open) {
+  if (!g_counts[kButton]) RunSheet(true);
+  for (auto _ : state) state.SetIterationTime(RunReplica(open));
 }
 
 void PrivateHome() {
@@ -136,8 +173,10 @@ void PrivateHome() {
 
 BENCHMARK_CAPTURE(Sheet, open, true)->Name("pelorn/open")->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PlainDialog, open, true)->Name("QDialog/open")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Replica, open, true)->Name("QDialog-replica/open")->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Sheet, close, false)->Name("pelorn/close")->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PlainDialog, close, false)->Name("QDialog/close")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Replica, close, false)->Name("QDialog-replica/close")->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   PrivateHome();
@@ -152,7 +191,7 @@ int main(int argc, char** argv) {
   pelorn::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   // Manual timing adds "/manual_time" to every name.
-  reporter.PrintRatios("pelorn", {"QDialog"}, {"open/manual_time", "close/manual_time"});
+  reporter.PrintRatios("pelorn", {"QDialog", "QDialog-replica"}, {"open/manual_time", "close/manual_time"});
   std::printf("controls shown: %d labels, %d edits, %d check boxes, %d radio buttons, %d buttons, %d combo boxes, "
               "%d lists\n",
               g_counts[kLabel], g_counts[kEdit], g_counts[kCheck], g_counts[kRadio], g_counts[kButton],
