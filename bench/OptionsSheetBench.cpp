@@ -24,6 +24,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <functional>
 #include <map>
 #include <vector>
 #include <string>
@@ -86,33 +87,19 @@ double RunSheet(bool open) {
   return open ? shown : closed - pressed;
 }
 
-// The floor: the same tabs and controls made directly, shown, then accepted.
-double RunPlainDialog(bool open) {
+// A plain dialog: `fill` puts its controls into its column, then OK, Cancel and Help follow;
+// it is shown, then accepted.
+double RunDialog(bool open, const std::function<void(QVBoxLayout*)>& fill) {
   QElapsedTimer clock;
   double shown = 0;
   double pressed = 0;
   clock.start();
   auto* dialog = new QDialog;
   auto* layout = new QVBoxLayout(dialog);
-  auto* tabs = new QTabWidget(dialog);
-  layout->addWidget(tabs);
-  auto* first = new QWidget;
-  auto* column = new QVBoxLayout(first);
-  tabs->addTab(first, QStringLiteral("General"));
-  for (const char* title : {"Keyboard and Mouse", "Log", "View", "Security", "Update", "Advanced"})
-    tabs->addTab(new QWidget, QString::fromUtf8(title));
+  fill(layout);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help);
   layout->addWidget(buttons);
   QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
-  // The sheet's own buttons are counted with its controls.
-  const int ownButtons = 3;
-  for (int i = 0; i < g_counts[kLabel]; ++i) column->addWidget(new QLabel(QStringLiteral("Label")));
-  for (int i = 0; i < g_counts[kEdit]; ++i) column->addWidget(new QLineEdit);
-  for (int i = 0; i < g_counts[kCheck]; ++i) column->addWidget(new QCheckBox(QStringLiteral("Check")));
-  for (int i = 0; i < g_counts[kRadio]; ++i) column->addWidget(new QRadioButton(QStringLiteral("Choice")));
-  for (int i = ownButtons; i < g_counts[kButton]; ++i) column->addWidget(new QPushButton(QStringLiteral("Button")));
-  for (int i = 0; i < g_counts[kCombo]; ++i) column->addWidget(new QComboBox);
-  for (int i = 0; i < g_counts[kList]; ++i) column->addWidget(new QListWidget);
   QTimer::singleShot(0, [&] {
     shown = clock.nsecsElapsed() / 1e9;
     pressed = clock.nsecsElapsed() / 1e9;
@@ -124,27 +111,31 @@ double RunPlainDialog(bool open) {
   return open ? shown : closed - pressed;
 }
 
-// The same controls as the sheet shows, made directly, shown, then accepted.
+// The floor: the same tabs and as many controls of each kind, placeholders in one column.
+void FillPlainDialog(QVBoxLayout* layout) {
+  auto* tabs = new QTabWidget(layout->parentWidget());
+  layout->addWidget(tabs);
+  auto* first = new QWidget;
+  auto* column = new QVBoxLayout(first);
+  tabs->addTab(first, QStringLiteral("General"));
+  for (const char* title : {"Keyboard and Mouse", "Log", "View", "Security", "Update", "Advanced"})
+    tabs->addTab(new QWidget, QString::fromUtf8(title));
+  // The sheet's own buttons are counted with its controls.
+  const int ownButtons = 3;
+  for (int i = 0; i < g_counts[kLabel]; ++i) column->addWidget(new QLabel(QStringLiteral("Label")));
+  for (int i = 0; i < g_counts[kEdit]; ++i) column->addWidget(new QLineEdit);
+  for (int i = 0; i < g_counts[kCheck]; ++i) column->addWidget(new QCheckBox(QStringLiteral("Check")));
+  for (int i = 0; i < g_counts[kRadio]; ++i) column->addWidget(new QRadioButton(QStringLiteral("Choice")));
+  for (int i = ownButtons; i < g_counts[kButton]; ++i) column->addWidget(new QPushButton(QStringLiteral("Button")));
+  for (int i = 0; i < g_counts[kCombo]; ++i) column->addWidget(new QComboBox);
+  for (int i = 0; i < g_counts[kList]; ++i) column->addWidget(new QListWidget);
+}
+
+double RunPlainDialog(bool open) { return RunDialog(open, FillPlainDialog); }
+
+// The very controls the sheet shows, made directly.
 double RunReplica(bool open) {
-  QElapsedTimer clock;
-  double shown = 0;
-  double pressed = 0;
-  clock.start();
-  auto* dialog = new QDialog;
-  auto* layout = new QVBoxLayout(dialog);
-  pelorn::bench::BuildReplica(g_replica, layout);
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help);
-  layout->addWidget(buttons);
-  QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
-  QTimer::singleShot(0, [&] {
-    shown = clock.nsecsElapsed() / 1e9;
-    pressed = clock.nsecsElapsed() / 1e9;
-    buttons->button(QDialogButtonBox::Ok)->click();
-  });
-  dialog->exec();
-  delete dialog;
-  const double closed = clock.nsecsElapsed() / 1e9;
-  return open ? shown : closed - pressed;
+  return RunDialog(open, [](QVBoxLayout* layout) { pelorn::bench::BuildReplica(g_replica, layout); });
 }
 
 void Sheet(benchmark::State& state, bool open) {

@@ -1,5 +1,6 @@
 #include "WindowReplica.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QCheckBox>
 #include <QComboBox>
@@ -45,18 +46,12 @@ void ReadWidget(const QWidget* w, std::vector<ReplicaItem>& out) {
     item.kind = ReplicaItem::kEdit;
     item.text = edit->placeholderText();
     item.flag = edit->isClearButtonEnabled();
-  } else if (auto* check = qobject_cast<const QCheckBox*>(w)) {
-    item.kind = ReplicaItem::kCheck;
-    item.text = check->text();
-  } else if (auto* radio = qobject_cast<const QRadioButton*>(w)) {
-    item.kind = ReplicaItem::kRadio;
-    item.text = radio->text();
-  } else if (auto* button = qobject_cast<const QPushButton*>(w)) {
-    item.kind = ReplicaItem::kButton;
+  } else if (auto* button = qobject_cast<const QAbstractButton*>(w)) {
+    item.kind = qobject_cast<const QCheckBox*>(w)      ? ReplicaItem::kCheck
+                : qobject_cast<const QRadioButton*>(w) ? ReplicaItem::kRadio
+                : qobject_cast<const QPushButton*>(w)  ? ReplicaItem::kButton
+                                                       : ReplicaItem::kToolButton;
     item.text = button->text();
-  } else if (auto* tool = qobject_cast<const QToolButton*>(w)) {
-    item.kind = ReplicaItem::kToolButton;
-    item.text = tool->text();
   } else if (auto* combo = qobject_cast<const QComboBox*>(w)) {
     item.kind = ReplicaItem::kCombo;
     item.flag = combo->isEditable();
