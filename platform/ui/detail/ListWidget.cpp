@@ -390,6 +390,9 @@ void ListWidget::MakeListView() {
   m_list->setItemDelegate(new LabelDelegate(this));
   ConnectView(m_list);
   ApplyColours(m_list);
+  // A screen reader names and describes it as it did the report view.
+  m_list->setAccessibleName(m_tree->accessibleName());
+  m_list->setAccessibleDescription(m_tree->accessibleDescription());
   m_stack->addWidget(m_list);
   // Tab goes where it went in the report view, not to the end of the window.
   QWidget::setTabOrder(m_tree, m_list);

@@ -368,11 +368,12 @@ constexpr int kIdBefore = 9504;
 constexpr int kIdAfter = 9505;
 const pelorn::ui::DialogTemplate kBetweenTemplate{kBetweenDialog, u"Between", [](CTemplateBuilder& b) {
   b.Edit(kIdBefore);
+  b.Static(IDC_STATIC, u"Session &files:");
   b.List(kIdList, LVS_REPORT);
   b.Edit(kIdAfter);
 }};
 
-TEST(ListViewsMadeLater, AnotherViewTakesTheReportsPlaceInTabOrderItsSelectionAndColours) {
+TEST(ListViewsMadeLater, AnotherViewTakesTheReportsPlaceInTabOrderNameSelectionAndColours) {
   CDialog dialog;
   CListCtrl list;
   ASSERT_TRUE(dialog.Create(kBetweenDialog));
@@ -393,6 +394,7 @@ TEST(ListViewsMadeLater, AnotherViewTakesTheReportsPlaceInTabOrderItsSelectionAn
     ASSERT_NE(shown, static_cast<QAbstractItemView*>(widget->Tree()));
     EXPECT_TRUE(shown->selectionModel()->isRowSelected(1, QModelIndex()));
     EXPECT_EQ(shown->palette().color(QPalette::Base), QColor(0x20, 0x40, 0x60));
+    EXPECT_EQ(shown->accessibleName(), QStringLiteral("Session files"));
     dialog.GetDlgItem(kIdBefore)->SetFocus();
     PressKey(window, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), shown);
