@@ -23,9 +23,11 @@ QSize TemplateSize(UINT id) {
   if (!info || !info->build) return {};
   const QScreen* screen = QGuiApplication::primaryScreen();
   // The font itself, not its key text: building that text for every page cost more than the
-  // look-up it serves.
-  using Key = std::tuple<UINT, const DialogTemplateInfo*, QString, QFont, qreal, qreal>;
-  const Key key{id, info, QApplication::style()->name(), QApplication::font(),
+  // look-up it serves. Fonts are ordered without their style name and fixed pitch, so those
+  // go beside it: a face chosen by its style name alone ("Bold") is another size.
+  const QFont font = QApplication::font();
+  using Key = std::tuple<UINT, const DialogTemplateInfo*, QString, QFont, QString, bool, qreal, qreal>;
+  const Key key{id, info, QApplication::style()->name(), font, font.styleName(), font.fixedPitch(),
                 screen ? screen->logicalDotsPerInch() : 0.0, screen ? screen->devicePixelRatio() : 0.0};
   static std::map<Key, QSize> sizes;
   if (auto it = sizes.find(key); it != sizes.end()) return it->second;
