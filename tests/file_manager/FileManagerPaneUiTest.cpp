@@ -106,6 +106,20 @@ class Pane : public ::testing::Test {
     const QRect rect = View()->visualRect(Widget()->Model()->index(Row(name), 0));
     return View()->viewport()->mapTo(Widget(), rect.center());
   }
+  // Presses the mouse on the entry `name` (selected alone) and moves it far enough to drag.
+  void DragOut(const std::u16string& name) {
+    Select({name});
+    QWidget* viewport = View()->viewport();
+    const QPoint start = viewport->mapFrom(Widget(), CentreOf(name));
+    QMouseEvent press(QEvent::MouseButtonPress, start, viewport->mapToGlobal(start), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(viewport, &press);
+    Select({name});
+    const QPoint end = start + QPoint(0, 3 * QApplication::startDragDistance());
+    QMouseEvent move(QEvent::MouseMove, end, viewport->mapToGlobal(end), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &move);
+    ProcessEvents();
+  }
 
   QTemporaryDir m_dir;
   fs::path m_root;
@@ -529,17 +543,7 @@ TEST_F(Pane, RowsDraggedOutAreDownloadedWithProgress) {
   fs::create_directories(target);
   m_host->SetDownloadFolder(target.string());
   m_host->SetCopyBlockSize(50);
-  Select({u"notes.txt"});
-  QWidget* viewport = View()->viewport();
-  const QPoint start = viewport->mapFrom(Widget(), CentreOf(u"notes.txt"));
-  QMouseEvent press(QEvent::MouseButtonPress, start, viewport->mapToGlobal(start), Qt::LeftButton, Qt::LeftButton,
-                    Qt::NoModifier);
-  QApplication::sendEvent(viewport, &press);
-  Select({u"notes.txt"});
-  const QPoint end = start + QPoint(0, 3 * QApplication::startDragDistance());
-  QMouseEvent move(QEvent::MouseMove, end, viewport->mapToGlobal(end), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(viewport, &move);
-  ProcessEvents();
+  DragOut(u"notes.txt");
   ASSERT_EQ(Requests().size(), 1u);
   ExpectRequest(Requests()[0], pelorn::kRequestDownload, u"notes.txt");
   EXPECT_EQ(fs::file_size(target / "notes.txt"), 200u);
@@ -763,16 +767,7 @@ TEST_F(PaneOpenedInReportView, RowsDraggedOutOfTheIconViewAreDownloaded) {
   m_host->SetDownloadFolder(target.string());
   List().SetViewStyle(ID_VIEW_LARGEICON);
   ProcessEvents();
-  Select({u"notes.txt"});
-  QWidget* viewport = View()->viewport();
-  const QPoint start = viewport->mapFrom(Widget(), CentreOf(u"notes.txt"));
-  QMouseEvent press(QEvent::MouseButtonPress, start, viewport->mapToGlobal(start), Qt::LeftButton, Qt::LeftButton,
-                    Qt::NoModifier);
-  QApplication::sendEvent(viewport, &press);
-  const QPoint end = start + QPoint(0, 3 * QApplication::startDragDistance());
-  QMouseEvent move(QEvent::MouseMove, end, viewport->mapToGlobal(end), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(viewport, &move);
-  ProcessEvents();
+  DragOut(u"notes.txt");
   ASSERT_EQ(Requests().size(), 1u);
   ExpectRequest(Requests()[0], pelorn::kRequestDownload, u"notes.txt");
   EXPECT_EQ(fs::file_size(target / "notes.txt"), 200u);
