@@ -12,8 +12,8 @@
 namespace pelorn {
 namespace {
 
-constexpr std::array<const char*, 3> kModuleFiles = {"pelorn-glib.so", "pelorn-fontconfig.so",
-                                                     "pelorn-pcre2.so"};
+constexpr std::array<const char*, 4> kModuleFiles = {"pelorn-glib.so", "pelorn-fontconfig.so",
+                                                     "pelorn-pcre2.so", "pelorn-sodium.so"};
 
 struct ModuleState {
   std::mutex lock;

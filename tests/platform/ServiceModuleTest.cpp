@@ -1,0 +1,86 @@
+// The service modules: found beside the library, loaded on first use, and a feature whose
+// module is missing or of another version fails with a message that names the module.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include <pelorn/file_manager/FileTypes.h>
+#include <pelorn/platform/FontEnumeration.h>
+#include <pelorn/platform/ServiceModule.h>
+#include <pelorn/platform/ServiceModuleTestHooks.h>
+
+#include "support/TestEnvironment.h"
+
+using pelorn::ServiceModule;
+
+namespace {
+
+struct ModuleCase {
+  ServiceModule service;
+  const char* file;  // as the build tree lays it out
+};
+
+constexpr ModuleCase kModules[] = {
+    {ServiceModule::kGlib, "pelorn-glib.so"},
+    {ServiceModule::kFontconfig, "pelorn-fontconfig.so"},
+    {ServiceModule::kPcre2, "pelorn-pcre2.so"},
+    {ServiceModule::kSodium, "pelorn-sodium.so"},
+};
+
+// An empty folder of the test's own, where no module lies.
+std::string EmptyFolder() {
+  const std::string folder = pelorn::test::TestRoot() + "/no-modules";
+  std::filesystem::create_directories(folder);
+  return folder;
+}
+
+}  // namespace
+
+TEST(ServiceModules, EachLiesInTheFolderBesideTheLibraryAndLoads) {
+  for (const auto& module : kModules) {
+    SCOPED_TRACE(module.file);
+    const std::string expected = std::string(PELORN_BINARY_DIR) + "/pelorn/" + module.file;
+    EXPECT_EQ(std::filesystem::weakly_canonical(pelorn::ServiceModulePath(module.service)),
+              std::filesystem::weakly_canonical(expected));
+    std::string why = "not cleared";
+    EXPECT_TRUE(pelorn::LoadServiceModule(module.service, &why)) << why;
+    EXPECT_EQ(why, "");
+  }
+}
+
+TEST(ServiceModules, AMissingModuleIsReportedWithItsPathAndNothingCrashes) {
+  pelorn::SetServiceModuleFolderForTesting(EmptyFolder());
+  for (const auto& module : kModules) {
+    SCOPED_TRACE(module.file);
+    std::string why;
+    EXPECT_FALSE(pelorn::LoadServiceModule(module.service, &why));
+    EXPECT_NE(why.find(EmptyFolder() + "/" + module.file), std::string::npos) << why;
+    // Asked again, it is tried again and fails the same way.
+    EXPECT_FALSE(pelorn::LoadServiceModule(module.service));
+  }
+}
+
+TEST(ServiceModules, AFeatureWhoseModuleIsMissingThrowsAMessageNamingTheModule) {
+  pelorn::SetServiceModuleFolderForTesting(EmptyFolder());
+  pelorn::FileTypeCache types;
+  try {
+    types.ForFileName(u"notes.txt");
+    FAIL() << "the file type was found without GLib";
+  } catch (const pelorn::ServiceUnavailable& e) {
+    EXPECT_NE(std::string(e.what()).find("pelorn-glib.so"), std::string::npos) << e.what();
+  }
+  EXPECT_THROW(pelorn::GetScreenContext(), pelorn::ServiceUnavailable);
+  // Once the module can be found, the same feature works in the same process.
+  pelorn::SetServiceModuleFolderForTesting("");
+  EXPECT_FALSE(types.ForFileName(u"notes.txt").description.empty());
+}
+
+TEST(ServiceModules, AModuleOfAnotherVersionIsRefused) {
+  pelorn::SetServiceModuleFolderForTesting(PELORN_STALE_MODULE_DIR);
+  std::string why;
+  EXPECT_FALSE(pelorn::LoadServiceModule(ServiceModule::kPcre2, &why));
+  EXPECT_NE(why.find("version"), std::string::npos) << why;
+  EXPECT_NE(why.find("pelorn-pcre2.so"), std::string::npos) << why;
+}
