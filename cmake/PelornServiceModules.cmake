@@ -2,9 +2,10 @@
 # library, whose only job is to bring in that service's libraries. The core finds them in the
 # folder "pelorn" beside itself (platform/ServiceModule.cpp), in the build tree as installed,
 # and loads one the first time a function that needs it is called; a program that never calls
-# such a function never maps GLib, GIO, fontconfig, FreeType, PCRE2 or libsodium.
+# such a function never maps GLib, GIO, fontconfig, FreeType, PCRE2, libsodium or ICU's i18n library.
 set(PELORN_SERVICE_MODULE_DIR ${CMAKE_INSTALL_LIBDIR}/pelorn)
-set(PELORN_SERVICE_LIBRARIES PkgConfig::GLIB PkgConfig::FONTCONFIG PkgConfig::PCRE2 PkgConfig::SODIUM)
+set(PELORN_SERVICE_LIBRARIES PkgConfig::GLIB PkgConfig::FONTCONFIG PkgConfig::PCRE2 PkgConfig::SODIUM
+    ICU::i18n)
 
 # The headers and compile flags of the service libraries, without their libraries.
 function(pelorn_compile_against_service_libraries target)
@@ -43,4 +44,5 @@ function(pelorn_define_service_modules)
   pelorn_service_module(fontconfig PkgConfig::FONTCONFIG)
   pelorn_service_module(pcre2 PkgConfig::PCRE2)
   pelorn_service_module(sodium PkgConfig::SODIUM)
+  pelorn_service_module(icu-i18n ICU::i18n)
 endfunction()

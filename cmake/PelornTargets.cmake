@@ -37,7 +37,7 @@ function(pelorn_define_library target kind)
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
   else()
     target_link_libraries(${target}
-      PRIVATE ICU::uc ICU::i18n PkgConfig::JSONCPP Threads::Threads rt ${CMAKE_DL_LIBS})
+      PRIVATE ICU::uc PkgConfig::JSONCPP Threads::Threads rt ${CMAKE_DL_LIBS})
     # The seldom-used services are reached through their modules (cmake/PelornServiceModules.cmake):
     # the core compiles against their headers but does not link their libraries.
     pelorn_compile_against_service_libraries(${target})

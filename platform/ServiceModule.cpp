@@ -12,8 +12,9 @@
 namespace pelorn {
 namespace {
 
-constexpr std::array<const char*, 4> kModuleFiles = {"pelorn-glib.so", "pelorn-fontconfig.so",
-                                                     "pelorn-pcre2.so", "pelorn-sodium.so"};
+constexpr std::array<const char*, 5> kModuleFiles = {"pelorn-glib.so", "pelorn-fontconfig.so",
+                                                     "pelorn-pcre2.so", "pelorn-sodium.so",
+                                                     "pelorn-icu-i18n.so"};
 
 struct ModuleState {
   std::mutex lock;

@@ -1,5 +1,6 @@
 #pragma once
-// The seldom-used services of the core library (GLib and GIO, fontconfig, PCRE2, libsodium) live in small
+// The seldom-used services of the core library (GLib and GIO, fontconfig, PCRE2, libsodium, ICU's
+// formatting) live in small
 // modules of ours beside the library, loaded the first time a function that needs one is
 // called, so a program that never uses a service never maps its libraries.
 #include <stdexcept>
@@ -16,6 +17,7 @@ enum class ServiceModule {
   kFontconfig,  // fontconfig: the font list
   kPcre2,       // PCRE2: the ignore list's regular expressions
   kSodium,      // libsodium: protected values, the master password, random names
+  kIcuI18n,     // ICU's i18n library: the file list's dates and times
 };
 
 // Thrown by the function that needed a service when its module cannot be loaded (missing,

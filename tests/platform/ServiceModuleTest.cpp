@@ -27,6 +27,7 @@ constexpr ModuleCase kModules[] = {
     {ServiceModule::kFontconfig, "pelorn-fontconfig.so"},
     {ServiceModule::kPcre2, "pelorn-pcre2.so"},
     {ServiceModule::kSodium, "pelorn-sodium.so"},
+    {ServiceModule::kIcuI18n, "pelorn-icu-i18n.so"},
 };
 
 // An empty folder of the test's own, where no module lies.

@@ -347,7 +347,7 @@ TEST(PelornctlOptions, OptionsCommandsMapNoServiceLibrary) {
   pelorn::test::ScopedVariable trace("LD_DEBUG", "files");
   constexpr const char* kServiceLibraries[] = {"/pelorn/pelorn-", "libglib-2.0", "libgio-2.0",
                                                "libfontconfig", "libfreetype", "libpcre2",
-                                               "libsodium"};
+                                               "libsodium", "libicui18n"};
   ASSERT_EQ(RunPelornctl({"options", "set", "StartTabType", "1"}).status, 0);
   for (const auto& args : std::vector<std::vector<std::string>>{
            {"options", "get", "StartTabType"}, {"options", "list"}, {"paths"}}) {
