@@ -78,9 +78,9 @@ struct ListingDateFormatter::Impl {
   std::unordered_map<int, std::u16string> minuteTexts;
 
   ~Impl() {
-    if (calendar) PELORN_LAZY(kIcuI18n, ucal_close)(calendar);
-    if (time) PELORN_LAZY(kIcuI18n, udat_close)(time);
-    if (date) PELORN_LAZY(kIcuI18n, udat_close)(date);
+    if (calendar) PELORN_ICU_I18N(ucal_close)(calendar);
+    if (time) PELORN_ICU_I18N(udat_close)(time);
+    if (date) PELORN_ICU_I18N(udat_close)(date);
   }
 };
 
@@ -90,7 +90,7 @@ std::u16string Formatted(const UDateFormat* format, UDate when) {
   std::u16string text(32, u'\0');
   for (int attempt = 0; attempt < 2; ++attempt) {
     UErrorCode status = U_ZERO_ERROR;
-    const int32_t length = PELORN_LAZY(kIcuI18n, udat_format)(
+    const int32_t length = PELORN_ICU_I18N(udat_format)(
         format, when, reinterpret_cast<UChar*>(text.data()), static_cast<int32_t>(text.size()), nullptr, &status);
     if (status == U_BUFFER_OVERFLOW_ERROR && length > 0) {
       text.resize(static_cast<std::size_t>(length));
@@ -107,12 +107,12 @@ std::u16string Formatted(const UDateFormat* format, UDate when) {
 UDateFormat* OpenFormat(UDateFormatStyle timeStyle, UDateFormatStyle dateStyle, const std::string& locale,
                         const std::u16string& timeZone) {
   UErrorCode status = U_ZERO_ERROR;
-  UDateFormat* format = PELORN_LAZY(kIcuI18n, udat_open)(
+  UDateFormat* format = PELORN_ICU_I18N(udat_open)(
       timeStyle, dateStyle, locale.empty() ? nullptr : locale.c_str(),
       timeZone.empty() ? nullptr : reinterpret_cast<const UChar*>(timeZone.data()),
       static_cast<int32_t>(timeZone.size()), nullptr, 0, &status);
   if (U_FAILURE(status)) {
-    if (format) PELORN_LAZY(kIcuI18n, udat_close)(format);
+    if (format) PELORN_ICU_I18N(udat_close)(format);
     return nullptr;
   }
   return format;
@@ -126,9 +126,9 @@ ListingDateFormatter::ListingDateFormatter(const std::string& locale, const std:
   m_impl->time = OpenFormat(UDAT_SHORT, UDAT_NONE, locale, timeZone);
   if (m_impl->date) {
     UErrorCode status = U_ZERO_ERROR;
-    m_impl->calendar = PELORN_LAZY(kIcuI18n, ucal_clone)(PELORN_LAZY(kIcuI18n, udat_getCalendar)(m_impl->date), &status);
+    m_impl->calendar = PELORN_ICU_I18N(ucal_clone)(PELORN_ICU_I18N(udat_getCalendar)(m_impl->date), &status);
     if (U_FAILURE(status) && m_impl->calendar) {
-      PELORN_LAZY(kIcuI18n, ucal_close)(m_impl->calendar);
+      PELORN_ICU_I18N(ucal_close)(m_impl->calendar);
       m_impl->calendar = nullptr;
     }
   }
@@ -142,9 +142,9 @@ std::u16string ListingDateFormatter::Format(std::uint32_t seconds) const {
   UErrorCode status = U_ZERO_ERROR;
   long long offsetMs = 1;  // not whole minutes: formatted afresh
   if (m_impl->calendar) {
-    PELORN_LAZY(kIcuI18n, ucal_setMillis)(m_impl->calendar, when, &status);
-    const int32_t raw = PELORN_LAZY(kIcuI18n, ucal_get)(m_impl->calendar, UCAL_ZONE_OFFSET, &status);
-    const int32_t dst = PELORN_LAZY(kIcuI18n, ucal_get)(m_impl->calendar, UCAL_DST_OFFSET, &status);
+    PELORN_ICU_I18N(ucal_setMillis)(m_impl->calendar, when, &status);
+    const int32_t raw = PELORN_ICU_I18N(ucal_get)(m_impl->calendar, UCAL_ZONE_OFFSET, &status);
+    const int32_t dst = PELORN_ICU_I18N(ucal_get)(m_impl->calendar, UCAL_DST_OFFSET, &status);
     offsetMs = static_cast<long long>(raw) + dst;
   }
   std::u16string out;

@@ -1,6 +1,6 @@
 #pragma once
 // Calls into a service's library through its module (see ServiceModule.h): write
-// PELORN_LAZY(kGlib, g_free)(text) where a direct call would be g_free(text). The type comes from
+// PELORN_GLIB(g_free)(text) where a direct call would be g_free(text). The type comes from
 // the library's own header, the function is looked up once per call site, and a module that
 // cannot be loaded throws ServiceUnavailable before anything is called.
 #include <pelorn/platform/ServiceModule.h>
@@ -20,3 +20,10 @@ void* ServiceSymbol(ServiceModule service, const char* name);
         ::pelorn::detail::ServiceSymbol(::pelorn::ServiceModule::service, PELORN_LAZY_NAME(fn))); \
     return address;                                                                     \
   }())
+
+// One spelling per service.
+#define PELORN_GLIB(fn) PELORN_LAZY(kGlib, fn)
+#define PELORN_FONTCONFIG(fn) PELORN_LAZY(kFontconfig, fn)
+#define PELORN_PCRE2(fn) PELORN_LAZY(kPcre2, fn)
+#define PELORN_SODIUM(fn) PELORN_LAZY(kSodium, fn)
+#define PELORN_ICU_I18N(fn) PELORN_LAZY(kIcuI18n, fn)

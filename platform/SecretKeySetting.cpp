@@ -57,11 +57,12 @@ bool UserKeyText(std::string& out) {
       [&](std::string& key) {
         out = key;
         if (!key.empty()) return FileChange::NoChange;
-        if (PELORN_LAZY(kSodium, sodium_init)() < 0) return FileChange::NoChange;
+        if (PELORN_SODIUM(sodium_init)() < 0) return FileChange::NoChange;
         unsigned char bytes[kUserKeyBytes];
-        PELORN_LAZY(kSodium, randombytes_buf)(bytes, sizeof bytes);
+        PELORN_SODIUM(randombytes_buf)(bytes, sizeof bytes);
         char encoded[sodium_base64_ENCODED_LEN(kUserKeyBytes, sodium_base64_VARIANT_ORIGINAL)];
-        PELORN_LAZY(kSodium, sodium_bin2base64)(encoded, sizeof encoded, bytes, sizeof bytes, sodium_base64_VARIANT_ORIGINAL);
+        PELORN_SODIUM(sodium_bin2base64)(encoded, sizeof encoded, bytes, sizeof bytes,
+            sodium_base64_VARIANT_ORIGINAL);
         explicit_bzero(bytes, sizeof bytes);
         key = out = encoded;
         created = true;

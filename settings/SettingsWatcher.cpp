@@ -21,9 +21,9 @@ struct SettingsWatcher::Watch {
 
   ~Watch() {
     if (!monitor) return;
-    PELORN_LAZY(kGlib, g_signal_handler_disconnect)(monitor, handler);
-    PELORN_LAZY(kGlib, g_file_monitor_cancel)(monitor);
-    PELORN_LAZY(kGlib, g_object_unref)(monitor);
+    PELORN_GLIB(g_signal_handler_disconnect)(monitor, handler);
+    PELORN_GLIB(g_file_monitor_cancel)(monitor);
+    PELORN_GLIB(g_object_unref)(monitor);
   }
 
   // The name the event leaves in the folder, when it is one this watch reports.
@@ -38,9 +38,9 @@ struct SettingsWatcher::Watch {
       default: return {};
     }
     if (!result) return {};
-    char* base = PELORN_LAZY(kGlib, g_file_get_basename)(result);
+    char* base = PELORN_GLIB(g_file_get_basename)(result);
     std::string found = base ? base : "";
-    PELORN_LAZY(kGlib, g_free)(base);
+    PELORN_GLIB(g_free)(base);
     if (found.empty() || found[0] == '.') return {};  // a writer's temporary file, a lock file
     if (!name.empty() && found != name) return {};
     return found;
@@ -75,11 +75,12 @@ bool SettingsWatcher::WatchFile(WatchedSettings what, const std::string& path) {
   watch->folder = FolderOf(path);
   watch->name = slash == std::string::npos ? path : path.substr(slash + 1);
   if (watch->name.empty()) return false;
-  GFile* folder = PELORN_LAZY(kGlib, g_file_new_for_path)(watch->folder.c_str());
-  watch->monitor = PELORN_LAZY(kGlib, g_file_monitor_directory)(folder, G_FILE_MONITOR_WATCH_MOVES, nullptr, nullptr);
-  PELORN_LAZY(kGlib, g_object_unref)(folder);
+  GFile* folder = PELORN_GLIB(g_file_new_for_path)(watch->folder.c_str());
+  watch->monitor = PELORN_GLIB(g_file_monitor_directory)(folder, G_FILE_MONITOR_WATCH_MOVES,
+      nullptr, nullptr);
+  PELORN_GLIB(g_object_unref)(folder);
   if (!watch->monitor) return false;
-  watch->handler = PELORN_LAZY(kGlib, g_signal_connect_data)(
+  watch->handler = PELORN_GLIB(g_signal_connect_data)(
       watch->monitor, "changed", G_CALLBACK(Watch::OnChanged), watch.get(), nullptr, GConnectFlags{});
   m_watches.push_back(std::move(watch));
   return true;
@@ -90,12 +91,14 @@ bool SettingsWatcher::WatchFolder(WatchedSettings what, const std::string& folde
   watch->owner = this;
   watch->what = what;
   watch->folder = folder;
-  GFile* file = PELORN_LAZY(kGlib, g_file_new_for_path)(folder.c_str());
-  const bool isFolder = PELORN_LAZY(kGlib, g_file_query_file_type)(file, G_FILE_QUERY_INFO_NONE, nullptr) == G_FILE_TYPE_DIRECTORY;
-  watch->monitor = isFolder ? PELORN_LAZY(kGlib, g_file_monitor_directory)(file, G_FILE_MONITOR_WATCH_MOVES, nullptr, nullptr) : nullptr;
-  PELORN_LAZY(kGlib, g_object_unref)(file);
+  GFile* file = PELORN_GLIB(g_file_new_for_path)(folder.c_str());
+  const bool isFolder = PELORN_GLIB(g_file_query_file_type)(file, G_FILE_QUERY_INFO_NONE,
+      nullptr) == G_FILE_TYPE_DIRECTORY;
+  watch->monitor = isFolder ? PELORN_GLIB(g_file_monitor_directory)(file,
+      G_FILE_MONITOR_WATCH_MOVES, nullptr, nullptr) : nullptr;
+  PELORN_GLIB(g_object_unref)(file);
   if (!watch->monitor) return false;
-  watch->handler = PELORN_LAZY(kGlib, g_signal_connect_data)(
+  watch->handler = PELORN_GLIB(g_signal_connect_data)(
       watch->monitor, "changed", G_CALLBACK(Watch::OnChanged), watch.get(), nullptr, GConnectFlags{});
   m_watches.push_back(std::move(watch));
   return true;
