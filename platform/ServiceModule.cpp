@@ -1,8 +1,12 @@
 #include <pelorn/platform/ServiceModule.h>
 
 #include <dlfcn.h>
+#include <link.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
+#include <climits>
 #include <cstring>
 #include <mutex>
 
@@ -34,14 +38,42 @@ std::size_t IndexOf(ServiceModule service) {
 }
 
 // The folder of the libpelorn this code runs in: modules come only from beside it, never
-// from a folder named by the environment or the user.
+// from a folder named by the environment or the user. The loader's own record of where it
+// found the library, made absolute when it was loaded: the name it was found by may be
+// relative to a working folder the program has left since.
 std::string LibraryFolder() {
   Dl_info info{};
-  if (dladdr(reinterpret_cast<void*>(&ServiceModulePath), &info) == 0 || !info.dli_fname)
+  link_map* library = nullptr;
+  if (dladdr1(reinterpret_cast<void*>(&ServiceModulePath), &info, reinterpret_cast<void**>(&library),
+              RTLD_DL_LINKMAP) == 0 || !library)
     return {};
-  const std::string library = info.dli_fname;
-  const std::size_t slash = library.rfind('/');
-  return slash == std::string::npos ? std::string() : library.substr(0, slash);
+  char origin[PATH_MAX] = {};
+  if (dlinfo(library, RTLD_DI_ORIGIN, origin) != 0 || origin[0] != '/') return {};
+  return origin;
+}
+
+// Whether a module's folder or file may be trusted: owned by the system or by the user the
+// program runs as, and not writable by every user, so that no other user can put code of
+// their own there. "" when it may, else why not.
+std::string Distrust(const std::string& path, const struct stat& status) {
+  if (status.st_uid != 0 && status.st_uid != geteuid()) return path + " belongs to another user";
+  if (status.st_mode & S_IWOTH) return path + " is writable by every user";
+  return {};
+}
+
+// "" when the module at `path` in `folder` may be loaded, else why not. The folder may be
+// reached through a link of a trusted owner; the module itself must be a plain file.
+std::string UntrustedModule(const std::string& folder, const std::string& path) {
+  struct stat status {};
+  if (lstat(folder.c_str(), &status) != 0) return {};  // dlopen tells what is missing
+  if (S_ISLNK(status.st_mode)) {
+    if (std::string why = Distrust(folder, status); !why.empty()) return why;
+    if (stat(folder.c_str(), &status) != 0) return {};
+  }
+  if (std::string why = Distrust(folder, status); !why.empty()) return why;
+  if (lstat(path.c_str(), &status) != 0) return {};
+  if (!S_ISREG(status.st_mode)) return path + " is not a plain file";
+  return Distrust(path, status);
 }
 
 std::string FolderLocked(ModuleState& state) {
@@ -57,6 +89,10 @@ void* LoadLocked(ModuleState& state, std::size_t index, std::string& why) {
   const std::string path = folder + "/" + kModuleFiles[index];
   if (folder.empty()) {
     why = std::string("cannot find the folder of the service module ") + kModuleFiles[index];
+    return nullptr;
+  }
+  if (const std::string untrusted = UntrustedModule(folder, path); !untrusted.empty()) {
+    why = "the service module " + path + " is not loaded: " + untrusted;
     return nullptr;
   }
   // The libraries a module brings in are never unloaded: GLib and fontconfig keep state of
@@ -94,6 +130,12 @@ bool LoadServiceModule(ServiceModule service, std::string* why) {
   const bool loaded = LoadLocked(state, index, reason) != nullptr;
   if (why) *why = reason;
   return loaded;
+}
+
+bool LoadEveryServiceModule(std::string* why) {
+  for (std::size_t index = 0; index < kModuleFiles.size(); ++index)
+    if (!LoadServiceModule(static_cast<ServiceModule>(index), why)) return false;
+  return true;
 }
 
 void SetServiceModuleFolderForTesting(const std::string& folder) {

@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include <pelorn/file_manager/FileTypes.h>
 #include <pelorn/platform/FontEnumeration.h>
@@ -84,4 +86,62 @@ TEST(ServiceModules, AModuleOfAnotherVersionIsRefused) {
   EXPECT_FALSE(pelorn::LoadServiceModule(ServiceModule::kPcre2, &why));
   EXPECT_NE(why.find("version"), std::string::npos) << why;
   EXPECT_NE(why.find("pelorn-pcre2.so"), std::string::npos) << why;
+}
+
+// A module another user could have put there is never loaded: its folder or file writable by
+// every user (a copy beside a library in /tmp), a link in its place, or another owner. The
+// same copy loads once it is sound again.
+TEST(ServiceModules, AModuleAnotherUserCouldHavePlacedIsRefused) {
+  namespace fs = std::filesystem;
+  const fs::path folder = pelorn::test::TestRoot() + "/copied-modules";
+  const fs::path module = folder / "pelorn-sodium.so";
+  const fs::path built = fs::path(PELORN_BINARY_DIR) / "pelorn" / "pelorn-sodium.so";
+  fs::create_directories(folder);
+  fs::copy_file(built, module, fs::copy_options::overwrite_existing);
+  fs::permissions(folder, fs::perms(0755));
+  fs::permissions(module, fs::perms(0755));
+  pelorn::SetServiceModuleFolderForTesting(folder.string());
+
+  struct Hazard {
+    const char* name;
+    std::function<void()> plant;
+    std::function<void()> remove;
+    std::string expected;  // in the reason
+  };
+  const std::vector<Hazard> hazards = {
+      {"folder writable by all", [&] { fs::permissions(folder, fs::perms(0777)); },
+       [&] { fs::permissions(folder, fs::perms(0755)); }, folder.string() + " is writable by every user"},
+      {"sticky folder writable by all", [&] { fs::permissions(folder, fs::perms(01777)); },
+       [&] { fs::permissions(folder, fs::perms(0755)); }, folder.string() + " is writable by every user"},
+      {"module writable by all", [&] { fs::permissions(module, fs::perms(0757)); },
+       [&] { fs::permissions(module, fs::perms(0755)); }, module.string() + " is writable by every user"},
+      {"a link in the module's place",
+       [&] {
+         fs::rename(module, folder / "elsewhere.so");
+         fs::create_symlink(folder / "elsewhere.so", module);
+       },
+       [&] {
+         fs::remove(module);
+         fs::rename(folder / "elsewhere.so", module);
+       },
+       module.string() + " is not a plain file"},
+  };
+  for (const Hazard& hazard : hazards) {
+    SCOPED_TRACE(hazard.name);
+    hazard.plant();
+    std::string why;
+    EXPECT_FALSE(pelorn::LoadServiceModule(ServiceModule::kSodium, &why));
+    EXPECT_NE(why.find(hazard.expected), std::string::npos) << why;
+    hazard.remove();
+  }
+  if (geteuid() == 0) {  // only the system can give a file to another user
+    ASSERT_EQ(chown(module.c_str(), 65534, 65534), 0);
+    std::string why;
+    EXPECT_FALSE(pelorn::LoadServiceModule(ServiceModule::kSodium, &why));
+    EXPECT_NE(why.find(module.string() + " belongs to another user"), std::string::npos) << why;
+    ASSERT_EQ(chown(module.c_str(), 0, 0), 0);
+  }
+  std::string why;
+  EXPECT_TRUE(pelorn::LoadServiceModule(ServiceModule::kSodium, &why)) << why;
+  pelorn::SetServiceModuleFolderForTesting("");
 }
