@@ -32,6 +32,11 @@ class PELORN_API ServiceUnavailable : public std::runtime_error {
 // installation early; the library calls it itself on first use.
 PELORN_API bool LoadServiceModule(ServiceModule service, std::string* why = nullptr);
 
+// Loads every service module: true when all are loaded, else false with the first reason in
+// `why`. For a host whose window uses every service (a file pane's icons and dates, the font
+// list), to report a broken installation in one line before it builds anything.
+PELORN_API bool LoadEveryServiceModule(std::string* why = nullptr);
+
 // The module file of `service`: the folder "pelorn" beside the libpelorn that is running.
 PELORN_API std::string ServiceModulePath(ServiceModule service);
 
