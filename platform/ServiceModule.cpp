@@ -142,6 +142,7 @@ void SetServiceModuleFolderForTesting(const std::string& folder) {
   ModuleState& state = State();
   const std::lock_guard guard(state.lock);
   state.folderForTesting = folder;
+  state.handles.fill(nullptr);  // still mapped (never unloaded), but loaded afresh from `folder`
 }
 
 namespace detail {

@@ -7,8 +7,9 @@
 
 namespace pelorn {
 
-// Makes the modules not loaded yet come from `folder` instead of the folder beside the
-// library ("" restores it). A module already loaded stays loaded.
+// Makes the modules come from `folder` instead of the folder beside the library ("" restores
+// it): each is loaded afresh from there at its next use, so that one test process can try
+// several folders. A function already looked up keeps its address (no module is unloaded).
 PELORN_API void SetServiceModuleFolderForTesting(const std::string& folder);
 
 }  // namespace pelorn

@@ -39,9 +39,15 @@ std::string EmptyFolder() {
   return folder;
 }
 
+// Every test leaves the modules' folder as it found it: beside the library.
+class ServiceModules : public ::testing::Test {
+ protected:
+  void TearDown() override { pelorn::SetServiceModuleFolderForTesting(""); }
+};
+
 }  // namespace
 
-TEST(ServiceModules, EachLiesInTheFolderBesideTheLibraryAndLoads) {
+TEST_F(ServiceModules, EachLiesInTheFolderBesideTheLibraryAndLoads) {
   for (const auto& module : kModules) {
     SCOPED_TRACE(module.file);
     const std::string expected = std::string(PELORN_BINARY_DIR) + "/pelorn/" + module.file;
@@ -53,7 +59,7 @@ TEST(ServiceModules, EachLiesInTheFolderBesideTheLibraryAndLoads) {
   }
 }
 
-TEST(ServiceModules, AMissingModuleIsReportedWithItsPathAndNothingCrashes) {
+TEST_F(ServiceModules, AMissingModuleIsReportedWithItsPathAndNothingCrashes) {
   pelorn::SetServiceModuleFolderForTesting(EmptyFolder());
   for (const auto& module : kModules) {
     SCOPED_TRACE(module.file);
@@ -65,7 +71,7 @@ TEST(ServiceModules, AMissingModuleIsReportedWithItsPathAndNothingCrashes) {
   }
 }
 
-TEST(ServiceModules, AFeatureWhoseModuleIsMissingThrowsAMessageNamingTheModule) {
+TEST_F(ServiceModules, AFeatureWhoseModuleIsMissingThrowsAMessageNamingTheModule) {
   pelorn::SetServiceModuleFolderForTesting(EmptyFolder());
   pelorn::FileTypeCache types;
   try {
@@ -80,7 +86,7 @@ TEST(ServiceModules, AFeatureWhoseModuleIsMissingThrowsAMessageNamingTheModule) 
   EXPECT_FALSE(types.ForFileName(u"notes.txt").description.empty());
 }
 
-TEST(ServiceModules, AModuleOfAnotherVersionIsRefused) {
+TEST_F(ServiceModules, AModuleOfAnotherVersionIsRefused) {
   pelorn::SetServiceModuleFolderForTesting(PELORN_STALE_MODULE_DIR);
   std::string why;
   EXPECT_FALSE(pelorn::LoadServiceModule(ServiceModule::kPcre2, &why));
@@ -91,7 +97,7 @@ TEST(ServiceModules, AModuleOfAnotherVersionIsRefused) {
 // A module another user could have put there is never loaded: its folder or file writable by
 // every user (a copy beside a library in /tmp), a link in its place, or another owner. The
 // same copy loads once it is sound again.
-TEST(ServiceModules, AModuleAnotherUserCouldHavePlacedIsRefused) {
+TEST_F(ServiceModules, AModuleAnotherUserCouldHavePlacedIsRefused) {
   namespace fs = std::filesystem;
   const fs::path folder = pelorn::test::TestRoot() + "/copied-modules";
   const fs::path module = folder / "pelorn-sodium.so";
