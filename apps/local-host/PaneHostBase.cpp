@@ -167,7 +167,7 @@ std::vector<std::string> PaneHostBase::ShowListing(const FolderListing& listing)
 void PaneHostBase::SetDownloadFolder(std::string folder) {
   m_downloadFolder = std::move(folder);
   Submit(false, false, {}, [folder = m_downloadFolder](Outcome&) {
-    LocalBackend local;
+    LocalBackend local(folder);
     std::vector<BackendEntry> entries;
     std::string ignored;
     if (!folder.empty() && local.List(folder, entries, ignored)) RemoveStalePartFiles(local, folder, entries);
