@@ -245,7 +245,16 @@ void CFileManagerListCtrl::OnContextMenu(CWnd*, POINT point) {
   if (chosen != 0) OnFileManagerCommand(chosen);
 }
 
+void CFileManagerListCtrl::SelectAllEntries() {
+  for (int i = 0; i < GetItemCount(); ++i)
+    SetItemState(i, IsUpEntryName(GetFileName(i)) ? 0 : LVIS_SELECTED, LVIS_SELECTED);
+}
+
 LRESULT CFileManagerListCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_COMMAND && LOWORD(wParam) == kSelectAllEntriesCommand) {
+    SelectAllEntries();
+    return 0;
+  }
   if (message == WM_CONTEXTMENU) {
     POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
     if (lParam == -1) GetCursorPos(&point);  // from the keyboard: at the pointer

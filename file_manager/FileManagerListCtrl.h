@@ -37,6 +37,8 @@ inline constexpr UINT ID_FILE_MANAGER_STOP = 32910;
 inline constexpr UINT ID_FILE_MANAGER_UPLOAD = 32913;
 inline constexpr UINT ID_FILE_MANAGER_IGNORE_LIST = 32920;
 inline constexpr UINT ID_FILE_MANAGER_SHOW_HIDDEN = 33099;
+// The list's own Ctrl+A (SelectAllEntries); no menu item has it.
+inline constexpr UINT kSelectAllEntriesCommand = 33100;
 // The delete question for several rows of a remote host (formatted with their number), and
 // the message shown for a request whose names its text layout cannot carry.
 inline constexpr UINT IDS_FILE_MANAGER_DELETE_QUESTION = 64235;
@@ -111,6 +113,9 @@ class PELORN_API CFileManagerListCtrl : public CZrThemeListCtrl {
   std::u16string QueryNewName(const std::u16string& base) const;
   std::u16string QueryNewFolderName() const { return QueryNewName(u"New Folder"); }
   void UnselectAllItems();
+  // Ctrl+A: selects every row but the up entry "..", which names no entry of the folder (a
+  // selection holding it could not be downloaded).
+  void SelectAllEntries();
   void _SetSmallIconStyleHeader();
   void SetViewStyle(UINT nCommandID);
   void Sort(int nColumn);

@@ -435,6 +435,26 @@ TEST_F(Pane, TheUpEntryIsNeverSentForDownloadOrDeletion) {
   EXPECT_TRUE(fs::exists(m_root / "src"));
 }
 
+// Ctrl+A in a folder below the top: every entry is selected, the up entry never, so the
+// files can be downloaded together.
+TEST_F(Pane, CtrlASelectsEveryEntryButTheUpEntrySoDownloadStaysAvailable) {
+  WriteFile(m_root / "src" / "util.c", 3);
+  Select({u"src"});
+  Key(Qt::Key_Return);
+  ASSERT_EQ(m_host->CurrentFolder(), u"/src");
+  Select({u"main.c"});
+  View()->setFocus();
+  QTest::keyClick(View(), Qt::Key_A, Qt::ControlModifier);
+  ProcessEvents();
+  Names selected;
+  for (int i = 0; i < List().GetItemCount(); ++i)
+    if (List().GetItemState(i, LVIS_SELECTED) & LVIS_SELECTED) selected.push_back(List().GetItemText(i, 0));
+  EXPECT_EQ(selected, (Names{u"main.c", u"util.c"}));
+  CPopupMenu menu(IDR_FILE_MANAGER_MENU, kFileManagerContextSubMenu);
+  List().PrepareContextMenu(menu);
+  EXPECT_FALSE(menu.GetMenuState(ID_FILE_MANAGER_DOWNLOAD, MF_BYCOMMAND) & MF_GRAYED);
+}
+
 TEST_F(Pane, ANameHoldingASeparatorIsNeverSentForDeletion) {
   // Sent, "a|b*" would delete the files "a" and "b", "a*b*" the file "a" and the folder "b".
   WriteFile(m_root / "a", 1);
