@@ -47,8 +47,8 @@ class LocalSource : public FileSource {
 // changes nothing), and moves it to its name there once it is complete.
 class LocalSink : public FileSink {
  public:
-  LocalSink(int dirFd, int fd, std::string partName, std::string name)
-      : m_dirFd(dirFd), m_fd(fd), m_partName(std::move(partName)), m_name(std::move(name)) {}
+  LocalSink(int dirFd, int fd, std::string partName, std::string name, bool replace)
+      : m_dirFd(dirFd), m_fd(fd), m_partName(std::move(partName)), m_name(std::move(name)), m_replace(replace) {}
   ~LocalSink() override {
     std::string ignored;
     if (m_fd >= 0) Finish(false, ignored);
@@ -78,7 +78,8 @@ class LocalSink : public FileSink {
     ok = (close(m_fd) == 0 || Failed(why)) && ok;
     m_fd = -1;
     if (keep && ok)
-      ok = renameat2(m_dirFd, m_partName.c_str(), m_dirFd, m_name.c_str(), RENAME_NOREPLACE) == 0 || Failed(why);
+      ok = renameat2(m_dirFd, m_partName.c_str(), m_dirFd, m_name.c_str(), m_replace ? 0 : RENAME_NOREPLACE) == 0 ||
+           Failed(why);
     if (!keep || !ok) {
       unlinkat(m_dirFd, m_partName.c_str(), 0);
       ok = false;
@@ -90,6 +91,7 @@ class LocalSink : public FileSink {
   int m_dirFd;
   int m_fd;
   std::string m_partName, m_name;
+  bool m_replace;
 };
 
 // A regular file opened from the descriptor `fd` (taken), else null and `why`.
@@ -107,12 +109,13 @@ std::unique_ptr<FileSource> RegularSource(int fd, std::string& why) {
   return std::make_unique<LocalSource>(fd);
 }
 
-// A new file `name` of the folder `dirFd` (taken), written as its part file there.
-std::unique_ptr<FileSink> CreateIn(int dirFd, const std::string& name, std::string& why) {
+// A new file `name` of the folder `dirFd` (taken), written as its part file there; with
+// `replace`, to take the place of a file of that name.
+std::unique_ptr<FileSink> CreateIn(int dirFd, const std::string& name, bool replace, std::string& why) {
   struct stat st {};
-  if (fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+  if (fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && (!replace || S_ISDIR(st.st_mode))) {
     close(dirFd);
-    errno = EEXIST;
+    errno = S_ISDIR(st.st_mode) && replace ? EISDIR : EEXIST;
     Failed(why);
     return nullptr;
   }
@@ -124,7 +127,7 @@ std::unique_ptr<FileSink> CreateIn(int dirFd, const std::string& name, std::stri
     close(dirFd);
     return nullptr;
   }
-  return std::make_unique<LocalSink>(dirFd, fd, part, name);
+  return std::make_unique<LocalSink>(dirFd, fd, part, name, replace);
 }
 
 }  // namespace
@@ -136,7 +139,8 @@ std::unique_ptr<FileSource> OpenLocalFile(const std::string& path, bool servedOn
   return RegularSource(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | (servedOnly ? O_NOFOLLOW : 0)), why);
 }
 
-std::unique_ptr<FileSink> CreateLocalFile(const std::string& path, std::string& why) {
+namespace {
+std::unique_ptr<FileSink> MakeLocalFile(const std::string& path, bool replace, std::string& why) {
   const std::string::size_type slash = path.rfind('/');
   const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
   const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
@@ -145,7 +149,16 @@ std::unique_ptr<FileSink> CreateLocalFile(const std::string& path, std::string& 
     Failed(why);
     return nullptr;
   }
-  return CreateIn(dirFd, name, why);
+  return CreateIn(dirFd, name, replace, why);
+}
+}  // namespace
+
+std::unique_ptr<FileSink> CreateLocalFile(const std::string& path, std::string& why) {
+  return MakeLocalFile(path, false, why);
+}
+
+std::unique_ptr<FileSink> ReplaceLocalFile(const std::string& path, std::string& why) {
+  return MakeLocalFile(path, true, why);
 }
 
 LocalBackend::LocalBackend(const std::string& root)
@@ -246,7 +259,13 @@ std::unique_ptr<FileSource> LocalBackend::OpenServedFile(const std::string& path
 std::unique_ptr<FileSink> LocalBackend::CreateServedFile(const std::string& path, std::string& why) {
   std::string leaf;
   const int parent = OpenParent(path, leaf, why);
-  return parent < 0 ? nullptr : CreateIn(parent, leaf, why);
+  return parent < 0 ? nullptr : CreateIn(parent, leaf, false, why);
+}
+
+std::unique_ptr<FileSink> LocalBackend::ReplaceServedFile(const std::string& path, std::string& why) {
+  std::string leaf;
+  const int parent = OpenParent(path, leaf, why);
+  return parent < 0 ? nullptr : CreateIn(parent, leaf, true, why);
 }
 
 }  // namespace pelorn::host

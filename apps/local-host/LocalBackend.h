@@ -14,6 +14,9 @@ std::unique_ptr<FileSource> OpenLocalFile(const std::string& path, bool servedOn
 // Creates a new local file (mode 0644 before the umask); never over an existing entry. It is
 // written as its part file (PartFiles.h) and takes its name only when finished complete.
 std::unique_ptr<FileSink> CreateLocalFile(const std::string& path, std::string& why);
+// The same, but once complete the new file takes the place of the file at `path` (never of
+// a folder) in one step; until then that file stays as it was.
+std::unique_ptr<FileSink> ReplaceLocalFile(const std::string& path, std::string& why);
 
 // A local folder as a served tree. Its top is held open for the backend's life, and every
 // path is taken beneath it (BeneathRoot.h): no link, "..", or swap by another user of a
@@ -34,6 +37,7 @@ class LocalBackend : public FileBackend {
   bool MakeFolder(const std::string& path, std::string& why) override;
   std::unique_ptr<FileSource> OpenServedFile(const std::string& path, std::string& why) override;
   std::unique_ptr<FileSink> CreateServedFile(const std::string& path, std::string& why) override;
+  std::unique_ptr<FileSink> ReplaceServedFile(const std::string& path, std::string& why) override;
   // The entry's owner is this process's user.
   bool OwnsEntry(const BackendEntry& entry) const override;
 

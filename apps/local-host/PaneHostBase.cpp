@@ -14,6 +14,7 @@
 #include <pelorn/platform/Text.h>
 #include <pelorn/platform/ui/Prompts.h>
 
+#include "KeepBothName.h"
 #include "LocalBackend.h"
 #include "PartFiles.h"
 
@@ -365,16 +366,52 @@ bool PaneHostBase::Copy(FileSource& source, FileSink& sink, const std::u16string
   return ok;
 }
 
+std::optional<std::string> PaneHostBase::NameForCopy(const std::string& name, const std::u16string& where,
+                                                      const std::function<bool(const std::string&)>& taken,
+                                                      std::optional<OnExisting>& forAll, bool& replace) {
+  replace = false;
+  if (!taken(name)) return name;
+  OnExisting choice = forAll.value_or(OnExisting::Skip);
+  if (!forAll) {
+    ui::ChoiceRequest question;
+    question.owner = &m_pane;
+    question.text = u"\"" + FromUtf8(name) + u"\" exists in " + where + u" already.";
+    question.buttons = {u"&Replace", u"&Skip", u"&Keep both"};
+    question.defaultButton = question.cancelButton = 1;
+    question.checkLabel = u"Do the &same for every other name that exists";
+    const ui::ChoiceResult answer = ui::PromptChoice(question);
+    choice = answer.button == 0 ? OnExisting::Replace : answer.button == 2 ? OnExisting::KeepBoth : OnExisting::Skip;
+    if (answer.checked) forAll = choice;
+  }
+  if (choice == OnExisting::Skip) return std::nullopt;
+  if (choice == OnExisting::KeepBoth) return KeepBothName(name, taken);
+  replace = true;
+  return name;
+}
+
 void PaneHostBase::Upload(const std::vector<std::u16string>& paths) {
   struct File {
     std::string local, served;
     std::u16string shown;
+    bool replace;
   };
   std::vector<File> files;
   std::vector<std::string> failures;
+  // Taken: what the folder lists, and what this upload sends there already.
+  std::set<std::string> sent;
+  const auto taken = [this, &sent](const std::string& name) {
+    return sent.count(name) || m_pane.m_wndList.FindItemCaseSensitive(FromUtf8(name)) >= 0;
+  };
+  std::optional<OnExisting> forAll;
   for (const std::u16string& path : paths) {
     const std::u16string name = FromUtf8(std::filesystem::path(ToUtf8(path)).filename().string());
-    if (UsableName(name, "upload", failures)) files.push_back({ToUtf8(path), PathOf(name), ShownPathOf(name)});
+    if (!UsableName(name, "upload", failures)) continue;
+    bool replace = false;
+    const std::optional<std::string> target = NameForCopy(ToUtf8(name), m_current, taken, forAll, replace);
+    if (!target) continue;
+    sent.insert(*target);
+    const std::u16string shown = FromUtf8(*target);
+    files.push_back({ToUtf8(path), PathOf(shown), ShownPathOf(shown), replace});
   }
   const std::u16string folder = m_current;
   const std::size_t blockSize = m_blockSize;
@@ -383,7 +420,9 @@ void PaneHostBase::Upload(const std::vector<std::u16string>& paths) {
     for (const File& file : files) {
       std::string why;
       std::unique_ptr<FileSource> source = OpenLocalFile(file.local, false, why);
-      std::unique_ptr<FileSink> sink = source ? m_backend->CreateServedFile(file.served, why) : nullptr;
+      std::unique_ptr<FileSink> sink = !source      ? nullptr
+                                       : file.replace ? m_backend->ReplaceServedFile(file.served, why)
+                                                      : m_backend->CreateServedFile(file.served, why);
       // The new file is not listed yet: the bar follows the local file's size.
       std::error_code unknown;
       const std::uintmax_t size = std::filesystem::file_size(file.local, unknown);
@@ -403,12 +442,26 @@ void PaneHostBase::Download(const std::vector<std::u16string>& names) {
   struct File {
     std::string served, local;
     std::u16string name, shown;
+    bool replace;
   };
   std::vector<File> files;
   std::vector<std::string> failures;
-  for (const std::u16string& name : names)
-    if (UsableName(name, "download", failures))
-      files.push_back({PathOf(name), JoinPath(m_downloadFolder, ToUtf8(name)), name, ShownPathOf(name)});
+  // Taken: what the download folder holds (a link as itself), and what this download puts there.
+  std::set<std::string> fetched;
+  const auto taken = [this, &fetched](const std::string& name) {
+    struct stat st {};
+    return fetched.count(name) || lstat(JoinPath(m_downloadFolder, name).c_str(), &st) == 0;
+  };
+  std::optional<OnExisting> forAll;
+  for (const std::u16string& name : names) {
+    if (!UsableName(name, "download", failures)) continue;
+    bool replace = false;
+    const std::optional<std::string> target =
+        NameForCopy(ToUtf8(name), FromUtf8(m_downloadFolder), taken, forAll, replace);
+    if (!target) continue;
+    fetched.insert(*target);
+    files.push_back({PathOf(name), JoinPath(m_downloadFolder, *target), name, ShownPathOf(name), replace});
+  }
   const std::size_t blockSize = m_blockSize;
   const unsigned stops = m_stops.load();
   auto done = std::make_shared<std::vector<std::u16string>>();
@@ -418,7 +471,9 @@ void PaneHostBase::Download(const std::vector<std::u16string>& names) {
         for (const File& file : files) {
           std::string why;
           std::unique_ptr<FileSource> source = m_backend->OpenServedFile(file.served, why);
-          std::unique_ptr<FileSink> sink = source ? CreateLocalFile(file.local, why) : nullptr;
+          std::unique_ptr<FileSink> sink = !source      ? nullptr
+                                           : file.replace ? ReplaceLocalFile(file.local, why)
+                                                          : CreateLocalFile(file.local, why);
           if (sink && Copy(*source, *sink, file.shown, std::nullopt, blockSize, stops, why))
             done->push_back(file.name);
           else

@@ -162,6 +162,14 @@ class PaneHostBase {
   void OnOperation(WPARAM operation, const std::u16string& name);
   void OnRequest(UINT_PTR code, const std::u16string& text);
   void OpenFolder(const std::u16string& name);
+  // What a copy does with a name that is `taken` where it goes (`where`, as the person knows
+  // it): the person is asked Replace, Skip or Keep both, unless `forAll` holds the answer
+  // they gave for every other name; the name to copy to (`replace`: over the file there),
+  // or none to skip it.
+  enum class OnExisting { Replace, Skip, KeepBoth };
+  std::optional<std::string> NameForCopy(const std::string& name, const std::u16string& where,
+                                         const std::function<bool(const std::string&)>& taken,
+                                         std::optional<OnExisting>& forAll, bool& replace);
   void Upload(const std::vector<std::u16string>& paths);
   void Download(const std::vector<std::u16string>& names);
   void Rename(const std::u16string& text);
