@@ -337,16 +337,51 @@ TEST_F(SftpPane, UploadAndDownloadCopyEveryByteWithProgress) {
   EXPECT_EQ(m_pane.GetLastProgress(), 100u);
   EXPECT_FALSE(m_pane.IsShowProgressCtrl());
 
-  // Neither side's existing file is ever written over.
+  // Neither side's existing file is ever written over unasked: skipped, each stays.
   WriteFile(local / "notes.txt", "mine");
-  List().UploadFiles({pelorn::FromUtf8((local / "notes.txt").string())});
-  Select({u"big.bin"});
-  List().FileManagerDownload();
-  WaitForHost();
-  ASSERT_EQ(m_host->Failures().size(), 2u) << Failures();
-  for (const std::string& failure : m_host->Failures()) EXPECT_NE(failure.find("exists"), std::string::npos) << failure;
+  {
+    pelorn::test::ScriptedPrompts prompts;
+    prompts.AnswerChoice(1, false, [&](const pelorn::test::AskedPrompt& asked) {
+      EXPECT_EQ(asked.text, u"\"notes.txt\" exists in " + ServedShown() + u" already.");
+    });
+    prompts.AnswerChoice(1);
+    List().UploadFiles({pelorn::FromUtf8((local / "notes.txt").string())});
+    Select({u"big.bin"});
+    List().FileManagerDownload();
+    WaitForHost();
+  }
+  EXPECT_TRUE(m_host->Failures().empty()) << Failures();
   EXPECT_EQ(ReadFile(m_served / "notes.txt"), std::string(200, 'n'));
   EXPECT_EQ(ReadFile(downloads / "big.bin"), big);
+}
+
+// Replace takes the server's file's place only once the new one is complete, and leaves
+// nothing aside; Keep both downloads under the next free name.
+TEST_F(SftpPane, ATakenNameIsReplacedOrKeptBesideAsThePersonChose) {
+  const fs::path local = fs::path(m_dir.path().toStdString()) / "local";
+  fs::create_directories(local);
+  WriteFile(local / "notes.txt", "mine");
+  WriteFile(local / "b.log", "kept local");
+  m_host->SetDownloadFolder(local.string());
+  {
+    pelorn::test::ScriptedPrompts prompts;
+    prompts.AnswerChoice(0);  // Replace
+    List().UploadFiles({pelorn::FromUtf8((local / "notes.txt").string())});
+    WaitForHost();
+    prompts.AnswerChoice(2);  // Keep both
+    Select({u"b.log"});
+    List().FileManagerDownload();
+    WaitForHost();
+  }
+  EXPECT_TRUE(m_host->Failures().empty()) << Failures();
+  EXPECT_EQ(ReadFile(m_served / "notes.txt"), "mine");
+  EXPECT_EQ(ReadFile(local / "b.log"), "kept local");
+  EXPECT_EQ(ReadFile(local / "b (1).log"), "0123456789");
+  std::vector<std::string> served;
+  for (const fs::directory_entry& entry : fs::directory_iterator(m_served)) served.push_back(entry.path().filename().string());
+  std::sort(served.begin(), served.end());
+  EXPECT_EQ(served, (std::vector<std::string>{"b.log", "docs", "notes.txt", "src"}));
+  EXPECT_GE(Row(u"notes.txt"), 0);
 }
 
 TEST_F(SftpPane, TheWindowIsServedDuringADownloadAndAStopEndsIt) {
