@@ -23,6 +23,7 @@
 #include "support/ChildProcess.h"
 #include "support/RunPelornctl.h"
 #include "support/TestEnvironment.h"
+#include "support/ui/ScriptedPrompts.h"
 #include "support/ui/UiDriver.h"
 
 namespace {
@@ -56,8 +57,7 @@ void SwapForEver(const std::string& started, const std::string& a, const std::st
 }
 
 // A served folder the other user may write, a victim folder beside it that only this user
-// may write (1,000 files "fNNNN" holding "victim NNNN"), a download folder and a local file
-// to upload; the pane on the served folder, its work done at once on this thread.
+// may write (1,000 files "fNNNN" holding "victim NNNN") and a download folder; the pane on the served folder, its work done at once on this thread.
 class LocalHostRacingUser : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -79,7 +79,6 @@ class LocalHostRacingUser : public ::testing::Test {
     // The other user owns the served folder (as a shared folder of theirs, or 0777, would be).
     ASSERT_EQ(chown(m_served.c_str(), m_other, m_other), 0);
     ASSERT_EQ(stat(m_victim.c_str(), &m_victimBefore), 0);
-    Write(m_base / "upload.txt", "uploaded");
 
     ASSERT_TRUE(m_pane.Create(nullptr, 1));
     m_host = std::make_unique<pelorn::host::LocalFileHost>(m_pane, m_served.string(), pelorn::host::HostWorker::Mode::Inline);
@@ -168,6 +167,8 @@ TEST_F(LocalHostRacingUser, NoRequestInTheCurrentFolderActsOutsideWhileItIsSwapp
   });
   ASSERT_TRUE(other.Started());
   int victimNamesListed = 0;
+  pelorn::test::ScriptedPrompts prompts;  // none is expected: each copy goes to a free name
+  static_assert(kRounds <= kVictimFiles, "a download name of its own each round");
   for (int round = 0; round < kRounds; ++round) {
     const std::string name = VictimName(round);
     switch (round % 6) {
@@ -180,7 +181,13 @@ TEST_F(LocalHostRacingUser, NoRequestInTheCurrentFolderActsOutsideWhileItIsSwapp
         break;
       case 1: Request(pelorn::kRequestRename, name + "|renamed-" + std::to_string(round)); break;
       case 2: Request(pelorn::kRequestDelete, name + "*"); break;
-      case 3: Request(pelorn::kRequestUpload, (m_base / "upload.txt").string()); break;
+      case 3: {
+        // A name of its own each time: a name taken would be a question for the person.
+        const fs::path upload = m_base / ("upload-" + std::to_string(round) + ".txt");
+        Write(upload, "uploaded");
+        Request(pelorn::kRequestUpload, upload.string());
+        break;
+      }
       case 4: Request(pelorn::kRequestDownload, name); break;
       case 5: m_host->MakeFolder(); break;
     }
