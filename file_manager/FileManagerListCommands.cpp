@@ -193,8 +193,9 @@ void CFileManagerListCtrl::FileManagerIgnoreList() {
 
 BOOL CFileManagerListCtrl::UploadFiles(const std::vector<std::u16string>& paths) {
   std::vector<std::u16string> existing;
+  // Folders go too: the host copies them with all they hold.
   for (const std::u16string& path : paths)
-    if (DoesFileExist(path)) existing.push_back(path);
+    if (DoesFileExist(path) || DoesFolderExist(path)) existing.push_back(path);
   if (existing.empty() || !m_hCoreFrameWnd) return FALSE;
   return SendRequest(pelorn::kRequestUpload, pelorn::JoinRequestNames(existing));
 }
@@ -203,10 +204,11 @@ BOOL CFileManagerListCtrl::UploadFiles(const std::vector<std::u16string>& paths)
 
 void CFileManagerListCtrl::PrepareContextMenu(CMenu& menu) const {
   const UINT selected = GetSelectedCount();
-  bool folderSelected = false;
-  for (int i : SelectedItems()) folderSelected = folderSelected || IsFolder(i);
+  // Folders are downloaded with all they hold; the up entry never is.
+  bool entrySelected = false;
+  for (int i : SelectedItems()) entrySelected = entrySelected || !IsUpEntryName(GetFileName(i));
   auto enable = [&menu](UINT id, bool on) { menu.EnableMenuItem(id, MF_BYCOMMAND | (on ? MF_ENABLED : MF_GRAYED)); };
-  enable(ID_FILE_MANAGER_DOWNLOAD, selected > 0 && !folderSelected);
+  enable(ID_FILE_MANAGER_DOWNLOAD, entrySelected);
   enable(ID_FILE_MANAGER_COPY_PATH, selected == 1);
   enable(ID_FILE_MANAGER_RENAME, selected > 0);
   enable(ID_FILE_MANAGER_DELETE, selected > 0);

@@ -146,7 +146,7 @@ class PELORN_API CFileManagerListCtrl : public CZrThemeListCtrl {
   void FileManagerShowHiddenFile();
   // Runs the ignore list dialog; after OK every list is rebuilt.
   void FileManagerIgnoreList();
-  // Sends copy-data 5203 with the paths that name existing files; TRUE when it was sent.
+  // Sends copy-data 5203 with the paths that name existing files or folders; TRUE when it was sent.
   BOOL UploadFiles(const std::vector<std::u16string>& paths);
 
   // --- Context menu and keys ------------------------------------------------------------------

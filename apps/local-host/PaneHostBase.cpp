@@ -336,9 +336,9 @@ void PaneHostBase::ShowProgress() {
 
 bool PaneHostBase::Copy(FileSource& source, FileSink& sink, const std::u16string& shownPath,
                         std::optional<std::uint64_t> size, std::size_t blockSize, unsigned stopsBefore,
-                        std::string& why) {
+                        std::string& why, std::uint64_t before) {
   std::vector<char> buffer(blockSize);
-  std::uint64_t done = 0;
+  std::uint64_t done = before;
   bool ok = true;
   for (;;) {
     if (m_stops.load() != stopsBefore) {
@@ -389,11 +389,74 @@ std::optional<std::string> PaneHostBase::NameForCopy(const std::string& name, co
   return name;
 }
 
+bool PaneHostBase::CopyTree(FileBackend& from, const std::string& fromPath, FileBackend& to, const std::string& toPath,
+                            const std::u16string& shown, std::size_t blockSize, unsigned stopsBefore,
+                            std::vector<std::string>& failures) {
+  struct Item {
+    std::string relative;  // "" for the top
+    bool folder;
+    std::uint64_t size;
+  };
+  std::vector<Item> items{{"", true, 0}};
+  std::uint64_t total = 0;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (!items[i].folder) continue;
+    const std::string folder = items[i].relative;
+    const std::string shownFolder = folder.empty() ? ToUtf8(shown) : ToUtf8(shown) + "/" + folder;
+    std::vector<BackendEntry> entries;
+    std::string why;
+    if (!from.List(folder.empty() ? fromPath : JoinPath(fromPath, folder), entries, why)) {
+      failures.push_back("cannot read folder " + shownFolder + ": " + why);
+      return false;
+    }
+    for (const BackendEntry& entry : entries)
+      if (!IsSingleComponent(entry.name)) {
+        failures.push_back("cannot copy " + shownFolder + ": its listing holds \"" + entry.name + "\", not a single name");
+        return false;
+      }
+    for (const BackendEntry& entry : entries) {
+      const std::string relative = folder.empty() ? entry.name : folder + "/" + entry.name;
+      if (S_ISDIR(entry.attrs.permissions)) {
+        items.push_back({relative, true, 0});
+      } else if (S_ISREG(entry.attrs.permissions)) {
+        items.push_back({relative, false, entry.attrs.size});
+        total += entry.attrs.size;
+      } else {
+        failures.push_back("not copied " + ToUtf8(shown) + "/" + relative + ": not a regular file or folder");
+      }
+    }
+  }
+  std::uint64_t done = 0;
+  for (const Item& item : items) {
+    const std::string source = item.relative.empty() ? fromPath : JoinPath(fromPath, item.relative);
+    const std::string target = item.relative.empty() ? toPath : JoinPath(toPath, item.relative);
+    const std::string named = item.relative.empty() ? ToUtf8(shown) : ToUtf8(shown) + "/" + item.relative;
+    std::string why;
+    if (item.folder) {
+      if (!to.MakeFolder(target, why)) {
+        failures.push_back("cannot make folder " + named + ": " + why);
+        return false;
+      }
+      continue;
+    }
+    std::unique_ptr<FileSource> in = from.OpenServedFile(source, why);
+    std::unique_ptr<FileSink> out = in ? to.CreateServedFile(target, why) : nullptr;
+    if (!out || !Copy(*in, *out, shown, total, blockSize, stopsBefore, why, done)) {
+      failures.push_back("cannot copy " + named + ": " + why);
+      return false;
+    }
+    done += item.size;
+  }
+  ReportProgress(shown, total, total);  // an empty tree, or files that shrank, end full too
+  return true;
+}
+
 void PaneHostBase::Upload(const std::vector<std::u16string>& paths) {
   struct File {
     std::string local, served;
     std::u16string shown;
     bool replace;
+    bool folder;
   };
   std::vector<File> files;
   std::vector<std::string> failures;
@@ -411,7 +474,9 @@ void PaneHostBase::Upload(const std::vector<std::u16string>& paths) {
     if (!target) continue;
     sent.insert(*target);
     const std::u16string shown = FromUtf8(*target);
-    files.push_back({ToUtf8(path), PathOf(shown), ShownPathOf(shown), replace});
+    std::error_code unknown;
+    files.push_back({ToUtf8(path), PathOf(shown), ShownPathOf(shown), replace,
+                     std::filesystem::is_directory(ToUtf8(path), unknown)});
   }
   const std::u16string folder = m_current;
   const std::size_t blockSize = m_blockSize;
@@ -419,6 +484,16 @@ void PaneHostBase::Upload(const std::vector<std::u16string>& paths) {
   Submit(true, true, std::move(failures), [this, files, folder, blockSize, stops](Outcome& outcome) {
     for (const File& file : files) {
       std::string why;
+      if (file.folder) {
+        // The dropped folder is the user's own; inside it nothing is followed out of it.
+        LocalBackend local(file.local);
+        if (file.replace)
+          outcome.failures.push_back("cannot upload " + file.local + ": a folder never replaces an entry");
+        else
+          CopyTree(local, file.local, *m_backend, file.served, file.shown, blockSize, stops, outcome.failures);
+        if ((outcome.stopped = m_stops.load() != stops)) break;
+        continue;
+      }
       std::unique_ptr<FileSource> source = OpenLocalFile(file.local, false, why);
       std::unique_ptr<FileSink> sink = !source      ? nullptr
                                        : file.replace ? m_backend->ReplaceServedFile(file.served, why)
@@ -467,9 +542,18 @@ void PaneHostBase::Download(const std::vector<std::u16string>& names) {
   auto done = std::make_shared<std::vector<std::u16string>>();
   Submit(
       true, true, std::move(failures),
-      [this, files, blockSize, stops, done](Outcome& outcome) {
+      [this, files, blockSize, stops, done, folder = m_downloadFolder](Outcome& outcome) {
         for (const File& file : files) {
           std::string why;
+          if (m_backend->KindOf(file.served, why) == FileBackend::Kind::Folder) {
+            LocalBackend local(folder);
+            if (file.replace)
+              outcome.failures.push_back("cannot download " + ToUtf8(file.name) + ": a folder never replaces an entry");
+            else if (CopyTree(*m_backend, file.served, local, file.local, file.shown, blockSize, stops, outcome.failures))
+              done->push_back(file.name);
+            if ((outcome.stopped = m_stops.load() != stops)) break;
+            continue;
+          }
           std::unique_ptr<FileSource> source = m_backend->OpenServedFile(file.served, why);
           std::unique_ptr<FileSink> sink = !source      ? nullptr
                                            : file.replace ? ReplaceLocalFile(file.local, why)

@@ -180,8 +180,17 @@ class PaneHostBase {
   // as the transfer of `shownPath` (a share of `size` when given, else of the listed file's
   // size); the sink is removed unless the copy is complete. Stopped when a stop came after
   // `stopsBefore` stops.
+  // `before`: bytes of the same transfer copied already (a tree's earlier files).
   bool Copy(FileSource& source, FileSink& sink, const std::u16string& shownPath, std::optional<std::uint64_t> size,
-            std::size_t blockSize, unsigned stopsBefore, std::string& why);
+            std::size_t blockSize, unsigned stopsBefore, std::string& why, std::uint64_t before = 0);
+  // On the worker: copies the folder at `fromPath` of `from`, with all it holds, to the new
+  // folder `toPath` of `to`: the whole tree is listed first (every name checked to be one),
+  // then its folders are made and its files copied in blocks, as one transfer of `shown` on
+  // the progress bar. What is neither a folder nor a regular file (a link, a FIFO) is not
+  // copied, each a failure; the copy ends at the first failure of a folder or file.
+  bool CopyTree(FileBackend& from, const std::string& fromPath, FileBackend& to, const std::string& toPath,
+                const std::u16string& shown, std::size_t blockSize, unsigned stopsBefore,
+                std::vector<std::string>& failures);
   // Hides the progress bar once the transfers asked for have ended, however they ended.
   void EndProgress();
   // True when `name` may be acted on; else "cannot `doing` NAME: why" joins `failures`.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QAbstractItemView>
@@ -14,12 +15,14 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QProgressBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
 #include <QUrl>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -198,7 +201,7 @@ TEST_F(Pane, TheContextMenuFollowsTheSelectionAndTheListing) {
   const Case cases[] = {
       {{}, false, false, false, false},
       {{u"notes.txt"}, true, true, true, true},
-      {{u"notes.txt", u"docs"}, false, false, true, true},
+      {{u"notes.txt", u"docs"}, true, false, true, true},  // a folder is downloaded whole
       {{u"notes.txt", u"b.log"}, true, false, true, true},
   };
   auto enabled = [](const CMenu& menu, UINT id) { return !(menu.GetMenuState(id, MF_BYCOMMAND) & MF_GRAYED); };
@@ -527,6 +530,55 @@ TEST_F(PaneDrop, FilesDroppedOnEmptySpaceAreUploadedInDropOrder) {
   EXPECT_GE(Row(u"one.bin"), 0);  // listed again
   EXPECT_EQ(m_pane.GetLastProgress(), 100u);
   EXPECT_FALSE(m_pane.IsShowProgressCtrl());  // hidden once the copies have ended
+}
+
+// A dropped folder is uploaded with all it holds, as one transfer on the bar, and a folder
+// row is downloaded the same way; a link or FIFO inside is named, not copied, and nothing
+// is followed out of the tree.
+TEST_F(PaneDrop, AFolderIsUploadedAndDownloadedWithAllItHolds) {
+  const fs::path tree = fs::path(m_dir.path().toStdString()) / "photos";
+  fs::create_directories(tree / "2026" / "empty");
+  WriteFile(tree / "a.jpg", 4000);
+  WriteFile(tree / "2026" / "b.jpg", 1000);
+  fs::create_symlink(m_root / "notes.txt", tree / "2026" / "link");
+  ASSERT_EQ(mkfifo((tree / "pipe").c_str(), 0644), 0);
+  m_host->SetCopyBlockSize(500);
+  // One bar for the whole tree: it only grows (a bar per file would start again at each).
+  std::vector<int> shown;
+  auto* bar = qobject_cast<QProgressBar*>(m_pane.m_wndProgress.GetSafeWidget());
+  ASSERT_NE(bar, nullptr);
+  QObject::connect(bar, &QProgressBar::valueChanged, [&](int value) { shown.push_back(value); });
+  const QPoint below(40, Widget()->height() - 10);
+  EXPECT_EQ(DropAt({tree}, below), Qt::CopyAction);
+  EXPECT_GE(shown.size(), 5u);
+  EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end())) << ::testing::PrintToString(shown);
+  EXPECT_EQ(fs::file_size(m_root / "photos" / "a.jpg"), 4000u);
+  EXPECT_EQ(fs::file_size(m_root / "photos" / "2026" / "b.jpg"), 1000u);
+  EXPECT_TRUE(fs::is_directory(m_root / "photos" / "2026" / "empty"));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(m_root / "photos" / "2026" / "link")));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(m_root / "photos" / "pipe")));
+  EXPECT_EQ(m_pane.GetLastProgress(), 100u);
+  EXPECT_GE(Row(u"photos"), 0);
+  ASSERT_EQ(m_host->Failures().size(), 2u);  // the link and the FIFO, each by its path
+  std::string failures = m_host->Failures()[0] + "\n" + m_host->Failures()[1];
+  EXPECT_NE(failures.find("/photos/2026/link"), std::string::npos) << failures;
+  EXPECT_NE(failures.find("/photos/pipe"), std::string::npos) << failures;
+
+  const fs::path downloads = fs::path(m_dir.path().toStdString()) / "downloads";
+  fs::create_directories(downloads);
+  m_host->SetDownloadFolder(downloads.string());
+  fs::create_directory_symlink(downloads, m_root / "photos" / "2026" / "out");  // never followed
+  Select({u"photos"});
+  CPopupMenu menu(IDR_FILE_MANAGER_MENU, kFileManagerContextSubMenu);
+  List().PrepareContextMenu(menu);
+  EXPECT_FALSE(menu.GetMenuState(ID_FILE_MANAGER_DOWNLOAD, MF_BYCOMMAND) & MF_GRAYED);
+  List().FileManagerDownload();
+  EXPECT_EQ(fs::file_size(downloads / "photos" / "a.jpg"), 4000u);
+  EXPECT_EQ(fs::file_size(downloads / "photos" / "2026" / "b.jpg"), 1000u);
+  EXPECT_TRUE(fs::is_directory(downloads / "photos" / "2026" / "empty"));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(downloads / "photos" / "2026" / "out")));
+  EXPECT_EQ(m_pane.GetLastProgress(), 100u);
+  EXPECT_EQ(m_host->Failures().size(), 3u);  // the link in the served tree
 }
 
 TEST_F(PaneDrop, FilesDroppedOnAFolderRowAreHighlightedThereAndNotSent) {
