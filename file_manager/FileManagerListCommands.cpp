@@ -61,6 +61,7 @@ struct DefaultMenu {
     popups.push_back(Popup({
         Command(ID_FILE_MANAGER_DOWNLOAD, u"&Download"),
         Command(ID_FILE_MANAGER_UPLOAD, u"&Upload..."),
+        Command(ID_FILE_MANAGER_UPLOAD_FOLDER, u"Upload &Folder..."),
         Separator(),
         Command(ID_FILE_MANAGER_COPY_PATH, u"Copy &Path"),
         Command(ID_FILE_MANAGER_RENAME, u"Re&name\tF2"),
@@ -119,6 +120,10 @@ void CFileManagerListCtrl::FileManagerRefresh() { PostOperation(pelorn::kOpRefre
 
 void CFileManagerListCtrl::FileManagerUpload() {
   ::PostMessage(m_hCoreFrameWnd, pelorn::FileManagerUploadMessage(), 0, 0);
+}
+
+void CFileManagerListCtrl::FileManagerUploadFolder() {
+  ::PostMessage(m_hCoreFrameWnd, pelorn::FileManagerUploadMessage(), pelorn::kUploadChoosesFolder, 0);
 }
 
 void CFileManagerListCtrl::FileManagerStop() { PostOperation(pelorn::kOpStop); }
@@ -214,6 +219,7 @@ void CFileManagerListCtrl::PrepareContextMenu(CMenu& menu) const {
   enable(ID_FILE_MANAGER_DELETE, selected > 0);
   enable(ID_FILE_MANAGER_STOP, m_bFolderShown != 0);
   enable(ID_FILE_MANAGER_UPLOAD, m_bFolderShown != 0);
+  enable(ID_FILE_MANAGER_UPLOAD_FOLDER, m_bFolderShown != 0);
   menu.CheckMenuItem(ID_FILE_MANAGER_SHOW_HIDDEN, MF_BYCOMMAND | (m_bShowHiddenFile ? MF_CHECKED : MF_UNCHECKED));
   const UINT style = GetStyleID();
   for (UINT id : {ID_VIEW_SMALLICON, ID_VIEW_LARGEICON, ID_VIEW_LIST, ID_VIEW_DETAILS})
@@ -229,6 +235,7 @@ BOOL CFileManagerListCtrl::OnFileManagerCommand(UINT nID) {
     case ID_FILE_MANAGER_REFRESH: FileManagerRefresh(); return TRUE;
     case ID_FILE_MANAGER_STOP: FileManagerStop(); return TRUE;
     case ID_FILE_MANAGER_UPLOAD: FileManagerUpload(); return TRUE;
+    case ID_FILE_MANAGER_UPLOAD_FOLDER: FileManagerUploadFolder(); return TRUE;
     case ID_FILE_MANAGER_IGNORE_LIST: FileManagerIgnoreList(); return TRUE;
     case ID_FILE_MANAGER_SHOW_HIDDEN: FileManagerShowHiddenFile(); return TRUE;
     case ID_VIEW_SMALLICON:

@@ -37,6 +37,7 @@ inline constexpr UINT ID_FILE_MANAGER_STOP = 32910;
 inline constexpr UINT ID_FILE_MANAGER_UPLOAD = 32913;
 inline constexpr UINT ID_FILE_MANAGER_IGNORE_LIST = 32920;
 inline constexpr UINT ID_FILE_MANAGER_SHOW_HIDDEN = 33099;
+inline constexpr UINT ID_FILE_MANAGER_UPLOAD_FOLDER = 33101;
 // The list's own Ctrl+A (SelectAllEntries); no menu item has it.
 inline constexpr UINT kSelectAllEntriesCommand = 33100;
 // The delete question for several rows of a remote host (formatted with their number), and
@@ -132,6 +133,8 @@ class PELORN_API CFileManagerListCtrl : public CZrThemeListCtrl {
   // Posted: operation 0 / "VC_WM_FILE_MANAGER_UPLOAD" / operation 11 to the core frame.
   void FileManagerRefresh();
   void FileManagerUpload();
+  // Posts "VC_WM_FILE_MANAGER_UPLOAD" with kUploadChoosesFolder: the host asks for a folder.
+  void FileManagerUploadFolder();
   void FileManagerStop();
   // Sends copy-data 5204 with the selected names (row order) joined by "|".
   void FileManagerDownload();

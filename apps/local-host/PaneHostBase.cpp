@@ -238,7 +238,7 @@ LRESULT PaneHostBase::OnMessage(bool viewer, UINT message, WPARAM wParam, LPARAM
     return 0;
   }
   if (message == FileManagerUploadMessage()) {
-    ChooseUploads();
+    ChooseUploads(wParam == kUploadChoosesFolder);
     return 0;
   }
   // Every request waits its turn behind the ones before it (a rename asked during a copy is
@@ -248,7 +248,15 @@ LRESULT PaneHostBase::OnMessage(bool viewer, UINT message, WPARAM wParam, LPARAM
   return message == WM_COPYDATA ? TRUE : 0;
 }
 
-void PaneHostBase::ChooseUploads() {
+void PaneHostBase::ChooseUploads(bool folder) {
+  if (folder) {
+    ui::FolderRequest request;
+    request.owner = &m_pane;
+    request.title = u"Upload Folder";
+    std::u16string chosen;
+    if (ui::PromptFolder(request, chosen)) m_pane.m_wndList.UploadFiles({chosen});
+    return;
+  }
   ui::FileDialogRequest request;
   request.owner = &m_pane;
   request.title = u"Upload";

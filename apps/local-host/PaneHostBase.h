@@ -157,8 +157,9 @@ class PaneHostBase {
   // On the worker: the newest progress of a copy, shown once the window takes it.
   void ReportProgress(const std::u16string& shownPath, std::uint64_t done, std::optional<std::uint64_t> size);
   void ShowProgress();
-  // The Upload command: a file chooser (several files), then an upload of those chosen.
-  void ChooseUploads();
+  // The Upload command: a file chooser (several files), then an upload of those chosen; with
+  // `folder` (Upload Folder), a folder chooser, then an upload of that folder.
+  void ChooseUploads(bool folder);
   void OnOperation(WPARAM operation, const std::u16string& name);
   void OnRequest(UINT_PTR code, const std::u16string& text);
   void OpenFolder(const std::u16string& name);

@@ -547,6 +547,45 @@ TEST(SftpChild, MakesTheTransferItIsTold) {
   pelorn::test::WaitUntilIdle(*host, 120000);
 }
 
+// Upload Folder... chooses a folder and sends it with all it holds; a folder row downloads
+// the same way: folders made, every file whole, on both sides.
+TEST_F(SftpPane, AChosenFolderIsUploadedAndAFolderRowDownloadedWithAllTheyHold) {
+  const fs::path local = fs::path(m_dir.path().toStdString()) / "local";
+  const fs::path downloads = fs::path(m_dir.path().toStdString()) / "downloads";
+  fs::create_directories(local / "site" / "css" / "empty");
+  fs::create_directories(downloads);
+  const std::string page = RandomBytes(70 * 1024);
+  WriteFile(local / "site" / "index.html", page);
+  WriteFile(local / "site" / "css" / "main.css", "body{}");
+  m_host->SetCopyBlockSize(16 * 1024);
+  {
+    pelorn::test::ScriptedPrompts prompts;
+    prompts.AnswerFolder(pelorn::FromUtf8((local / "site").string()));
+    List().OnFileManagerCommand(ID_FILE_MANAGER_UPLOAD_FOLDER);  // as the context menu's Upload Folder... does
+    ProcessEvents();
+    WaitForHost();
+    ASSERT_EQ(prompts.Asked().size(), 1u);
+    EXPECT_EQ(prompts.Asked()[0].kind, pelorn::test::AskedPrompt::Folder);
+  }
+  EXPECT_TRUE(m_host->Failures().empty()) << Failures();
+  EXPECT_EQ(ReadFile(m_served / "site" / "index.html"), page);
+  EXPECT_EQ(ReadFile(m_served / "site" / "css" / "main.css"), "body{}");
+  EXPECT_TRUE(fs::is_directory(m_served / "site" / "css" / "empty"));
+  EXPECT_GE(Row(u"site"), 0);
+
+  m_host->SetDownloadFolder(downloads.string());
+  WaitForHost();
+  Select({u"src", u"site"});
+  List().FileManagerDownload();
+  WaitForHost();
+  EXPECT_TRUE(m_host->Failures().empty()) << Failures();
+  EXPECT_EQ(ReadFile(downloads / "site" / "index.html"), page);
+  EXPECT_EQ(ReadFile(downloads / "site" / "css" / "main.css"), "body{}");
+  EXPECT_TRUE(fs::is_directory(downloads / "site" / "css" / "empty"));
+  EXPECT_EQ(ReadFile(downloads / "src" / "main.c"), "int;\n");
+  EXPECT_EQ(m_pane.GetLastProgress(), 100u);
+}
+
 TEST_F(SftpPane, TheUploadCommandChoosesFilesAndUploadsThem) {
   const fs::path local = fs::path(m_dir.path().toStdString()) / "local";
   fs::create_directories(local);
