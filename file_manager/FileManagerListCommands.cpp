@@ -29,6 +29,7 @@ const pelorn::DefaultStrings kStrings{
     {IDS_FILE_MANAGER_NAME_TAKEN, u"This folder already holds an entry named \"%s\". Please choose another name."},
     {IDS_FILE_MANAGER_NAME_NOT_SENT,
      u"A name holds \"|\" or \"*\", which the request to the session cannot carry. Nothing was sent."},
+    {IDS_FILE_MANAGER_NOT_UPLOADED, u"Not uploaded, as it is neither a file nor a folder (or is gone):\n%s"},
 };
 
 // The default context menu: the list's menu is the 30th popup of its menu resource.
@@ -62,6 +63,7 @@ struct DefaultMenu {
         Command(ID_FILE_MANAGER_DOWNLOAD, u"&Download"),
         Command(ID_FILE_MANAGER_UPLOAD, u"&Upload..."),
         Command(ID_FILE_MANAGER_UPLOAD_FOLDER, u"Upload &Folder..."),
+        Command(ID_FILE_MANAGER_DOWNLOAD_FOLDERS, u"Do&wnload Folders"),
         Separator(),
         Command(ID_FILE_MANAGER_COPY_PATH, u"Copy &Path"),
         Command(ID_FILE_MANAGER_RENAME, u"Re&name\tF2"),
@@ -136,6 +138,9 @@ void CFileManagerListCtrl::FileManagerDownload() {
   SendRequest(pelorn::kRequestDownload, pelorn::JoinRequestNames(names));
 }
 
+// The same request: the host copies a folder it is sent with all it holds.
+void CFileManagerListCtrl::FileManagerDownloadFolders() { FileManagerDownload(); }
+
 void CFileManagerListCtrl::FileManagerCopyPath() {
   const int focused = GetFocusedItem();
   if (const char16_t* name = focused >= 0 ? GetFileName(focused) : nullptr)
@@ -198,9 +203,23 @@ void CFileManagerListCtrl::FileManagerIgnoreList() {
 
 BOOL CFileManagerListCtrl::UploadFiles(const std::vector<std::u16string>& paths) {
   std::vector<std::u16string> existing;
-  // Folders go too: the host copies them with all they hold.
   for (const std::u16string& path : paths)
-    if (DoesFileExist(path) || DoesFolderExist(path)) existing.push_back(path);
+    if (DoesFileExist(path)) existing.push_back(path);
+  if (existing.empty() || !m_hCoreFrameWnd) return FALSE;
+  return SendRequest(pelorn::kRequestUpload, pelorn::JoinRequestNames(existing));
+}
+
+void CFileManagerListCtrl::ReportNotUploaded(const std::vector<std::u16string>& paths) {
+  std::u16string names;
+  for (const std::u16string& path : paths)
+    if (!DoesFileExist(path) && !DoesFolderExist(path)) names += (names.empty() ? u"" : u"\n") + pelorn::NameForMessage(path);
+  if (!names.empty()) AfxMessageBox(csFmt(AfxLoadString(IDS_FILE_MANAGER_NOT_UPLOADED), names), MB_OK | MB_ICONWARNING, this);
+}
+
+BOOL CFileManagerListCtrl::UploadFolders(const std::vector<std::u16string>& paths) {
+  std::vector<std::u16string> existing;
+  for (const std::u16string& path : paths)
+    if (DoesFolderExist(path)) existing.push_back(path);
   if (existing.empty() || !m_hCoreFrameWnd) return FALSE;
   return SendRequest(pelorn::kRequestUpload, pelorn::JoinRequestNames(existing));
 }
@@ -209,11 +228,15 @@ BOOL CFileManagerListCtrl::UploadFiles(const std::vector<std::u16string>& paths)
 
 void CFileManagerListCtrl::PrepareContextMenu(CMenu& menu) const {
   const UINT selected = GetSelectedCount();
-  // Folders are downloaded with all they hold; the up entry never is.
-  bool entrySelected = false;
-  for (int i : SelectedItems()) entrySelected = entrySelected || !IsUpEntryName(GetFileName(i));
+  bool folderSelected = false;
+  bool entryFolderSelected = false;  // a folder of the listing, not the up entry
+  for (int i : SelectedItems()) {
+    folderSelected = folderSelected || IsFolder(i);
+    entryFolderSelected = entryFolderSelected || (IsFolder(i) && !IsUpEntryName(GetFileName(i)));
+  }
   auto enable = [&menu](UINT id, bool on) { menu.EnableMenuItem(id, MF_BYCOMMAND | (on ? MF_ENABLED : MF_GRAYED)); };
-  enable(ID_FILE_MANAGER_DOWNLOAD, entrySelected);
+  enable(ID_FILE_MANAGER_DOWNLOAD, selected > 0 && !folderSelected);
+  enable(ID_FILE_MANAGER_DOWNLOAD_FOLDERS, entryFolderSelected);
   enable(ID_FILE_MANAGER_COPY_PATH, selected == 1);
   enable(ID_FILE_MANAGER_RENAME, selected > 0);
   enable(ID_FILE_MANAGER_DELETE, selected > 0);
@@ -236,6 +259,7 @@ BOOL CFileManagerListCtrl::OnFileManagerCommand(UINT nID) {
     case ID_FILE_MANAGER_STOP: FileManagerStop(); return TRUE;
     case ID_FILE_MANAGER_UPLOAD: FileManagerUpload(); return TRUE;
     case ID_FILE_MANAGER_UPLOAD_FOLDER: FileManagerUploadFolder(); return TRUE;
+    case ID_FILE_MANAGER_DOWNLOAD_FOLDERS: FileManagerDownloadFolders(); return TRUE;
     case ID_FILE_MANAGER_IGNORE_LIST: FileManagerIgnoreList(); return TRUE;
     case ID_FILE_MANAGER_SHOW_HIDDEN: FileManagerShowHiddenFile(); return TRUE;
     case ID_VIEW_SMALLICON:

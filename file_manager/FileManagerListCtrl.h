@@ -38,6 +38,8 @@ inline constexpr UINT ID_FILE_MANAGER_UPLOAD = 32913;
 inline constexpr UINT ID_FILE_MANAGER_IGNORE_LIST = 32920;
 inline constexpr UINT ID_FILE_MANAGER_SHOW_HIDDEN = 33099;
 inline constexpr UINT ID_FILE_MANAGER_UPLOAD_FOLDER = 33101;
+// Downloads the selected folders with all they hold, and the selected files beside them.
+inline constexpr UINT ID_FILE_MANAGER_DOWNLOAD_FOLDERS = 33102;
 // The list's own Ctrl+A (SelectAllEntries); no menu item has it.
 inline constexpr UINT kSelectAllEntriesCommand = 33100;
 // The delete question for several rows of a remote host (formatted with their number), and
@@ -51,6 +53,8 @@ inline constexpr UINT IDS_FILE_MANAGER_DELETE_LOCAL_QUESTION = 64238;
 inline constexpr UINT IDS_FILE_MANAGER_DELETE_LOCAL_ONE_QUESTION = 64239;
 // A new name that another row already has (formatted with the name).
 inline constexpr UINT IDS_FILE_MANAGER_NAME_TAKEN = 64240;
+// Dropped paths that are neither a file nor a folder (formatted with them, one a line).
+inline constexpr UINT IDS_FILE_MANAGER_NOT_UPLOADED = 64241;
 
 class PELORN_API CFileManagerListCtrl : public CZrThemeListCtrl {
  public:
@@ -138,6 +142,9 @@ class PELORN_API CFileManagerListCtrl : public CZrThemeListCtrl {
   void FileManagerStop();
   // Sends copy-data 5204 with the selected names (row order) joined by "|".
   void FileManagerDownload();
+  // The same for a selection that holds folders (the up entry left out): the host copies each
+  // folder with all it holds.
+  void FileManagerDownloadFolders();
   // Posts operation 4 with an atom of the focused row's name.
   void FileManagerCopyPath();
   // Sends copy-data 5205 "old|new"; FALSE when nothing was sent.
@@ -149,8 +156,14 @@ class PELORN_API CFileManagerListCtrl : public CZrThemeListCtrl {
   void FileManagerShowHiddenFile();
   // Runs the ignore list dialog; after OK every list is rebuilt.
   void FileManagerIgnoreList();
-  // Sends copy-data 5203 with the paths that name existing files or folders; TRUE when it was sent.
+  // Sends copy-data 5203 with the paths that name existing files; TRUE when it was sent.
   BOOL UploadFiles(const std::vector<std::u16string>& paths);
+  // Sends copy-data 5203 with the paths that name existing folders, for the host to copy with
+  // all they hold (Upload Folder..., dropped folders); TRUE when it was sent.
+  BOOL UploadFolders(const std::vector<std::u16string>& paths);
+  // A message naming the paths that are neither a file nor a folder (nothing when there are
+  // none): what a drop could not upload.
+  void ReportNotUploaded(const std::vector<std::u16string>& paths);
 
   // --- Context menu and keys ------------------------------------------------------------------
   // Disables and checks the menu's items for the list's state.

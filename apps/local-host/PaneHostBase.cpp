@@ -254,7 +254,7 @@ void PaneHostBase::ChooseUploads(bool folder) {
     request.owner = &m_pane;
     request.title = u"Upload Folder";
     std::u16string chosen;
-    if (ui::PromptFolder(request, chosen)) m_pane.m_wndList.UploadFiles({chosen});
+    if (ui::PromptFolder(request, chosen)) m_pane.m_wndList.UploadFolders({chosen});
     return;
   }
   ui::FileDialogRequest request;

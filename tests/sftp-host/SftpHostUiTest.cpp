@@ -576,7 +576,7 @@ TEST_F(SftpPane, AChosenFolderIsUploadedAndAFolderRowDownloadedWithAllTheyHold) 
   m_host->SetDownloadFolder(downloads.string());
   WaitForHost();
   Select({u"src", u"site"});
-  List().FileManagerDownload();
+  List().OnFileManagerCommand(ID_FILE_MANAGER_DOWNLOAD_FOLDERS);  // as the context menu's Download Folders does
   WaitForHost();
   EXPECT_TRUE(m_host->Failures().empty()) << Failures();
   EXPECT_EQ(ReadFile(downloads / "site" / "index.html"), page);
