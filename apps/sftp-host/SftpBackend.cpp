@@ -88,7 +88,11 @@ class SftpSink : public FileSink {
     sftp_session sftp = m_backend.Connection().Sftp();
     const std::string aside = ReplacedFilePath(m_path);
     const bool there = Attributes{sftp_lstat(sftp, m_path.c_str())} != nullptr;
-    if (there && !m_backend.Rename(m_path, aside, why)) return false;
+    if (there && !m_backend.Rename(m_path, aside, why)) {
+      // A replace cut short earlier left the old file there: it is the person's, kept.
+      why = "cannot move the old file aside to " + aside + ": " + why;
+      return false;
+    }
     if (!m_backend.Rename(m_partPath, m_path, why)) {
       std::string ignored;
       if (there) m_backend.Rename(aside, m_path, ignored);

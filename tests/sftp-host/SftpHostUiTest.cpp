@@ -12,7 +12,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <sys/socket.h>
 #include <signal.h>
 #include <unistd.h>
@@ -20,6 +22,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
@@ -382,6 +385,31 @@ TEST_F(SftpPane, ATakenNameIsReplacedOrKeptBesideAsThePersonChose) {
   std::sort(served.begin(), served.end());
   EXPECT_EQ(served, (std::vector<std::string>{"b.log", "docs", "notes.txt", "src"}));
   EXPECT_GE(Row(u"notes.txt"), 0);
+}
+
+// The old file a replace cut short left aside is the person's: a later Replace of that name
+// is refused with where it lies, both files stay, and listing the folder removes nothing.
+TEST_F(SftpPane, AnOldFileLeftAsideByAReplaceCutShortIsKept) {
+  const fs::path local = fs::path(m_dir.path().toStdString()) / "local";
+  fs::create_directories(local);
+  WriteFile(local / "notes.txt", "mine");
+  WriteFile(m_served / ".notes.txt.pelorn-replaced", "old notes");
+  const std::time_t dayAgo = std::time(nullptr) - 24 * 3600;
+  const struct timespec times[2] = {{dayAgo, 0}, {dayAgo, 0}};
+  ASSERT_EQ(utimensat(AT_FDCWD, (m_served / ".notes.txt.pelorn-replaced").c_str(), times, 0), 0);
+  {
+    pelorn::test::ScriptedPrompts prompts;
+    prompts.AnswerChoice(0);  // Replace
+    List().UploadFiles({pelorn::FromUtf8((local / "notes.txt").string())});
+    WaitForHost();
+  }
+  ASSERT_EQ(m_host->Failures().size(), 1u) << Failures();
+  EXPECT_NE(m_host->Failures()[0].find(".notes.txt.pelorn-replaced"), std::string::npos) << Failures();
+  m_host->ListFolder();
+  WaitForHost();
+  EXPECT_EQ(ReadFile(m_served / ".notes.txt.pelorn-replaced"), "old notes");
+  EXPECT_EQ(ReadFile(m_served / "notes.txt"), std::string(200, 'n'));
+  EXPECT_FALSE(fs::exists(m_served / ".notes.txt.pelorn-part"));
 }
 
 TEST_F(SftpPane, TheWindowIsServedDuringADownloadAndAStopEndsIt) {
