@@ -202,11 +202,7 @@ void CFileManagerListCtrl::FileManagerIgnoreList() {
 }
 
 BOOL CFileManagerListCtrl::UploadFiles(const std::vector<std::u16string>& paths) {
-  std::vector<std::u16string> existing;
-  for (const std::u16string& path : paths)
-    if (DoesFileExist(path)) existing.push_back(path);
-  if (existing.empty() || !m_hCoreFrameWnd) return FALSE;
-  return SendRequest(pelorn::kRequestUpload, pelorn::JoinRequestNames(existing));
+  return UploadExisting(paths, DoesFileExist);
 }
 
 void CFileManagerListCtrl::ReportNotUploaded(const std::vector<std::u16string>& paths) {
@@ -217,9 +213,14 @@ void CFileManagerListCtrl::ReportNotUploaded(const std::vector<std::u16string>& 
 }
 
 BOOL CFileManagerListCtrl::UploadFolders(const std::vector<std::u16string>& paths) {
+  return UploadExisting(paths, DoesFolderExist);
+}
+
+BOOL CFileManagerListCtrl::UploadExisting(const std::vector<std::u16string>& paths,
+                                          int (*exists)(const std::u16string&)) {
   std::vector<std::u16string> existing;
   for (const std::u16string& path : paths)
-    if (DoesFolderExist(path)) existing.push_back(path);
+    if (exists(path)) existing.push_back(path);
   if (existing.empty() || !m_hCoreFrameWnd) return FALSE;
   return SendRequest(pelorn::kRequestUpload, pelorn::JoinRequestNames(existing));
 }

@@ -205,6 +205,8 @@ class PELORN_API CFileManagerListCtrl : public CZrThemeListCtrl {
   // Sends a copy-data request to the core frame; a text that could not be built (a name
   // holding a separator) is refused with a message. FALSE when nothing was sent.
   BOOL SendRequest(UINT_PTR code, const std::optional<std::u16string>& text) const;
+  // Sends copy-data 5203 with the paths for which `exists` is true; TRUE when it was sent.
+  BOOL UploadExisting(const std::vector<std::u16string>& paths, int (*exists)(const std::u16string&));
   std::vector<int> SelectedItems() const;
   // The question asked before the rows of `files` and `folders` are deleted.
   std::u16string DeleteQuestion(const std::vector<std::u16string>& files,
