@@ -534,8 +534,11 @@ TEST_F(PaneDrop, FilesDroppedOnEmptySpaceAreUploadedInDropOrder) {
   const QPoint below(40, Widget()->height() - 10);
   pelorn::test::ScriptedPrompts prompts;
   prompts.AnswerMessage(IDOK, [&](const pelorn::test::AskedPrompt& asked) {
-    EXPECT_EQ(asked.text, u"Not uploaded, as it is neither a file nor a folder (or is gone):\n" +
-                              pelorn::FromUtf8(gone.string()));
+    // The path, its middle cut where it is long: the name at its end stays in sight.
+    EXPECT_TRUE(asked.text.starts_with(u"Not uploaded, as it is neither a file nor a folder (or is gone):\n/"))
+        << pelorn::ToUtf8(asked.text);
+    EXPECT_TRUE(asked.text.ends_with(u"/gone.bin")) << pelorn::ToUtf8(asked.text);
+    EXPECT_EQ(std::count(asked.text.begin(), asked.text.end(), u'\n'), 1);  // only the missing one
   });
   EXPECT_EQ(DropAt({two, gone, one}, below), Qt::CopyAction);
   EXPECT_EQ(prompts.Messages().size(), 1u);
