@@ -4,8 +4,10 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <string>
 #include <unordered_map>
@@ -58,8 +60,27 @@ sfx_attrs LocalEntryAttributes(const struct stat& st) {
 }
 
 bool ReadLocalFolder(const std::string& folder, std::vector<LocalEntry>& entries) {
-  DIR* dir = opendir(folder.c_str());
-  if (!dir) return false;
+  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool read = ReadLocalFolderAt(fd, entries);
+  const int saved = errno;
+  close(fd);
+  errno = saved;
+  return read;
+}
+
+bool ReadLocalFolderAt(int dirFd, std::vector<LocalEntry>& entries) {
+  // A stream over a copy of the descriptor: the caller's stays open, and is read from its start.
+  const int own = fcntl(dirFd, F_DUPFD_CLOEXEC, 0);
+  if (own < 0) return false;
+  DIR* dir = fdopendir(own);
+  if (!dir) {
+    const int saved = errno;
+    close(own);
+    errno = saved;
+    return false;
+  }
+  rewinddir(dir);
   std::unordered_map<unsigned, std::string> owners;
   std::unordered_map<unsigned, std::string> groups;
   while (const dirent* entry = readdir(dir)) {

@@ -23,5 +23,8 @@ PELORN_API sfx_attrs LocalEntryAttributes(const struct stat& st);
 // The entries of `folder` in the order the system gives them, "." and ".." left out; false
 // (errno set) when the folder cannot be opened. Entries that vanish while read are skipped.
 PELORN_API bool ReadLocalFolder(const std::string& folder, std::vector<LocalEntry>& entries);
+// The same for the folder open as `dirFd`, read from its start; the descriptor stays open
+// (the caller's to close): for a walk that must not go by path.
+PELORN_API bool ReadLocalFolderAt(int dirFd, std::vector<LocalEntry>& entries);
 
 }  // namespace pelorn
