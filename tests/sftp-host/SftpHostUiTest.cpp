@@ -40,6 +40,7 @@
 
 #include "KnownHostsNames.h"
 #include "SftpFileHost.h"
+#include "PromptScript.h"
 #include "SftpPromptDialogs.h"
 #include "SshdTest.h"
 #include "support/ui/FileListRows.h"
@@ -101,32 +102,7 @@ std::string FingerprintOf(const std::string& publicKeyFile) {
   return fingerprint;
 }
 
-// The prompts of a connection, answered from a script and recorded.
-struct PromptScript {
-  bool trustKey = false;
-  std::deque<std::optional<std::string>> secrets;  // nullopt: cancelled
-  std::vector<HostKeyQuestion> keyQuestions;
-  std::vector<std::string> secretQuestions;
-
-  pelorn::host::SftpPrompts Prompts() {
-    pelorn::host::SftpPrompts prompts;
-    prompts.trustNewHostKey = [this](const HostKeyQuestion& question) {
-      keyQuestions.push_back(question);
-      return trustKey;
-    };
-    prompts.askSecret = [this](const std::string& question, pelorn::host::SecretText& answer) {
-      secretQuestions.push_back(question);
-      if (secrets.empty() || !secrets.front()) {
-        if (!secrets.empty()) secrets.pop_front();
-        return false;
-      }
-      const bool taken = answer.Assign(*secrets.front());
-      secrets.pop_front();
-      return taken;
-    };
-    return prompts;
-  }
-};
+using pelorn::test::PromptScript;
 
 class SftpServer : public pelorn::test::SshdTest {
  protected:

@@ -1,0 +1,206 @@
+// Logging in as the SSH client allows it, against an OpenSSH server that asks: a password,
+// the server's own questions (keyboard-interactive through PAM), and a key followed by either.
+// The account is one the test makes for itself with a random name and password, and removes
+// again; the machine's own accounts are never logged in to. The connection is opened as the
+// window opens it (SftpConnector), so every question is asked on the window's thread.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "PromptScript.h"
+#include "SftpConnector.h"
+#include "SshdFixture.h"
+#include "support/ui/PaneHostWait.h"
+
+namespace {
+namespace fs = std::filesystem;
+using pelorn::host::SftpConnection;
+using pelorn::host::SftpConnector;
+using pelorn::test::PromptScript;
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+// An account of the test's own, with a random name and password; none where accounts cannot
+// be made (not root). Removed when the object goes.
+class TestAccount {
+ public:
+  TestAccount() {
+    if (geteuid() != 0) return;
+    std::random_device random;
+    const std::string name = "pelorn-t" + std::to_string(random() % 1000000);
+    const std::string password = "pw-" + std::to_string(random()) + "-" + std::to_string(random());
+    if (QProcess::execute(QStringLiteral("useradd"), {QStringLiteral("-M"), QStringLiteral("-s"), QStringLiteral("/bin/sh"),
+                                                      QString::fromStdString(name)}) != 0)
+      return;
+    m_name = name;
+    QProcess chpasswd;
+    chpasswd.start(QStringLiteral("chpasswd"));
+    chpasswd.write(QByteArray::fromStdString(name + ":" + password + "\n"));
+    chpasswd.closeWriteChannel();
+    if (chpasswd.waitForFinished(10000) && chpasswd.exitCode() == 0) m_password = password;
+  }
+  ~TestAccount() {
+    if (!m_name.empty()) QProcess::execute(QStringLiteral("userdel"), {QString::fromStdString(m_name)});
+  }
+  TestAccount(const TestAccount&) = delete;
+  TestAccount& operator=(const TestAccount&) = delete;
+
+  bool Made() const { return !m_name.empty() && !m_password.empty(); }
+  const std::string& Name() const { return m_name; }
+  const std::string& Password() const { return m_password; }
+
+ private:
+  std::string m_name, m_password;
+};
+
+// A server for `account` that takes the login methods `methods` (sshd's AuthenticationMethods),
+// with PAM, so that keyboard-interactive asks for the account's password.
+struct LoginServer {
+  QTemporaryDir dir;
+  pelorn::test::SshdServer server;
+  std::string error;
+
+  bool Start(const TestAccount& account, const std::string& methods) {
+    const std::string config = "UsePAM yes\nAllowUsers " + account.Name() +
+                               "\nPasswordAuthentication yes\nKbdInteractiveAuthentication yes\n"
+                               "AuthenticationMethods " + methods + "\n";
+    if (server.Start(dir.path().toStdString(), error, config) != pelorn::test::SshdServer::Started::Yes) return false;
+    // The server reads the account's keys as the account.
+    chmod(dir.path().toLocal8Bit().constData(), 0711);
+    chmod(server.Path("authorized_keys").c_str(), 0644);
+    std::ofstream(server.Path("known_hosts"))
+        << "[127.0.0.1]:" << server.Port() << " " << ReadFile(server.Path("host_ed25519.pub"));
+    return true;
+  }
+
+  pelorn::host::SftpOptions Options() const {
+    pelorn::host::SftpOptions options;
+    options.knownHostsFile = server.Path("known_hosts");
+    options.globalKnownHostsFile = server.Path("no_global_known_hosts");
+    options.readConfigFiles = false;
+    options.timeoutSeconds = 10;
+    return options;
+  }
+};
+
+// How one attempt ended, with where each question was asked.
+struct Attempt {
+  std::unique_ptr<SftpConnection> connection;
+  std::string error;
+  bool askedOffTheWindowsThread = false;
+};
+
+Attempt Connect(const pelorn::host::SftpTarget& target, const pelorn::host::SftpOptions& options,
+                PromptScript& script) {
+  Attempt attempt;
+  pelorn::host::SftpPrompts prompts = script.Prompts();
+  const auto onWindowsThread = [&attempt] {
+    if (QThread::currentThread() != QCoreApplication::instance()->thread()) attempt.askedOffTheWindowsThread = true;
+  };
+  prompts.askSecret = [ask = prompts.askSecret, onWindowsThread](const std::string& question,
+                                                                  pelorn::host::SecretText& answer) {
+    onWindowsThread();
+    return ask(question, answer);
+  };
+  bool done = false;
+  SftpConnector connector(target, options, prompts,
+                          [&](std::unique_ptr<SftpConnection> connection, const std::string&, const std::string& error) {
+                            attempt.connection = std::move(connection);
+                            attempt.error = error;
+                            done = true;
+                          });
+  EXPECT_TRUE(pelorn::test::WaitUntil([&] { return done; }, 60000));
+  return attempt;
+}
+
+TEST(SftpLogin, EachMethodIsTakenAsTheSshClientTakesItWithThreeTriesAndTheAccountNamed) {
+  TestAccount account;
+  if (!account.Made()) GTEST_SKIP() << "making a test account needs root";
+  const std::string right = account.Password();
+  const std::string who = account.Name() + "@127.0.0.1";
+  const std::string asked = "Password for " + who + ":";
+  const std::string again = "Wrong password, try again.\nPassword for " + who + ":";
+  struct Case {
+    const char* methods;
+    bool withKey;
+    std::vector<std::optional<std::string>> answers;  // nullopt: the person cancelled
+    bool loggedIn;
+    std::vector<std::string> questions;
+    const char* reason;  // a part of the error when not logged in
+  } cases[] = {
+      {"password", false, {right}, true, {asked}, ""},
+      {"password", false, {"wrong", right}, true, {asked, again}, ""},
+      {"password", false, {"wrong", "wrong", "wrong"}, false, {asked, again, again}, "did not accept the password"},
+      {"password", false, {std::nullopt}, false, {asked}, "no password was given"},
+      {"keyboard-interactive", false, {right}, true, {asked}, ""},
+      {"keyboard-interactive", false, {"wrong", right}, true, {asked, again}, ""},
+      {"keyboard-interactive", false, {"wrong", "wrong", "wrong"}, false, {asked, again, again}, "did not accept the answers"},
+      {"publickey,keyboard-interactive", true, {right}, true, {asked}, ""},
+      {"publickey,password", true, {right}, true, {asked}, ""},
+      {"publickey,password", true, {"wrong", right}, true, {asked, again}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.methods) + ", " + std::to_string(c.answers.size()) + " answers");
+    LoginServer server;
+    ASSERT_TRUE(server.Start(account, c.methods)) << server.error;
+    const pelorn::host::SftpTarget target{account.Name(), "127.0.0.1", server.server.Port(),
+                                          c.withKey ? server.server.Path("user_ed25519") : ""};
+    unsetenv("SSH_AUTH_SOCK");  // no agent's keys: only the identity file is a key
+    PromptScript script;
+    script.secrets.assign(c.answers.begin(), c.answers.end());
+    const Attempt attempt = Connect(target, server.Options(), script);
+    EXPECT_EQ(attempt.connection != nullptr, c.loggedIn) << attempt.error;
+    EXPECT_EQ(script.secretQuestions, c.questions);
+    EXPECT_FALSE(attempt.askedOffTheWindowsThread);
+    if (!c.loggedIn) {
+      EXPECT_NE(attempt.error.find(c.reason), std::string::npos) << attempt.error;
+    }
+    if (attempt.connection) {
+      EXPECT_EQ(attempt.connection->User(), account.Name());
+    }
+  }
+}
+
+// `--sftp ALIAS`: the SSH configuration's `User` (and `HostName`, `Port`) for the alias.
+TEST(SftpLogin, AnAliasLogsInAsTheUserTheSshConfigurationGivesIt) {
+  TestAccount account;
+  if (!account.Made()) GTEST_SKIP() << "making a test account needs root";
+  LoginServer server;
+  ASSERT_TRUE(server.Start(account, "password")) << server.error;
+  const fs::path config = fs::path(std::getenv("HOME")) / ".ssh" / "config";
+  fs::create_directories(config.parent_path());
+  std::ofstream(config) << "Host pelorn-alias\n  HostName 127.0.0.1\n  Port " << server.server.Port() << "\n  User "
+                        << account.Name() << "\n  HashKnownHosts no\n";
+  pelorn::host::SftpOptions options = server.Options();
+  options.readConfigFiles = true;
+  PromptScript script;
+  script.trustKey = true;  // known_hosts holds the key under the address, not the alias
+  script.secrets = {account.Password()};
+  const Attempt attempt = Connect({"", "pelorn-alias", 0, ""}, options, script);
+  fs::remove(config);
+  ASSERT_NE(attempt.connection, nullptr) << attempt.error;
+  EXPECT_EQ(attempt.connection->User(), account.Name());
+  EXPECT_EQ(script.secretQuestions, std::vector<std::string>{"Password for " + account.Name() + "@pelorn-alias:"});
+}
+
+}  // namespace
