@@ -36,6 +36,7 @@
 
 #include "DemoWindow.h"
 #include "PaneHost.h"
+#include "SftpConnection.h"
 #include "SftpTarget.h"
 #include "SshdTest.h"
 #include "support/ui/PaneHostWait.h"
@@ -428,6 +429,18 @@ TEST_F(SilentServer, StopConnectingEndsTheAttemptAndSaysSo) {
   // Reconnect tries again, and again the window waits for nothing.
   m_window->ConnectPane();
   EXPECT_TRUE(m_window->Connecting());
+}
+
+TEST_F(SilentServer, AnAttemptThatHearsNothingEndsAtTheTimeoutSayingSo) {
+  pelorn::host::SftpOptions options;
+  options.timeoutSeconds = 1;
+  options.readConfigFiles = false;
+  std::string error;
+  QElapsedTimer waiting;
+  waiting.start();
+  EXPECT_EQ(pelorn::host::SftpConnection::Open({"someone", "127.0.0.1", m_port, ""}, options, {}, error), nullptr);
+  EXPECT_LT(waiting.elapsed(), 3000);
+  EXPECT_EQ(error, "cannot connect to 127.0.0.1 port " + std::to_string(m_port) + ": no answer within 1 s");
 }
 
 }  // namespace

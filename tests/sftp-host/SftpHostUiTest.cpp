@@ -1000,4 +1000,44 @@ TEST_F(SftpServer, AServerThatIsNotThereIsNamedInTheError) {
   EXPECT_NE(error.find("cannot connect to 127.0.0.1 port 1"), std::string::npos) << error;
 }
 
+// A server that logs every packet it receives, the ignored ones too.
+class LoggingServer : public SftpServer {
+ protected:
+  std::string ExtraConfig() const override { return "LogLevel DEBUG3"; }
+  // The packets the server ignored so far (the keep-alives), as its log counts them.
+  std::size_t IgnoredPackets() {
+    std::istringstream log(ReadFile(m_server.Path("sshd.log")));
+    std::size_t count = 0;
+    for (std::string line; std::getline(log, line);)
+      if (line.find("Received SSH2_MSG_IGNORE") != std::string::npos) ++count;
+    return count;
+  }
+};
+
+TEST_F(LoggingServer, AnIdleConnectionSendsKeepAlivesAndOnlyWhenAsked) {
+  TrustKeyLine(HostKeyLine());
+  // Idle for 2.5 s without keep-alives: the server gets none; with one a second, some.
+  for (const long interval : {0L, 1L}) {
+    SCOPED_TRACE("keep-alive every " + std::to_string(interval) + " s");
+    m_options.keepAliveSeconds = interval;
+    PromptScript script;
+    std::string error;
+    const std::size_t before = IgnoredPackets();
+    std::unique_ptr<SftpFileHost> host = Connect(script, error);
+    ASSERT_NE(host, nullptr) << error;
+    ASSERT_TRUE(pelorn::test::WaitUntilIdle(*host));
+    QTest::qWait(2500);
+    ASSERT_TRUE(pelorn::test::WaitUntilIdle(*host));
+    host->ListFolder();  // the connection still serves
+    ASSERT_TRUE(pelorn::test::WaitUntilIdle(*host));
+    EXPECT_TRUE(host->Failures().empty());
+    const std::size_t sent = IgnoredPackets() - before;
+    if (interval == 0) {
+      EXPECT_EQ(sent, 0u);
+    } else {
+      EXPECT_GE(sent, 2u);
+    }
+  }
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -22,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "LoginQuestions.h"
 #include "PromptScript.h"
 #include "SftpConnector.h"
 #include "SshdFixture.h"
@@ -201,6 +203,50 @@ TEST(SftpLogin, AnAliasLogsInAsTheUserTheSshConfigurationGivesIt) {
   ASSERT_NE(attempt.connection, nullptr) << attempt.error;
   EXPECT_EQ(attempt.connection->User(), account.Name());
   EXPECT_EQ(script.secretQuestions, std::vector<std::string>{"Password for " + account.Name() + "@pelorn-alias:"});
+}
+
+// The words of each question, from what servers send: PAM's "Password: ", a second factor's
+// "Verification code:", OpenSSH's "(user@host) " prefix, nothing at all.
+TEST(SftpLogin, EachQuestionNamesTheAccountAndARetrySaysTheLastAnswerWasWrong) {
+  struct Case {
+    const char* asked;
+    bool retry;
+    const char* question;
+  } cases[] = {
+      {"Password: ", false, "Password for ann@h.example:"},
+      {"Password:", true, "Wrong password, try again.\nPassword for ann@h.example:"},
+      {"(ann@h.example) Password: ", false, "Password for ann@h.example:"},
+      {"Verification code: ", false, "Verification code for ann@h.example:"},
+      {"Verification code:", true, "Wrong answer, try again.\nVerification code for ann@h.example:"},
+      {"\nOne-time password (OATH) for `ann': ", false, "One-time password (OATH) for `ann' for ann@h.example:"},
+      {"", false, "Answer for ann@h.example:"},
+      {" : ", true, "Wrong answer, try again.\nAnswer for ann@h.example:"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(pelorn::host::LoginQuestion("ann@h.example", c.asked, c.retry), c.question) << c.asked;
+}
+
+// An attempt ended while its question waits for the window's thread: it ends at once, and the
+// question is never put to the person.
+TEST(SftpLogin, AnAttemptEndedWhileItsQuestionWaitsNeverAsksIt) {
+  TestAccount account;
+  if (!account.Made()) GTEST_SKIP() << "making a test account needs root";
+  LoginServer server;
+  ASSERT_TRUE(server.Start(account, "password")) << server.error;
+  PromptScript script;
+  script.secrets = {account.Password()};
+  bool told = false;
+  auto connector = std::make_unique<SftpConnector>(
+      pelorn::host::SftpTarget{account.Name(), "127.0.0.1", server.server.Port(), ""}, server.Options(),
+      script.Prompts(), [&](std::unique_ptr<SftpConnection>, const std::string&, const std::string&) { told = true; });
+  QThread::sleep(3);  // the window's thread is busy: the question waits in its queue
+  QElapsedTimer ending;
+  ending.start();
+  connector.reset();
+  EXPECT_LT(ending.elapsed(), 1000);
+  pelorn::test::ProcessEvents();
+  EXPECT_TRUE(script.secretQuestions.empty());
+  EXPECT_FALSE(told);
 }
 
 }  // namespace
