@@ -368,6 +368,8 @@ bool SftpConnection::CutIfStalled() {
 }
 
 bool SftpConnection::SendKeepAlive() {
+  // Counted as a wait: a send that a stalled server's full window holds up is cut in time.
+  const Waiting waiting(*this);
   return !Lost() && ssh_send_ignore(m_session, "") == SSH_OK;
 }
 
