@@ -6,14 +6,19 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <pwd.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -21,6 +26,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "LoginQuestions.h"
@@ -43,36 +49,83 @@ std::string ReadFile(const fs::path& path) {
 }
 
 // An account of the test's own, with a random name and password; none where accounts cannot
-// be made (not root). Removed when the object goes.
+// be made (not root), and `Why` says so. Removed when the object goes. A run that is killed
+// cannot remove it: its comment names the test and its process, so the next run removes the
+// accounts of processes that are gone, and it expires within two days in any case. Accounts
+// without that name and comment are never touched.
 class TestAccount {
  public:
   TestAccount() {
-    if (geteuid() != 0) return;
-    std::random_device random;
-    const std::string name = "pelorn-t" + std::to_string(random() % 1000000);
-    const std::string password = "pw-" + std::to_string(random()) + "-" + std::to_string(random());
-    if (QProcess::execute(QStringLiteral("useradd"), {QStringLiteral("-M"), QStringLiteral("-s"), QStringLiteral("/bin/sh"),
-                                                      QString::fromStdString(name)}) != 0)
+    if (geteuid() != 0) {
+      m_why = "making a test account needs root";
       return;
+    }
+    RemoveLeftOvers();
+    std::random_device random;
+    const std::string name = std::string(kPrefix) + std::to_string(random() % 1000000);
+    const std::string password = "pw-" + std::to_string(random()) + "-" + std::to_string(random());
+    const QString comment = QString::fromLatin1(kComment) + QString::number(getpid());
+    const QString expires = QDate::currentDate().addDays(2).toString(Qt::ISODate);
+    if (QProcess::execute(QStringLiteral("useradd"), {QStringLiteral("-M"), QStringLiteral("-s"), QStringLiteral("/bin/sh"),
+                                                      QStringLiteral("-c"), comment, QStringLiteral("-e"), expires,
+                                                      QString::fromStdString(name)}) != 0) {
+      m_why = "useradd could not make the test account " + name;
+      return;
+    }
     m_name = name;
     QProcess chpasswd;
     chpasswd.start(QStringLiteral("chpasswd"));
     chpasswd.write(QByteArray::fromStdString(name + ":" + password + "\n"));
     chpasswd.closeWriteChannel();
-    if (chpasswd.waitForFinished(10000) && chpasswd.exitCode() == 0) m_password = password;
+    if (chpasswd.waitForFinished(10000) && chpasswd.exitCode() == 0)
+      m_password = password;
+    else
+      m_why = "chpasswd could not set the test account's password";
   }
   ~TestAccount() {
-    if (!m_name.empty()) QProcess::execute(QStringLiteral("userdel"), {QString::fromStdString(m_name)});
+    if (!m_name.empty()) Remove(m_name);
   }
   TestAccount(const TestAccount&) = delete;
   TestAccount& operator=(const TestAccount&) = delete;
 
   bool Made() const { return !m_name.empty() && !m_password.empty(); }
+  const std::string& Why() const { return m_why; }
   const std::string& Name() const { return m_name; }
   const std::string& Password() const { return m_password; }
 
+  // The test's accounts of processes that no longer run.
+  static std::vector<std::string> LeftOvers() {
+    std::vector<std::string> names;
+    setpwent();
+    while (const passwd* entry = getpwent()) {
+      const std::string_view name = entry->pw_name, comment = entry->pw_gecos ? entry->pw_gecos : "";
+      if (!name.starts_with(kPrefix) || !comment.starts_with(kComment)) continue;
+      const std::string pid(comment.substr(std::string_view(kComment).size()));
+      if (pid.empty() || pid.find_first_not_of("0123456789") != std::string::npos) continue;
+      if (kill(static_cast<pid_t>(std::stol(pid)), 0) != 0 && errno == ESRCH) names.emplace_back(name);
+    }
+    endpwent();
+    return names;
+  }
+
+ static constexpr const char* kPrefix = "pelorn-t";
+  static constexpr const char* kComment = "pelorn login test, process ";
+
  private:
-  std::string m_name, m_password;
+
+  static void RemoveLeftOvers() {
+    for (const std::string& name : LeftOvers()) Remove(name);
+  }
+  // The server's session processes of the account may still be ending: a few tries.
+  static void Remove(const std::string& name) {
+    for (int attempt = 0; attempt < 20; ++attempt) {
+      if (QProcess::execute(QStringLiteral("userdel"), {QString::fromStdString(name)}) == 0) return;
+      if (!getpwnam(name.c_str())) return;
+      QThread::msleep(100);
+    }
+  }
+
+  std::string m_name, m_password, m_why;
 };
 
 // A server for `account` that takes the login methods `methods` (sshd's AuthenticationMethods),
@@ -137,7 +190,7 @@ Attempt Connect(const pelorn::host::SftpTarget& target, const pelorn::host::Sftp
 
 TEST(SftpLogin, EachMethodIsTakenAsTheSshClientTakesItWithThreeTriesAndTheAccountNamed) {
   TestAccount account;
-  if (!account.Made()) GTEST_SKIP() << "making a test account needs root";
+  if (!account.Made()) GTEST_SKIP() << account.Why();
   const std::string right = account.Password();
   const std::string who = account.Name() + "@127.0.0.1";
   const std::string asked = "Password for " + who + ":";
@@ -183,10 +236,36 @@ TEST(SftpLogin, EachMethodIsTakenAsTheSshClientTakesItWithThreeTriesAndTheAccoun
   }
 }
 
+// A run killed before it could remove its account leaves it behind; the next run removes it,
+// and only it: an account of the same name pattern without the test's comment stays.
+TEST(SftpLogin, TheAccountOfAKilledRunIsRemovedByTheNextAndNoOtherAccount) {
+  if (geteuid() != 0) GTEST_SKIP() << "making a test account needs root";
+  const pid_t ended = fork();  // a process that ran and is gone: the killed run
+  if (ended == 0) _exit(0);
+  ASSERT_GT(ended, 0);
+  ASSERT_EQ(waitpid(ended, nullptr, 0), ended);
+  const QString deadPid = QString::number(ended);
+  std::random_device random;
+  const std::string leftOver = TestAccount::kPrefix + std::to_string(1000000 + random() % 1000000);
+  const std::string other = TestAccount::kPrefix + std::to_string(2000000 + random() % 1000000);
+  ASSERT_EQ(QProcess::execute(QStringLiteral("useradd"), {QStringLiteral("-M"), QStringLiteral("-c"),
+                                                          QString::fromLatin1(TestAccount::kComment) + deadPid,
+                                                          QString::fromStdString(leftOver)}),
+            0);
+  ASSERT_EQ(QProcess::execute(QStringLiteral("useradd"), {QStringLiteral("-M"), QStringLiteral("-c"),
+                                                          QStringLiteral("someone's own"), QString::fromStdString(other)}),
+            0);
+  { const TestAccount next; }
+  EXPECT_EQ(getpwnam(leftOver.c_str()), nullptr);
+  EXPECT_NE(getpwnam(other.c_str()), nullptr);
+  QProcess::execute(QStringLiteral("userdel"), {QString::fromStdString(other)});
+  QProcess::execute(QStringLiteral("userdel"), {QString::fromStdString(leftOver)});
+}
+
 // `--sftp ALIAS`: the SSH configuration's `User` (and `HostName`, `Port`) for the alias.
 TEST(SftpLogin, AnAliasLogsInAsTheUserTheSshConfigurationGivesIt) {
   TestAccount account;
-  if (!account.Made()) GTEST_SKIP() << "making a test account needs root";
+  if (!account.Made()) GTEST_SKIP() << account.Why();
   LoginServer server;
   ASSERT_TRUE(server.Start(account, "password")) << server.error;
   const fs::path config = fs::path(std::getenv("HOME")) / ".ssh" / "config";
@@ -230,7 +309,7 @@ TEST(SftpLogin, EachQuestionNamesTheAccountAndARetrySaysTheLastAnswerWasWrong) {
 // question is never put to the person.
 TEST(SftpLogin, AnAttemptEndedWhileItsQuestionWaitsNeverAsksIt) {
   TestAccount account;
-  if (!account.Made()) GTEST_SKIP() << "making a test account needs root";
+  if (!account.Made()) GTEST_SKIP() << account.Why();
   LoginServer server;
   ASSERT_TRUE(server.Start(account, "password")) << server.error;
   PromptScript script;
