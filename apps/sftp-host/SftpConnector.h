@@ -40,9 +40,10 @@ class SftpConnector {
 
   SftpTarget m_target;
   SftpOptions m_options;
-  SftpPrompts m_prompts;
+  // Shared with the questions on the user-interface thread, which may outlive the connector.
+  std::shared_ptr<const SftpPrompts> m_prompts;
   Done m_done;
-  SftpConnectAbort m_abort;
+  std::shared_ptr<SftpConnectAbort> m_abort;
   std::unique_ptr<QObject> m_context;  // what the delivery runs in; dropped with the connector
   // Last, so that it goes first: its thread uses everything above.
   std::unique_ptr<HostWorker> m_worker;

@@ -33,6 +33,7 @@
 #include "PromptScript.h"
 #include "SftpConnector.h"
 #include "SshdFixture.h"
+#include "SshdTest.h"
 #include "support/ui/PaneHostWait.h"
 
 namespace {
@@ -325,6 +326,37 @@ TEST(SftpLogin, AnAttemptEndedWhileItsQuestionWaitsNeverAsksIt) {
   EXPECT_LT(ending.elapsed(), 1000);
   pelorn::test::ProcessEvents();
   EXPECT_TRUE(script.secretQuestions.empty());
+  EXPECT_FALSE(told);
+}
+
+// The window closes while the attempt's question is open (the attempt is ended from inside
+// the question): the question returns into nothing freed, and nothing is told afterwards.
+class ConnectorServer : public pelorn::test::SshdTest {};
+
+TEST_F(ConnectorServer, AnAttemptEndedWhileItsQuestionIsOpenLeavesNothingBehind) {
+  std::ofstream(m_server.Path("known_hosts"))
+      << "[127.0.0.1]:" << m_server.Port() << " " << ReadFile(m_server.Path("host_ed25519.pub"));
+  pelorn::host::SftpOptions options;
+  options.knownHostsFile = m_server.Path("known_hosts");
+  options.globalKnownHostsFile = m_server.Path("no_global_known_hosts");
+  options.readConfigFiles = false;
+  unsetenv("SSH_AUTH_SOCK");
+  std::unique_ptr<SftpConnector> connector;
+  std::vector<std::string> asked;
+  bool told = false;
+  pelorn::host::SftpPrompts prompts;
+  // What the person's answer would be is never read: the window, and the attempt, are gone.
+  prompts.askSecret = [&](const std::string& question, pelorn::host::SecretText& answer) {
+    asked.push_back(question);
+    connector.reset();
+    return answer.Assign(std::string("not read"));
+  };
+  connector = std::make_unique<SftpConnector>(
+      pelorn::host::SftpTarget{"", "127.0.0.1", m_server.Port(), m_server.Path("user_secret_ed25519")}, options,
+      prompts, [&](std::unique_ptr<SftpConnection>, const std::string&, const std::string&) { told = true; });
+  ASSERT_TRUE(pelorn::test::WaitUntil([&] { return !connector; }, 20000));
+  pelorn::test::ProcessEvents();
+  EXPECT_EQ(asked.size(), 1u);
   EXPECT_FALSE(told);
 }
 
