@@ -24,7 +24,6 @@
 #include <memory>
 #include <optional>
 #include <random>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +33,7 @@
 #include "SftpConnector.h"
 #include "SshdFixture.h"
 #include "SshdTest.h"
+#include "support/TestEnvironment.h"
 #include "support/ui/PaneHostWait.h"
 
 namespace {
@@ -41,13 +41,6 @@ namespace fs = std::filesystem;
 using pelorn::host::SftpConnection;
 using pelorn::host::SftpConnector;
 using pelorn::test::PromptScript;
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
 
 // An account of the test's own, with a random name and password; none where accounts cannot
 // be made (not root), and `Why` says so. Removed when the object goes. A run that is killed
@@ -145,7 +138,7 @@ struct LoginServer {
     chmod(dir.path().toLocal8Bit().constData(), 0711);
     chmod(server.Path("authorized_keys").c_str(), 0644);
     std::ofstream(server.Path("known_hosts"))
-        << "[127.0.0.1]:" << server.Port() << " " << ReadFile(server.Path("host_ed25519.pub"));
+        << "[127.0.0.1]:" << server.Port() << " " << pelorn::test::ReadTextFile(server.Path("host_ed25519.pub"));
     return true;
   }
 
@@ -335,7 +328,7 @@ class ConnectorServer : public pelorn::test::SshdTest {};
 
 TEST_F(ConnectorServer, AnAttemptEndedWhileItsQuestionIsOpenLeavesNothingBehind) {
   std::ofstream(m_server.Path("known_hosts"))
-      << "[127.0.0.1]:" << m_server.Port() << " " << ReadFile(m_server.Path("host_ed25519.pub"));
+      << "[127.0.0.1]:" << m_server.Port() << " " << pelorn::test::ReadTextFile(m_server.Path("host_ed25519.pub"));
   pelorn::host::SftpOptions options;
   options.knownHostsFile = m_server.Path("known_hosts");
   options.globalKnownHostsFile = m_server.Path("no_global_known_hosts");
