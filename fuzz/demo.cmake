@@ -12,5 +12,5 @@ if(libssh_FOUND)
 endif()
 # A server's login question as the SFTP host words it for the person (pure, no libssh).
 pelorn_add_fuzz(login_question SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/LoginQuestionFuzz.cpp
-                ${CMAKE_SOURCE_DIR}/apps/sftp-host/LoginQuestions.cpp)
+                ${CMAKE_SOURCE_DIR}/apps/sftp-host/LoginQuestions.cpp LIBS ICU::uc)
 target_include_directories(fuzz_login_question PRIVATE ${CMAKE_SOURCE_DIR}/apps/sftp-host)

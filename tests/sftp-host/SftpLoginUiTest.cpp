@@ -279,7 +279,7 @@ TEST(SftpLogin, AnAliasLogsInAsTheUserTheSshConfigurationGivesIt) {
 }
 
 // The words of each question, from what servers send: PAM's "Password: ", a second factor's
-// "Verification code:", OpenSSH's "(user@host) " prefix, nothing at all.
+// "Verification code:", OpenSSH's "(user@host) " prefix, nothing at all, hostile characters.
 TEST(SftpLogin, EachQuestionNamesTheAccountAndARetrySaysTheLastAnswerWasWrong) {
   struct Case {
     const char* asked;
@@ -294,6 +294,11 @@ TEST(SftpLogin, EachQuestionNamesTheAccountAndARetrySaysTheLastAnswerWasWrong) {
       {"\nOne-time password (OATH) for `ann': ", false, "One-time password (OATH) for `ann' for ann@h.example:"},
       {"", false, "Answer for ann@h.example:"},
       {" : ", true, "Wrong answer, try again.\nAnswer for ann@h.example:"},
+      // What would change how the rest reads is dropped: a right-to-left override (U+202E),
+      // a terminal's escape, a carriage return; a line break stays.
+      {"Pass\u202Eword: ", false, "Password for ann@h.example:"},
+      {"Code\x1b[2J\r: ", false, "Code[2J for ann@h.example:"},
+      {"Step 2\nCode: ", false, "Step 2\nCode for ann@h.example:"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(pelorn::host::LoginQuestion("ann@h.example", c.asked, c.retry), c.question) << c.asked;
