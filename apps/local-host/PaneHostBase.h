@@ -119,6 +119,9 @@ class PaneHostBase {
   // is called when it has not ended within `patience` (a server that does not answer). No
   // request runs afterwards: for a host whose backend must not be used once it goes.
   void EndRequests(std::chrono::milliseconds patience, const std::function<void()>& hurry);
+  // Queues `work` on the worker's thread after the requests before it: a host's own upkeep of
+  // its connection, which shows nothing.
+  void RunOnWorker(std::function<void()> work) { m_worker->Run(std::move(work)); }
   // Shows a folder's entries in the pane (its title, the up entry below the top, one row per
   // entry through its own shared-memory block, sorted), and makes it the current folder; the
   // failures of showing it (entries that could not cross, the ignore list's notice).

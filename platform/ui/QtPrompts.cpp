@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -133,6 +134,9 @@ class QtPrompts : public IPromptService {
     QInputDialog dialog;
     dialog.setWindowTitle(ToQString(request.title));
     dialog.setLabelText(ToQString(request.label));
+    // The question may come from outside (a server's login question): shown as written, never
+    // read as markup that could draw a dialog of its own inside this one.
+    for (QLabel* label : dialog.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
     dialog.setInputMode(QInputDialog::TextInput);
     if (request.secret) dialog.setTextEchoMode(QLineEdit::Password);
     detail::PlaceOver(&dialog, OwnerWidget(request.owner));

@@ -43,6 +43,7 @@
 
 #include "KnownHostsNames.h"
 #include "SftpFileHost.h"
+#include "PromptScript.h"
 #include "SftpPromptDialogs.h"
 #include "SshdTest.h"
 #include "support/ui/FileListRows.h"
@@ -104,32 +105,7 @@ std::string FingerprintOf(const std::string& publicKeyFile) {
   return fingerprint;
 }
 
-// The prompts of a connection, answered from a script and recorded.
-struct PromptScript {
-  bool trustKey = false;
-  std::deque<std::optional<std::string>> secrets;  // nullopt: cancelled
-  std::vector<HostKeyQuestion> keyQuestions;
-  std::vector<std::string> secretQuestions;
-
-  pelorn::host::SftpPrompts Prompts() {
-    pelorn::host::SftpPrompts prompts;
-    prompts.trustNewHostKey = [this](const HostKeyQuestion& question) {
-      keyQuestions.push_back(question);
-      return trustKey;
-    };
-    prompts.askSecret = [this](const std::string& question, pelorn::host::SecretText& answer) {
-      secretQuestions.push_back(question);
-      if (secrets.empty() || !secrets.front()) {
-        if (!secrets.empty()) secrets.pop_front();
-        return false;
-      }
-      const bool taken = answer.Assign(*secrets.front());
-      secrets.pop_front();
-      return taken;
-    };
-    return prompts;
-  }
-};
+using pelorn::test::PromptScript;
 
 class SftpServer : public pelorn::test::SshdTest {
  protected:
@@ -1124,6 +1100,46 @@ TEST_F(SftpServer, AServerThatIsNotThereIsNamedInTheError) {
   std::string error;
   EXPECT_EQ(Connect(script, error), nullptr);
   EXPECT_NE(error.find("cannot connect to 127.0.0.1 port 1"), std::string::npos) << error;
+}
+
+// A server that logs every packet it receives, the ignored ones too.
+class LoggingServer : public SftpServer {
+ protected:
+  std::string ExtraConfig() const override { return "LogLevel DEBUG3"; }
+  // The packets the server ignored so far (the keep-alives), as its log counts them.
+  std::size_t IgnoredPackets() {
+    std::istringstream log(ReadFile(m_server.Path("sshd.log")));
+    std::size_t count = 0;
+    for (std::string line; std::getline(log, line);)
+      if (line.find("Received SSH2_MSG_IGNORE") != std::string::npos) ++count;
+    return count;
+  }
+};
+
+TEST_F(LoggingServer, AnIdleConnectionSendsKeepAlivesAndOnlyWhenAsked) {
+  TrustKeyLine(HostKeyLine());
+  // Idle for 2.5 s without keep-alives: the server gets none; with one a second, some.
+  for (const long interval : {0L, 1L}) {
+    SCOPED_TRACE("keep-alive every " + std::to_string(interval) + " s");
+    m_options.keepAliveSeconds = interval;
+    PromptScript script;
+    std::string error;
+    const std::size_t before = IgnoredPackets();
+    std::unique_ptr<SftpFileHost> host = Connect(script, error);
+    ASSERT_NE(host, nullptr) << error;
+    ASSERT_TRUE(pelorn::test::WaitUntilIdle(*host));
+    QTest::qWait(2500);
+    ASSERT_TRUE(pelorn::test::WaitUntilIdle(*host));
+    host->ListFolder();  // the connection still serves
+    ASSERT_TRUE(pelorn::test::WaitUntilIdle(*host));
+    EXPECT_TRUE(host->Failures().empty());
+    const std::size_t sent = IgnoredPackets() - before;
+    if (interval == 0) {
+      EXPECT_EQ(sent, 0u);
+    } else {
+      EXPECT_GE(sent, 2u);
+    }
+  }
 }
 
 }  // namespace
