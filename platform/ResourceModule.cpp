@@ -34,6 +34,20 @@ const std::vector<ResourceMenuItem>* CResourceModule::FindMenu(unsigned id) cons
   return it == m_menus.end() ? nullptr : &it->second;
 }
 
+int CResourceModule::TranslateText(const std::u16string&, std::u16string&) const { return 0; }
+
+std::vector<unsigned> CResourceModule::StringIds() const {
+  std::vector<unsigned> ids;
+  for (const auto& entry : m_strings) ids.push_back(entry.first);
+  return ids;
+}
+
+std::vector<unsigned> CResourceModule::MenuIds() const {
+  std::vector<unsigned> ids;
+  for (const auto& entry : m_menus) ids.push_back(entry.first);
+  return ids;
+}
+
 void CResourceModule::AddString(unsigned id, std::u16string text) {
   m_strings[id] = std::move(text);
   pelorn::NotifyResourceStringsChanged();
@@ -88,6 +102,12 @@ const std::vector<ResourceMenuItem>* AfxFindMenu(unsigned id) {
     if (const auto* menu = g_hostModule->FindMenu(id)) return menu;
   }
   return AfxGetDefaultResourceModule().FindMenu(id);
+}
+
+std::u16string AfxTranslateText(const std::u16string& english) {
+  std::u16string text;
+  if (g_hostModule && g_hostModule->TranslateText(english, text)) return text;
+  return english;
 }
 
 namespace pelorn {

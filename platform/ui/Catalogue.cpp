@@ -1,0 +1,162 @@
+#include <pelorn/platform/ui/Catalogue.h>
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include <pelorn/platform/AppLog.h>
+#include <pelorn/platform/SystemLanguage.h>
+#include <pelorn/platform/ui/QtText.h>
+
+#ifndef PELORN_CATALOGUE_DIR
+#define PELORN_CATALOGUE_DIR "/usr/local/share/pelorn/translations"
+#endif
+
+namespace pelorn::ui {
+namespace {
+
+constexpr const char* kStringsContext = "Strings";
+constexpr const char* kTemplatesContext = "Templates";
+
+QString& FolderOverride() {
+  static QString folder;
+  return folder;
+}
+
+// What InstallLanguage put in place, kept until the next install or uninstall.
+struct Installed {
+  std::unique_ptr<CCatalogueModule> module;
+  std::unique_ptr<QTranslator> qtTranslator;
+};
+Installed& Current() {
+  static Installed installed;
+  return installed;
+}
+
+// The placeholders of a text in order: "%s", "%-5d", "%ls", "%1"; "%%" is a percent sign.
+std::vector<std::u16string> Placeholders(const std::u16string& text) {
+  std::vector<std::u16string> out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != u'%') continue;
+    size_t j = i + 1;
+    if (j < text.size() && text[j] == u'%') {
+      i = j;
+      continue;
+    }
+    while (j < text.size() && std::u16string_view(u"-+ #0123456789.hlLzjt").find(text[j]) != std::u16string_view::npos)
+      ++j;
+    if (j < text.size() && ((text[j] >= u'a' && text[j] <= u'z') || (text[j] >= u'A' && text[j] <= u'Z'))) ++j;
+    out.push_back(text.substr(i, j - i));
+    i = j - 1;
+  }
+  return out;
+}
+
+bool IsEnglish(const std::string& language) { return language == "en" || language.rfind("en_", 0) == 0; }
+
+}  // namespace
+
+bool KeepsPlaceholders(const std::u16string& english, const std::u16string& translation) {
+  return Placeholders(english) == Placeholders(translation);
+}
+
+CCatalogueModule::CCatalogueModule() : m_translator(std::make_unique<QTranslator>()) {}
+CCatalogueModule::~CCatalogueModule() = default;
+
+bool CCatalogueModule::Load(const QString& path, const std::string& language) {
+  auto translator = std::make_unique<QTranslator>();
+  if (!QFileInfo(path).isFile() || !translator->load(path)) return false;
+  // The catalogue names its language; one of another language is the wrong file.
+  const QString stated = translator->language().replace(u'-', u'_');
+  const QString wanted = QString::fromStdString(language);
+  if (!stated.isEmpty() && stated != wanted && !stated.startsWith(wanted + u'_') &&
+      !wanted.startsWith(stated + u'_'))
+    return false;
+  m_translator = std::move(translator);
+  m_language = language;
+  pelorn::NotifyResourceStringsChanged();
+  return true;
+}
+
+int CCatalogueModule::LoadString(unsigned id, std::u16string& out) const {
+  std::u16string english;
+  if (!AfxGetDefaultResourceModule().LoadString(id, english) || english.empty()) return 0;
+  const QByteArray number = QByteArray::number(id);
+  const QString translated =
+      m_translator->translate(kStringsContext, ToQString(english).toUtf8().constData(), number.constData());
+  if (translated.isEmpty() || !KeepsPlaceholders(english, FromQString(translated))) {
+    m_untranslated.insert({id, english});
+    return 0;
+  }
+  out = FromQString(translated);
+  m_given.insert(out);
+  return 1;
+}
+
+int CCatalogueModule::TranslateText(const std::u16string& english, std::u16string& out) const {
+  if (english.empty() || m_given.count(english)) return 0;
+  const QString translated = m_translator->translate(kTemplatesContext, ToQString(english).toUtf8().constData());
+  if (translated.isEmpty() || !KeepsPlaceholders(english, FromQString(translated))) {
+    m_untranslated.insert({0, english});
+    return 0;
+  }
+  out = FromQString(translated);
+  return 1;
+}
+
+std::vector<CCatalogueModule::Miss> CCatalogueModule::Untranslated() const {
+  return {m_untranslated.begin(), m_untranslated.end()};
+}
+
+QString CatalogueFolder() {
+  return FolderOverride().isEmpty() ? QStringLiteral(PELORN_CATALOGUE_DIR) : FolderOverride();
+}
+
+void SetCatalogueFolder(const QString& folder) { FolderOverride() = folder; }
+
+void UninstallLanguage() {
+  Installed& installed = Current();
+  if (installed.module && &AfxGetResourceModule() == installed.module.get()) AfxSetResourceModule(nullptr);
+  if (installed.qtTranslator) QCoreApplication::removeTranslator(installed.qtTranslator.get());
+  installed = Installed{};
+}
+
+std::string InstallLanguage(const std::vector<std::string>& languages) {
+  UninstallLanguage();
+  for (const std::string& language : languages) {
+    if (IsEnglish(language)) return {};
+    // The names come from PreferredUiLanguages: letters and one "_" only, so the path stays
+    // in the catalogue folder.
+    const QString path = CatalogueFolder() + QStringLiteral("/pelorn_") + QString::fromStdString(language) + QStringLiteral(".qm");
+    if (!QFileInfo::exists(path)) continue;
+    auto module = std::make_unique<CCatalogueModule>();
+    if (!module->Load(path, language)) {
+      __WriteInfoAppLog(1, u"Language: the catalogue %s cannot be read or is of another language; the texts stay English",
+                        FromQString(path));
+      return {};
+    }
+    Installed& installed = Current();
+    installed.module = std::move(module);
+    AfxSetResourceModule(installed.module.get());
+    auto qt = std::make_unique<QTranslator>();
+    if (qt->load(QStringLiteral("qtbase_") + QString::fromStdString(language), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+      QCoreApplication::installTranslator(qt.get());
+      installed.qtTranslator = std::move(qt);
+    } else {
+      __WriteInfoAppLog(2, u"Language: Qt has no catalogue for %s; its own buttons stay English",
+                        FromQString(QString::fromStdString(language)));
+    }
+    return language;
+  }
+  if (!languages.empty())
+    __WriteInfoAppLog(2, u"Language: no catalogue for %s in %s; the texts stay English",
+                      FromQString(QString::fromStdString(languages.front())), FromQString(CatalogueFolder()));
+  return {};
+}
+
+std::string InstallLanguageFromLocale() { return InstallLanguage(PreferredUiLanguages()); }
+
+const CCatalogueModule* InstalledCatalogue() { return Current().module.get(); }
+
+}  // namespace pelorn::ui
