@@ -2019,6 +2019,10 @@ Die Hilfeseiten werden mit den Pelorn-Paketen unter share/doc/pelorn/help instal
 <context>
     <name>Templates</name>
     <message>
+        <source>%1 matching options</source>
+        <translation>%1 passende Einstellungen</translation>
+    </message>
+    <message>
         <source>%HOSTNAME in the text is sent as the session's host name.</source>
         <translation>%HOSTNAME im Text wird als Hostname der Sitzung gesendet.</translation>
     </message>
@@ -2311,6 +2315,10 @@ Die Hilfeseiten werden mit den Pelorn-Paketen unter share/doc/pelorn/help instal
         <translation>Jetzt löschen</translation>
     </message>
     <message>
+        <source>Clear now: %1</source>
+        <translation>Jetzt löschen: %1</translation>
+    </message>
+    <message>
         <source>Co&amp;mmand:</source>
         <translation>&amp;Befehl:</translation>
     </message>
@@ -2439,12 +2447,16 @@ Die Hilfeseiten werden mit den Pelorn-Paketen unter share/doc/pelorn/help instal
         <translation>Fenster &amp;transparent machen</translation>
     </message>
     <message>
+        <source>Master password</source>
+        <translation>Hauptkennwort</translation>
+    </message>
+    <message>
         <source>Master Password</source>
         <translation>Hauptkennwort</translation>
     </message>
     <message>
-        <source>Master password</source>
-        <translation>Hauptkennwort</translation>
+        <source>Matching options</source>
+        <translation>Passende Einstellungen</translation>
     </message>
     <message>
         <source>Maximum tab &amp;width:</source>
@@ -2475,6 +2487,14 @@ Die Hilfeseiten werden mit den Pelorn-Paketen unter share/doc/pelorn/help instal
         <translation>Neue Versionen installiert die Paketverwaltung Ihrer Distribution; diese Prüfung teilt Ihnen nur mit, dass eine erschienen ist.</translation>
     </message>
     <message>
+        <source>No option matches</source>
+        <translation>Keine Einstellung passt</translation>
+    </message>
+    <message>
+        <source>No option matches “%1”</source>
+        <translation>Keine Einstellung passt zu „%1“</translation>
+    </message>
+    <message>
         <source>Notices</source>
         <translation>Hinweise</translation>
     </message>
@@ -2485,6 +2505,10 @@ Die Hilfeseiten werden mit den Pelorn-Paketen unter share/doc/pelorn/help instal
     <message>
         <source>Open links only with C&amp;trl+click</source>
         <translation>Links nur mit Strg+Klick &amp;öffnen</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>P&amp;arameters:</source>
@@ -2515,6 +2539,10 @@ Die Hilfeseiten werden mit den Pelorn-Paketen unter share/doc/pelorn/help instal
         <translation>Leerraum am Zeilenende ent&amp;fernen</translation>
     </message>
     <message>
+        <source>Remote files</source>
+        <translation>Entfernte Dateien</translation>
+    </message>
+    <message>
         <source>S&amp;mall Icons</source>
         <translation>&amp;Kleine Symbole</translation>
     </message>
@@ -2529,6 +2557,14 @@ Die Hilfeseiten werden mit den Pelorn-Paketen unter share/doc/pelorn/help instal
     <message>
         <source>Search Engines</source>
         <translation>Suchmaschinen</translation>
+    </message>
+    <message>
+        <source>Search options</source>
+        <translation>Einstellungen durchsuchen</translation>
+    </message>
+    <message>
+        <source>Search options (Ctrl+F)</source>
+        <translation>Einstellungen durchsuchen (Strg+F)</translation>
     </message>
     <message>
         <source>Security</source>
@@ -2609,6 +2645,10 @@ Die Hilfeseiten werden mit den Pelorn-Paketen unter share/doc/pelorn/help instal
     <message>
         <source>Tools</source>
         <translation>Extras</translation>
+    </message>
+    <message>
+        <source>Transfer progress</source>
+        <translation>Fortschritt der Übertragung</translation>
     </message>
     <message>
         <source>Transparency</source>

@@ -23,6 +23,7 @@
 #include <pelorn/options_dialog/AdvPropertyPage.h>
 #include <pelorn/options_dialog/AdvPropertySheet.h>
 #include <pelorn/platform/Text.h>
+#include <pelorn/platform/ui/Catalogue.h>
 #include <pelorn/platform/ui/DialogSample.h>
 #include <pelorn/platform/ui/DialogTemplate.h>
 #include <pelorn/platform/ui/Prompts.h>
@@ -109,6 +110,7 @@ int main(int argc, char** argv) {
   bool dark = false;
   std::string variant;
   std::string pane;
+  std::string language;
   auto* sheetOption = cli.add_option("--sheet", sheet, "page templates of a sheet")->delimiter(',');
   auto* dialogOption = cli.add_option("--dialog", dialogId, "a dialog template")->excludes(sheetOption);
   cli.add_option("--pane", pane, "a picture of the file manager pane: listing, menu, empty, transfer")
@@ -119,6 +121,7 @@ int main(int argc, char** argv) {
   cli.add_option("--caption", caption, "caption of the sheet");
   cli.add_flag("--dark", dark, "the dark theme");
   cli.add_option("--sample", variant, "the named sample of a dialog template shown in another mode");
+  cli.add_option("--language", language, "the language of the texts (de), from the catalogues of this build");
   cli.add_option("-o,--output", output, "PNG file to write")->required();
   CLI11_PARSE(cli, argc, argv);
 
@@ -127,6 +130,13 @@ int main(int argc, char** argv) {
   pelorn::ui::InstallPromptRouting();
   QApplication::setStyle(QStringLiteral("Fusion"));
   pelorn::test::RegisterTestTemplates();
+  if (!language.empty()) {
+    pelorn::ui::SetCatalogueFolder(QStringLiteral(PELORN_BUILD_CATALOGUES));
+    if (pelorn::ui::InstallLanguage({language}) != language) {
+      std::fprintf(stderr, "pelorn-screenshot: no catalogue for \"%s\" in %s\n", language.c_str(), PELORN_BUILD_CATALOGUES);
+      return 2;
+    }
+  }
   CZrVisualManagerWindows::GetThis()->SetDarkTheme(dark);
 
   bool saved = false;

@@ -49,7 +49,7 @@ bool CTemplateBuilder::InRow() const {
 
 namespace {
 // The one point where a template's inline texts meet the installed language.
-QString TemplateText(const std::u16string& english) { return ToQString(AfxTranslateText(english)); }
+QString TemplateText(const std::u16string& english) { return Translated(english); }
 
 // A control that carries no text of its own, so a label names it.
 bool HasOwnText(const QWidget* widget) {
