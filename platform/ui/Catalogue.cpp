@@ -6,6 +6,7 @@
 #include <QTranslator>
 
 #include <pelorn/platform/AppLog.h>
+#include <pelorn/platform/Placeholders.h>
 #include <pelorn/platform/SystemLanguage.h>
 #include <pelorn/platform/ui/QtText.h>
 
@@ -34,32 +35,9 @@ Installed& Current() {
   return installed;
 }
 
-// The placeholders of a text in order: "%s", "%-5d", "%ls", "%1"; "%%" is a percent sign.
-std::vector<std::u16string> Placeholders(const std::u16string& text) {
-  std::vector<std::u16string> out;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != u'%') continue;
-    size_t j = i + 1;
-    if (j < text.size() && text[j] == u'%') {
-      i = j;
-      continue;
-    }
-    while (j < text.size() && std::u16string_view(u"-+ #0123456789.hlLzjt").find(text[j]) != std::u16string_view::npos)
-      ++j;
-    if (j < text.size() && ((text[j] >= u'a' && text[j] <= u'z') || (text[j] >= u'A' && text[j] <= u'Z'))) ++j;
-    out.push_back(text.substr(i, j - i));
-    i = j - 1;
-  }
-  return out;
-}
-
 bool IsEnglish(const std::string& language) { return language == "en" || language.rfind("en_", 0) == 0; }
 
 }  // namespace
-
-bool KeepsPlaceholders(const std::u16string& english, const std::u16string& translation) {
-  return Placeholders(english) == Placeholders(translation);
-}
 
 CCatalogueModule::CCatalogueModule() : m_translator(std::make_unique<QTranslator>()) {}
 CCatalogueModule::~CCatalogueModule() = default;
@@ -85,7 +63,7 @@ int CCatalogueModule::LoadString(unsigned id, std::u16string& out) const {
   const QByteArray number = QByteArray::number(id);
   const QString translated =
       m_translator->translate(kStringsContext, ToQString(english).toUtf8().constData(), number.constData());
-  if (translated.isEmpty() || !KeepsPlaceholders(english, FromQString(translated))) {
+  if (translated.isEmpty() || !pelorn::KeepsPlaceholders(english, FromQString(translated))) {
     m_untranslated.insert({id, english});
     return 0;
   }
@@ -97,7 +75,7 @@ int CCatalogueModule::LoadString(unsigned id, std::u16string& out) const {
 int CCatalogueModule::TranslateText(const std::u16string& english, std::u16string& out) const {
   if (english.empty() || m_given.count(english)) return 0;
   const QString translated = m_translator->translate(kTemplatesContext, ToQString(english).toUtf8().constData());
-  if (translated.isEmpty() || !KeepsPlaceholders(english, FromQString(translated))) {
+  if (translated.isEmpty() || !pelorn::KeepsPlaceholders(english, FromQString(translated))) {
     m_untranslated.insert({0, english});
     return 0;
   }

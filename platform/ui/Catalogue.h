@@ -50,11 +50,6 @@ class PELORN_API CCatalogueModule : public CResourceModule {
   mutable std::set<std::u16string> m_given;
 };
 
-// A translation may be used for `english` only when it keeps its placeholders ("%s", "%d",
-// "%1"...) in the same order: other placeholders would format the wrong values or read
-// arguments that are not there.
-PELORN_API bool KeepsPlaceholders(const std::u16string& english, const std::u16string& translation);
-
 // The folder of the installed catalogues: <datadir>/pelorn/translations.
 PELORN_API QString CatalogueFolder();
 // A host run from its build tree (and the tests) point the library at another folder; an

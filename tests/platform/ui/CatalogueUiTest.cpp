@@ -16,6 +16,7 @@
 
 #include <pelorn/platform/AppLog.h>
 #include <pelorn/platform/ResourceModule.h>
+#include <pelorn/platform/Placeholders.h>
 #include <pelorn/platform/ui/Catalogue.h>
 #include <pelorn/platform/ui/QtText.h>
 
@@ -182,6 +183,6 @@ TEST(CataloguePlaceholders, ATranslationKeepsThePlaceholdersInTheirOrder) {
       {u"60%", u"60 %", true},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(ui::KeepsPlaceholders(c.english, c.translation), c.keeps) << ui::ToQString(c.translation).toStdString();
+    EXPECT_EQ(pelorn::KeepsPlaceholders(c.english, c.translation), c.keeps) << ui::ToQString(c.translation).toStdString();
 }
 }  // namespace
