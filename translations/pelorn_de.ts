@@ -2027,6 +2027,14 @@ Die Hilfeseiten werden mit den Pelorn-Paketen unter share/doc/pelorn/help instal
         <translation>%HOSTNAME im Text wird als Hostname der Sitzung gesendet.</translation>
     </message>
     <message>
+        <source>&amp;About Pelorn Demo</source>
+        <translation>Ü&amp;ber Pelorn Demo</translation>
+    </message>
+    <message>
+        <source>&amp;Add button...</source>
+        <translation>Schaltfläche &amp;hinzufügen...</translation>
+    </message>
+    <message>
         <source>&amp;Add...</source>
         <translation>Hin&amp;zufügen...</translation>
     </message>
@@ -2059,6 +2067,10 @@ Die Hilfeseiten werden mit den Pelorn-Paketen unter share/doc/pelorn/help instal
         <translation>Kennwort &amp;bestätigen:</translation>
     </message>
     <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
         <source>&amp;Copy the selection at once</source>
         <translation>Auswahl sofort &amp;kopieren</translation>
     </message>
@@ -2071,6 +2083,10 @@ Die Hilfeseiten werden mit den Pelorn-Paketen unter share/doc/pelorn/help instal
         <translation>&amp;Löschen</translation>
     </message>
     <message>
+        <source>&amp;Delete...</source>
+        <translation>&amp;Löschen...</translation>
+    </message>
+    <message>
         <source>&amp;Destination:</source>
         <translation>&amp;Ziel:</translation>
     </message>
@@ -2081,6 +2097,10 @@ Die Hilfeseiten werden mit den Pelorn-Paketen unter share/doc/pelorn/help instal
     <message>
         <source>&amp;Download</source>
         <translation>&amp;Herunterladen</translation>
+    </message>
+    <message>
+        <source>&amp;Download Folder...</source>
+        <translation>&amp;Download-Ordner...</translation>
     </message>
     <message>
         <source>&amp;Edit...</source>
@@ -2101,6 +2121,10 @@ Die Hilfeseiten werden mit den Pelorn-Paketen unter share/doc/pelorn/help instal
     <message>
         <source>&amp;Import it under this name:</source>
         <translation>Unter diesem Namen &amp;importieren:</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importieren...</translation>
     </message>
     <message>
         <source>&amp;Left click moves the cursor</source>
@@ -2125,6 +2149,10 @@ Die Hilfeseiten werden mit den Pelorn-Paketen unter share/doc/pelorn/help instal
     <message>
         <source>&amp;Name:</source>
         <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
     </message>
     <message>
         <source>&amp;New password:</source>
@@ -2179,6 +2207,10 @@ Die Hilfeseiten werden mit den Pelorn-Paketen unter share/doc/pelorn/help instal
         <translation>&amp;Zuletzt verwendete Sitzungen</translation>
     </message>
     <message>
+        <source>&amp;Refresh</source>
+        <translation>&amp;Aktualisieren</translation>
+    </message>
+    <message>
         <source>&amp;Refresh	F5</source>
         <translation>&amp;Aktualisieren	F5</translation>
     </message>
@@ -2189,6 +2221,10 @@ Die Hilfeseiten werden mit den Pelorn-Paketen unter share/doc/pelorn/help instal
     <message>
         <source>&amp;Remove</source>
         <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Rename...</source>
+        <translation>&amp;Umbenennen...</translation>
     </message>
     <message>
         <source>&amp;Reset to defaults</source>
@@ -2259,6 +2295,10 @@ Die Hilfeseiten werden mit den Pelorn-Paketen unter share/doc/pelorn/help instal
         <translation>Hin&amp;zufügen...</translation>
     </message>
     <message>
+        <source>Add a quick button to this set</source>
+        <translation>Diesem Satz eine Schnellschaltfläche hinzufügen</translation>
+    </message>
+    <message>
         <source>Add Ignore Entry</source>
         <translation>Ignoriereintrag hinzufügen</translation>
     </message>
@@ -2269,6 +2309,10 @@ Die Hilfeseiten werden mit den Pelorn-Paketen unter share/doc/pelorn/help instal
     <message>
         <source>Another program</source>
         <translation>Anderes Programm</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Darstellung</translation>
     </message>
     <message>
         <source>At most 12 characters.</source>
@@ -2323,6 +2367,18 @@ Die Hilfeseiten werden mit den Pelorn-Paketen unter share/doc/pelorn/help instal
         <translation>&amp;Befehl:</translation>
     </message>
     <message>
+        <source>Colour scheme</source>
+        <translation>Farbschema</translation>
+    </message>
+    <message>
+        <source>Colour scheme:</source>
+        <translation>Farbschema:</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Befehle</translation>
+    </message>
+    <message>
         <source>Compose &amp;bar</source>
         <translation>&amp;Eingabeleiste</translation>
     </message>
@@ -2351,6 +2407,10 @@ Die Hilfeseiten werden mit den Pelorn-Paketen unter share/doc/pelorn/help instal
         <translation>Ta&amp;bs als Leerzeichen kopieren</translation>
     </message>
     <message>
+        <source>Could not open </source>
+        <translation>Kann nicht öffnen: </translation>
+    </message>
+    <message>
         <source>Customise</source>
         <translation>Anpassen</translation>
     </message>
@@ -2369,6 +2429,10 @@ Die Hilfeseiten werden mit den Pelorn-Paketen unter share/doc/pelorn/help instal
     <message>
         <source>Default &amp;protocol of the address bar:</source>
         <translation>Standard&amp;protokoll der Adressleiste:</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -2391,8 +2455,20 @@ Die Hilfeseiten werden mit den Pelorn-Paketen unter share/doc/pelorn/help instal
         <translation>Ignorierliste des Dateimanagers</translation>
     </message>
     <message>
+        <source>Font</source>
+        <translation>Schrift</translation>
+    </message>
+    <message>
+        <source>Font size</source>
+        <translation>Schriftgröße</translation>
+    </message>
+    <message>
         <source>General</source>
         <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>History</source>
@@ -2483,6 +2559,10 @@ Die Hilfeseiten werden mit den Pelorn-Paketen unter share/doc/pelorn/help instal
         <translation>Namen, auf die eines dieser Muster passt, werden nicht aufgeführt:</translation>
     </message>
     <message>
+        <source>New &amp;Folder</source>
+        <translation>Neuer &amp;Ordner</translation>
+    </message>
+    <message>
         <source>New versions are installed by your distribution's package manager; this check only tells you that one is out.</source>
         <translation>Neue Versionen installiert die Paketverwaltung Ihrer Distribution; diese Prüfung teilt Ihnen nur mit, dass eine erschienen ist.</translation>
     </message>
@@ -2503,12 +2583,20 @@ Die Hilfeseiten werden mit den Pelorn-Paketen unter share/doc/pelorn/help instal
         <translation>&amp;Deckend, solange der Mauszeiger über dem Fenster ist</translation>
     </message>
     <message>
+        <source>Open Key Map File</source>
+        <translation>Datei der Tastenbelegung öffnen</translation>
+    </message>
+    <message>
         <source>Open links only with C&amp;trl+click</source>
         <translation>Links nur mit Strg+Klick &amp;öffnen</translation>
     </message>
     <message>
         <source>Options</source>
         <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Sonstige</translation>
     </message>
     <message>
         <source>P&amp;arameters:</source>
@@ -2523,8 +2611,24 @@ Die Hilfeseiten werden mit den Pelorn-Paketen unter share/doc/pelorn/help instal
         <translation>Schützt die mit Ihren Sitzungen gespeicherten Kennwörter.</translation>
     </message>
     <message>
+        <source>Quick button set </source>
+        <translation>Satz Schnellschaltflächen </translation>
+    </message>
+    <message>
+        <source>Quick Buttons</source>
+        <translation>Schnellschaltflächen</translation>
+    </message>
+    <message>
+        <source>Quick buttons</source>
+        <translation>Schnellschaltflächen</translation>
+    </message>
+    <message>
         <source>R&amp;eset</source>
         <translation>&amp;Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Re&amp;connect</source>
+        <translation>&amp;Neu verbinden</translation>
     </message>
     <message>
         <source>Re&amp;name	F2</source>
@@ -2533,6 +2637,10 @@ Die Hilfeseiten werden mit den Pelorn-Paketen unter share/doc/pelorn/help instal
     <message>
         <source>Recogn&amp;ize hyperlinks</source>
         <translation>Hyperl&amp;inks erkennen</translation>
+    </message>
+    <message>
+        <source>Reload Key Map</source>
+        <translation>Tastenbelegung neu laden</translation>
     </message>
     <message>
         <source>Rem&amp;ove white space at the ends of lines</source>
@@ -2547,6 +2655,10 @@ Die Hilfeseiten werden mit den Pelorn-Paketen unter share/doc/pelorn/help instal
         <translation>&amp;Kleine Symbole</translation>
     </message>
     <message>
+        <source>Schemes</source>
+        <translation>Schemata</translation>
+    </message>
+    <message>
         <source>Screen lock</source>
         <translation>Bildschirmsperre</translation>
     </message>
@@ -2559,12 +2671,20 @@ Die Hilfeseiten werden mit den Pelorn-Paketen unter share/doc/pelorn/help instal
         <translation>Suchmaschinen</translation>
     </message>
     <message>
+        <source>Search Engines...</source>
+        <translation>Suchmaschinen...</translation>
+    </message>
+    <message>
         <source>Search options</source>
         <translation>Einstellungen durchsuchen</translation>
     </message>
     <message>
         <source>Search options (Ctrl+F)</source>
         <translation>Einstellungen durchsuchen (Strg+F)</translation>
+    </message>
+    <message>
+        <source>Search the &amp;web</source>
+        <translation>Im &amp;Web suchen</translation>
     </message>
     <message>
         <source>Security</source>
@@ -2605,6 +2725,10 @@ Die Hilfeseiten werden mit den Pelorn-Paketen unter share/doc/pelorn/help instal
     <message>
         <source>Show the character selectio&amp;n</source>
         <translation>Zeichen&amp;auswahl anzeigen</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Größe:</translation>
     </message>
     <message>
         <source>SSH au&amp;thentication prompts:</source>
@@ -2653,6 +2777,10 @@ Die Hilfeseiten werden mit den Pelorn-Paketen unter share/doc/pelorn/help instal
     <message>
         <source>Transparency</source>
         <translation>Transparenz</translation>
+    </message>
+    <message>
+        <source>Typeface:</source>
+        <translation>Schriftart:</translation>
     </message>
     <message>
         <source>Update</source>

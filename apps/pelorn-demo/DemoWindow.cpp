@@ -203,7 +203,7 @@ void DemoWindow::BuildMenus() {
   std::vector<QString> order;
   std::map<QString, std::vector<const MenuCommand*>> byCategory;
   for (const MenuCommand& command : commands) {
-    const QString category = command.title.category.isEmpty() ? QStringLiteral("Other") : command.title.category;
+    const QString category = command.title.category.isEmpty() ? ui::Translated(u"Other") : command.title.category;
     if (!byCategory.count(category)) order.push_back(category);
     byCategory[category].push_back(&command);
   }
@@ -245,37 +245,37 @@ void DemoWindow::BuildMenus() {
 
   for (const QString& category : TopLevelCategories()) {
     std::vector<Extra> extras;
-    if (category == QStringLiteral("File")) {
-      extras.push_back({QStringLiteral("E&xit"), [this] { close(); }});
-    } else if (category == QStringLiteral("Tools")) {
-      extras.push_back({QStringLiteral("Search Engines..."), [this] { ManageSearchEngines(); }});
-      extras.push_back({QStringLiteral("Reload Key Map"), [this] { ReloadKeyMap(); }});
-      extras.push_back({QStringLiteral("Open Key Map File"), [this] {
+    if (category == ui::Translated(u"File")) {
+      extras.push_back({ui::Translated(u"E&xit"), [this] { close(); }});
+    } else if (category == ui::Translated(u"Tools")) {
+      extras.push_back({ui::Translated(u"Search Engines..."), [this] { ManageSearchEngines(); }});
+      extras.push_back({ui::Translated(u"Reload Key Map"), [this] { ReloadKeyMap(); }});
+      extras.push_back({ui::Translated(u"Open Key Map File"), [this] {
                           if (!pelorn::ShellOpen(m_keyMapPath))
-                            ShowStatus(QStringLiteral("Could not open ") + ToQString(m_keyMapPath));
+                            ShowStatus(ui::Translated(u"Could not open ") + ToQString(m_keyMapPath));
                         }});
     }
     fill(addMenu(category), byCategory[category], extras);
   }
 
-  QMenu* schemes = addMenu(QStringLiteral("Schemes"));
-  schemes->addAction(QStringLiteral("&New"), this, &DemoWindow::NewScheme);
-  schemes->addAction(QStringLiteral("&Copy"), this, &DemoWindow::CopyScheme);
-  schemes->addAction(QStringLiteral("&Rename..."), this, &DemoWindow::RenameScheme);
-  schemes->addAction(QStringLiteral("&Delete..."), this, &DemoWindow::DeleteScheme);
+  QMenu* schemes = addMenu(ui::Translated(u"Schemes"));
+  schemes->addAction(ui::Translated(u"&New"), this, &DemoWindow::NewScheme);
+  schemes->addAction(ui::Translated(u"&Copy"), this, &DemoWindow::CopyScheme);
+  schemes->addAction(ui::Translated(u"&Rename..."), this, &DemoWindow::RenameScheme);
+  schemes->addAction(ui::Translated(u"&Delete..."), this, &DemoWindow::DeleteScheme);
   schemes->addSeparator();
-  schemes->addAction(QStringLiteral("&Import..."), this, &DemoWindow::ImportSchemes);
+  schemes->addAction(ui::Translated(u"&Import..."), this, &DemoWindow::ImportSchemes);
 
-  QMenu* pane = addMenu(QStringLiteral("File Manager"));
-  pane->addAction(QStringLiteral("&Refresh"), this, [this] {
+  QMenu* pane = addMenu(ui::Translated(u"File Manager"));
+  pane->addAction(ui::Translated(u"&Refresh"), this, [this] {
     if (m_paneHost) m_paneHost->Refresh();
   });
-  if (m_settings.sftp) pane->addAction(QStringLiteral("Re&connect"), this, &DemoWindow::ConnectPane);
-  QAction* newFolder = pane->addAction(QStringLiteral("New &Folder"), this, &DemoWindow::MakeFolderInPane);
+  if (m_settings.sftp) pane->addAction(ui::Translated(u"Re&connect"), this, &DemoWindow::ConnectPane);
+  QAction* newFolder = pane->addAction(ui::Translated(u"New &Folder"), this, &DemoWindow::MakeFolderInPane);
   newFolder->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
-  pane->addAction(QStringLiteral("&Download Folder..."), this, &DemoWindow::ChooseDownloadFolder);
+  pane->addAction(ui::Translated(u"&Download Folder..."), this, &DemoWindow::ChooseDownloadFolder);
 
-  QMenu* more = addMenu(QStringLiteral("Commands"));
+  QMenu* more = addMenu(ui::Translated(u"Commands"));
   QStringList rest;
   for (const QString& category : order) {
     if (!TopLevelCategories().contains(category)) rest << category;
@@ -283,8 +283,8 @@ void DemoWindow::BuildMenus() {
   const QStringList restTitles = WithMnemonics(rest);
   for (qsizetype i = 0; i < rest.size(); ++i) fill(more->addMenu(restTitles[i]), byCategory[rest[i]]);
 
-  QMenu* help = addMenu(QStringLiteral("Help"));
-  help->addAction(QStringLiteral("&About Pelorn Demo"), this, &DemoWindow::ShowAbout);
+  QMenu* help = addMenu(ui::Translated(u"Help"));
+  help->addAction(ui::Translated(u"&About Pelorn Demo"), this, &DemoWindow::ShowAbout);
 }
 
 void DemoWindow::TitleMenuBar() {
@@ -524,7 +524,7 @@ void DemoWindow::SearchSelection() {
 QMenu* DemoWindow::TerminalMenu() {
   QMenu* menu = m_terminal->createStandardContextMenu();
   menu->addSeparator();
-  QAction* search = menu->addAction(QStringLiteral("Search the &web"), this, &DemoWindow::SearchSelection);
+  QAction* search = menu->addAction(ui::Translated(u"Search the &web"), this, &DemoWindow::SearchSelection);
   search->setEnabled(!m_terminal->SelectedText().trimmed().isEmpty());
   return menu;
 }

@@ -26,7 +26,7 @@ int PaneShare(int windowWidth) { return std::max(kPaneMinimumWidth, windowWidth 
 
 void DemoWindow::BuildPane() {
   m_pane.Create(nullptr, 1);
-  m_dock.Create(u"File Manager", &m_frame, 1699);  // the identifier of ID_VIEW_FILE_MANAGER, which shows it
+  m_dock.Create(AfxTranslateText(u"File Manager"), &m_frame, 1699);  // the identifier of ID_VIEW_FILE_MANAGER, which shows it
   auto* dock = qobject_cast<QDockWidget*>(m_dock.GetSafeWidget());
   if (dock) {
     dock->setWidget(m_pane.GetSafeWidget());
