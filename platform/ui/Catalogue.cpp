@@ -88,7 +88,14 @@ std::vector<CCatalogueModule::Miss> CCatalogueModule::Untranslated() const {
 }
 
 QString CatalogueFolder() {
-  return FolderOverride().isEmpty() ? QStringLiteral(PELORN_CATALOGUE_DIR) : FolderOverride();
+  if (!FolderOverride().isEmpty()) return FolderOverride();
+  // A program installed under another prefix than the library was built for finds the
+  // catalogues beside its own folder (<prefix>/bin -> <prefix>/share/pelorn/translations).
+  if (QCoreApplication::instance()) {
+    const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/../share/pelorn/translations");
+    if (QFileInfo(beside).isDir()) return QFileInfo(beside).canonicalFilePath();
+  }
+  return QStringLiteral(PELORN_CATALOGUE_DIR);
 }
 
 void SetCatalogueFolder(const QString& folder) { FolderOverride() = folder; }

@@ -50,7 +50,8 @@ class PELORN_API CCatalogueModule : public CResourceModule {
   mutable std::set<std::u16string> m_given;
 };
 
-// The folder of the installed catalogues: <datadir>/pelorn/translations.
+// The folder of the installed catalogues: share/pelorn/translations beside the program's
+// folder when there is one (an install under another prefix), else <datadir>/pelorn/translations.
 PELORN_API QString CatalogueFolder();
 // A host run from its build tree (and the tests) point the library at another folder; an
 // empty text restores the installed one.
