@@ -398,7 +398,7 @@
     <message>
         <source>Regex</source>
         <comment>51001</comment>
-        <translation>Regulärer Ausdruck</translation>
+        <translation>Regex</translation>
     </message>
     <message>
         <source>Case sensitive</source>
@@ -2332,7 +2332,7 @@ Die Hilfeseiten werden mit den Pelorn-Paketen unter share/doc/pelorn/help instal
     </message>
     <message>
         <source>Check &amp;every (days):</source>
-        <translation>Prüfen &amp;alle (Tage):</translation>
+        <translation>Prüf&amp;intervall (Tage):</translation>
     </message>
     <message>
         <source>Check the engine that searches by default:</source>
