@@ -30,6 +30,7 @@
 #include <pelorn/shared_ui/ZrVisualManagerWindows.h>
 
 #include "PanePictures.h"
+#include "support/ui/PseudoLocale.h"
 #include "support/ui/TestTemplates.h"
 
 namespace {
@@ -121,7 +122,7 @@ int main(int argc, char** argv) {
   cli.add_option("--caption", caption, "caption of the sheet");
   cli.add_flag("--dark", dark, "the dark theme");
   cli.add_option("--sample", variant, "the named sample of a dialog template shown in another mode");
-  cli.add_option("--language", language, "the language of the texts (de), from the catalogues of this build");
+  cli.add_option("--language", language, "the language of the texts (de), from the catalogues of this build, or pseudo");
   cli.add_option("-o,--output", output, "PNG file to write")->required();
   CLI11_PARSE(cli, argc, argv);
 
@@ -130,7 +131,11 @@ int main(int argc, char** argv) {
   pelorn::ui::InstallPromptRouting();
   QApplication::setStyle(QStringLiteral("Fusion"));
   pelorn::test::RegisterTestTemplates();
-  if (!language.empty()) {
+  // "pseudo": every text accented and 40 % longer, for looking at what a long language does.
+  static pelorn::test::CPseudoLocaleModule pseudo;
+  if (language == "pseudo") {
+    AfxSetResourceModule(&pseudo);
+  } else if (!language.empty()) {
     pelorn::ui::SetCatalogueFolder(QStringLiteral(PELORN_BUILD_CATALOGUES));
     if (pelorn::ui::InstallLanguage({language}) != language) {
       std::fprintf(stderr, "pelorn-screenshot: no catalogue for \"%s\" in %s\n", language.c_str(), PELORN_BUILD_CATALOGUES);
