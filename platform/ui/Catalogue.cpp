@@ -29,6 +29,13 @@ QString& FolderOverride() {
 struct Installed {
   std::unique_ptr<CCatalogueModule> module;
   std::unique_ptr<QTranslator> qtTranslator;
+  Installed() = default;
+  Installed(Installed&&) = default;
+  Installed& operator=(Installed&&) = default;
+  // At the program's end the module goes, and so must the pointer to it.
+  ~Installed() {
+    if (module && &AfxGetResourceModule() == module.get()) AfxSetResourceModule(nullptr);
+  }
 };
 Installed& Current() {
   static Installed installed;
