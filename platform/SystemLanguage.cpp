@@ -131,6 +131,16 @@ std::vector<std::string> PreferredUiLanguages() {
   return PreferredUiLanguages([](const char* name) { return std::getenv(name); });
 }
 
+bool IsUiLanguageTag(std::string_view tag) {
+  auto letters = [](std::string_view part, char from, char to) {
+    return part.size() >= 2 && part.size() <= 3 &&
+           std::all_of(part.begin(), part.end(), [&](char c) { return c >= from && c <= to; });
+  };
+  const size_t split = tag.find('_');
+  if (split == std::string_view::npos) return letters(tag, 'a', 'z');
+  return letters(tag.substr(0, split), 'a', 'z') && letters(tag.substr(split + 1), 'A', 'Z');
+}
+
 }  // namespace pelorn
 
 LANGID GetSystemDefaultLangID() {

@@ -33,4 +33,8 @@ PELORN_API std::vector<std::string> PreferredUiLanguages(
 // The same from the process environment.
 PELORN_API std::vector<std::string> PreferredUiLanguages();
 
+// True for a tag as PreferredUiLanguages gives them: 2 or 3 lower-case letters, optionally
+// "_" and 2 or 3 upper-case letters ("de", "pt_BR"). Only such a tag may name a catalogue file.
+PELORN_API bool IsUiLanguageTag(std::string_view tag);
+
 }  // namespace pelorn

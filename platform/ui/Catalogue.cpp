@@ -118,8 +118,13 @@ std::string InstallLanguage(const std::vector<std::string>& languages) {
   UninstallLanguage();
   for (const std::string& language : languages) {
     if (IsEnglish(language)) return {};
-    // The names come from PreferredUiLanguages: letters and one "_" only, so the path stays
-    // in the catalogue folder.
+    // Only a plain tag (letters and one "_") becomes part of a file name, so that a name a
+    // host passes on (a setting, an argument) cannot lead the path out of the catalogue folder.
+    if (!pelorn::IsUiLanguageTag(language)) {
+      __WriteInfoAppLog(1, u"Language: \"%s\" is no language tag; it is skipped",
+                        FromQString(QString::fromStdString(language)));
+      continue;
+    }
     const QString path = CatalogueFolder() + QStringLiteral("/pelorn_") + QString::fromStdString(language) + QStringLiteral(".qm");
     if (!QFileInfo::exists(path)) continue;
     auto module = std::make_unique<CCatalogueModule>();

@@ -59,7 +59,8 @@ PELORN_API void SetCatalogueFolder(const QString& folder);
 
 // Installs the first of `languages` ("de_AT", then "de") that has a catalogue, and Qt's own
 // catalogue of that language; English (nothing installed) for an empty list, an English
-// entry, or when no catalogue is found or it cannot be read (one log line says so). Returns
+// entry, or when no catalogue is found or it cannot be read (one log line says so). A name
+// that is no language tag (IsUiLanguageTag) is skipped with a log line. Returns
 // the language installed, empty for English. Needs the application object.
 PELORN_API std::string InstallLanguage(const std::vector<std::string>& languages);
 // The same with the languages of the locale (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <pelorn/platform/SystemLanguage.h>
@@ -81,4 +82,15 @@ TEST(SystemLanguage, UiLanguagesComeFromLanguageThenTheMessagesLocale) {
     EXPECT_EQ(pelorn::PreferredUiLanguages(getenv), c.expected)
         << (c.language ? c.language : "-") << " " << (c.lang ? c.lang : "-");
   }
+}
+
+TEST(SystemLanguage, OnlyPlainTagsAreLanguageTags) {
+  const std::pair<const char*, bool> cases[] = {
+      {"de", true},        {"fil", true},      {"pt_BR", true},   {"de_CH", true},
+      {"", false},         {"d", false},       {"deut", false},   {"DE", false},
+      {"de_de", false},    {"de-DE", false},   {"de_", false},    {"_DE", false},
+      {"de_DE_X", false},  {"../de", false},   {"de/..", false},  {"x/../../pelorn_de", false},
+      {"de.UTF-8", false}, {"de_DE@euro", false}, {"de DE", false},
+  };
+  for (const auto& [tag, expected] : cases) EXPECT_EQ(pelorn::IsUiLanguageTag(tag), expected) << tag;
 }

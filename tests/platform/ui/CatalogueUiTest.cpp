@@ -165,6 +165,26 @@ TEST_F(Catalogue, AMissingDamagedOrWrongCatalogueFallsBackToEnglishWithOneLogLin
   }
 }
 
+// A language name a host passes on unchecked (a setting, an argument) names a file only when
+// it is a plain tag: steps out of the catalogue folder reach no catalogue elsewhere.
+TEST_F(Catalogue, ANameThatIsNoLanguageTagReachesNoFileOutsideTheFolder) {
+  Build("de", "");  // a catalogue that states no language, beside the folder
+  ASSERT_TRUE(QDir(m_dir.path()).mkpath(QStringLiteral("catalogues/pelorn_x")));
+  ui::SetCatalogueFolder(m_dir.path() + QStringLiteral("/catalogues"));
+  for (const char* hostile : {"x/../../pelorn_de", "x/../../pelorn_de.qm\0"}) {
+    SCOPED_TRACE(hostile);
+    m_log.clear();
+    EXPECT_EQ(ui::InstallLanguage({hostile}), "");
+    EXPECT_EQ(AfxLoadString(kPlainString), u"Open File");
+    ASSERT_FALSE(m_log.empty());
+    EXPECT_NE(m_log.front().find("no language tag"), std::string::npos) << m_log.front();
+  }
+  // The same catalogue in the folder, by its tag, is found.
+  ui::SetCatalogueFolder(m_dir.path());
+  EXPECT_EQ(ui::InstallLanguage({"pt_BR", "de"}), "de");
+  EXPECT_EQ(AfxLoadString(kPlainString), u"Datei öffnen");
+}
+
 TEST(CataloguePlaceholders, ATranslationKeepsThePlaceholdersInTheirOrder) {
   struct Case {
     const char16_t* english;
