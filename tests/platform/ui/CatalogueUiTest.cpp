@@ -201,6 +201,15 @@ TEST(CataloguePlaceholders, ATranslationKeepsThePlaceholdersInTheirOrder) {
       {u"Write %FILEPATH where the file name goes.", u"Schreiben Sie %FILEPATH an die Stelle.", true},
       {u"%-5d items", u"%5d Einträge", false},
       {u"60%", u"60 %", true},
+      // A numbered placeholder ends at its digits: the words after it are the translator's.
+      {u"%1 matching options", u"%1 passende Einstellungen", true},
+      {u"Quick button set: %1 (%2 buttons)", u"Satz Schnellschaltflächen: %1 (%2 Schaltflächen)", true},
+      {u"Could not open %1", u"%1 lässt sich nicht öffnen", true},
+      {u"%1 of %2 copied", u"%2 Dateien, davon %1 kopiert", true},  // Qt fills each by its number
+      {u"%1 of %2 copied", u"%1 kopiert", false},
+      {u"%d of %d copied", u"%d von %d kopiert", true},
+      {u"%5d items", u"%5d Einträge", true},
+      {u"%s of %d", u"%d von %s", false},
   };
   for (const Case& c : cases)
     EXPECT_EQ(pelorn::KeepsPlaceholders(c.english, c.translation), c.keeps) << ui::ToQString(c.translation).toStdString();
