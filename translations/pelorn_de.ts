@@ -2275,6 +2275,10 @@ Die Hilfeseiten werden mit den Pelorn-Paketen unter share/doc/pelorn/help instal
         <translation>Ein Farbschema namens „XXX“ existiert bereits. Was soll mit dem zu importierenden Schema geschehen?</translation>
     </message>
     <message>
+        <source>A host program of PelornLib: every part of the library in one window.</source>
+        <translation>Ein Hostprogramm von PelornLib: alle Teile der Bibliothek in einem Fenster.</translation>
+    </message>
+    <message>
         <source>A pattern hides every name it matches anywhere; write ^name$ for whole names.</source>
         <translation>Ein Muster blendet jeden Namen aus, auf den es an beliebiger Stelle passt; schreiben Sie ^name$ für ganze Namen.</translation>
     </message>
@@ -2285,6 +2289,10 @@ Die Hilfeseiten werden mit den Pelorn-Paketen unter share/doc/pelorn/help instal
     <message>
         <source>A&amp;mount:</source>
         <translation>Stär&amp;ke:</translation>
+    </message>
+    <message>
+        <source>About Pelorn Demo</source>
+        <translation>Über Pelorn Demo</translation>
     </message>
     <message>
         <source>Action &amp;kind:</source>
@@ -2407,8 +2415,8 @@ Die Hilfeseiten werden mit den Pelorn-Paketen unter share/doc/pelorn/help instal
         <translation>Ta&amp;bs als Leerzeichen kopieren</translation>
     </message>
     <message>
-        <source>Could not open </source>
-        <translation>Kann nicht öffnen: </translation>
+        <source>Could not open %1</source>
+        <translation>%1 lässt sich nicht öffnen</translation>
     </message>
     <message>
         <source>Customise</source>
@@ -2455,12 +2463,24 @@ Die Hilfeseiten werden mit den Pelorn-Paketen unter share/doc/pelorn/help instal
         <translation>Ignorierliste des Dateimanagers</translation>
     </message>
     <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Folder: %1</source>
+        <translation>Ordner: %1</translation>
+    </message>
+    <message>
         <source>Font</source>
         <translation>Schrift</translation>
     </message>
     <message>
         <source>Font size</source>
         <translation>Schriftgröße</translation>
+    </message>
+    <message>
+        <source>Font: %1 %2 pt</source>
+        <translation>Schrift: %1 %2 pt</translation>
     </message>
     <message>
         <source>General</source>
@@ -2495,6 +2515,14 @@ Die Hilfeseiten werden mit den Pelorn-Paketen unter share/doc/pelorn/help instal
         <translation>Fenster im &amp;Vordergrund halten, solange es transparent ist</translation>
     </message>
     <message>
+        <source>Key map file</source>
+        <translation>Datei der Tastenbelegung</translation>
+    </message>
+    <message>
+        <source>Key map file: %1</source>
+        <translation>Datei der Tastenbelegung: %1</translation>
+    </message>
+    <message>
         <source>Key:</source>
         <translation>Taste:</translation>
     </message>
@@ -2503,8 +2531,16 @@ Die Hilfeseiten werden mit den Pelorn-Paketen unter share/doc/pelorn/help instal
         <translation>Tastatur und Maus</translation>
     </message>
     <message>
+        <source>Keys: %1</source>
+        <translation>Tasten: %1</translation>
+    </message>
+    <message>
         <source>Lar&amp;ge Icons</source>
         <translation>&amp;Große Symbole</translation>
+    </message>
+    <message>
+        <source>Local demo</source>
+        <translation>Lokale Demo</translation>
     </message>
     <message>
         <source>Log</source>
@@ -2611,12 +2647,20 @@ Die Hilfeseiten werden mit den Pelorn-Paketen unter share/doc/pelorn/help instal
         <translation>Schützt die mit Ihren Sitzungen gespeicherten Kennwörter.</translation>
     </message>
     <message>
+        <source>Quick button set</source>
+        <translation>Satz Schnellschaltflächen</translation>
+    </message>
+    <message>
         <source>Quick button set </source>
         <translation>Satz Schnellschaltflächen </translation>
     </message>
     <message>
         <source>Quick Buttons</source>
         <translation>Schnellschaltflächen</translation>
+    </message>
+    <message>
+        <source>Quick button set: %1 (%2 buttons)</source>
+        <translation>Satz Schnellschaltflächen: %1 (%2 Schaltflächen)</translation>
     </message>
     <message>
         <source>Quick buttons</source>
@@ -2653,6 +2697,14 @@ Die Hilfeseiten werden mit den Pelorn-Paketen unter share/doc/pelorn/help instal
     <message>
         <source>S&amp;mall Icons</source>
         <translation>&amp;Kleine Symbole</translation>
+    </message>
+    <message>
+        <source>Scheme</source>
+        <translation>Schema</translation>
+    </message>
+    <message>
+        <source>Scheme: %1</source>
+        <translation>Schema: %1</translation>
     </message>
     <message>
         <source>Schemes</source>
@@ -2709,6 +2761,10 @@ Die Hilfeseiten werden mit den Pelorn-Paketen unter share/doc/pelorn/help instal
     <message>
         <source>Set lock &amp;password...</source>
         <translation>Sperr&amp;kennwort festlegen...</translation>
+    </message>
+    <message>
+        <source>Set: %1</source>
+        <translation>Satz: %1</translation>
     </message>
     <message>
         <source>Shift+double-click ignores the &amp;delimiters</source>
@@ -2813,6 +2869,14 @@ Die Hilfeseiten werden mit den Pelorn-Paketen unter share/doc/pelorn/help instal
     <message>
         <source>Write the &amp;connection log</source>
         <translation>&amp;Verbindungsprotokoll schreiben</translation>
+    </message>
+    <message>
+        <source>no folder</source>
+        <translation>kein Ordner</translation>
+    </message>
+    <message>
+        <source>none (%1)</source>
+        <translation>keiner (%1)</translation>
     </message>
 </context>
 </TS>
