@@ -25,8 +25,10 @@
 #include <QToolButton>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sys/stat.h>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -867,6 +869,19 @@ TEST_F(Demo, InGermanTheMenusTabStatusBarAndAboutBoxAreGerman) {
   for (const char* title : {"Datei", "Bearbeiten", "Ansicht", "Extras", "Schemata", "Dateimanager", "Hilfe"})
     EXPECT_TRUE(menus.contains(QString::fromUtf8(title))) << title << " in " << menus.join(u'|').toStdString();
   EXPECT_EQ(window.Tabs().tabText(0), QStringLiteral("Lokale Demo"));
+  // In German too, no two items of one menu (or of the bar) share a mnemonic.
+  std::function<void(const QList<QAction*>&, const QString&)> checkMnemonics = [&](const QList<QAction*>& actions,
+                                                                                  const QString& where) {
+    std::map<QString, QString> taken;
+    for (QAction* action : actions) {
+      const QString key = QKeySequence::mnemonic(action->text()).toString();
+      if (!key.isEmpty() && !taken.emplace(key, action->text()).second)
+        ADD_FAILURE() << where.toStdString() << ": " << action->text().toStdString() << " and "
+                      << taken[key].toStdString() << " share " << key.toStdString();
+      if (action->menu()) checkMnemonics(action->menu()->actions(), action->text());
+    }
+  };
+  checkMnemonics(window.menuBar()->actions(), QStringLiteral("menu bar"));
 
   QStringList shown, spoken;
   for (QLabel* label : window.statusBar()->findChildren<QLabel*>()) {
