@@ -48,6 +48,30 @@ std::vector<unsigned> CResourceModule::MenuIds() const {
   return ids;
 }
 
+void CResourceModuleOverlay::SetBehind(const CResourceModule* behind) {
+  m_behind = behind == this ? nullptr : behind;
+  pelorn::NotifyResourceStringsChanged();
+}
+
+int CResourceModuleOverlay::LoadString(unsigned id, std::u16string& out) const {
+  if (CResourceModule::LoadString(id, out)) return 1;
+  return m_behind ? m_behind->LoadString(id, out) : 0;
+}
+
+const std::vector<ACCEL>* CResourceModuleOverlay::FindAccelerators(unsigned id) const {
+  if (const auto* table = CResourceModule::FindAccelerators(id)) return table;
+  return m_behind ? m_behind->FindAccelerators(id) : nullptr;
+}
+
+const std::vector<ResourceMenuItem>* CResourceModuleOverlay::FindMenu(unsigned id) const {
+  if (const auto* menu = CResourceModule::FindMenu(id)) return menu;
+  return m_behind ? m_behind->FindMenu(id) : nullptr;
+}
+
+int CResourceModuleOverlay::TranslateText(const std::u16string& english, std::u16string& out) const {
+  return m_behind ? m_behind->TranslateText(english, out) : 0;
+}
+
 void CResourceModule::AddString(unsigned id, std::u16string text) {
   m_strings[id] = std::move(text);
   pelorn::NotifyResourceStringsChanged();

@@ -55,6 +55,22 @@ class PELORN_API CResourceModule {
   std::map<unsigned, std::vector<ResourceMenuItem>> m_menus;
 };
 
+// A host's few entries of its own in front of another module, for instance the language
+// module installed before it: what this module lacks comes from `behind` (null: the
+// default English module), so installing it keeps the language of every other text.
+class PELORN_API CResourceModuleOverlay : public CResourceModule {
+ public:
+  explicit CResourceModuleOverlay(const CResourceModule* behind = nullptr) : m_behind(behind) {}
+  void SetBehind(const CResourceModule* behind);
+  int LoadString(unsigned id, std::u16string& out) const override;
+  const std::vector<ACCEL>* FindAccelerators(unsigned id) const override;
+  const std::vector<ResourceMenuItem>* FindMenu(unsigned id) const override;
+  int TranslateText(const std::u16string& english, std::u16string& out) const override;
+
+ private:
+  const CResourceModule* m_behind;
+};
+
 // The default English module (always present).
 PELORN_API CResourceModule& AfxGetDefaultResourceModule();
 // The module the host installed, or the default English one.

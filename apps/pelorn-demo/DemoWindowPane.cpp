@@ -41,6 +41,7 @@ void DemoWindow::BuildPane() {
   if (m_settings.sftp) {
     // The window shows at once, the pane saying where it connects; the connection follows.
     m_previousStrings = AfxSetResourceModule(&m_hostStrings);
+    m_hostStrings.SetBehind(m_previousStrings);
     ShowConnection(QStringLiteral("Connecting to %1\u2026").arg(SftpLogin()), QStringLiteral(" (connecting\u2026)"));
     m_connecting = true;
     QTimer::singleShot(0, this, [this] { ConnectPane(); });

@@ -165,6 +165,35 @@ TEST_F(Catalogue, AMissingDamagedOrWrongCatalogueFallsBackToEnglishWithOneLogLin
   }
 }
 
+// A host that puts a few strings of its own in front (a pane's hint) keeps the language of
+// every other text, and gets it all back when it takes them away.
+TEST_F(Catalogue, AHostsOwnStringsInFrontOfTheLanguageKeepItForEveryOtherText) {
+  Build("de");
+  ASSERT_EQ(ui::InstallLanguage({"de"}), "de");
+  CResourceModuleOverlay host;
+  host.AddString(kUntranslated, u"Connecting to example.org");
+  const CResourceModule* previous = AfxSetResourceModule(&host);
+  host.SetBehind(previous);
+  EXPECT_EQ(AfxLoadString(kUntranslated), u"Connecting to example.org");
+  EXPECT_EQ(AfxLoadString(kPlainString), u"Datei öffnen");
+  EXPECT_EQ(AfxLoadString(kFolderMissing), u"Der Ordner „%s“ existiert nicht.");
+  EXPECT_EQ(Template(u"&Browse..."), u"&Durchsuchen...");
+  {
+    // Menus and key tables too come from behind when the overlay has none of its own.
+    CResourceModule behind;
+    behind.AddMenu(7, {{ResourceMenuItem::Command, 1, u"&Open", {}}});
+    behind.AddAccelerators(7, {ACCEL{FVIRTKEY, 0x70, 1}});
+    const CResourceModuleOverlay overlay(&behind);
+    ASSERT_NE(overlay.FindMenu(7), nullptr);
+    EXPECT_EQ(overlay.FindMenu(7)->front().text, u"&Open");
+    EXPECT_NE(overlay.FindAccelerators(7), nullptr);
+    EXPECT_EQ(overlay.FindMenu(8), nullptr);
+  }
+  AfxSetResourceModule(previous);
+  EXPECT_EQ(AfxLoadString(kUntranslated), u"Only in English");
+  EXPECT_EQ(AfxLoadString(kPlainString), u"Datei öffnen");
+}
+
 // A language name a host passes on unchecked (a setting, an argument) names a file only when
 // it is a plain tag: steps out of the catalogue folder reach no catalogue elsewhere.
 TEST_F(Catalogue, ANameThatIsNoLanguageTagReachesNoFileOutsideTheFolder) {
