@@ -2019,6 +2019,22 @@ Die Hilfeseiten werden mit den Pelorn-Paketen unter share/doc/pelorn/help instal
 <context>
     <name>Templates</name>
     <message>
+        <source> (connecting…)</source>
+        <translation> (verbindet…)</translation>
+    </message>
+    <message>
+        <source> (not connected)</source>
+        <translation> (nicht verbunden)</translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>Verbindung mit %1 wird hergestellt…</translation>
+    </message>
+    <message>
+        <source>Not connected to %1.&#10;&#10;%2&#10;&#10;File Manager &gt; Reconnect tries again.</source>
+        <translation>Nicht mit %1 verbunden.&#10;&#10;%2&#10;&#10;Dateimanager &gt; Neu verbinden versucht es erneut.</translation>
+    </message>
+    <message>
         <source>%1 matching options</source>
         <translation>%1 passende Einstellungen</translation>
     </message>

@@ -42,7 +42,7 @@ void DemoWindow::BuildPane() {
     // The window shows at once, the pane saying where it connects; the connection follows.
     m_previousStrings = AfxSetResourceModule(&m_hostStrings);
     m_hostStrings.SetBehind(m_previousStrings);
-    ShowConnection(QStringLiteral("Connecting to %1\u2026").arg(SftpLogin()), QStringLiteral(" (connecting\u2026)"));
+    ShowConnection(ui::Translated(u"Connecting to %1\u2026").arg(SftpLogin()), ui::Translated(u" (connecting\u2026)"));
     m_connecting = true;
     QTimer::singleShot(0, this, [this] { ConnectPane(); });
     return;
@@ -78,14 +78,15 @@ void DemoWindow::ConnectPane() {
   m_connecting = true;
   m_paneHost.reset();
   m_paneError.clear();
-  ShowConnection(QStringLiteral("Connecting to %1\u2026").arg(SftpLogin()), QStringLiteral(" (connecting\u2026)"));
+  ShowConnection(ui::Translated(u"Connecting to %1\u2026").arg(SftpLogin()), ui::Translated(u" (connecting\u2026)"));
   m_paneHost = ConnectSftpPaneHost(m_pane, *m_settings.sftp, m_settings.sftpInactivitySeconds, this, m_paneError);
   m_connecting = false;
   if (!m_paneHost) {
     QString reason = QString::fromStdString(m_paneError);
     if (!reason.isEmpty()) reason[0] = reason[0].toUpper();
-    ShowConnection(QStringLiteral("Not connected to %1.\n\n%2\n\nFile Manager > Reconnect tries again.").arg(SftpLogin(), reason),
-                   QStringLiteral(" (not connected)"));
+    ShowConnection(
+        ui::Translated(u"Not connected to %1.\n\n%2\n\nFile Manager > Reconnect tries again.").arg(SftpLogin(), reason),
+        ui::Translated(u" (not connected)"));
     ShowStatus(QStringLiteral("Not connected: ") + reason.section(u'\n', 0, 0));
     ui::PromptMessageBox(&m_frame, FromQString(reason), MB_OK | MB_ICONWARNING);
     return;
