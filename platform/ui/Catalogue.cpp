@@ -28,6 +28,7 @@ QString& FolderOverride() {
 // What InstallLanguage put in place, kept until the next install or uninstall.
 struct Installed {
   std::unique_ptr<CCatalogueModule> module;
+  const CResourceModule* hostModule = nullptr;  // installed before the language, back after it
   std::unique_ptr<QTranslator> qtTranslator;
   Installed() = default;
   Installed(Installed&&) = default;
@@ -65,6 +66,7 @@ bool CCatalogueModule::Load(const QString& path, const std::string& language) {
 }
 
 int CCatalogueModule::LoadString(unsigned id, std::u16string& out) const {
+  if (m_host && m_host->LoadString(id, out)) return 1;
   std::u16string english;
   if (!AfxGetDefaultResourceModule().LoadString(id, english) || english.empty()) return 0;
   const QByteArray number = QByteArray::number(id);
@@ -83,11 +85,20 @@ int CCatalogueModule::TranslateText(const std::u16string& english, std::u16strin
   if (english.empty() || m_given.count(english)) return 0;
   const QString translated = m_translator->translate(kTemplatesContext, ToQString(english).toUtf8().constData());
   if (translated.isEmpty() || !pelorn::KeepsPlaceholders(english, FromQString(translated))) {
+    if (m_host && m_host->TranslateText(english, out)) return 1;
     m_untranslated.insert({0, english});
     return 0;
   }
   out = FromQString(translated);
   return 1;
+}
+
+const std::vector<ACCEL>* CCatalogueModule::FindAccelerators(unsigned id) const {
+  return m_host ? m_host->FindAccelerators(id) : nullptr;
+}
+
+const std::vector<ResourceMenuItem>* CCatalogueModule::FindMenu(unsigned id) const {
+  return m_host ? m_host->FindMenu(id) : nullptr;
 }
 
 std::vector<CCatalogueModule::Miss> CCatalogueModule::Untranslated() const {
@@ -109,7 +120,7 @@ void SetCatalogueFolder(const QString& folder) { FolderOverride() = folder; }
 
 void UninstallLanguage() {
   Installed& installed = Current();
-  if (installed.module && &AfxGetResourceModule() == installed.module.get()) AfxSetResourceModule(nullptr);
+  if (installed.module && &AfxGetResourceModule() == installed.module.get()) AfxSetResourceModule(installed.hostModule);
   if (installed.qtTranslator) QCoreApplication::removeTranslator(installed.qtTranslator.get());
   installed = Installed{};
 }
@@ -135,7 +146,8 @@ std::string InstallLanguage(const std::vector<std::string>& languages) {
     }
     Installed& installed = Current();
     installed.module = std::move(module);
-    AfxSetResourceModule(installed.module.get());
+    installed.hostModule = AfxSetResourceModule(installed.module.get());
+    installed.module->SetHostModule(installed.hostModule);
     auto qt = std::make_unique<QTranslator>();
     if (qt->load(QStringLiteral("qtbase_") + QString::fromStdString(language), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
       QCoreApplication::installTranslator(qt.get());

@@ -28,8 +28,13 @@ class PELORN_API CCatalogueModule : public CResourceModule {
   bool Load(const QString& path, const std::string& language);
   const std::string& Language() const { return m_language; }
 
+  // A module the host installed before the language keeps its entries: they come first.
+  void SetHostModule(const CResourceModule* host) { m_host = host == this ? nullptr : host; }
+
   int LoadString(unsigned id, std::u16string& out) const override;
   int TranslateText(const std::u16string& english, std::u16string& out) const override;
+  const std::vector<ACCEL>* FindAccelerators(unsigned id) const override;
+  const std::vector<ResourceMenuItem>* FindMenu(unsigned id) const override;
 
   // What was asked for and the catalogue lacks (or holds with other placeholders than the
   // English text), for the check that every text a window shows is translated: the string
@@ -45,6 +50,7 @@ class PELORN_API CCatalogueModule : public CResourceModule {
  private:
   std::unique_ptr<QTranslator> m_translator;
   std::string m_language;
+  const CResourceModule* m_host = nullptr;
   mutable std::set<Miss> m_untranslated;
   // The texts LoadString gave: a template that shows one of them shows it as it is.
   mutable std::set<std::u16string> m_given;
@@ -59,7 +65,8 @@ PELORN_API void SetCatalogueFolder(const QString& folder);
 
 // Installs the first of `languages` ("de_AT", then "de") that has a catalogue, and Qt's own
 // catalogue of that language; English (nothing installed) for an empty list, an English
-// entry, or when no catalogue is found or it cannot be read (one log line says so). A name
+// entry, or when no catalogue is found or it cannot be read (one log line says so). A module
+// the host installed before keeps its own entries in front and is back after UninstallLanguage. A name
 // that is no language tag (IsUiLanguageTag) is skipped with a log line. Returns
 // the language installed, empty for English. Needs the application object.
 PELORN_API std::string InstallLanguage(const std::vector<std::string>& languages);

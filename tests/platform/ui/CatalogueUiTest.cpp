@@ -165,6 +165,27 @@ TEST_F(Catalogue, AMissingDamagedOrWrongCatalogueFallsBackToEnglishWithOneLogLin
   }
 }
 
+// A host that installed a module of its own before the language keeps its entries (its
+// wording, its menus) with the language for the rest, and has its module back afterwards.
+TEST_F(Catalogue, AHostModuleInstalledBeforeTheLanguageKeepsItsEntriesAndComesBack) {
+  Build("de");
+  CResourceModule host;
+  host.AddString(kUntranslated, u"The host's own wording");
+  host.AddMenu(7, {{ResourceMenuItem::Command, 1, u"&Open", {}}});
+  const CResourceModule* before = AfxSetResourceModule(&host);
+  ASSERT_EQ(ui::InstallLanguage({"de"}), "de");
+  EXPECT_EQ(AfxLoadString(kUntranslated), u"The host's own wording");
+  EXPECT_EQ(AfxLoadString(kPlainString), u"Datei öffnen");
+  EXPECT_EQ(Template(u"&Browse..."), u"&Durchsuchen...");
+  ASSERT_NE(AfxFindMenu(7), nullptr);
+  EXPECT_EQ(AfxFindMenu(7)->front().text, u"&Open");
+  ui::UninstallLanguage();
+  EXPECT_EQ(&AfxGetResourceModule(), &host);
+  EXPECT_EQ(AfxLoadString(kPlainString), u"Open File");
+  EXPECT_EQ(AfxLoadString(kUntranslated), u"The host's own wording");
+  AfxSetResourceModule(before);
+}
+
 // A host that puts a few strings of its own in front (a pane's hint) keeps the language of
 // every other text, and gets it all back when it takes them away.
 TEST_F(Catalogue, AHostsOwnStringsInFrontOfTheLanguageKeepItForEveryOtherText) {
