@@ -100,7 +100,7 @@ BOOL CFileManagerListCtrl::Create(CWnd* pParentWnd, UINT nID, HWND hCoreFrameWnd
   if (!CListCtrl::Create(style, RECT{}, pParentWnd, nID)) return FALSE;
   if (!InitHeaders()) return FALSE;
   // No label stands before the list: its name is its own, for a screen reader.
-  pelorn::ui::detail::NameControl(GetSafeWidget(), QStringLiteral("Remote files"));
+  pelorn::ui::detail::NameControl(GetSafeWidget(), pelorn::ui::Translated(u"Remote files"));
   InitImageLists();
   SetView(static_cast<DWORD>(m_nViewStyle));
   m_model.BeginListing({m_bShowHiddenFile != 0, pelorn::CachedIgnoreRules(pelorn::IgnoreFilePath())});
