@@ -131,6 +131,40 @@ TEST(RegistryText, AcceptsTheOlderHeaderAndRepeatedKeys) {
   EXPECT_TRUE(text.keys[0].values[1].data.empty());
 }
 
+// A name given again, near or far, in another case or spelt with other characters that fold
+// alike, or in a later section of the same key, keeps its first place and takes the last value
+// and spelling; the other values keep their order.
+TEST(RegistryText, ARepeatedNameKeepsItsPlaceAndTakesTheLastValue) {
+  std::string text = "Windows Registry Editor Version 5.00\n[K]\n";
+  for (int i = 0; i < 40; ++i) text += "\"n" + std::to_string(i) + "\"=\"" + std::to_string(i) + "\"\n";
+  text += "\"N5\"=\"five\"\n"                     // 35 values later
+          "\"n39\"=\"last\"\n"                    // the value just before
+          "\"Gr\xC3\xB6\xC3\x9F" "e\"=\"1\"\n"      // Größe ...
+          "\"GR\xC3\x96SSE\"=\"2\"\n"               // ... and GRÖSSE fold alike
+          "\"key\"=\"3\"\n"
+          "\"\xE2\x84\xAA" "EY\"=\"4\"\n"             // KELVIN SIGN K folds to k
+          "[Other]\n\"n0\"=\"other\"\n"
+          "[k]\n\"N0\"=\"again\"\n\"new\"=\"5\"\n";
+  RegistryText out;
+  std::string error;
+  ASSERT_TRUE(ParseRegistryText(text, out, error)) << error;
+  ASSERT_EQ(out.keys.size(), 2u);
+  const auto& values = out.keys[0].values;
+  ASSERT_EQ(values.size(), 43u);
+  struct Expected {
+    size_t at;
+    std::u16string name, text;
+  };
+  for (const Expected& e : {Expected{0, u"N0", u"again"}, {1, u"n1", u"1"}, {5, u"N5", u"five"},
+                            {6, u"n6", u"6"}, {38, u"n38", u"38"}, {39, u"n39", u"last"},
+                            {40, u"GR\u00D6SSE", u"2"}, {41, u"\u212AEY", u"4"}, {42, u"new", u"5"}}) {
+    EXPECT_EQ(values[e.at].name, e.name) << e.at;
+    EXPECT_EQ(pelorn::RegistryStringFromData(values[e.at].data), e.text) << e.at;
+  }
+  ASSERT_EQ(out.keys[1].values.size(), 1u);
+  EXPECT_EQ(pelorn::RegistryStringFromData(out.keys[1].values[0].data), u"other");
+}
+
 TEST(RegistryText, ReadersSkipOnlyTheMalformedLinesAndSayWhere) {
   const std::string text =
       "; exported by hand\n"
