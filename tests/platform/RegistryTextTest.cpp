@@ -4,6 +4,8 @@
 #include <pelorn/platform/RegistryText.h>
 #include <pelorn/platform/Text.h>
 
+#include "support/RegistryValuesAt.h"
+
 using namespace std::string_literals;
 using pelorn::ParseRegistryText;
 using pelorn::RegistryText;
@@ -151,16 +153,10 @@ TEST(RegistryText, ARepeatedNameKeepsItsPlaceAndTakesTheLastValue) {
   ASSERT_EQ(out.keys.size(), 2u);
   const auto& values = out.keys[0].values;
   ASSERT_EQ(values.size(), 43u);
-  struct Expected {
-    size_t at;
-    std::u16string name, text;
-  };
-  for (const Expected& e : {Expected{0, u"N0", u"again"}, {1, u"n1", u"1"}, {5, u"N5", u"five"},
-                            {6, u"n6", u"6"}, {38, u"n38", u"38"}, {39, u"n39", u"last"},
-                            {40, u"GR\u00D6SSE", u"2"}, {41, u"\u212AEY", u"4"}, {42, u"new", u"5"}}) {
-    EXPECT_EQ(values[e.at].name, e.name) << e.at;
-    EXPECT_EQ(pelorn::RegistryStringFromData(values[e.at].data), e.text) << e.at;
-  }
+  pelorn::test::ExpectTextValuesAt(values, {{0, u"N0", u"again"}, {1, u"n1", u"1"}, {5, u"N5", u"five"},
+                                            {6, u"n6", u"6"}, {38, u"n38", u"38"}, {39, u"n39", u"last"},
+                                            {40, u"GR\u00D6SSE", u"2"}, {41, u"\u212AEY", u"4"},
+                                            {42, u"new", u"5"}});
   ASSERT_EQ(out.keys[1].values.size(), 1u);
   EXPECT_EQ(pelorn::RegistryStringFromData(out.keys[1].values[0].data), u"other");
 }

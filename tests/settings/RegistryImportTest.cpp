@@ -10,6 +10,7 @@
 #include <pelorn/platform/Text.h>
 #include <pelorn/settings/RegistryImport.h>
 
+#include "support/RegistryValuesAt.h"
 #include "support/RunPelornctl.h"
 #include "support/ScopedEnvironment.h"
 #include "support/TestEnvironment.h"
@@ -99,15 +100,8 @@ TEST(RegistryImport, ManyValuesChangedDeletedAndGivenAgain) {
   ASSERT_EQ(hive.keys.size(), 1u);
   const auto& values = hive.keys[0].values;
   ASSERT_EQ(values.size(), 60u);
-  struct Expected {
-    size_t at;
-    std::u16string name, text;
-  };
-  for (const Expected& e : {Expected{2, u"v2", u"2"}, {3, u"v4", u"4"}, {49, u"v50", u"fifty"},
-                            {57, u"v58", u"58"}, {58, u"\u212AEY", u"K"}, {59, u"v3", u"three"}}) {
-    EXPECT_EQ(values[e.at].name, e.name) << e.at;
-    EXPECT_EQ(pelorn::RegistryStringFromData(values[e.at].data), e.text) << e.at;
-  }
+  pelorn::test::ExpectTextValuesAt(values, {{2, u"v2", u"2"}, {3, u"v4", u"4"}, {49, u"v50", u"fifty"},
+                                            {57, u"v58", u"58"}, {58, u"\u212AEY", u"K"}, {59, u"v3", u"three"}});
 }
 
 TEST(RegistryImport, Utf16ExportOfTheRegistryEditor) {
