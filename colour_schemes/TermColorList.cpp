@@ -1,5 +1,7 @@
 #include <pelorn/colour_schemes/TermColorList.h>
 
+#include <utility>
+
 #include <pelorn/colour_schemes/SchemeImportLimit.h>
 
 #include <pelorn/colour_schemes/BuiltinSchemes.h>
@@ -105,7 +107,7 @@ int CTermColorList::ReadSchemeFile(const std::u16string& folder, const std::u16s
   if (EndsWith(name, u".scs")) name.resize(name.size() - 4);
   CTermColors colors;
   if (!pelorn::SchemeFilePathIn(folder, name, path) || !colors.ReadColorFileAt(path, name)) return 0;
-  m_Schemes.push_back(colors);
+  m_Schemes.push_back(std::move(colors));
   return 1;
 }
 
