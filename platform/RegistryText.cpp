@@ -37,9 +37,11 @@ class LineReader {
   int Number() const { return m_number; }
   // The last line read ends in "\": a hex value continues on the next.
   bool LastContinues() const { return !m_last.empty() && TrimBlanks(m_last).ends_with(u'\\'); }
-  // About how many lines follow before the next key line (or the end): as many as the
-  // values of the key just begun, or more.
-  size_t LinesBeforeNextKey() const {
+  // How many value lines ("name"= or @= at the start of the line) follow before the next key
+  // line (or the end): room for the values of the key just begun. Blank, comment and hex
+  // continuation lines take none, so a hive padded with them reserves nothing for them; an
+  // indented value line is not counted and its key grows as usual.
+  size_t ValueLinesBeforeNextKey() const {
     const std::u16string_view rest = m_text.substr(m_pos);
     size_t end = rest.size();
     for (size_t at = rest.find(u'['); at != rest.npos; at = rest.find(u'[', at + 1)) {
@@ -51,9 +53,11 @@ class LineReader {
       }
     }
     const auto section = rest.substr(0, end);
-    const auto lf = std::count(section.begin(), section.end(), u'\n');
-    const auto cr = std::count(section.begin(), section.end(), u'\r');
-    return static_cast<size_t>(std::max(lf, cr)) + 1;
+    auto startsValue = [](char16_t c) { return c == u'"' || c == u'@'; };
+    size_t count = !section.empty() && startsValue(section[0]);
+    for (size_t i = 0; i + 1 < section.size(); ++i)
+      count += (section[i] == u'\n' || section[i] == u'\r') & startsValue(section[i + 1]);
+    return count;
   }
 
  private:
@@ -136,9 +140,9 @@ class Parser {
     m_latest[folded] = m_out.keys.size();
     m_current = m_out.keys.size();
     m_out.keys.push_back({std::u16string(path), {}, deleted});
-    // Room for the values of the lines up to the next key line at once: no regrowing of a
-    // key with many values. A key continued later grows as usual.
-    const size_t room = m_lines.LinesBeforeNextKey();
+    // Room for the values up to the next key line at once: no regrowing of a key with many
+    // values. A key continued later grows as usual.
+    const size_t room = m_lines.ValueLinesBeforeNextKey();
     m_out.keys.back().values.reserve(room);
     m_valueIndex.emplace_back().Reserve(room);
     return true;

@@ -161,6 +161,25 @@ TEST(RegistryText, ARepeatedNameKeepsItsPlaceAndTakesTheLastValue) {
   EXPECT_EQ(pelorn::RegistryStringFromData(out.keys[1].values[0].data), u"other");
 }
 
+// A damaged hive padded with blank, comment and hex continuation lines: the room a key takes
+// for its values follows the values it has, not the lines below it (a 16 MiB hive of blank
+// lines would otherwise hold some 40 times its size in memory).
+TEST(RegistryText, PaddingLinesTakeNoRoomForValues) {
+  std::string text = "Windows Registry Editor Version 5.00\n[K]\n\"a\"=hex:01,\\\n";
+  for (int i = 0; i < 50000; ++i) text += "  02,\\\n";
+  text += "  03\n";
+  for (int i = 0; i < 50000; ++i) text += "\n; a comment\r\n";
+  text += "@=\"default\"\n[L]\n\"b\"=dword:00000001\n";
+  RegistryText out;
+  std::string error;
+  ASSERT_TRUE(ParseRegistryText(text, out, error)) << error;
+  ASSERT_EQ(out.keys.size(), 2u);
+  ASSERT_EQ(out.keys[0].values.size(), 2u);
+  EXPECT_EQ(out.keys[0].values[0].data.size(), 50002u);
+  EXPECT_LT(out.keys[0].values.capacity(), 100u);
+  EXPECT_EQ(out.keys[1].values.size(), 1u);
+}
+
 TEST(RegistryText, ReadersSkipOnlyTheMalformedLinesAndSayWhere) {
   const std::string text =
       "; exported by hand\n"
