@@ -18,6 +18,8 @@
 #include <sstream>
 #include <string_view>
 
+#include <pelorn/platform/ServiceModule.h>
+
 #include "support/TestEnvironment.h"
 
 extern char** environ;
@@ -262,6 +264,10 @@ ProgramResult RunPelornctlAs(unsigned uid, const std::vector<std::string>& args)
 }
 
 ProgramResult RunAs(unsigned uid, const std::function<int()>& body) {
+  // The modules lie in the build tree, which another user may not be able to read (a clone
+  // below a private folder): the child gets them already loaded, as a host that loads them at
+  // start would.
+  if (uid != geteuid()) pelorn::LoadEveryServiceModule();
   return RunChild(body, uid == geteuid() ? -1 : static_cast<long>(uid));
 }
 
