@@ -68,7 +68,7 @@ void PaneDirect(benchmark::State& state) {
     list.SetRedraw(FALSE);
     list.ClearList();
     list.SetCurrentFolderTitle(u"/");
-    for (const pelorn::LocalEntry& entry : entries) list.AddFileItem(entry.name, entry.attrs);
+    for (const pelorn::LocalEntry& entry : entries) list.AddFileItem(entry.Name(), entry.Attributes());
     list.Sort();
     list.SetRedraw(TRUE);
     const QImage frame = pane.GetSafeWidget()->grab().toImage();

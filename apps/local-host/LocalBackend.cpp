@@ -127,7 +127,7 @@ bool LocalBackend::List(const std::string& folder, std::vector<BackendEntry>& en
   std::vector<LocalEntry> read;
   if (!ReadLocalFolder(folder, read)) return Failed(why);
   entries.reserve(read.size());
-  for (LocalEntry& entry : read) entries.push_back({std::move(entry.bytes), entry.attrs});
+  for (LocalEntry& entry : read) entries.push_back({std::move(entry.bytes), entry.Attributes()});
   return true;
 }
 

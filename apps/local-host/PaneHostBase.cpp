@@ -10,7 +10,6 @@
 #include <pelorn/file_manager/FileManagerRequests.h>
 #include <pelorn/platform/Atoms.h>
 #include <pelorn/platform/Folders.h>
-#include <pelorn/platform/SharedMemory.h>
 #include <pelorn/platform/Text.h>
 #include <pelorn/platform/ui/Prompts.h>
 
@@ -136,28 +135,16 @@ std::vector<std::string> PaneHostBase::ShowListing(const FolderListing& listing)
   if (listing.read) {
     list.SetCurrentFolderTitle(m_current);
     if (m_current != u"/") list.AddFolderUpItem();
-    // Each entry crosses as a server worker would hand it over: one shared block per entry,
-    // under a name another user cannot foresee. Entries that cannot cross are reported once.
-    std::size_t lost = 0;
-    std::u16string firstError;
+    // The worker runs in this process: its entries go to the list as they are, with no
+    // shared block between (a worker in another process hands over one block per listing,
+    // CopyFileItemsToNewShMem).
     for (const BackendEntry& entry : listing.entries) {
-      const std::u16string shown = FromUtf8(entry.name);
-      if (shown.size() > kFileItemNameUnits) continue;  // a block would cut the name
+      std::u16string shown = FromUtf8(entry.name);
+      if (shown.size() > kFileItemNameUnits) continue;  // no host of the pane can carry it
       if (ToUtf8(shown) != entry.name) m_unusableNames.insert(shown);
-      std::u16string name, error;
-      HANDLE block = pelorn::CopyFileItemToNewShMem(shown, entry.attrs, u"PelornHost-", name, error);
-      FMFileItem item;
-      if (block && CopyFileItemFromShMem(item, name)) {
-        list.AddFileItem(item.name, item.attrs);
-      } else {
-        if (!lost++) firstError = block ? u"the block could not be read back" : error;
-      }
-      CloseHandle(block);
+      list.AddFileItem(shown, entry.attrs);
     }
     if (const std::u16string notice = list.Model().IgnoreNotice(); !notice.empty()) failures.push_back(ToUtf8(notice));
-    if (lost)
-      failures.push_back("cannot list " + std::to_string(lost) + " of " + std::to_string(listing.entries.size()) +
-                         " entries of " + ToUtf8(m_current) + ": " + ToUtf8(firstError));
     list.Sort();
   }
   list.SetRedraw(TRUE);

@@ -11,8 +11,8 @@
 // The messages are taken on the user-interface thread; the file work of each request runs on
 // the host's worker (HostWorker), one request after the other in the order they came, and
 // what it found comes back to the user-interface thread: a folder's entries (shown in the
-// pane by ShowListing, entry by entry through the shared-memory handoff), the progress of a
-// copy (only the newest, so a fast copy never floods the window), the failures. A stop ends
+// pane by ShowListing, handed to the list directly: the worker is in this process), the
+// progress of a copy (only the newest, so a fast copy never floods the window), the failures. A stop ends
 // the copy that runs after its current block, and every copy asked for before the stop.
 //
 // Names from the pane are single path components: "/", NUL, "." and ".." are refused, so a
@@ -120,8 +120,8 @@ class PaneHostBase {
   // request runs afterwards: for a host whose backend must not be used once it goes.
   void EndRequests(std::chrono::milliseconds patience, const std::function<void()>& hurry);
   // Shows a folder's entries in the pane (its title, the up entry below the top, one row per
-  // entry through its own shared-memory block, sorted), and makes it the current folder; the
-  // failures of showing it (entries that could not cross, the ignore list's notice).
+  // entry, sorted), and makes it the current folder; the failures of showing it (the ignore
+  // list's notice).
   std::vector<std::string> ShowListing(const FolderListing& listing);
 
  private:
