@@ -106,14 +106,18 @@ void FileListModel::BeginListing(ListingSettings settings) {
   m_dates = std::make_unique<ListingDateFormatter>();
 }
 
-void FileListModel::BuildTexts(FileListRow& row) const {
-  const _RemoteFileData& data = row.data;
-  row.texts[kColumnName] = data.m_strName;
-  row.texts[kColumnSize] = data.m_bFolder ? std::u16string() : FormatFileSize(data.m_nSize);
-  row.texts[kColumnType] = data.m_strType;
-  row.texts[kColumnModified] = m_dates->Format(static_cast<std::uint32_t>(data.m_nModifiedTime));
-  row.texts[kColumnAttributes].assign(data.m_szPermission, data.m_szPermission + strnlen(data.m_szPermission, 10));
-  row.texts[kColumnOwner] = data.m_strOwner;
+std::u16string FileListModel::TextOf(const _RemoteFileData& data, int column) const {
+  if (column != kColumnName && data.m_strName == kUpName) return {};  // the up entry
+  switch (column) {
+    case kColumnName: return data.m_strName;
+    case kColumnSize: return data.m_bFolder ? std::u16string() : FormatFileSize(data.m_nSize);
+    case kColumnType: return data.m_strType;
+    case kColumnModified: return m_dates->Format(static_cast<std::uint32_t>(data.m_nModifiedTime));
+    case kColumnAttributes:
+      return std::u16string(data.m_szPermission, data.m_szPermission + strnlen(data.m_szPermission, 10));
+    case kColumnOwner: return data.m_strOwner;
+    default: return {};
+  }
 }
 
 std::u16string FileListModel::IgnoreNotice() const {
@@ -148,7 +152,6 @@ int FileListModel::InsertRecord(int row, _RemoteFileData record) {
     entry->type = &m_types.ForFileName(local);
   }
   data.m_strType = entry->type->description;
-  BuildTexts(*entry);
   row = std::clamp(row, 0, Count());
   m_rows.insert(m_rows.begin() + row, std::move(entry));
   return row;
@@ -162,7 +165,6 @@ int FileListModel::AddUpEntry() {
   data.m_strOwner = kUpOwner;
   entry->type = &m_types.ForFolder();
   data.m_strType = entry->type->description;
-  entry->texts[kColumnName] = data.m_strName;  // the up entry shows no other texts
   m_rows.insert(m_rows.begin(), std::move(entry));
   return 0;
 }
@@ -194,7 +196,7 @@ int FileListModel::RowOf(const _RemoteFileData* record) const {
 std::u16string FileListModel::Text(int row, int column) const {
   const FileListRow* entry = Row(row);
   if (!entry || column < 0 || column >= kFileListColumns) return {};
-  return entry->texts[column];
+  return TextOf(entry->data, column);
 }
 
 void FileListModel::Sort(int mode) {
@@ -275,8 +277,6 @@ bool FileListModel::Rename(int row, const std::u16string& name) {
   }
   entry->data.m_strName = name;
   entry->data.m_strType = entry->type->description;
-  entry->texts[kColumnName] = name;
-  entry->texts[kColumnType] = entry->data.m_strType;
   return true;
 }
 

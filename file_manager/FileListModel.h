@@ -49,9 +49,10 @@ PELORN_API std::vector<std::size_t> SortedFileOrder(const std::vector<const _Rem
 // which would make the host's later requests reach another folder.
 PELORN_API bool IsListableName(std::u16string_view name);
 
+// A row: its record and its type. The texts of its columns are made from the record when
+// they are asked for (a row is painted), never kept.
 struct FileListRow {
   _RemoteFileData data;
-  std::u16string texts[kFileListColumns];
   const FileTypeInfo* type = nullptr;  // icon and description, owned by the type cache
 };
 
@@ -97,6 +98,8 @@ class PELORN_API FileListModel {
   const _RemoteFileData* Record(int row) const;
   int RowOf(const _RemoteFileData* record) const;
   std::u16string Text(int row, int column) const;
+  // The text of a column for a record of this model (the up entry shows only its name).
+  std::u16string TextOf(const _RemoteFileData& record, int column) const;
 
   // --- Order ------------------------------------------------------------------------------
   // Sorts the rows by the mode (stable: rows that compare equal keep their order).
@@ -117,11 +120,8 @@ class PELORN_API FileListModel {
   void FolderInfo(int& files, int& folders, int& links) const;
 
   // --- Changes ----------------------------------------------------------------------------
-  // A new name for a row: the record, its type and the texts of columns 0 and 2.
+  // A new name for a row: the record and its type.
   bool Rename(int row, const std::u16string& name);
-
-  // The texts of a record (as a new row shows them).
-  void BuildTexts(FileListRow& row) const;
 
  private:
   FileTypeCache& m_types;

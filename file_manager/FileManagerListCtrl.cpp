@@ -102,6 +102,10 @@ BOOL CFileManagerListCtrl::Create(CWnd* pParentWnd, UINT nID, HWND hCoreFrameWnd
   // No label stands before the list: its name is its own, for a screen reader.
   pelorn::ui::detail::NameControl(GetSafeWidget(), QStringLiteral("Remote files"));
   InitImageLists();
+  // The model holds the records; the list shows their texts, made when a row is painted.
+  SetTextSource([this](LPARAM data, int column) {
+    return data ? m_model.TextOf(*reinterpret_cast<const _RemoteFileData*>(data), column) : std::u16string();
+  });
   SetView(static_cast<DWORD>(m_nViewStyle));
   m_model.BeginListing({m_bShowHiddenFile != 0, pelorn::CachedIgnoreRules(pelorn::IgnoreFilePath())});
   m_DropTarget.SetList(this);
@@ -144,6 +148,14 @@ BOOL CFileManagerListCtrl::InitImageLists() {
 }
 
 int CFileManagerListCtrl::ImageOf(const pelorn::FileTypeInfo& type) {
+  // Once per type (the cache keeps each type in one place); types of one icon share it.
+  if (const auto known = m_imageOfType.find(&type); known != m_imageOfType.end()) return known->second;
+  const int image = ImageOfIcon(type);
+  m_imageOfType.emplace(&type, image);
+  return image;
+}
+
+int CFileManagerListCtrl::ImageOfIcon(const pelorn::FileTypeInfo& type) {
   const std::string key = type.iconName + '\n' + type.genericIconName;
   const auto it = m_imageOfIcon.find(key);
   if (it != m_imageOfIcon.end()) return it->second;
@@ -194,8 +206,6 @@ int CFileManagerListCtrl::InsertItemWithFileData(int nRow) {
     m_model.RemoveRow(nRow);
     return -1;
   }
-  for (int column = pelorn::kColumnSize; column < pelorn::kFileListColumns; ++column)
-    if (!row->texts[column].empty()) SetItemText(at, column, row->texts[column]);
   ++m_nItemCount;
   return at;
 }
@@ -298,9 +308,8 @@ void CFileManagerListCtrl::ChangeFileName(int nItem, const std::u16string& name)
   const int row = data ? m_model.RowOf(data) : -1;
   if (row < 0 || !m_model.Rename(row, name)) return;
   const pelorn::FileListRow* entry = m_model.Row(row);
-  SetItemText(nItem, 0, entry->texts[pelorn::kColumnName]);
+  SetItemText(nItem, 0, entry->data.m_strName);  // shown from the record: a redraw
   if (entry->type) SetItemImage(nItem, ImageOf(*entry->type));
-  SetItemText(nItem, pelorn::kColumnType, entry->texts[pelorn::kColumnType]);
 }
 
 std::u16string CFileManagerListCtrl::QueryNewName(const std::u16string& base) const {
@@ -353,9 +362,13 @@ void CFileManagerListCtrl::Sort(int nColumn) {
 void CFileManagerListCtrl::Sort() {
   SetSortArrow(m_nSortColumn, m_bSortDescending);
   m_nSortMode = pelorn::FileListSortMode(m_nSortColumn, m_bSortDescending != 0);
-  // Both orders are stable sorts of one order by one comparison, so they stay the same.
+  // One sort, of the model; the rows follow its order.
   m_model.Sort(m_nSortMode);
-  SortItems(&CFileManagerListCtrl::CompareFileListFunc, static_cast<LPARAM>(m_nSortMode));
+  std::vector<LPARAM> order;
+  order.reserve(static_cast<std::size_t>(m_model.Count()));
+  for (int i = 0; i < m_model.Count(); ++i) order.push_back(reinterpret_cast<LPARAM>(m_model.Record(i)));
+  if (!OrderItemsByData(order))  // rows the model does not hold: sorted by the comparison
+    SortItems(&CFileManagerListCtrl::CompareFileListFunc, static_cast<LPARAM>(m_nSortMode));
 }
 
 void CFileManagerListCtrl::SetSortArrow(int nColumn, BOOL bDescending) {

@@ -16,6 +16,7 @@
 #include <pelorn/shared_ui/ZrThemeListCtrl.h>
 
 #include <map>
+#include <unordered_map>
 #include <optional>
 #include <vector>
 
@@ -176,6 +177,7 @@ class PELORN_API CFileManagerListCtrl : public CZrThemeListCtrl {
   void ReadSettings();
   int InsertItemWithFileData(int nRow);
   int ImageOf(const pelorn::FileTypeInfo& type);
+  int ImageOfIcon(const pelorn::FileTypeInfo& type);
   const _RemoteFileData* RecordOf(int nItem) const;
   int RowOfItem(int nItem) const;
   void PostOperation(UINT operation, LPARAM lParam = 0) const;
@@ -212,4 +214,5 @@ class PELORN_API CFileManagerListCtrl : public CZrThemeListCtrl {
   CImageList m_smallImages;
   CImageList m_largeImages;
   std::map<std::string, int> m_imageOfIcon;
+  std::unordered_map<const pelorn::FileTypeInfo*, int> m_imageOfType;
 };
