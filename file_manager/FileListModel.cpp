@@ -93,6 +93,7 @@ void FileListModel::Clear() {
   m_strCurrentFolder.clear();
   m_bFolderShown = false;
   m_nLookupCursor = 0;
+  m_nIgnored = 0;
 }
 
 void FileListModel::SetCurrentFolder(const std::u16string& path) {
@@ -102,6 +103,7 @@ void FileListModel::SetCurrentFolder(const std::u16string& path) {
 
 void FileListModel::BeginListing(ListingSettings settings) {
   m_settings = std::move(settings);
+  m_nIgnored = 0;
   m_ignoreBudget = IgnoreMatchBudget(m_settings.ignoreBudget);
   m_dates = std::make_unique<ListingDateFormatter>();
 }
@@ -132,8 +134,10 @@ int FileListModel::AddEntry(const std::u16string& name, const sfx_attrs& attrs, 
   if (!IsListableName(name)) return refuse(EntryRefusal::UnlistableName);
   if (!name.empty()) {
     if (name[0] == u'.' && !m_settings.showHidden) return refuse(EntryRefusal::Hidden);
-    if (m_settings.ignore && m_settings.ignore->FirstMatch(name, m_ignoreBudget) >= 0)
-      return refuse(EntryRefusal::Ignored);
+    if (m_settings.ignore && m_settings.ignore->FirstMatch(name, m_ignoreBudget) >= 0) {
+      ++m_nIgnored;
+      if (!m_settings.showIgnored) return refuse(EntryRefusal::Ignored);
+    }
   }
   if (why) *why = EntryRefusal::NotRefused;
   return InsertRecord(Count(), MakeRemoteFileData(name, attrs));

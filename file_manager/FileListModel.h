@@ -61,6 +61,7 @@ struct ListingSettings {
   bool showHidden = true;
   std::shared_ptr<const IgnoreRules> ignore;  // null: no rules
   std::uint64_t ignoreBudget = IgnoreMatchBudget::kDefault;  // the search work of all its names
+  bool showIgnored = false;  // names the rules match are counted but listed all the same
 };
 
 enum class EntryRefusal { NotRefused, UnlistableName, Hidden, Ignored };
@@ -83,6 +84,9 @@ class PELORN_API FileListModel {
   // What the ignore rules could not do in this listing (its budget spent, a rule too complex
   // for a name), in one sentence for the user; empty when they did all.
   std::u16string IgnoreNotice() const;
+  // The entries of this listing that the ignore rules matched (hidden, or listed all the
+  // same with `showIgnored`).
+  int IgnoredCount() const { return m_nIgnored; }
   // Adds an entry at the end; its row index, or -1 when it is not shown (`why` says why).
   int AddEntry(const std::u16string& name, const sfx_attrs& attrs, EntryRefusal* why = nullptr);
   // The record of a ready entry at `row` (clamped to the end); its row index.
@@ -132,6 +136,7 @@ class PELORN_API FileListModel {
   std::unique_ptr<ListingDateFormatter> m_dates;
   IgnoreMatchBudget m_ignoreBudget;
   int m_nLookupCursor = 0;
+  int m_nIgnored = 0;
 };
 
 // The record of an entry as the list keeps it (type texts not yet set).

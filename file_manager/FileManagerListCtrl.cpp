@@ -8,6 +8,8 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_map>
 
 #include <pelorn/platform/Registry.h>
 #include <pelorn/platform/ResourceModule.h>
@@ -169,6 +171,9 @@ int CFileManagerListCtrl::ImageOfIcon(const pelorn::FileTypeInfo& type) {
 }
 
 void CFileManagerListCtrl::ClearList() {
+  // A listing of the same folder gives back what the person had chosen and where they were.
+  if (m_bFolderShown) m_lastPlace = CurrentPlace();
+  m_bRestorePending = false;
   DeleteAllItems();
   m_model.Clear();
   m_nItemCount = 0;
@@ -177,10 +182,24 @@ void CFileManagerListCtrl::ClearList() {
   SetColumnHeading(0, AfxLoadString(kColumns[0].title));
   m_bFolderShown = 0;
   // What the next listing applies, read once for all its entries.
-  m_model.BeginListing({IsShowHiddenFile() != 0, pelorn::CachedIgnoreRules(pelorn::IgnoreFilePath())});
+  pelorn::ListingSettings settings{IsShowHiddenFile() != 0, pelorn::CachedIgnoreRules(pelorn::IgnoreFilePath())};
+  settings.showIgnored = m_bShowIgnored != 0;
+  m_model.BeginListing(settings);
 }
 
 void CFileManagerListCtrl::SetCurrentFolderTitle(const std::u16string& path) {
+  m_bRestorePending = m_lastPlace && m_lastPlace->folder == path;
+  if (!m_bRestorePending) {  // another folder: no filter, its ignored entries hidden
+    m_lastPlace.reset();
+    m_strFilter.clear();
+    m_filter = pelorn::NameFilter();
+  }
+  if (m_bShowIgnored && path != m_strIgnoredFolder) {
+    m_bShowIgnored = 0;
+    pelorn::ListingSettings settings = m_model.Settings();
+    settings.showIgnored = false;
+    m_model.BeginListing(settings);
+  }
   m_strCurrentFolder = path;
   m_model.SetCurrentFolder(path);
   // The title shows the folder; a screen reader hears what the column is as well ("/" or
@@ -195,7 +214,7 @@ int CFileManagerListCtrl::InsertItemWithFileData(int nRow) {
   const _RemoteFileData& data = row->data;
   LVITEM item;
   item.mask = LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM | LVIF_STATE;
-  item.iItem = nRow;
+  item.iItem = std::min(nRow, GetItemCount());  // rows the filter leaves out come before
   item.pszText = data.m_strName.c_str();
   item.iImage = row->type ? ImageOf(*row->type) : -1;
   item.lParam = reinterpret_cast<LPARAM>(&data);
@@ -214,7 +233,78 @@ int CFileManagerListCtrl::AddFolderUpItem() { return InsertItemWithFileData(m_mo
 
 int CFileManagerListCtrl::AddFileItem(const std::u16string& name, sfx_attrs attrs) {
   const int row = m_model.AddEntry(name, attrs);
-  return row < 0 ? -1 : InsertItemWithFileData(row);
+  if (row < 0) return -1;
+  if (!PassesFilter(*m_model.Record(row))) return -1;  // listed, not shown while filtered
+  return InsertItemWithFileData(row);
+}
+
+bool CFileManagerListCtrl::PassesFilter(const _RemoteFileData& record) const {
+  return m_filter.Empty() || record.m_strName == u".." || m_filter.Matches(record.m_strName);
+}
+
+int CFileManagerListCtrl::GetListedCount() const {
+  const int count = m_model.Count();
+  const _RemoteFileData* first = m_model.Record(0);
+  return first && first->m_strName == u".." ? count - 1 : count;
+}
+
+int CFileManagerListCtrl::GetShownCount() const {
+  const int count = GetItemCount();
+  return count > 0 && RecordOf(0) && RecordOf(0)->m_strName == u".." ? count - 1 : count;
+}
+
+void CFileManagerListCtrl::NotifyShownChanged() const {
+  if (m_shownChanged) m_shownChanged();
+}
+
+void CFileManagerListCtrl::SetFilter(const std::u16string& text) {
+  if (text == m_strFilter) return;
+  m_strFilter = text;
+  m_filter = pelorn::NameFilter(text);
+  ShowFilteredRows();
+  NotifyShownChanged();
+}
+
+void CFileManagerListCtrl::ShowIgnoredForAMoment(BOOL bShow) {
+  m_bShowIgnored = bShow ? 1 : 0;
+  m_strIgnoredFolder = m_strCurrentFolder;
+  FileManagerRefresh();
+}
+
+CFileManagerListCtrl::ViewPlace CFileManagerListCtrl::CurrentPlace() const {
+  ViewPlace place;
+  place.folder = m_strCurrentFolder;
+  for (int i = GetNextItem(-1, LVNI_SELECTED); i >= 0; i = GetNextItem(i, LVNI_SELECTED))
+    if (const _RemoteFileData* data = RecordOf(i)) place.selected.push_back(data->m_strName);
+  if (const _RemoteFileData* data = RecordOf(GetNextItem(-1, LVNI_FOCUSED))) place.focused = data->m_strName;
+  if (const _RemoteFileData* data = RecordOf(GetTopIndex())) place.top = data->m_strName;
+  return place;
+}
+
+void CFileManagerListCtrl::RestorePlace(const ViewPlace& place) {
+  std::unordered_map<std::u16string_view, int> rowOf;
+  rowOf.reserve(static_cast<std::size_t>(GetItemCount()));
+  for (int i = GetItemCount() - 1; i >= 0; --i)
+    if (const _RemoteFileData* data = RecordOf(i)) rowOf[data->m_strName] = i;
+  const auto find = [&](const std::u16string& name) {
+    const auto it = rowOf.find(name);
+    return it == rowOf.end() ? -1 : it->second;
+  };
+  for (const std::u16string& name : place.selected)
+    if (const int row = find(name); row >= 0) SetItemState(row, LVIS_SELECTED, LVIS_SELECTED);
+  if (const int focused = find(place.focused); focused >= 0) SetItemState(focused, LVIS_FOCUSED, LVIS_FOCUSED);
+  if (const int top = find(place.top); top >= 0) SetTopIndex(top);
+}
+
+void CFileManagerListCtrl::ShowFilteredRows() {
+  ViewPlace place = CurrentPlace();
+  DeleteAllItems();
+  m_nItemCount = 0;
+  for (int i = 0; i < m_model.Count(); ++i)
+    if (PassesFilter(*m_model.Record(i))) InsertItemWithFileData(i);
+  RestorePlace(place);
+  // The row the person was on stays in sight, wherever the filter put it.
+  if (const int focused = GetNextItem(-1, LVNI_FOCUSED); focused >= 0) EnsureVisible(focused, FALSE);
 }
 
 int CFileManagerListCtrl::IsRegExMatched(std::u16string name) {
@@ -367,8 +457,14 @@ void CFileManagerListCtrl::Sort() {
   std::vector<LPARAM> order;
   order.reserve(static_cast<std::size_t>(m_model.Count()));
   for (int i = 0; i < m_model.Count(); ++i) order.push_back(reinterpret_cast<LPARAM>(m_model.Record(i)));
+  order.erase(std::remove_if(order.begin(), order.end(),
+                             [this](LPARAM data) { return !PassesFilter(*reinterpret_cast<const _RemoteFileData*>(data)); }),
+              order.end());
   if (!OrderItemsByData(order))  // rows the model does not hold: sorted by the comparison
     SortItems(&CFileManagerListCtrl::CompareFileListFunc, static_cast<LPARAM>(m_nSortMode));
+  if (m_bRestorePending && m_lastPlace) RestorePlace(*m_lastPlace);
+  m_bRestorePending = false;
+  NotifyShownChanged();
 }
 
 void CFileManagerListCtrl::SetSortArrow(int nColumn, BOOL bDescending) {

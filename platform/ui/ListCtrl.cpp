@@ -318,9 +318,28 @@ int CListCtrl::GetNextSelectedItem(POSITION& pos) const {
 BOOL CListCtrl::EnsureVisible(int nItem, BOOL) {
   ListWidget* list = AsListWidget(List());
   if (!list) return FALSE;
+  QAbstractItemView* view = list->CurrentView();  // with every row appended so far
   const QModelIndex index = list->Model()->index(nItem, 0);
   if (!index.isValid()) return FALSE;
-  list->CurrentView()->scrollTo(index);
+  view->scrollTo(index);
+  return TRUE;
+}
+
+int CListCtrl::GetTopIndex() const {
+  ListWidget* list = AsListWidget(List());
+  if (!list) return 0;
+  QAbstractItemView* view = list->CurrentView();
+  const QModelIndex index = view->indexAt(QPoint(1, 1));
+  return index.isValid() ? index.row() : 0;
+}
+
+BOOL CListCtrl::SetTopIndex(int nItem) {
+  ListWidget* list = AsListWidget(List());
+  if (!list) return FALSE;
+  QAbstractItemView* view = list->CurrentView();
+  const QModelIndex index = list->Model()->index(nItem, 0);
+  if (!index.isValid()) return FALSE;
+  view->scrollTo(index, QAbstractItemView::PositionAtTop);
   return TRUE;
 }
 

@@ -153,6 +153,9 @@ class PELORN_API CListCtrl : public CWnd {
   POSITION GetFirstSelectedItemPosition() const;
   int GetNextSelectedItem(POSITION& pos) const;
   BOOL EnsureVisible(int nItem, BOOL bPartialOK);
+  // The first row in sight (0 when none is), and scrolling so that `nItem` is the first.
+  int GetTopIndex() const;
+  BOOL SetTopIndex(int nItem);
   // Index of the item data `data`, or -1.
   int FindItemByData(LPARAM data) const;
   // The item under a point of the control's client area, or -1.
