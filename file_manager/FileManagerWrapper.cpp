@@ -67,7 +67,12 @@ class FilterKeys : public QObject {
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
     if (text.isEmpty() || !text.at(0).isPrint() || text.at(0).isSpace()) return false;
     if (m_pane->m_wndList.IsEditingLabel()) return false;
-    m_pane->OpenFilter();
+    if (box->isVisible()) {  // typed on: added to what the box holds
+      box->setFocus(Qt::OtherFocusReason);
+      box->end(false);
+    } else {
+      m_pane->OpenFilter();
+    }
     box->insert(text);
     return true;
   }

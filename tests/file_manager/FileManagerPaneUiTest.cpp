@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -17,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeView>
 #include <QUrl>
 
@@ -28,6 +30,7 @@
 
 #include <pelorn/file_manager/FileManagerRequests.h>
 #include <pelorn/file_manager/FileManagerWrapper.h>
+#include <pelorn/file_manager/IgnoreList.h>
 #include <pelorn/platform/Atoms.h>
 #include <pelorn/platform/MessageBox.h>
 #include <pelorn/platform/Registry.h>
@@ -715,6 +718,130 @@ TEST_F(Pane, TheHiddenListLeavesTheHintOnTheThemeBackground) {
   for (int y = 10; y < 40; ++y)
     for (int x = 10; x < 300; ++x) hintPixels += image.pixelColor(x, y) == hintColour;
   EXPECT_GT(hintPixels, 10);
+}
+
+// Listing the same folder again (F5) keeps what the person chose and where they were: the
+// selected rows by name, the focused row and the top row; what appeared is shown, what went
+// is gone.
+TEST_F(Pane, ARefreshKeepsSelectionFocusAndTheTopRowAndShowsWhatChanged) {
+  for (int i = 0; i < 300; ++i) WriteFile(m_root / ("item" + std::to_string(i)), 1);
+  m_host->ListFolder();
+  ProcessEvents();
+  Select({u"item120", u"item150"});
+  List().SetItemState(Row(u"item150"), LVIS_FOCUSED, LVIS_FOCUSED);
+  ASSERT_TRUE(List().SetTopIndex(Row(u"item110")));
+  ProcessEvents();
+  ASSERT_EQ(List().GetItemText(List().GetTopIndex(), 0), u"item110");
+  WriteFile(m_root / "item99a", 1);
+  fs::remove(m_root / "item100");
+  fs::remove(m_root / "item150");  // selected and focused: gone with its row
+  View()->setFocus();
+  Key(Qt::Key_F5);
+  ProcessEvents();
+  EXPECT_GE(Row(u"item99a"), 0);
+  EXPECT_LT(Row(u"item100"), 0);
+  std::vector<std::u16string> selected;
+  for (int i = List().GetNextItem(-1, LVNI_SELECTED); i >= 0; i = List().GetNextItem(i, LVNI_SELECTED))
+    selected.push_back(List().GetItemText(i, 0));
+  EXPECT_EQ(selected, (Names{u"item120"}));
+  EXPECT_EQ(List().GetItemText(List().GetTopIndex(), 0), u"item110");
+  // Another folder starts at its top with nothing chosen.
+  ::PostMessage(m_host->CoreFrame(), pelorn::FileManagerOpMessage(), pelorn::kOpOpenFolder, GlobalAddAtomW(u"src"));
+  ProcessEvents();
+  ASSERT_EQ(m_host->CurrentFolder(), u"/src");
+  EXPECT_EQ(List().GetSelectedCount(), 0u);
+}
+
+// Typing a name in the list opens the filter box with what was typed; the rows narrow with
+// each letter, in the order they were sorted, the line below says how many are shown, and
+// Escape brings every row back with the focus in the list.
+TEST_F(Pane, TypingInTheListFiltersTheRowsAndEscapeClears) {
+  for (int i = 1; i <= 20; ++i) WriteFile(m_root / ("file" + std::to_string(i)), 1);
+  m_host->ListFolder();
+  ProcessEvents();
+  View()->setFocus();
+  QTest::keyClicks(View(), "FILE1");
+  ProcessEvents();
+  QLineEdit* box = m_pane.FilterBox();
+  ASSERT_TRUE(box->isVisible());
+  EXPECT_EQ(box->text(), QStringLiteral("FILE1"));
+  EXPECT_TRUE(box->hasFocus());
+  EXPECT_EQ(Shown(), (Names{u"file1", u"file10", u"file11", u"file12", u"file13", u"file14", u"file15", u"file16",
+                            u"file17", u"file18", u"file19"}));
+  EXPECT_TRUE(m_pane.StatusLine()->isVisible());
+  EXPECT_EQ(m_pane.StatusLine()->text(), QStringLiteral("11 of 24 shown"));
+  QTest::keyClicks(box, "7");
+  EXPECT_EQ(Shown(), (Names{u"file17"}));
+  EXPECT_EQ(m_pane.StatusLine()->text(), QStringLiteral("1 of 24 shown"));
+  QTest::keyClicks(box, "x");
+  EXPECT_TRUE(Shown().empty());
+  QTest::keyClick(box, Qt::Key_Escape);
+  ProcessEvents();
+  EXPECT_FALSE(box->isVisible());
+  EXPECT_EQ(Shown().size(), 24u);
+  EXPECT_FALSE(m_pane.StatusLine()->isVisible());
+  EXPECT_TRUE(View()->hasFocus());
+}
+
+// Ctrl+F opens the box; a filter keeps the selection of rows it still shows, a listing of the
+// same folder keeps the filter, another folder drops it.
+TEST_F(Pane, CtrlFOpensTheFilterWhichARefreshKeepsAndAnotherFolderDrops) {
+  View()->setFocus();
+  QTest::keyClick(View(), Qt::Key_F, Qt::ControlModifier);
+  ProcessEvents();
+  QLineEdit* box = m_pane.FilterBox();
+  ASSERT_TRUE(box->isVisible());
+  EXPECT_TRUE(box->hasFocus());
+  Select({u"notes.txt"});
+  QTest::keyClicks(box, "t");
+  EXPECT_EQ(Shown(), (Names{u"notes.txt"}));
+  EXPECT_EQ(List().GetSelectedCount(), 1u);
+  m_host->ListFolder();
+  ProcessEvents();
+  EXPECT_EQ(Shown(), (Names{u"notes.txt"}));
+  EXPECT_EQ(box->text(), QStringLiteral("t"));
+  box->clear();
+  QTest::keyClicks(box, "s");
+  EXPECT_EQ(Shown(), (Names{u"docs", u"src", u"notes.txt"}));
+  ::PostMessage(m_host->CoreFrame(), pelorn::FileManagerOpMessage(), pelorn::kOpOpenFolder, GlobalAddAtomW(u"docs"));
+  ProcessEvents();
+  ASSERT_EQ(m_host->CurrentFolder(), u"/docs");
+  EXPECT_EQ(Shown(), (Names{u".."}));
+  EXPECT_TRUE(List().GetFilter().empty());
+  EXPECT_TRUE(box->text().isEmpty());
+}
+
+// The entries the ignore list hides are counted below the list; its button shows them until
+// another folder is listed, and hides them again.
+TEST_F(Pane, TheEntriesTheIgnoreListHidesAreCountedAndShownForAMoment) {
+  struct RemoveIgnoreFile {
+    ~RemoveIgnoreFile() { fs::remove(pelorn::ToUtf8(pelorn::IgnoreFilePath())); }
+  } removeAfter;
+  for (const char* name : {"a.o", "b.o", "c.o"}) WriteFile(m_root / name, 1);
+  WriteFile(m_root / "src" / "d.o", 1);
+  ASSERT_EQ(pelorn::SaveIgnoreFile(pelorn::IgnoreFilePath(), {{u"\\.o$"}, {u"\\.log$"}}), 1);
+  m_host->ListFolder();
+  ProcessEvents();
+  EXPECT_EQ(Shown(), (Names{u"docs", u"src", u"notes.txt"}));
+  EXPECT_EQ(m_pane.StatusLine()->text(), QStringLiteral("4 hidden by the ignore list"));
+  QToolButton* button = m_pane.IgnoredButton();
+  ASSERT_TRUE(button->isVisible());
+  EXPECT_EQ(button->text(), QStringLiteral("Show"));
+  QTest::mouseClick(button, Qt::LeftButton);
+  ProcessEvents();
+  EXPECT_EQ(Shown(), (Names{u"docs", u"src", u"a.o", u"b.log", u"b.o", u"c.o", u"notes.txt"}));
+  EXPECT_EQ(m_pane.StatusLine()->text(), QStringLiteral("4 shown from the ignore list"));
+  EXPECT_EQ(button->text(), QStringLiteral("Hide"));
+  QTest::mouseClick(button, Qt::LeftButton);
+  ProcessEvents();
+  EXPECT_EQ(Shown(), (Names{u"docs", u"src", u"notes.txt"}));
+  QTest::mouseClick(button, Qt::LeftButton);
+  ProcessEvents();
+  ::PostMessage(m_host->CoreFrame(), pelorn::FileManagerOpMessage(), pelorn::kOpOpenFolder, GlobalAddAtomW(u"src"));
+  ProcessEvents();
+  ASSERT_EQ(m_host->CurrentFolder(), u"/src");
+  EXPECT_EQ(Shown(), (Names{u"..", u"main.c"}));  // only for the folder it was asked in
+  EXPECT_EQ(m_pane.StatusLine()->text(), QStringLiteral("1 hidden by the ignore list"));
 }
 
 }  // namespace
