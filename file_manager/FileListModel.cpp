@@ -89,6 +89,7 @@ FileListModel::~FileListModel() = default;
 FileListModel::FileListModel(FileListModel&&) noexcept = default;
 
 void FileListModel::Clear() {
+  m_nameStarts.clear();
   m_rows.clear();
   m_strCurrentFolder.clear();
   m_bFolderShown = false;
@@ -157,6 +158,7 @@ int FileListModel::InsertRecord(int row, _RemoteFileData record) {
   }
   data.m_strType = entry->type->description;
   row = std::clamp(row, 0, Count());
+  m_nameStarts.clear();
   m_rows.insert(m_rows.begin() + row, std::move(entry));
   return row;
 }
@@ -169,12 +171,14 @@ int FileListModel::AddUpEntry() {
   data.m_strOwner = kUpOwner;
   entry->type = &m_types.ForFolder();
   data.m_strType = entry->type->description;
+  m_nameStarts.clear();
   m_rows.insert(m_rows.begin(), std::move(entry));
   return 0;
 }
 
 bool FileListModel::RemoveRow(int row) {
   if (row < 0 || row >= Count()) return false;
+  m_nameStarts.clear();
   m_rows.erase(m_rows.begin() + row);
   return true;
 }
@@ -212,6 +216,27 @@ void FileListModel::Sort(int mode) {
   sorted.reserve(m_rows.size());
   for (const std::size_t i : order) sorted.push_back(std::move(m_rows[i]));
   m_rows = std::move(sorted);
+  m_nameStarts.clear();
+}
+
+std::vector<int> FileListModel::RowsPassing(const NameFilter& filter) const {
+  if (m_nameStarts.size() != m_rows.size() + 1) {
+    m_names.clear();
+    m_nameStarts.clear();
+    m_nameStarts.reserve(m_rows.size() + 1);
+    for (const auto& row : m_rows) {
+      m_nameStarts.push_back(static_cast<std::uint32_t>(m_names.size()));
+      m_names += row->data.m_strName;
+    }
+    m_nameStarts.push_back(static_cast<std::uint32_t>(m_names.size()));
+  }
+  std::vector<int> rows;
+  const std::u16string_view names = m_names;
+  for (std::size_t i = 0; i + 1 < m_nameStarts.size(); ++i) {
+    const std::u16string_view name = names.substr(m_nameStarts[i], m_nameStarts[i + 1] - m_nameStarts[i]);
+    if (name == kUpName || filter.Matches(name)) rows.push_back(static_cast<int>(i));
+  }
+  return rows;
 }
 
 int FileListModel::FindExact(std::u16string_view name) const {
@@ -281,6 +306,7 @@ bool FileListModel::Rename(int row, const std::u16string& name) {
   }
   entry->data.m_strName = name;
   entry->data.m_strType = entry->type->description;
+  m_nameStarts.clear();
   return true;
 }
 

@@ -13,6 +13,7 @@
 #include <pelorn/file_manager/FileListText.h>
 #include <pelorn/file_manager/FileTypes.h>
 #include <pelorn/file_manager/IgnoreList.h>
+#include <pelorn/file_manager/NameFilter.h>
 #include <pelorn/platform/Export.h>
 
 // The record of one row.
@@ -105,6 +106,11 @@ class PELORN_API FileListModel {
   // The text of a column for a record of this model (the up entry shows only its name).
   std::u16string TextOf(const _RemoteFileData& record, int column) const;
 
+  // The rows whose names pass `filter`, in row order (the up entry always does). The names
+  // are searched in one block kept beside the rows, so that a keystroke of a filter over a
+  // large folder reads memory in turn instead of one record after another.
+  std::vector<int> RowsPassing(const NameFilter& filter) const;
+
   // --- Order ------------------------------------------------------------------------------
   // Sorts the rows by the mode (stable: rows that compare equal keep their order).
   void Sort(int mode);
@@ -137,6 +143,10 @@ class PELORN_API FileListModel {
   IgnoreMatchBudget m_ignoreBudget;
   int m_nLookupCursor = 0;
   int m_nIgnored = 0;
+  // Every name one after the other, and where each row's begins (built when first needed,
+  // dropped by every change of the rows).
+  mutable std::u16string m_names;
+  mutable std::vector<std::uint32_t> m_nameStarts;
 };
 
 // The record of an entry as the list keeps it (type texts not yet set).

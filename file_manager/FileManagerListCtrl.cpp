@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 #include <pelorn/platform/Registry.h>
 #include <pelorn/platform/ResourceModule.h>
@@ -297,14 +298,30 @@ void CFileManagerListCtrl::RestorePlace(const ViewPlace& place) {
 }
 
 void CFileManagerListCtrl::ShowFilteredRows() {
-  ViewPlace place = CurrentPlace();
+  // The records stay the same: the chosen rows are found again by record, not by name.
+  std::unordered_set<LPARAM> selected;
+  for (int i = GetNextItem(-1, LVNI_SELECTED); i >= 0; i = GetNextItem(i, LVNI_SELECTED)) selected.insert(GetItemData(i));
+  const int focusedRow = GetNextItem(-1, LVNI_FOCUSED);
+  const LPARAM focused = focusedRow >= 0 ? GetItemData(focusedRow) : 0;
+  const LPARAM top = GetItemCount() > 0 ? GetItemData(GetTopIndex()) : 0;
   DeleteAllItems();
   m_nItemCount = 0;
-  for (int i = 0; i < m_model.Count(); ++i)
-    if (PassesFilter(*m_model.Record(i))) InsertItemWithFileData(i);
-  RestorePlace(place);
+  std::vector<int> reselect;
+  int newFocus = -1, newTop = -1;
+  for (const int i : m_model.RowsPassing(m_filter)) {
+    const _RemoteFileData* record = m_model.Record(i);
+    const int at = InsertItemWithFileData(i);
+    const LPARAM data = reinterpret_cast<LPARAM>(record);
+    if (at < 0) continue;
+    if (!selected.empty() && selected.count(data)) reselect.push_back(at);
+    if (data == focused) newFocus = at;
+    if (data == top) newTop = at;
+  }
+  for (const int row : reselect) SetItemState(row, LVIS_SELECTED, LVIS_SELECTED);
+  if (newFocus >= 0) SetItemState(newFocus, LVIS_FOCUSED, LVIS_FOCUSED);
+  if (newTop >= 0) SetTopIndex(newTop);
   // The row the person was on stays in sight, wherever the filter put it.
-  if (const int focused = GetNextItem(-1, LVNI_FOCUSED); focused >= 0) EnsureVisible(focused, FALSE);
+  if (newFocus >= 0) EnsureVisible(newFocus, FALSE);
 }
 
 int CFileManagerListCtrl::IsRegExMatched(std::u16string name) {

@@ -1,6 +1,7 @@
 #include <pelorn/file_manager/NameFilter.h>
 
 #include <algorithm>
+#include <cstddef>
 
 #include <pelorn/platform/Text.h>
 
@@ -17,11 +18,24 @@ NameFilter::NameFilter(std::u16string_view text) : m_folded(FoldCase(text)), m_a
 
 bool NameFilter::Matches(std::u16string_view name) const {
   if (m_folded.empty()) return true;
-  // Most names are ASCII: searched as they are, without a folded copy of each.
-  if (m_ascii && IsAscii(name)) {
-    const auto hit = std::search(name.begin(), name.end(), m_folded.begin(), m_folded.end(),
-                                 [](char16_t a, char16_t b) { return AsciiLower(a) == b; });
-    return hit != name.end();
+  // Most names are ASCII: searched as they are, without a folded copy of each. A name with
+  // other characters is folded whole (a sign such as KELVIN folds to an ASCII letter).
+  if (m_ascii) {
+    const std::size_t n = m_folded.size();
+    const char16_t first = m_folded[0];
+    bool ascii = true;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+      const char16_t c = name[i];
+      if (c >= 0x80) {
+        ascii = false;
+        break;
+      }
+      if (AsciiLower(c) != first || name.size() - i < n) continue;
+      std::size_t k = 1;
+      while (k < n && AsciiLower(name[i + k]) == m_folded[k]) ++k;
+      if (k == n) return true;
+    }
+    if (ascii) return false;
   }
   return FoldCase(name).find(m_folded) != std::u16string::npos;
 }
