@@ -175,6 +175,7 @@ void CFileManagerListCtrl::ClearList() {
   // A listing of the same folder gives back what the person had chosen and where they were.
   if (m_bFolderShown) m_lastPlace = CurrentPlace();
   m_bRestorePending = false;
+  m_bHasUpEntry = false;
   DeleteAllItems();
   m_model.Clear();
   m_nItemCount = 0;
@@ -230,7 +231,11 @@ int CFileManagerListCtrl::InsertItemWithFileData(int nRow) {
   return at;
 }
 
-int CFileManagerListCtrl::AddFolderUpItem() { return InsertItemWithFileData(m_model.AddUpEntry()); }
+int CFileManagerListCtrl::AddFolderUpItem() {
+  const int row = InsertItemWithFileData(m_model.AddUpEntry());
+  if (row >= 0) m_bHasUpEntry = true;
+  return row;
+}
 
 int CFileManagerListCtrl::AddFileItem(const std::u16string& name, sfx_attrs attrs) {
   const int row = m_model.AddEntry(name, attrs);
@@ -243,16 +248,10 @@ bool CFileManagerListCtrl::PassesFilter(const _RemoteFileData& record) const {
   return m_filter.Empty() || record.m_strName == u".." || m_filter.Matches(record.m_strName);
 }
 
-int CFileManagerListCtrl::GetListedCount() const {
-  const int count = m_model.Count();
-  const _RemoteFileData* first = m_model.Record(0);
-  return first && first->m_strName == u".." ? count - 1 : count;
-}
+int CFileManagerListCtrl::GetListedCount() const { return m_model.Count() - (m_bHasUpEntry ? 1 : 0); }
 
-int CFileManagerListCtrl::GetShownCount() const {
-  const int count = GetItemCount();
-  return count > 0 && RecordOf(0) && RecordOf(0)->m_strName == u".." ? count - 1 : count;
-}
+// The up entry passes every filter.
+int CFileManagerListCtrl::GetShownCount() const { return GetItemCount() - (m_bHasUpEntry ? 1 : 0); }
 
 void CFileManagerListCtrl::NotifyShownChanged() const {
   if (m_shownChanged) m_shownChanged();

@@ -234,6 +234,7 @@ class PELORN_API CFileManagerListCtrl : public CZrThemeListCtrl {
   // Kept by ClearList, given back when the same folder is sorted again.
   std::optional<ViewPlace> m_lastPlace;
   bool m_bRestorePending = false;
+  bool m_bHasUpEntry = false;  // the listing has its up entry (wherever the sort put it)
   std::function<void()> m_shownChanged;
   int m_bShowHiddenFile = 1;
   int m_nViewStyle = 1;

@@ -811,6 +811,20 @@ TEST_F(Pane, CtrlFOpensTheFilterWhichARefreshKeepsAndAnotherFolderDrops) {
   EXPECT_TRUE(box->text().isEmpty());
 }
 
+// The up entry is no entry of the folder: never counted, wherever the sort puts it (a folder
+// named "#tmp" comes before it), and never filtered out.
+TEST_F(Pane, TheCountsLeaveOutTheUpEntryWhereverItIsSorted) {
+  fs::create_directories(m_root / "src" / "#tmp");
+  ::PostMessage(m_host->CoreFrame(), pelorn::FileManagerOpMessage(), pelorn::kOpOpenFolder, GlobalAddAtomW(u"src"));
+  ProcessEvents();
+  ASSERT_EQ(Shown(), (Names{u"#tmp", u"..", u"main.c"}));
+  View()->setFocus();
+  QTest::keyClicks(View(), "a");
+  ProcessEvents();
+  EXPECT_EQ(Shown(), (Names{u"..", u"main.c"}));
+  EXPECT_EQ(m_pane.StatusLine()->text(), QStringLiteral("1 of 2 shown"));
+}
+
 // The entries the ignore list hides are counted below the list; its button shows them until
 // another folder is listed, and hides them again.
 TEST_F(Pane, TheEntriesTheIgnoreListHidesAreCountedAndShownForAMoment) {
