@@ -50,11 +50,21 @@ struct ReceivedMessage {
   std::string copyDataBytes;  // the copy-data's bytes as they came, terminator included
 };
 
+// One entry of a listing as the pane shows it, kept compact while it waits for the pane: a
+// backend's entry carries two 260-byte name fields, most of a large listing's memory.
+struct ListedEntry {
+  std::u16string name;     // as the pane shows it (U+FFFD for bytes that are not UTF-8)
+  bool unusable = false;   // the name's bytes are not valid UTF-8: no request may name it
+  std::uint64_t size = 0;
+  std::uint32_t uid = 0, gid = 0, permissions = 0, atime = 0, mtime = 0;
+  std::string owner, group;  // up to the fields' terminators
+};
+
 // A folder's entries as the worker read them, for the pane.
 struct FolderListing {
   std::u16string folder;  // as the pane shows it
   bool read = false;      // false: the folder could not be read (`entries` is empty)
-  std::vector<BackendEntry> entries;
+  std::vector<ListedEntry> entries;
 };
 
 class PaneHostBase {
