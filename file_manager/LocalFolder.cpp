@@ -14,6 +14,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include <pelorn/platform/Text.h>
 
@@ -133,22 +134,43 @@ bool ReadLocalFolderAt(int dirFd, std::vector<LocalEntry>& entries) {
   // Only the fields shown are asked for, in the order the names came (the folder's order on
   // the disk, so the inodes are read in turn).
   constexpr unsigned kFields = STATX_TYPE | STATX_MODE | STATX_UID | STATX_GID | STATX_SIZE | STATX_ATIME | STATX_MTIME;
+  bool haveStatx = true;
   for (std::size_t at = 0; at < names.size();) {
     const char* name = names.c_str() + at;
     const std::size_t length = std::strlen(name);
     at += length + 1;
-    struct statx st {};
-    if (statx(fd, name, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, kFields, &st) != 0) continue;
-    LocalEntry& entry = entries.emplace_back();
+    LocalEntry found;
+    if (haveStatx) {
+      struct statx st {};
+      if (statx(fd, name, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, kFields, &st) == 0) {
+        found.size = st.stx_size;
+        found.mode = st.stx_mode;
+        found.uid = st.stx_uid;
+        found.gid = st.stx_gid;
+        found.atime = Seconds32(st.stx_atime.tv_sec);
+        found.mtime = Seconds32(st.stx_mtime.tv_sec);
+      } else if (errno == ENOSYS || errno == EPERM) {
+        // An older kernel, or a container's system call filter, has no statx (no entry is
+        // refused it with EPERM): lstat reads the same fields.
+        haveStatx = false;
+      } else {
+        continue;  // gone since its name was read
+      }
+    }
+    if (!haveStatx) {
+      struct stat st {};
+      if (fstatat(fd, name, &st, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT) != 0) continue;
+      found.size = static_cast<std::uint64_t>(st.st_size);
+      found.mode = st.st_mode;
+      found.uid = st.st_uid;
+      found.gid = st.st_gid;
+      found.atime = Seconds32(st.st_atime);
+      found.mtime = Seconds32(st.st_mtime);
+    }
+    LocalEntry& entry = entries.emplace_back(std::move(found));
     entry.bytes.assign(name, length);
-    entry.size = st.stx_size;
-    entry.mode = st.stx_mode;
-    entry.uid = st.stx_uid;
-    entry.gid = st.stx_gid;
-    entry.atime = Seconds32(st.stx_atime.tv_sec);
-    entry.mtime = Seconds32(st.stx_mtime.tv_sec);
-    entry.owner = CachedName(owners, st.stx_uid, OwnerName);
-    entry.group = CachedName(groups, st.stx_gid, GroupName);
+    entry.owner = CachedName(owners, entry.uid, OwnerName);
+    entry.group = CachedName(groups, entry.gid, GroupName);
   }
   close(fd);
   return true;

@@ -3,17 +3,24 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <grp.h>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <pwd.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <pelorn/file_manager/LocalFolder.h>
@@ -114,6 +121,58 @@ TEST_F(LocalFolder, WhatIsNoReadableFolderIsFalseWithTheSystemsReason) {
   EXPECT_FALSE(pelorn::ReadLocalFolder((m_root / "missing").string(), entries));
   EXPECT_EQ(errno, ENOENT);
   EXPECT_TRUE(entries.empty());
+}
+
+#if defined(__x86_64__)
+constexpr unsigned kThisArch = AUDIT_ARCH_X86_64;
+#elif defined(__aarch64__)
+constexpr unsigned kThisArch = AUDIT_ARCH_AARCH64;
+#else
+constexpr unsigned kThisArch = 0;
+#endif
+
+// Makes statx fail with `error` on the calling thread only, as an older kernel (ENOSYS) or a
+// container's system call filter (EPERM) does; false when the system allows no such filter.
+bool RefuseStatxOnThisThread(int error) {
+  sock_filter program[] = {
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kThisArch, 0, 3),
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_statx, 0, 1),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (static_cast<unsigned>(error) & SECCOMP_RET_DATA)),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+  };
+  sock_fprog filter{static_cast<unsigned short>(sizeof program / sizeof program[0]), program};
+  return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) == 0;
+}
+
+// Where statx cannot be called, each entry is still read, with the status lstat gives.
+TEST_F(LocalFolder, WithoutStatxEveryEntryIsReadAllTheSame) {
+  if (kThisArch == 0) GTEST_SKIP() << "no system call filter written for this processor";
+  Write("seven", 7);
+  fs::create_directory(m_root / "sub");
+  fs::create_symlink("seven", m_root / "link");
+  for (const int error : {ENOSYS, EPERM}) {
+    std::vector<pelorn::LocalEntry> entries;
+    bool filtered = false, ok = false;
+    std::thread reader([&] {
+      filtered = RefuseStatxOnThisThread(error);
+      if (filtered) ok = pelorn::ReadLocalFolder(m_root.string(), entries);
+    });
+    reader.join();
+    if (!filtered) GTEST_SKIP() << "this system allows no system call filter";
+    ASSERT_TRUE(ok) << error;
+    ASSERT_EQ(entries.size(), 3u) << error;
+    for (const pelorn::LocalEntry& entry : entries) {
+      struct stat st {};
+      ASSERT_EQ(lstat((m_root / entry.bytes).c_str(), &st), 0);
+      EXPECT_EQ(entry.mode, st.st_mode) << entry.bytes << " " << error;
+      EXPECT_EQ(entry.size, static_cast<std::uint64_t>(st.st_size)) << entry.bytes << " " << error;
+      EXPECT_EQ(entry.mtime, static_cast<std::uint32_t>(st.st_mtime)) << entry.bytes << " " << error;
+      EXPECT_EQ(entry.uid, st.st_uid);
+      ASSERT_NE(entry.owner, nullptr);
+    }
+  }
 }
 
 }  // namespace
