@@ -33,6 +33,8 @@ constexpr UINT IDS_FILE_MANAGER_IGNORED_HIDDEN = 64254;
 constexpr UINT IDS_FILE_MANAGER_IGNORED_SHOWN = 64255;
 constexpr UINT IDS_FILE_MANAGER_IGNORED_SHOW = 64256;
 constexpr UINT IDS_FILE_MANAGER_IGNORED_HIDE = 64257;
+constexpr UINT IDS_FILE_MANAGER_IGNORED_SHOW_NAME = 64258;
+constexpr UINT IDS_FILE_MANAGER_IGNORED_HIDE_NAME = 64259;
 
 const pelorn::DefaultStrings kStrings{
     {IDS_FILE_MANAGER_HINT,
@@ -44,10 +46,12 @@ const pelorn::DefaultStrings kStrings{
     {IDS_FILE_MANAGER_IGNORED_SHOWN, u"%d shown from the ignore list"},
     {IDS_FILE_MANAGER_IGNORED_SHOW, u"Show"},
     {IDS_FILE_MANAGER_IGNORED_HIDE, u"Hide"},
+    {IDS_FILE_MANAGER_IGNORED_SHOW_NAME, u"Show the entries the ignore list hides"},
+    {IDS_FILE_MANAGER_IGNORED_HIDE_NAME, u"Hide the entries the ignore list matches"},
 };
 
-// Typing a name in the list opens the filter box with what was typed; Escape in the box
-// closes it.
+// Typing a name in the list opens the filter box with what was typed; Escape in the box, or
+// in the list while the box is open, closes it; Down in the box goes to the rows.
 class FilterKeys : public QObject {
  public:
   FilterKeys(CFileManagerWrapper* pane, QObject* parent) : QObject(parent), m_pane(pane) {}
@@ -58,7 +62,16 @@ class FilterKeys : public QObject {
     auto* key = static_cast<QKeyEvent*>(event);
     QLineEdit* box = m_pane->FilterBox();
     if (watched == box) {
+      if (key->key() == Qt::Key_Down) {
+        m_pane->m_wndList.SetFocus();
+        return true;
+      }
       if (key->key() != Qt::Key_Escape) return false;
+      m_pane->CloseFilter();
+      return true;
+    }
+    if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier && box->isVisible() &&
+        !m_pane->m_wndList.IsEditingLabel()) {
       m_pane->CloseFilter();
       return true;
     }
@@ -241,6 +254,9 @@ void CFileManagerWrapper::UpdateStatus() {
   m_status->setText(parts.join(QStringLiteral(" \u00b7 ")));
   m_status->setVisible(!parts.isEmpty());
   m_ignoredButton->setText(pelorn::ui::ToQString(AfxLoadString(showing ? IDS_FILE_MANAGER_IGNORED_HIDE : IDS_FILE_MANAGER_IGNORED_SHOW)));
+  // Its short text says little without the line beside it: a screen reader hears the whole act.
+  m_ignoredButton->setAccessibleName(pelorn::ui::ToQString(
+      AfxLoadString(showing ? IDS_FILE_MANAGER_IGNORED_HIDE_NAME : IDS_FILE_MANAGER_IGNORED_SHOW_NAME)));
   m_ignoredButton->setVisible(ignored > 0);
   Relayout();
 }

@@ -783,6 +783,61 @@ TEST_F(Pane, TypingInTheListFiltersTheRowsAndEscapeClears) {
   EXPECT_TRUE(View()->hasFocus());
 }
 
+// While a filter is on, Down in its box goes to the rows, and there the list's own keys keep
+// their meaning (F2 edits a name, Escape in the editor only ends the edit, Delete asks, F5
+// lists again); Escape in the list clears the filter too.
+TEST_F(Pane, WhileAFilterIsOnTheListsKeysKeepTheirMeaning) {
+  pelorn::test::ScriptedPrompts prompts;
+  View()->setFocus();
+  QTest::keyClicks(View(), "s");
+  QLineEdit* box = m_pane.FilterBox();
+  ASSERT_TRUE(box->hasFocus());
+  QTest::keyClick(box, Qt::Key_Down);
+  EXPECT_TRUE(View()->hasFocus());
+  EXPECT_TRUE(box->isVisible());
+  EXPECT_EQ(Shown(), (Names{u"docs", u"src", u"notes.txt"}));
+
+  Select({u"notes.txt"});
+  Key(Qt::Key_F2);
+  ASSERT_TRUE(List().IsEditingLabel());
+  QTest::keyClick(Editor(), Qt::Key_Escape);
+  ProcessEvents();
+  EXPECT_FALSE(List().IsEditingLabel());
+  EXPECT_EQ(box->text(), QStringLiteral("s"));
+
+  prompts.AnswerMessage(IDNO);
+  Key(Qt::Key_Delete);
+  EXPECT_EQ(prompts.Messages().size(), 1u);
+  EXPECT_TRUE(fs::exists(m_root / "notes.txt"));
+  Key(Qt::Key_F5);
+  ASSERT_FALSE(Requests().empty());
+  ExpectOperation(Requests().back(), pelorn::kOpRefresh);
+  EXPECT_EQ(Shown(), (Names{u"docs", u"src", u"notes.txt"}));
+
+  Key(Qt::Key_Escape);
+  EXPECT_FALSE(box->isVisible());
+  EXPECT_TRUE(List().GetFilter().empty());
+  EXPECT_EQ(Shown(), (Names{u"docs", u"src", u"b.log", u"notes.txt"}));
+  EXPECT_TRUE(View()->hasFocus());
+}
+
+// A screen reader hears what the ignored entries' button does, not a bare "Show".
+TEST_F(Pane, TheIgnoredEntriesButtonIsNamedForWhatItDoes) {
+  struct RemoveIgnoreFile {
+    ~RemoveIgnoreFile() { fs::remove(pelorn::ToUtf8(pelorn::IgnoreFilePath())); }
+  } removeAfter;
+  ASSERT_EQ(pelorn::SaveIgnoreFile(pelorn::IgnoreFilePath(), {{u"\\.log$"}}), 1);
+  m_host->ListFolder();
+  ProcessEvents();
+  QToolButton* button = m_pane.IgnoredButton();
+  ASSERT_TRUE(button->isVisible());
+  EXPECT_EQ(m_pane.StatusLine()->text(), QStringLiteral("1 hidden by the ignore list"));
+  EXPECT_EQ(button->accessibleName(), QStringLiteral("Show the entries the ignore list hides"));
+  QTest::mouseClick(button, Qt::LeftButton);
+  ProcessEvents();
+  EXPECT_EQ(button->accessibleName(), QStringLiteral("Hide the entries the ignore list matches"));
+}
+
 // Ctrl+F opens the box; a filter keeps the selection of rows it still shows, a listing of the
 // same folder keeps the filter, another folder drops it.
 TEST_F(Pane, CtrlFOpensTheFilterWhichARefreshKeepsAndAnotherFolderDrops) {
