@@ -58,6 +58,16 @@ const std::string* CachedName(std::unordered_map<unsigned, const std::string*>& 
   return it->second;
 }
 
+// The fields of an entry that a status holds.
+void TakeStatus(LocalEntry& entry, const struct stat& st) {
+  entry.size = static_cast<std::uint64_t>(st.st_size);
+  entry.mode = st.st_mode;
+  entry.uid = st.st_uid;
+  entry.gid = st.st_gid;
+  entry.atime = Seconds32(st.st_atime);
+  entry.mtime = Seconds32(st.st_mtime);
+}
+
 // The records getdents64 fills.
 struct LinuxDirent64 {
   std::uint64_t d_ino;
@@ -105,12 +115,7 @@ sfx_attrs LocalEntry::Attributes() const {
 
 sfx_attrs LocalEntryAttributes(const struct stat& st) {
   LocalEntry entry;
-  entry.size = static_cast<std::uint64_t>(st.st_size);
-  entry.mode = st.st_mode;
-  entry.uid = st.st_uid;
-  entry.gid = st.st_gid;
-  entry.atime = Seconds32(st.st_atime);
-  entry.mtime = Seconds32(st.st_mtime);
+  TakeStatus(entry, st);
   entry.owner = Intern(OwnerName(st.st_uid));
   entry.group = Intern(GroupName(st.st_gid));
   return entry.Attributes();
@@ -160,12 +165,7 @@ bool ReadLocalFolderAt(int dirFd, std::vector<LocalEntry>& entries) {
     if (!haveStatx) {
       struct stat st {};
       if (fstatat(fd, name, &st, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT) != 0) continue;
-      found.size = static_cast<std::uint64_t>(st.st_size);
-      found.mode = st.st_mode;
-      found.uid = st.st_uid;
-      found.gid = st.st_gid;
-      found.atime = Seconds32(st.st_atime);
-      found.mtime = Seconds32(st.st_mtime);
+      TakeStatus(found, st);
     }
     LocalEntry& entry = entries.emplace_back(std::move(found));
     entry.bytes.assign(name, length);
