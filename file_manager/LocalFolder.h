@@ -37,7 +37,8 @@ PELORN_API sfx_attrs LocalEntryAttributes(const struct stat& st);
 // The entries of the folder open as `dirFd` in the order the system gives them, "." and ".."
 // left out, appended to `entries`; false (errno set) when it cannot be read. The caller keeps
 // its descriptor (and its position): the folder is read through a descriptor of its own.
-// Entries that vanish while read are skipped.
+// Entries that vanish while read are skipped. Where the system refuses statx (an older kernel,
+// a container's system call filter), each entry is read with lstat instead.
 PELORN_API bool ReadLocalFolderAt(int dirFd, std::vector<LocalEntry>& entries);
 // The same for the folder at `folder` (a link to a folder is followed).
 PELORN_API bool ReadLocalFolder(const std::string& folder, std::vector<LocalEntry>& entries);
