@@ -17,17 +17,15 @@
 #include <pelorn/settings/GlobalOption.h>
 #include <pelorn/settings/OptionTable.h>
 
+#include "OptionsPeer.h"
 #include "RatioReporter.h"
 
 namespace {
 
 std::string g_path;
 
-struct KeyName {
-  QString qt;
-  bool isInt;
-};
-std::vector<KeyName> g_keys;  // every key of section "PelornOptions"
+using pelorn::bench::OptionKeyName;
+std::vector<OptionKeyName> g_keys;  // every key of section "PelornOptions"
 
 // A private home and an options file in which every key is present (written by Save itself,
 // with values that are not the defaults and five auto-start entries).
@@ -47,7 +45,7 @@ void PrepareOptionsFile() {
   }
   for (int i = 0; i < 5; ++i) o.m_AutoStartList.push_back(csFmt(u"/srv/sessions/host%d.pln", i));
   o.Save(pelorn::kOptionGroupAll);
-  for (const KeyName& key : g_keys) {  // the keys Save never writes, as the host would set them
+  for (const OptionKeyName& key : g_keys) {  // the keys Save never writes, as the host would set them
     if (key.isInt) o.SetValue(key.qt.toStdU16String(), o.GetValue(key.qt.toStdU16String(), 3));
   }
   g_path = pelorn::ToUtf8(o.m_strPath);
@@ -56,47 +54,24 @@ void PrepareOptionsFile() {
   sleep(4);
 }
 
+// QSettings keeps a parsed file in a process-wide cache until the file's time stamp changes,
+// so each round moves the time stamp first (outside the timing), on both sides: both then read
+// the file cold.
+void TouchFile(int round) { pelorn::bench::RestampFile(g_path, round); }
+
 void BM_PelornLoad(benchmark::State& state) {
   CGlobalOption& o = CGlobalOption::GetInstance();
-  for (auto _ : state) {
-    o.Load(pelorn::kOptionGroupAll);
-    benchmark::DoNotOptimize(o.TransPercent);
-  }
-}
-
-// QSettings keeps a parsed file in a process-wide cache until the file's time stamp changes,
-// so each round moves the time stamp first (outside the timing): both then parse the file.
-void TouchFile(int round) {
-  const timespec times[2] = {{1000000 + round, 0}, {1000000 + round, 0}};
-  utimensat(AT_FDCWD, g_path.c_str(), times, 0);
-}
-
-void ReadWithQSettings(QSettings& settings, size_t& total) {
-  settings.beginGroup("PelornOptions");
-  for (const KeyName& key : g_keys) {
-    const QVariant value = settings.value(key.qt);
-    total += key.isInt ? static_cast<size_t>(value.toInt()) : static_cast<size_t>(value.toString().size());
-  }
-  settings.endGroup();
-  settings.beginGroup("AutoStart");
-  const int count = settings.value("Count").toInt();
-  for (int i = 0; i < count; ++i) total += settings.value(QString::number(i)).toString().size();
-  settings.endGroup();
-}
-
-void BM_QSettingsLoad(benchmark::State& state) {
-  const QString path = QString::fromStdString(g_path);
   int round = 0;
   for (auto _ : state) {
     state.PauseTiming();
     TouchFile(++round);
     state.ResumeTiming();
-    QSettings settings(path, QSettings::IniFormat);
-    size_t total = 0;
-    ReadWithQSettings(settings, total);
-    benchmark::DoNotOptimize(total);
+    o.Load(pelorn::kOptionGroupAll);
+    benchmark::DoNotOptimize(o.TransPercent);
   }
 }
+
+void BM_QSettingsLoad(benchmark::State& state) { pelorn::bench::QSettingsLoadRounds(state, g_path, g_keys); }
 
 void BM_PelornSave(benchmark::State& state) {
   CGlobalOption& o = CGlobalOption::GetInstance();
@@ -116,7 +91,7 @@ void BM_QSettingsSave(benchmark::State& state) {
   for (auto _ : state) {
     ++round;
     settings.beginGroup("PelornOptions");
-    for (const KeyName& key : g_keys)
+    for (const OptionKeyName& key : g_keys)
       settings.setValue(key.qt, key.isInt ? QVariant(round) : QVariant(QStringLiteral("value")));
     settings.endGroup();
     settings.sync();

@@ -1,6 +1,7 @@
 #include <pelorn/file_manager/FileManagerWrapper.h>
 
 #include <QAbstractItemView>
+#include <QChildEvent>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
@@ -51,13 +52,20 @@ const pelorn::DefaultStrings kStrings{
 };
 
 // Typing a name in the list opens the filter box with what was typed; Escape in the box, or
-// in the list while the box is open, closes it; Down in the box goes to the rows.
+// in the list while the box is open, closes it; Down in the box goes to the rows. It watches
+// the list's views, also one the list makes later (the icon and list views' view, made when
+// first shown, is polished before it takes a key).
 class FilterKeys : public QObject {
  public:
   FilterKeys(CFileManagerWrapper* pane, QObject* parent) : QObject(parent), m_pane(pane) {}
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::ChildPolished && watched == m_pane->m_wndList.GetSafeWidget()) {
+      if (auto* view = qobject_cast<QAbstractItemView*>(static_cast<QChildEvent*>(event)->child()))
+        view->installEventFilter(this);  // once: a filter installed again only moves to the front
+      return false;
+    }
     if (event->type() != QEvent::KeyPress) return false;
     auto* key = static_cast<QKeyEvent*>(event);
     QLineEdit* box = m_pane->FilterBox();
@@ -210,8 +218,9 @@ void CFileManagerWrapper::CreateFilterControls() {
   auto* keys = new FilterKeys(this, pane);
   m_filterBox->installEventFilter(keys);
   if (auto* list = pelorn::ui::detail::AsListWidget(m_wndList.GetSafeWidget())) {
+    list->installEventFilter(keys);
     list->Tree()->installEventFilter(keys);
-    list->ListView()->installEventFilter(keys);
+    if (QListView* other = list->ListView()) other->installEventFilter(keys);
   }
   auto* find = new QShortcut(QKeySequence::Find, pane);
   find->setContext(Qt::WidgetWithChildrenShortcut);

@@ -49,14 +49,8 @@ class SearchBox : public QWidget {
     m_edit->setPlaceholderText(QStringLiteral("Search options (Ctrl+F)"));
     m_edit->setAccessibleName(QStringLiteral("Search options"));
     m_edit->setClearButtonEnabled(true);
-    // The matches lie over the tabs, under the box, so that the sheet keeps its size.
-    m_results = new QListWidget(parent);
-    m_results->setAccessibleName(QStringLiteral("Matching options"));
-    m_results->hide();
     column->addWidget(m_edit);
     connect(m_edit, &QLineEdit::textChanged, this, [this] { Update(); });
-    connect(m_results, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { Open(m_results->row(item)); });
-    connect(m_results, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { Open(m_results->row(item)); });
     m_edit->installEventFilter(this);
     auto* find = new QShortcut(QKeySequence::Find, parent);
     connect(find, &QShortcut::activated, this, [this] {
@@ -66,7 +60,6 @@ class SearchBox : public QWidget {
   }
 
   QLineEdit* Edit() const { return m_edit; }
-  QListWidget* Results() const { return m_results; }
 
  protected:
   // Up and Down walk the matches, Enter opens the one chosen (the first when none is), Escape
@@ -81,7 +74,7 @@ class SearchBox : public QWidget {
       return true;
     }
     if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !m_edit->text().isEmpty()) {
-      if (!m_matches.empty()) Open(std::max(0, m_results->currentRow()));
+      if (!m_matches.empty() && m_results) Open(std::max(0, m_results->currentRow()));
       return true;  // never OK by accident from the search box
     }
     if (key == Qt::Key_Escape && !m_edit->text().isEmpty()) {
@@ -118,14 +111,31 @@ class SearchBox : public QWidget {
     }
   }
 
+  // The list of matches, made at the first search: most sheets are closed without one.
+  QListWidget* Results() {
+    if (m_results) return m_results;
+    // The matches lie over the tabs, under the box, so that the sheet keeps its size.
+    m_results = new QListWidget(parentWidget());
+    m_results->setAccessibleName(QStringLiteral("Matching options"));
+    m_results->hide();
+    // Tab goes from the box to its matches, as if the list had been there from the start.
+    QWidget::setTabOrder(m_edit, m_results);
+    connect(m_results, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { Open(m_results->row(item)); });
+    connect(m_results, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { Open(m_results->row(item)); });
+    return m_results;
+  }
+
   void Update() {
     const QString text = m_edit->text();
-    m_results->clear();
     m_matches.clear();
     if (text.trimmed().isEmpty()) {
-      m_results->hide();
+      if (m_results) {
+        m_results->clear();
+        m_results->hide();
+      }
       return;
     }
+    Results()->clear();
     Index();
     m_matches = MatchOptionEntries(m_entries, ui::FromQString(text));
     for (const OptionSearchEntry& entry : m_matches) {
@@ -157,7 +167,7 @@ class SearchBox : public QWidget {
     if (!m_sheet.SetActivePage(entry.page)) return;  // the page left refused
     CPropertyPage* page = m_sheet.GetPage(entry.page);
     QWidget* control = page ? FindControl(page->GetSafeWidget(), entry.control) : nullptr;
-    m_results->hide();
+    if (m_results) m_results->hide();
     if (!control) return;
     if (auto* advanced = dynamic_cast<COptsAdvancedPage*>(page); advanced && entry.control == IDC_ADV_GRID)
       advanced->SelectGridItem(entry.label);
@@ -179,7 +189,7 @@ class SearchBox : public QWidget {
 
   CPropertySheet& m_sheet;
   QLineEdit* m_edit;
-  QListWidget* m_results;
+  QListWidget* m_results = nullptr;
   bool m_indexed = false;
   std::vector<OptionSearchEntry> m_entries;
   std::vector<OptionSearchEntry> m_matches;

@@ -10,7 +10,9 @@
 #include <mutex>
 
 #include <pelorn/platform/Folders.h>
+#include <pelorn/platform/PrivateTempFolder.h>
 #include <pelorn/platform/ReplaceableHandler.h>
+#include <pelorn/platform/SettingsFolderChoice.h>
 #include <pelorn/platform/XdgBaseDirectories.h>
 
 namespace pelorn {
@@ -52,8 +54,7 @@ std::string FormatLine(int level, const std::u16string& text) {
   return line;
 }
 
-void AppendToFile(const std::string& line) {
-  const std::u16string path = AppLogFilePath();
+void AppendToFile(const std::u16string& path, const std::string& line) {
   if (path.empty()) return;
   EnsureFolderExistRecursive(path.substr(0, path.rfind(u'/')));
   const std::string file = ToUtf8(path);
@@ -80,8 +81,10 @@ void WriteAppLogLine(int level, const std::u16string& text) {
     sink(level, text);
     return;
   }
+  // Chosen before the lock: judging the log folder may itself write a line (to the stand-in).
+  const std::u16string path = AppLogFilePath();
   std::lock_guard<std::mutex> lock(LogMutex());
-  AppendToFile(FormatLine(level, text));
+  AppendToFile(path, FormatLine(level, text));
 }
 
 void SetAppLogSink(AppLogSink sink) {
@@ -89,8 +92,13 @@ void SetAppLogSink(AppLogSink sink) {
 }
 
 std::u16string AppLogFilePath() {
-  std::u16string folder = FromUtf8(XdgHomeFolder(XdgHome::State));
-  return folder.empty() ? folder : folder + u"/Pelorn/Pelorn.log";
+  const std::u16string state = FromUtf8(XdgHomeFolder(XdgHome::State));
+  if (state.empty()) return state;
+  // A log in a folder others can write could be a file of theirs that collects the user's lines.
+  const std::u16string folder = SafeSettingsFolderOr(state + u"/Pelorn", [] {
+    return PrivateTempFolderFor(u"state/Pelorn");
+  });
+  return folder.empty() ? folder : folder + u"/Pelorn.log";
 }
 
 }  // namespace pelorn

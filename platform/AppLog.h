@@ -14,6 +14,8 @@ PELORN_API void WriteAppLogLine(int level, const std::u16string& text);
 // (tests capture lines this way); an empty function restores the file.
 using AppLogSink = std::function<void(int level, const std::u16string& text)>;
 PELORN_API void SetAppLogSink(AppLogSink sink);
+// The log file: $XDG_STATE_HOME/Pelorn/Pelorn.log, or the same name in a private stand-in
+// folder when others could write that folder (see SafeSettingsFolderOr).
 PELORN_API std::u16string AppLogFilePath();
 }  // namespace pelorn
 

@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include <pelorn/platform/XdgBaseDirectories.h>
+
 namespace pelorn {
 namespace {
 
@@ -41,7 +43,68 @@ std::string Quoted(const std::string& path) {
   return out + "'";
 }
 
+std::string NotWritableAdvice(const std::string& path, mode_t mode) {
+  return path + " is writable by other users (mode " + ModeText(mode) + "); run: chmod go-w " +
+         Quoted(path);
+}
+
+// Whether a user other than this one (and root) can write into a folder of this status.
+bool OthersCanWrite(const struct stat& st) {
+  return (st.st_mode & S_IWOTH) != 0 || ((st.st_mode & S_IWGRP) != 0 && !IsPrivateGroup(st.st_gid));
+}
+
+bool IsInsideFolder(const std::string& path, const std::string& folder) {
+  if (folder.empty() || folder == "/") return false;
+  return path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0 &&
+         path[folder.size()] == '/';
+}
+
+std::string WithoutTrailingSlashes(std::string path) {
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  return path;
+}
+
 }  // namespace
+
+bool AreParentsSafeForSettings(const std::string& path, std::string& problem) {
+  const std::string folder = WithoutTrailingSlashes(path);
+  const std::string home = WithoutTrailingSlashes(AbsoluteHomeFolder());
+  const bool insideHome = IsInsideFolder(folder, home);
+  std::string parent = folder;
+  while (true) {
+    const size_t slash = parent.rfind('/');
+    if (slash == std::string::npos) return true;  // a relative path: nothing above it to check
+    if (parent == "/") return true;
+    parent = slash == 0 ? std::string("/") : parent.substr(0, slash);
+    struct stat st;
+    if (stat(parent.c_str(), &st) == 0) {
+      if (!S_ISDIR(st.st_mode)) {
+        problem = parent + " is not a folder; remove or rename it";
+        return false;
+      }
+      if (st.st_uid != geteuid() && st.st_uid != 0) {
+        problem = parent + " belongs to user " + UserName(st.st_uid) + ", who could move or replace " +
+                  folder + "; use a folder of " + UserName(geteuid()) + (geteuid() == 0 ? "" : " or root");
+        return false;
+      }
+      if (OthersCanWrite(st) && (st.st_mode & S_ISVTX) == 0) {
+        problem = NotWritableAdvice(parent, st.st_mode);
+        return false;
+      }
+    } else if (errno != ENOENT) {
+      problem = parent + " cannot be used (" + std::strerror(errno) + ")";
+      return false;
+    }
+    if (insideHome && parent == home) return true;
+  }
+}
+
+bool IsSettingsTreeSafe(const std::string& path, std::string& problem) {
+  if (!AreParentsSafeForSettings(path, problem)) return false;
+  struct stat st;
+  if (stat(path.c_str(), &st) != 0 && errno == ENOENT) return true;
+  return IsFolderSafeForSettings(path, problem);
+}
 
 bool IsFolderSafeForSettings(const std::string& path, std::string& problem) {
   struct stat st;
@@ -59,11 +122,8 @@ bool IsFolderSafeForSettings(const std::string& path, std::string& problem) {
               UserName(geteuid()) + " " + Quoted(path);
     return false;
   }
-  const bool othersWrite = (st.st_mode & S_IWOTH) != 0;
-  const bool groupWrite = (st.st_mode & S_IWGRP) != 0 && !IsPrivateGroup(st.st_gid);
-  if (othersWrite || groupWrite) {
-    problem = path + " is writable by other users (mode " + ModeText(st.st_mode) +
-              "); run: chmod go-w " + Quoted(path);
+  if (OthersCanWrite(st)) {
+    problem = NotWritableAdvice(path, st.st_mode);
     return false;
   }
   return true;

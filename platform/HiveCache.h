@@ -26,4 +26,8 @@ HiveText CachedHive(const std::string& file, const HiveParser& parse);
 // Drops the kept content of the file (this process is rewriting it).
 void ForgetHive(const std::string& file);
 
+// Inside a read pass (see HiveReadPass): the text `compute` gave for `name` earlier in the
+// pass on this thread; outside a pass, or the first time in it, `compute` itself.
+std::u16string PassMemo(const std::string& name, const std::function<std::u16string()>& compute);
+
 }  // namespace pelorn

@@ -9,8 +9,10 @@
 #include <pelorn/platform/AppLog.h>
 #include <pelorn/platform/FileStore.h>
 #include <pelorn/platform/Folders.h>
+#include <pelorn/platform/PrivateTempFolder.h>
 #include <pelorn/platform/ProductPlaces.h>
 #include <pelorn/platform/RegistryText.h>
+#include <pelorn/platform/SettingsFolderChoice.h>
 #include <pelorn/platform/Text.h>
 #include <pelorn/platform/UpdateFile.h>
 #include <pelorn/platform/XdgBaseDirectories.h>
@@ -214,21 +216,36 @@ void ForgetHiveReportsForTesting() {
 
 std::u16string ProductRegistryKey() { return u"Software\\Quintaro\\Pelorn\\8"; }
 
-std::u16string UserHivePath() {
+std::u16string UserRegistryFolder() {
   std::u16string base;
   if (!ZrGetUserDataPath(base)) return {};
-  return base + u"/Quintaro/user.reg";
+  // The per-user protection key lives here too: one made in the stand-in protects only what is
+  // saved meanwhile, and the user must know that before trusting it with a password.
+  return SafeSettingsFolderOr(
+      base + u"/Quintaro", [] { return PrivateTempFolderFor(u"Quintaro"); },
+      u"Passwords protected with the per-user key until then use a stand-in key kept there, which "
+      u"may not outlive a restart: set them again once the folder is fixed; passwords protected "
+      u"before open again only then.");
+}
+
+std::u16string UserHivePath() {
+  const std::u16string folder = UserRegistryFolder();
+  return folder.empty() ? folder : folder + u"/user.reg";
 }
 
 std::u16string MachineHivePath() {
-  std::u16string first;
-  for (const std::string& dir : XdgSearchFolders(XdgDirs::Config)) {
-    std::u16string candidate = FromUtf8(dir);
-    AppendPath(candidate, u"Quintaro/system.reg");
-    if (DoesFileExist(candidate)) return candidate;
-    if (first.empty()) first = candidate;
-  }
-  return first;
+  return PassMemo("machine hive path", [] {
+    const std::vector<std::string> folders = XdgSearchFolders(XdgDirs::Config);
+    std::u16string first;
+    for (const std::string& dir : folders) {
+      std::u16string candidate = FromUtf8(dir);
+      AppendPath(candidate, u"Quintaro/system.reg");
+      // The only candidate is the answer whether it exists or not: no need to look.
+      if (folders.size() == 1 || DoesFileExist(candidate)) return candidate;
+      if (first.empty()) first = candidate;
+    }
+    return first;
+  });
 }
 
 }  // namespace pelorn

@@ -85,9 +85,24 @@ class PELORN_API CPelornRegistry : public CRegistry {
 namespace pelorn {
 // The product's key under which settings and policy live.
 PELORN_API std::u16string ProductRegistryKey();  // "Software\Quintaro\Pelorn\8"
+// The user's registry folder, $XDG_CONFIG_HOME/Quintaro, when no other user could plant or
+// replace files in it (see SafeSettingsFolderOr), else "Quintaro" in the private temp folder;
+// empty without a configuration folder. It holds the user hive and the per-user key file.
+PELORN_API std::u16string UserRegistryFolder();
 // Where the two hives are kept (computed from the environment on every call).
 PELORN_API std::u16string UserHivePath();
 PELORN_API std::u16string MachineHivePath();
+// A read pass: while one lives on a thread, each hive file is looked at (time stamps, or read
+// and parsed) once, and later reads of it on that thread in the pass take that answer. A
+// reader of many values that belong together (a Load of the options) opens one, so that it
+// reads one state of each hive and checks it once. Passes nest; the outermost one ends it.
+class PELORN_API HiveReadPass {
+ public:
+  HiveReadPass();
+  ~HiveReadPass();
+  HiveReadPass(const HiveReadPass&) = delete;
+  HiveReadPass& operator=(const HiveReadPass&) = delete;
+};
 // What of a hive file cannot be read: nothing when it is missing or read in full; else the
 // reason the whole file cannot be read ("it is a FIFO, not a regular file", "line 1: registry
 // export header expected"), or one "line N: why; the value is skipped" per line that readers

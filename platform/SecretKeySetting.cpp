@@ -6,6 +6,7 @@
 #include <pelorn/platform/FileStore.h>
 #include <pelorn/platform/Folders.h>
 #include <pelorn/platform/IniFile.h>
+#include <pelorn/platform/Registry.h>
 #include <pelorn/platform/Text.h>
 #include <pelorn/platform/UpdateFile.h>
 #include <pelorn/platform/XdgBaseDirectories.h>
@@ -79,8 +80,8 @@ bool UserKeyText(std::string& out) {
 }  // namespace
 
 std::string UserKeyFilePath() {
-  const std::string home = XdgHomeFolder(XdgHome::Config);
-  return home.empty() ? std::string() : home + "/Quintaro/pelorn-user.key";
+  const std::string folder = ToUtf8(UserRegistryFolder());
+  return folder.empty() ? std::string() : folder + "/pelorn-user.key";
 }
 
 int GetProtectionKeyText(std::string& out) {

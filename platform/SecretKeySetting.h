@@ -9,7 +9,8 @@
 // When no installation sets it, a per-user key is generated once (random bytes), kept in
 // $XDG_CONFIG_HOME/Quintaro/pelorn-user.key with mode 0600, and its creation is logged. Only an
 // absolute $XDG_CONFIG_HOME counts (else $HOME/.config): a key that followed the working folder
-// would leave every password saved elsewhere unreadable.
+// would leave every password saved elsewhere unreadable. The key lives in the user's registry
+// folder (UserRegistryFolder): a key file another user could have planted is never used.
 #include <string>
 
 #include <pelorn/platform/Export.h>

@@ -1,19 +1,18 @@
 // The data folder and the standard locations inside it.
 #include <pelorn/settings/DataFolder.h>
 
-#include <set>
 #include <vector>
 
 #include <pelorn/platform/AppLog.h>
-#include <pelorn/platform/FolderSafety.h>
 #include <pelorn/platform/Folders.h>
 #include <pelorn/platform/Launcher.h>
-#include <pelorn/platform/MessageBox.h>
+#include <pelorn/platform/PrivateTempFolder.h>
 #include <pelorn/platform/ProductPlaces.h>
+#include <pelorn/platform/SettingsFolderChoice.h>
 #include <pelorn/platform/Text.h>
 
+#include "DefaultFolderText.h"
 #include "SettingsTestHooks.h"
-#include "PrivateTempFolder.h"
 
 namespace {
 
@@ -25,8 +24,6 @@ std::u16string g_dataFolder;
 std::u16string g_defaultLogFolder;
 std::u16string g_defaultScriptFolder;
 std::u16string g_fallbackDataFolder;
-// The folders already said not to be used, each said once.
-std::set<std::u16string> g_reportedFolders;
 
 // The private stand-in for the data folder, made once: where settings go for the rest of the
 // process when the data folder must not be used.
@@ -38,40 +35,23 @@ const std::u16string& FallbackDataFolder() {
   return g_fallbackDataFolder;
 }
 
-// `folder` when it is safe for settings; else, after saying why and what to change (once per
-// folder), `fallback`. A folder another user owns or can write is not used: the files in it
-// could be planted or replaced.
-template <class Fallback>
-std::u16string SafeFolderOr(const std::u16string& folder, Fallback makeFallback) {
-  std::string problem;
-  if (pelorn::IsFolderSafeForSettings(pelorn::ToUtf8(folder), problem)) return folder;
-  const std::u16string fallback = makeFallback();
-  if (g_reportedFolders.insert(folder).second) {
-    const std::u16string text =
-        csFmt(u"Pelorn does not use the settings folder %s: %s. Until that is changed, settings are "
-              u"kept in %s.",
-              folder, pelorn::FromUtf8(problem), fallback);
-    __WriteInfoAppLog(1, u"%s", text);
-    AfxMessageBox(text, MB_OK | MB_ICONWARNING);
-  }
-  return fallback;
-}
-
-// A folder below the data folder that the library writes, made when missing and checked.
-std::u16string UsableSubFolder(const char16_t* name) {
-  std::u16string folder = csFmt(u"%s/%s", AfxGetDataFolderPath(), name);
-  EnsureFolderExist(folder);
-  return SafeFolderOr(folder, [name] {
+// A folder below the data folder that the library writes: checked, and made when missing if
+// `create` (a reader that wants only its path leaves the disk as it is).
+std::u16string UsableSubFolder(const char16_t* name, bool create = true) {
+  const std::u16string folder = csFmt(u"%s/%s", AfxGetDataFolderPath(), name);
+  const std::u16string used = pelorn::SafeSettingsFolderOr(folder, [name] {
     std::u16string fallback = FallbackDataFolder() + u"/" + name;
     EnsureFolderExist(fallback);
     return fallback;
   });
+  if (create) EnsureFolderExist(used);
+  return used;
 }
 
-const char16_t* SubFolderOfDataFolder(std::u16string& buffer, const char16_t* name) {
+const char16_t* SubFolderOfDataFolder(std::u16string& buffer, const char16_t* name, bool create) {
   if (buffer.empty()) {
-    buffer = UsableSubFolder(name);
-  } else {
+    buffer = UsableSubFolder(name, create);
+  } else if (create) {
     EnsureFolderExist(buffer);
   }
   return buffer.c_str();
@@ -101,16 +81,24 @@ const char16_t* AfxGetDataFolderPath() {
   if (!ZrGetUserDataPath(base) || base.empty()) base = pelorn::PrivateTempFolder();
   std::u16string folder = base + u"/" + kProduct;
   EnsureFolderExistRecursive(folder);
-  g_dataFolder = SafeFolderOr(folder, FallbackDataFolder);
+  g_dataFolder = pelorn::SafeSettingsFolderOr(folder, FallbackDataFolder);
   return g_dataFolder.c_str();
 }
 
 const char16_t* AfxGetDefaultLogFolderPath() {
-  return SubFolderOfDataFolder(g_defaultLogFolder, u"Logs");
+  return SubFolderOfDataFolder(g_defaultLogFolder, u"Logs", true);
 }
 
 const char16_t* AfxGetDefaultScriptFolderPath() {
-  return SubFolderOfDataFolder(g_defaultScriptFolder, u"Scripts");
+  return SubFolderOfDataFolder(g_defaultScriptFolder, u"Scripts", true);
+}
+
+const char16_t* pelorn::DefaultLogFolderText() {
+  return SubFolderOfDataFolder(g_defaultLogFolder, u"Logs", false);
+}
+
+const char16_t* pelorn::DefaultScriptFolderText() {
+  return SubFolderOfDataFolder(g_defaultScriptFolder, u"Scripts", false);
 }
 
 void AfxGetColorSchemePath(std::u16string& out, const char16_t* name) {
@@ -164,5 +152,4 @@ void pelorn::ForgetDataFolderForTesting() {
   g_defaultLogFolder.clear();
   g_defaultScriptFolder.clear();
   g_fallbackDataFolder.clear();
-  g_reportedFolders.clear();
 }

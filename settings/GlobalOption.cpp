@@ -7,6 +7,8 @@
 #include <pelorn/settings/OptionTable.h>
 #include <pelorn/settings/UrlPrefixes.h>
 
+#include "DefaultFolderText.h"
+
 CGlobalOption& CGlobalOption::GetInstance() {
   static CGlobalOption instance;
   return instance;
@@ -18,8 +20,8 @@ CGlobalOption::CGlobalOption() : COptionFile() {
   SetSection(pelorn::kOptionsSection);
   m_UrlPrefixes.clear();
   m_pSheet = nullptr;
-  LogFolderPath = AfxGetDefaultLogFolderPath();
-  ScriptFolderPath = AfxGetDefaultScriptFolderPath();
+  LogFolderPath = pelorn::DefaultLogFolderText();
+  ScriptFolderPath = pelorn::DefaultScriptFolderText();
 
   LockPasswd = 0;
   Locking = 0;

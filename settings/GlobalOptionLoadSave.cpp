@@ -5,6 +5,7 @@
 #include <pelorn/platform/IniFile.h>
 #include <pelorn/platform/Folders.h>
 #include <pelorn/platform/ProductPlaces.h>
+#include <pelorn/platform/Registry.h>
 #include <pelorn/platform/Text.h>
 #include <pelorn/platform/UpdateCheck.h>
 #include <pelorn/settings/DataFolder.h>
@@ -12,6 +13,7 @@
 #include <pelorn/settings/OptionTable.h>
 #include <pelorn/settings/PolicyValues.h>
 
+#include "DefaultFolderText.h"
 #include "IniMerge.h"
 #include "SettingsTestHooks.h"
 
@@ -39,6 +41,8 @@ std::u16string SessionFolder() {
 }  // namespace
 
 void CGlobalOption::Load(unsigned groups) {
+  // One look at each hive for the whole Load: one state of the policy and every value.
+  const pelorn::HiveReadPass pass;
   // The whole file first; a missing or unreadable file leaves every key absent.
   m_loadedBytes.clear();
   std::string why;
@@ -92,9 +96,9 @@ void CGlobalOption::LoadKey(const OptionKey& row) {
     case OptionType::Text: {
       std::u16string& member = this->*row.textMember;
       if (row.rule == OptionRule::LogFolder) {
-        member = LoadFolder(row.key, AfxGetDefaultLogFolderPath());
+        member = LoadFolder(row.key, pelorn::DefaultLogFolderText());
       } else if (row.rule == OptionRule::ScriptFolder) {
-        member = LoadFolder(row.key, AfxGetDefaultScriptFolderPath());
+        member = LoadFolder(row.key, pelorn::DefaultScriptFolderText());
       } else {
         member = CIniFile::GetValue(kOptionsSection, row.key, row.textDefault);
       }

@@ -6,8 +6,8 @@
 
 namespace pelorn {
 
-// Forgets the data folder, the default log and script folders, the private stand-in folder
-// and the folders already reported as unusable; the next call computes them again. The
+// Forgets the data folder, the default log and script folders and the private stand-in
+// folder; the next call computes them again. The
 // pointers handed out before become invalid: for tests only, between tests.
 PELORN_API void ForgetDataFolderForTesting();
 

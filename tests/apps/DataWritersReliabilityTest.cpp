@@ -220,6 +220,83 @@ TEST(DataWritersConcurrency, EightProcessesOfEverySchemeAndHiveWriterLoseNone) {
   EXPECT_EQ(TemporaryFilesIn(DataFolder() + "/ColorScheme Files"), std::vector<std::string>{});
 }
 
+// The older generation's settings migrated by half the processes while the other half set
+// options the migration does not carry: every migrated value and every option set stays.
+TEST(DataWritersConcurrency, MigrationsAndOptionWritersAtOnceLoseNone) {
+  WriteTextFile(TestRoot() + "/home/.config/Quintaro/user.reg",
+                "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Quintaro\\Pelorn\\5]\n"
+                "\"TransPercent\"=dword:0000005a\n\"TextEditorName\"=\"Older Editor\"\n");
+  WriteTextFile(DataFolder() + "/Pelorn.ini", "[PelornOptions]\nTabMaxWidth=33\n");
+  // Options no older value maps to, two per writing process (default 0 each).
+  const std::vector<std::string> keys = {"ClearHistoryOnExit", "CtrlHyperlink",   "DisableCtrlWheel",
+                                         "KeypadEnterToTab",   "ImportFileOnDrop", "ComposeBarHistoryCount",
+                                         "ComposePaneHistoryCount", "AutoSaveFwdRule"};
+  std::string list;
+  for (const std::string& key : keys) list += key + " ";
+  RunTogether("set -- $1 " + list + "; p=$1; shift; "
+              "if [ $((p % 2)) -eq 0 ]; then i=0; while [ $i -lt 3 ]; do \"$0\" migrate --force >/dev/null || exit 1; "
+              "i=$((i + 1)); done; else shift $((p - 1)); \"$0\" options set \"$1\" 1 >/dev/null && "
+              "\"$0\" options set \"$2\" 1 >/dev/null; fi");
+  CIniFile file;
+  ASSERT_EQ(file.Read(pelorn::FromUtf8(DataFolder() + "/Pelorn.ini")), 1);
+  EXPECT_EQ(file.GetValue(u"PelornOptions", u"TransPercent", 0), 90);
+  EXPECT_EQ(file.GetValue(u"PelornOptions", u"TextEditorName", u""), u"Older Editor");
+  for (const std::string& key : keys)
+    EXPECT_EQ(file.GetValue(u"PelornOptions", pelorn::FromUtf8(key), -1), 1) << "lost: " << key;
+}
+
+// Resets of the key map beside processes that bind keys: the file always ends with every
+// default binding a reset seeds (a reset alone shows which), and each reset saw all of them.
+TEST(DataWritersConcurrency, KeyMapResetsBesideBindingsLeaveTheDefaultsWhole) {
+  const auto alone = pelorn::test::RunPelornctl({"keymap", "reset"});
+  ASSERT_EQ(alone.status, 0) << alone.err;
+  CIniFile seeded;
+  ASSERT_EQ(seeded.Read(pelorn::FromUtf8(DataFolder() + "/CustomKeyMap.ckm")), 1);
+  const auto defaults = seeded.GetKeyNames(u"KeyMap");
+  ASSERT_GT(defaults.size(), 10u);
+  const std::vector<std::string> printed = RunTogether(
+      "if [ $(($1 % 2)) -eq 0 ]; then i=0; while [ $i -lt 4 ]; do \"$0\" keymap reset || exit 1; "
+      "i=$((i + 1)); done; else for k in F2 F3 F4 F5; do \"$0\" keymap set \"Ctrl+Alt+$k\" ID_FILE_NEW "
+      ">/dev/null || exit 1; done; fi");
+  for (int p = 0; p < kProcesses; p += 2)
+    for (const std::string& line : Lines(printed[p])) EXPECT_EQ(line, Lines(alone.out).at(0)) << "process " << p;
+  CIniFile file;
+  ASSERT_EQ(file.Read(pelorn::FromUtf8(DataFolder() + "/CustomKeyMap.ckm")), 1);
+  for (const std::u16string& key : defaults)
+    EXPECT_EQ(file.GetValue(u"KeyMap", key, u"?"), seeded.GetValue(u"KeyMap", key, u"")) << pelorn::ToUtf8(key);
+}
+
+// Sets of older layouts, listed and shown by eight processes at once (each may rewrite them in
+// the current layout): every process reads every button, and the sets end in the current
+// layout with all their buttons.
+TEST(DataWritersConcurrency, QuickSetUpgradesByEightProcessesKeepEveryButton) {
+  const std::string folder = DataFolder() + "/QuickButton Files";
+  fs::create_directories(folder);
+  struct Set {
+    const char* fixture;
+    const char* name;
+    const char* listed;
+  };
+  const Set sets[] = {{"v59.qbl", "Old59", "Old59: 4"}, {"v81.qbl", "Old81", "Old81: 2"}};
+  for (const Set& set : sets)
+    fs::copy_file(std::string(PELORN_TEST_DATA_DIR) + "/quick_commands/" + set.fixture,
+                  folder + "/" + set.name + ".qbl");
+  const std::vector<std::string> printed =
+      RunTogether("\"$0\" quick list && \"$0\" quick show Old81 | wc -l | tr -d ' '");
+  for (int p = 0; p < kProcesses; ++p) {
+    SCOPED_TRACE(p);
+    const auto lines = Lines(printed[p]);
+    ASSERT_EQ(lines.size(), 3u) << printed[p];
+    for (size_t i = 0; i < 2; ++i) EXPECT_EQ(lines[i], sets[i].listed);
+    EXPECT_EQ(lines[2], "3");  // the heading and two buttons
+  }
+  for (const Set& set : sets) {
+    const std::string text = ReadTextFile(folder + "/" + set.name + ".qbl");
+    EXPECT_NE(text.find("Version=8.2"), std::string::npos) << set.name << ":\n" << text;
+  }
+  EXPECT_EQ(TemporaryFilesIn(folder), std::vector<std::string>{});
+}
+
 // A writer stopped between its temporary file and the rename, then killed: the file is the
 // old one byte for byte, and the next write removes the temporary file it left.
 TEST(DataWritersKilled, KeyMapAndSchemeWritersLeaveTheOldFile) {

@@ -29,12 +29,14 @@
 #include <memory>
 #include <string>
 
+#include <pelorn/file_manager/FileManagerListCtrl.h>
 #include <pelorn/file_manager/FileManagerRequests.h>
 #include <pelorn/keymap/DefaultAcceleratorTable.h>
 #include <pelorn/keymap/KeyBindingEdit.h>
 #include <pelorn/keymap/KeymapFile.h>
 #include <pelorn/options_dialog/OptsViewPage.h>
 #include <pelorn/platform/MessageBox.h>
+#include <pelorn/platform/Registry.h>
 #include <pelorn/platform/Text.h>
 #include <pelorn/platform/ui/QtText.h>
 #include <pelorn/quick_commands/KeyCustomizeDialogIds.h>
@@ -779,8 +781,9 @@ TEST_F(Demo, ADownloadGoesToTheDownloadFolderChosen) {
   EXPECT_TRUE(fs::exists(m_folder / "notes.txt"));  // a copy, the served file stays
 }
 
-TEST_F(Demo, TabGoesThroughTheWindowTopToBottom) {
-  DemoWindow& window = Open();
+// Tab goes through the window top to bottom, then round to the top and through again; Shift+Tab
+// goes the same way back.
+void ExpectTabRound(DemoWindow& window) {
   pelorn::demo::AppearanceBar& bar = window.Appearance();
   std::vector<QWidget*> expected{
       bar.FaceBox(), bar.SizeBox(),                       // the font and its size
@@ -805,6 +808,24 @@ TEST_F(Demo, TabGoesThroughTheWindowTopToBottom) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget(), expected[i - 1]) << "Shift+Tab back to stop " << i
         << " reached " << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
+  }
+}
+
+TEST_F(Demo, TabGoesThroughTheWindowTopToBottom) { ExpectTabRound(Open()); }
+
+// A pane last left in the report view opens in it; its other views, shown first later, take
+// its place in the round.
+TEST_F(Demo, TabGoesThroughThePaneInEveryViewItIsSwitchedTo) {
+  {
+    CRegistry key;
+    ASSERT_TRUE(key.Open(HKEY_CURRENT_USER, pelorn::ProductRegistryKey(), 1, KEY_ALL_ACCESS));
+    key.SetValue(u"FileManagerStyle", LV_VIEW_DETAILS);
+  }
+  DemoWindow& window = Open();
+  for (UINT view : {ID_VIEW_LARGEICON, ID_VIEW_DETAILS, ID_VIEW_LIST, ID_VIEW_SMALLICON}) {
+    SCOPED_TRACE(view);
+    window.Pane().m_wndList.SetViewStyle(view);
+    ExpectTabRound(window);
   }
 }
 

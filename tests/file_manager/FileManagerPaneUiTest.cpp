@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QHeaderView>
@@ -107,6 +108,20 @@ class Pane : public ::testing::Test {
   QPoint CentreOf(const std::u16string& name) {
     const QRect rect = View()->visualRect(Widget()->Model()->index(Row(name), 0));
     return View()->viewport()->mapTo(Widget(), rect.center());
+  }
+  // Presses the mouse on the entry `name` (selected alone) and moves it far enough to drag.
+  void DragOut(const std::u16string& name) {
+    Select({name});
+    QWidget* viewport = View()->viewport();
+    const QPoint start = viewport->mapFrom(Widget(), CentreOf(name));
+    QMouseEvent press(QEvent::MouseButtonPress, start, viewport->mapToGlobal(start), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(viewport, &press);
+    Select({name});
+    const QPoint end = start + QPoint(0, 3 * QApplication::startDragDistance());
+    QMouseEvent move(QEvent::MouseMove, end, viewport->mapToGlobal(end), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &move);
+    ProcessEvents();
   }
 
   QTemporaryDir m_dir;
@@ -531,17 +546,7 @@ TEST_F(Pane, RowsDraggedOutAreDownloadedWithProgress) {
   fs::create_directories(target);
   m_host->SetDownloadFolder(target.string());
   m_host->SetCopyBlockSize(50);
-  Select({u"notes.txt"});
-  QWidget* viewport = View()->viewport();
-  const QPoint start = viewport->mapFrom(Widget(), CentreOf(u"notes.txt"));
-  QMouseEvent press(QEvent::MouseButtonPress, start, viewport->mapToGlobal(start), Qt::LeftButton, Qt::LeftButton,
-                    Qt::NoModifier);
-  QApplication::sendEvent(viewport, &press);
-  Select({u"notes.txt"});
-  const QPoint end = start + QPoint(0, 3 * QApplication::startDragDistance());
-  QMouseEvent move(QEvent::MouseMove, end, viewport->mapToGlobal(end), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(viewport, &move);
-  ProcessEvents();
+  DragOut(u"notes.txt");
   ASSERT_EQ(Requests().size(), 1u);
   ExpectRequest(Requests()[0], pelorn::kRequestDownload, u"notes.txt");
   EXPECT_EQ(fs::file_size(target / "notes.txt"), 200u);
@@ -911,6 +916,75 @@ TEST_F(Pane, TheEntriesTheIgnoreListHidesAreCountedAndShownForAMoment) {
   ASSERT_EQ(m_host->CurrentFolder(), u"/src");
   EXPECT_EQ(Shown(), (Names{u"..", u"main.c"}));  // only for the folder it was asked in
   EXPECT_EQ(m_pane.StatusLine()->text(), QStringLiteral("1 hidden by the ignore list"));
+}
+
+// A pane last left in the report view: it opens in that view, and each other view, shown
+// first later, lists the same entries, keeps the selection, is named for a screen reader and
+// answers clicks and drags on the entry under the mouse.
+class PaneOpenedInReportView : public Pane {
+ protected:
+  void SetUp() override {
+    CRegistry key;
+    ASSERT_TRUE(key.Open(HKEY_CURRENT_USER, pelorn::ProductRegistryKey(), 1, KEY_ALL_ACCESS));
+    key.SetValue(u"FileManagerStyle", LV_VIEW_DETAILS);
+    Pane::SetUp();
+  }
+  void TearDown() override {
+    CRegistry key;
+    if (key.Open(HKEY_CURRENT_USER, pelorn::ProductRegistryKey(), 1, KEY_ALL_ACCESS)) key.DeleteValue(u"FileManagerStyle");
+  }
+};
+
+TEST_F(PaneOpenedInReportView, EveryOtherViewShowsTheSameEntriesSelectionAndName) {
+  ASSERT_EQ(List().GetView(), static_cast<DWORD>(LV_VIEW_DETAILS));
+  Select({u"notes.txt"});
+  for (UINT view : {ID_VIEW_LARGEICON, ID_VIEW_SMALLICON, ID_VIEW_LIST, ID_VIEW_DETAILS}) {
+    SCOPED_TRACE(view);
+    List().SetViewStyle(view);
+    ProcessEvents();
+    EXPECT_TRUE(View()->isVisible());
+    EXPECT_EQ(Shown(), (Names{u"docs", u"src", u"b.log", u"notes.txt"}));
+    EXPECT_EQ(List().GetSelectedCount(), 1u);
+    EXPECT_EQ(List().GetNextItem(-1, LVNI_SELECTED), Row(u"notes.txt"));
+    EXPECT_TRUE(View()->selectionModel()->isRowSelected(Row(u"notes.txt"), QModelIndex())) << "shown selected";
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(View());
+    ASSERT_NE(reader, nullptr);
+    EXPECT_EQ(reader->text(QAccessible::Name), QStringLiteral("Remote files"));
+    const QPoint log = CentreOf(u"b.log");
+    EXPECT_EQ(List().HitTest(POINT{log.x(), log.y()}), Row(u"b.log"));
+    List().SetFocus();
+    EXPECT_EQ(QApplication::focusWidget(), View());
+  }
+}
+
+// The views shown first later take typing as the report view does: it opens the filter.
+TEST_F(PaneOpenedInReportView, TypingInAViewShownLaterFiltersTheRows) {
+  for (UINT view : {ID_VIEW_LIST, ID_VIEW_LARGEICON}) {
+    SCOPED_TRACE(view);
+    List().SetViewStyle(view);
+    ProcessEvents();
+    List().SetFocus();
+    QTest::keyClicks(QApplication::focusWidget(), "log");
+    ProcessEvents();
+    ASSERT_TRUE(m_pane.FilterBox()->isVisible());
+    EXPECT_EQ(m_pane.FilterBox()->text(), QStringLiteral("log"));
+    EXPECT_EQ(Shown(), (Names{u"b.log"}));
+    QTest::keyClick(m_pane.FilterBox(), Qt::Key_Escape);
+    ProcessEvents();
+    EXPECT_EQ(Shown().size(), 4u);
+  }
+}
+
+TEST_F(PaneOpenedInReportView, RowsDraggedOutOfTheIconViewAreDownloaded) {
+  const fs::path target = fs::path(m_dir.path().toStdString()) / "downloads";
+  fs::create_directories(target);
+  m_host->SetDownloadFolder(target.string());
+  List().SetViewStyle(ID_VIEW_LARGEICON);
+  ProcessEvents();
+  DragOut(u"notes.txt");
+  ASSERT_EQ(Requests().size(), 1u);
+  ExpectRequest(Requests()[0], pelorn::kRequestDownload, u"notes.txt");
+  EXPECT_EQ(fs::file_size(target / "notes.txt"), 200u);
 }
 
 }  // namespace

@@ -58,6 +58,11 @@ TEST_F(OptionsSearch, CtrlFTypingAndEnterOpenThePageOfTheOptionWithItsControlFoc
     EXPECT_EQ(Shown(Matches(sheet)), (std::vector<std::string>{
                                          "Make the window transparent \u2014 View",
                                          "Keep the window on top while it is transparent \u2014 View"}));
+    // Tab goes from the box to its matches.
+    PressKey(sheet, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Matches(sheet));
+    PressKey(sheet, Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), SearchEdit(sheet));
     PressKey(sheet, Qt::Key_Down);
     PressKey(sheet, Qt::Key_Return);
     EXPECT_TRUE(sheet->isVisible()) << "Enter in the search box must not press OK";

@@ -94,3 +94,29 @@ TEST(HiveCache, ReadsFollowEveryChangeOfTheFile) {
     EXPECT_EQ(ReadNumber(), c.expected) << c.what;
   }
 }
+
+// Within a read pass each hive is looked at once: a change by another process shows after the
+// pass, while this process's own writes show at once.
+TEST(HiveCache, AReadPassReadsOneStateOfTheHive) {
+  WriteTextFile(UserHive(), HiveText(1));
+  CRegistry reg;
+  {
+    const pelorn::HiveReadPass pass;
+    ASSERT_TRUE(reg.Open(HKEY_CURRENT_USER, kKey, 0, KEY_READ));
+    EXPECT_EQ(reg.GetValue(u"Number", 0), 1);
+    OverwriteInPlace(UserHive(), HiveText(2));
+    EXPECT_EQ(reg.GetValue(u"Number", 0), 1);
+    {
+      const pelorn::HiveReadPass inner;  // nested: still the same pass
+      EXPECT_EQ(reg.GetValue(u"Number", 0), 1);
+    }
+    EXPECT_EQ(reg.GetValue(u"Number", 0), 1);
+    CRegistry writer;
+    ASSERT_TRUE(writer.Open(HKEY_CURRENT_USER, kKey, 0, KEY_ALL_ACCESS));
+    ASSERT_TRUE(writer.SetValue(u"Number", 3));
+    EXPECT_EQ(reg.GetValue(u"Number", 0), 3);
+    WriteTextFile(UserHive(), HiveText(4));
+    EXPECT_EQ(reg.GetValue(u"Number", 0), 3);
+  }
+  EXPECT_EQ(reg.GetValue(u"Number", 0), 4);
+}

@@ -13,8 +13,10 @@
 #include <pelorn/platform/MessageBox.h>
 #include <pelorn/platform/ProductPlaces.h>
 #include <pelorn/platform/Registry.h>
+#include <pelorn/platform/SettingsFolderTestHooks.h>
 #include <pelorn/platform/Text.h>
 #include <pelorn/settings/DataFolder.h>
+#include <pelorn/settings/SettingsTestHooks.h>
 
 #include "support/RecordingLauncher.h"
 #include "support/RunPelornctl.h"
@@ -179,6 +181,55 @@ TEST(DataFolder, ADataFolderOthersCanWriteIsReplacedByAPrivateOne) {
   std::u16string keymap;
   AfxGetCustomKeyMapFilePath(keymap);
   EXPECT_EQ(ToUtf8(keymap), fallback + "/CustomKeyMap.ckm");
+  pelorn::SetMessageBoxHandler({});
+}
+
+// With the folder above it open to everyone, another user could have put a link in place of
+// the data folder: nothing is made or written where it leads.
+TEST(DataFolder, ADataFolderBelowAFolderOthersCanWriteIsNotUsed) {
+  const std::string tmp = pelorn::test::TestRoot() + "/tmp";
+  fs::create_directories(tmp);
+  setenv("TMPDIR", tmp.c_str(), 1);
+  const std::string elsewhere = pelorn::test::TestRoot() + "/elsewhere";
+  fs::create_directories(elsewhere);
+  fs::remove_all(ToUtf8(DataFolder()));
+  fs::create_directories(ToUtf8(ConfigHome()));
+  fs::create_directory_symlink(elsewhere, ToUtf8(DataFolder()));
+  ASSERT_EQ(chmod(ToUtf8(ConfigHome()).c_str(), 0777), 0);
+  std::vector<std::u16string> messages;
+  pelorn::SetMessageBoxHandler([&](const std::u16string& text, unsigned, void*) {
+    messages.push_back(text);
+    return IDOK;
+  });
+  const std::string fallback = tmp + "/pelorn-" + std::to_string(geteuid()) + "/Pelorn";
+  EXPECT_EQ(ToUtf8(AfxGetDataFolderPath()), fallback);
+  std::u16string schemes;
+  AfxGetColorSchemePath(schemes, u"Mine");
+  EXPECT_EQ(ToUtf8(schemes), fallback + "/ColorScheme Files/Mine.scs");
+  AfxGetDefaultLogFolderPath();
+  EXPECT_TRUE(fs::is_empty(elsewhere));
+  ASSERT_FALSE(messages.empty());
+  EXPECT_NE(messages[0].find(FromUtf8(ToUtf8(ConfigHome()) + " is writable by other users (mode 0777)")),
+            std::u16string::npos)
+      << ToUtf8(messages[0]);
+  pelorn::SetMessageBoxHandler({});
+  chmod(ToUtf8(ConfigHome()).c_str(), 0700);
+}
+
+// A shared folder with the sticky bit (as /tmp is) lets nobody move what is not theirs: a data
+// folder of the user's own in it is used.
+TEST(DataFolder, ADataFolderOfTheUsersOwnInASharedStickyFolderIsUsed) {
+  const std::string shared = pelorn::test::TestRoot() + "/shared";
+  fs::create_directories(shared);
+  ASSERT_EQ(chmod(shared.c_str(), 01777), 0);
+  setenv("XDG_CONFIG_HOME", (shared + "/config").c_str(), 1);
+  unsetenv("HOME");  // outside the home folder, every folder up to "/" is looked at
+  EXPECT_EQ(ToUtf8(AfxGetDataFolderPath()), shared + "/config/Pelorn");
+  ASSERT_EQ(chmod(shared.c_str(), 0777), 0);  // without the sticky bit it is not
+  pelorn::ForgetDataFolderForTesting();
+  pelorn::ForgetSettingsFolderVerdictsForTesting();
+  pelorn::SetMessageBoxHandler([](const std::u16string&, unsigned, void*) { return IDOK; });
+  EXPECT_NE(ToUtf8(AfxGetDataFolderPath()), shared + "/config/Pelorn");
   pelorn::SetMessageBoxHandler({});
 }
 

@@ -492,3 +492,19 @@ TEST(LoadSave, SaveOverADamagedFileKeepsItsContentAside) {
   EXPECT_EQ(file.GetValue(u"PelornOptions", u"TransPercent", 0), 60);
   EXPECT_EQ(log.lines.size(), 1u);
 }
+
+// Load only reads: the default log and script folders it shows are not made (a host that
+// writes a log asks for the folder, which makes it).
+TEST(LoadSave, LoadMakesNoFolder) {
+  const std::string data = ToUtf8(AfxGetDataFolderPath());
+  fs::remove_all(data + "/Logs");
+  fs::remove_all(data + "/Scripts");
+  CGlobalOption& o = Record();
+  o.Load(kAll);
+  o.Load(kAll);
+  EXPECT_EQ(ToUtf8(o.LogFolderPath), data + "/Logs");
+  EXPECT_FALSE(fs::exists(data + "/Logs"));
+  EXPECT_FALSE(fs::exists(data + "/Scripts"));
+  EXPECT_EQ(ToUtf8(AfxGetDefaultLogFolderPath()), data + "/Logs");
+  EXPECT_TRUE(fs::is_directory(data + "/Logs"));
+}

@@ -196,7 +196,7 @@ ProgramResult RunPelornctlLine(const std::string& shellArgs) {
 unsigned UnprivilegedUser() { return geteuid() == 0 ? 65534u : static_cast<unsigned>(geteuid()); }
 
 void GiveTestTreeTo(unsigned uid) {
-  if (geteuid() != 0 || uid == geteuid()) return;
+  if (geteuid() != 0) return;  // only root can give files away (or take them back)
   const auto id = static_cast<uid_t>(uid);
   lchown(TestRoot().c_str(), id, static_cast<gid_t>(id));
   for (const auto& entry : fs::recursive_directory_iterator(TestRoot()))

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include <pelorn/platform/RegistryTestHooks.h>
+#include <pelorn/platform/SettingsFolderTestHooks.h>
 #include <pelorn/settings/SettingsTestHooks.h>
 
 extern char** environ;
@@ -71,6 +72,7 @@ class ResetListener : public ::testing::EmptyTestEventListener {
     if (!m_workingFolder.empty()) fs::current_path(m_workingFolder, ec);
     // What the library computes once for the process, as a new process finds it.
     pelorn::ForgetDataFolderForTesting();
+    pelorn::ForgetSettingsFolderVerdictsForTesting();
     pelorn::ForgetFirstLoadForTesting();
     pelorn::ForgetHiveReportsForTesting();
   }

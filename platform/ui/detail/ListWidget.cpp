@@ -294,9 +294,6 @@ class LabelDelegate : public QStyledItemDelegate {
 ListWidget::ListWidget(QWidget* parent, DWORD style) : QWidget(parent) {
   m_model = new ListModel(this);
   m_tree = new QTreeView(this);
-  m_list = new QListView(this);
-  // The list view gets the model only when an icon or list view is first shown, so that a
-  // report view being filled does not lay out a second view for every row.
   m_tree->setModel(m_model);
   m_tree->setRootIsDecorated(false);
   m_tree->setUniformRowHeights(true);
@@ -310,21 +307,13 @@ ListWidget::ListWidget(QWidget* parent, DWORD style) : QWidget(parent) {
   // One delegate per view: a view takes every commit and close of its delegate's editors as
   // its own, so a delegate shared with the other view would report the editor to both.
   m_tree->setItemDelegateForColumn(0, new LabelDelegate(this));
-  m_list->setItemDelegate(new LabelDelegate(this));
-  const auto selection = (style & LVS_SINGLESEL) ? QAbstractItemView::SingleSelection
-                                                 : QAbstractItemView::ExtendedSelection;
-  for (QAbstractItemView* v : {static_cast<QAbstractItemView*>(m_tree),
-                               static_cast<QAbstractItemView*>(m_list)}) {
-    v->setSelectionMode(selection);
-    v->setSelectionBehavior(QAbstractItemView::SelectRows);
-    v->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ConnectView(v);
-  }
+  m_selectionMode = (style & LVS_SINGLESEL) ? QAbstractItemView::SingleSelection
+                                            : QAbstractItemView::ExtendedSelection;
+  ConnectView(m_tree);
   editLabels = (style & LVS_EDITLABELS) != 0;
   m_stack = new QStackedLayout(this);
   m_stack->setContentsMargins(0, 0, 0, 0);
   m_stack->addWidget(m_tree);
-  m_stack->addWidget(m_list);
   SetView(style & LVS_TYPEMASK);
   connect(m_tree->selectionModel(), &QItemSelectionModel::selectionChanged, this,
           [this](const QItemSelection& s, const QItemSelection& d) { OnSelectionChanged(s, d); });
@@ -339,6 +328,9 @@ ListWidget::ListWidget(QWidget* parent, DWORD style) : QWidget(parent) {
 }
 
 void ListWidget::ConnectView(QAbstractItemView* v) {
+  v->setSelectionMode(m_selectionMode);
+  v->setSelectionBehavior(QAbstractItemView::SelectRows);
+  v->setEditTriggers(QAbstractItemView::NoEditTriggers);
   v->setContextMenuPolicy(Qt::CustomContextMenu);
   v->installEventFilter(this);
   v->viewport()->installEventFilter(this);
@@ -391,9 +383,9 @@ bool ListWidget::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   if (type == QEvent::MouseButtonPress || type == QEvent::MouseMove || type == QEvent::MouseButtonRelease) {
     if (watched == m_tree->viewport()) return TrackDrag(m_tree, event) || QWidget::eventFilter(watched, event);
-    if (watched == m_list->viewport()) return TrackDrag(m_list, event) || QWidget::eventFilter(watched, event);
+    if (m_list && watched == m_list->viewport()) return TrackDrag(m_list, event) || QWidget::eventFilter(watched, event);
   }
-  if (event->type() == QEvent::KeyPress && (watched == m_tree || watched == m_list)) {
+  if (event->type() == QEvent::KeyPress && (watched == m_tree || (m_list && watched == m_list))) {
     auto* key = static_cast<QKeyEvent*>(event);
     NMLVKEYDOWN nm;
     nm.hdr.code = LVN_KEYDOWN;
@@ -419,12 +411,29 @@ QAbstractItemView* ListWidget::CurrentView() const {
   return view == LV_VIEW_DETAILS ? static_cast<QAbstractItemView*>(m_tree) : m_list;
 }
 
+// The icon and list views' view, made when one of them is first shown: most lists only ever
+// show the report view, and a second item view would double what they cost to make.
+void ListWidget::MakeListView() {
+  if (m_list) return;
+  m_list = new QListView(this);
+  m_list->setModel(m_model);
+  m_list->setSelectionModel(m_tree->selectionModel());
+  // One delegate per view: a view takes every commit and close of its delegate's editors as
+  // its own, so a delegate shared with the other view would report the editor to both.
+  m_list->setItemDelegate(new LabelDelegate(this));
+  ConnectView(m_list);
+  ApplyColours(m_list);
+  // A screen reader names and describes it as it did the report view.
+  m_list->setAccessibleName(m_tree->accessibleName());
+  m_list->setAccessibleDescription(m_tree->accessibleDescription());
+  m_stack->addWidget(m_list);
+  // Tab goes where it went in the report view, not to the end of the window.
+  QWidget::setTabOrder(m_tree, m_list);
+}
+
 void ListWidget::SetView(DWORD v) {
   view = v & LVS_TYPEMASK;
-  if (view != LV_VIEW_DETAILS && m_list->model() != m_model) {
-    m_list->setModel(m_model);
-    m_list->setSelectionModel(m_tree->selectionModel());
-  }
+  if (view != LV_VIEW_DETAILS) MakeListView();
   switch (view) {
     case LV_VIEW_ICON:
       m_list->setViewMode(QListView::IconMode);
@@ -465,13 +474,15 @@ void ListWidget::ApplyExtendedStyle() {
 }
 
 void ListWidget::ApplyColours() {
-  for (QAbstractItemView* v : {static_cast<QAbstractItemView*>(m_tree),
-                               static_cast<QAbstractItemView*>(m_list)}) {
-    QPalette p = v->palette();
-    if (background.isValid()) p.setColor(QPalette::Base, background);
-    if (text.isValid()) p.setColor(QPalette::Text, text);
-    v->setPalette(p);
-  }
+  ApplyColours(m_tree);
+  if (m_list) ApplyColours(m_list);
+}
+
+void ListWidget::ApplyColours(QAbstractItemView* v) const {
+  QPalette p = v->palette();
+  if (background.isValid()) p.setColor(QPalette::Base, background);
+  if (text.isValid()) p.setColor(QPalette::Text, text);
+  v->setPalette(p);
 }
 
 UINT ListWidget::SelectionState(int row) const {

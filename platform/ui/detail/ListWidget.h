@@ -1,6 +1,7 @@
 #pragma once
 // Internal: the widget behind CListCtrl. One model over ListRows, shown by a tree view
 // (report view) or a list view (icon, small-icon and list views), sharing one selection.
+#include <QAbstractItemView>
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QLineEdit>
@@ -95,6 +96,7 @@ class PELORN_API ListWidget : public QWidget {
     m_model->Flush();
     return m_tree;
   }
+  // The icon and list views' view: null until one of those views is first set.
   QListView* ListView() const {
     m_model->Flush();
     return m_list;
@@ -119,6 +121,8 @@ class PELORN_API ListWidget : public QWidget {
 
  private:
   void ConnectView(QAbstractItemView* view);
+  void MakeListView();
+  void ApplyColours(QAbstractItemView* view) const;
   void OnSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
   void OnCurrentChanged(const QModelIndex& current, const QModelIndex& previous);
   void SendItemNotify(UINT code, int row, int column);
@@ -129,7 +133,8 @@ class PELORN_API ListWidget : public QWidget {
 
   ListModel* m_model;
   QTreeView* m_tree;
-  QListView* m_list;
+  QListView* m_list = nullptr;
+  QAbstractItemView::SelectionMode m_selectionMode = QAbstractItemView::ExtendedSelection;
   QStackedLayout* m_stack;
   bool m_sorting = false;
   int m_pressRow = -1;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFont>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
@@ -21,8 +22,12 @@ QSize TemplateSize(UINT id) {
   const DialogTemplateInfo* info = id ? FindDialogTemplate(id) : nullptr;
   if (!info || !info->build) return {};
   const QScreen* screen = QGuiApplication::primaryScreen();
-  using Key = std::tuple<UINT, const DialogTemplateInfo*, QString, QString, qreal, qreal>;
-  const Key key{id, info, QApplication::style()->name(), QApplication::font().key(),
+  // The font itself, not its key text: building that text for every page cost more than the
+  // look-up it serves. Fonts are ordered without their style name and fixed pitch, so those
+  // go beside it: a face chosen by its style name alone ("Bold") is another size.
+  const QFont font = QApplication::font();
+  using Key = std::tuple<UINT, const DialogTemplateInfo*, QString, QFont, QString, bool, qreal, qreal>;
+  const Key key{id, info, QApplication::style()->name(), font, font.styleName(), font.fixedPitch(),
                 screen ? screen->logicalDotsPerInch() : 0.0, screen ? screen->devicePixelRatio() : 0.0};
   static std::map<Key, QSize> sizes;
   if (auto it = sizes.find(key); it != sizes.end()) return it->second;

@@ -430,4 +430,45 @@ TEST_F(ListTest, DeletingAndFindingRows) {
   EXPECT_TRUE(list.DeleteAllItems());
   EXPECT_EQ(list.GetItemCount(), 0);
 }
+
+// A report list between two edit boxes, switched to another view only after it was shown.
+constexpr UINT kBetweenDialog = 9503;
+constexpr int kIdBefore = 9504;
+constexpr int kIdAfter = 9505;
+const pelorn::ui::DialogTemplate kBetweenTemplate{kBetweenDialog, u"Between", [](CTemplateBuilder& b) {
+  b.Edit(kIdBefore);
+  b.Static(IDC_STATIC, u"Session &files:");
+  b.List(kIdList, LVS_REPORT);
+  b.Edit(kIdAfter);
+}};
+
+TEST(ListViewsMadeLater, AnotherViewTakesTheReportsPlaceInTabOrderNameSelectionAndColours) {
+  CDialog dialog;
+  CListCtrl list;
+  ASSERT_TRUE(dialog.Create(kBetweenDialog));
+  ASSERT_TRUE(list.SubclassDlgItem(kIdList, &dialog));
+  list.InsertColumn(0, u"Name");
+  for (const char16_t* name : {u"alpha", u"bravo", u"charlie"}) list.InsertItem(list.GetItemCount(), name);
+  list.SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
+  list.SetBkColor(RGB(0x20, 0x40, 0x60));
+  QWidget* window = dialog.GetSafeWidget();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+
+  for (DWORD view : {LV_VIEW_ICON, LV_VIEW_LIST}) {
+    SCOPED_TRACE(view);
+    list.SetView(view);
+    auto* widget = pelorn::ui::detail::AsListWidget(list.GetSafeWidget());
+    QAbstractItemView* shown = widget->CurrentView();
+    ASSERT_NE(shown, static_cast<QAbstractItemView*>(widget->Tree()));
+    EXPECT_TRUE(shown->selectionModel()->isRowSelected(1, QModelIndex()));
+    EXPECT_EQ(shown->palette().color(QPalette::Base), QColor(0x20, 0x40, 0x60));
+    EXPECT_EQ(shown->accessibleName(), QStringLiteral("Session files"));
+    dialog.GetDlgItem(kIdBefore)->SetFocus();
+    PressKey(window, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), shown);
+    PressKey(window, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), dialog.GetDlgItem(kIdAfter)->GetSafeWidget());
+  }
+}
 }  // namespace

@@ -24,10 +24,17 @@ const pelorn::ui::DialogTemplate kTall{kTallPage, u"Tall", [](CTemplateBuilder& 
   for (int i = 0; i < 30; ++i) b.Check(9630 + i, u"Option with a long label that sets the width");
 }};
 
-// The size the sheet asks for as it opens on its first page.
-QSize OpenedSize() {
+// A second page of one line far wider than the first page.
+constexpr UINT kWidePage = 9622;
+const pelorn::ui::DialogTemplate kWide{kWidePage, u"Wide", [](CTemplateBuilder& b) {
+  b.Check(9629, u"An option whose label is far wider than anything on the first page of the sheet, "
+                u"so that this page alone sets the width of the sheet");
+}};
+
+// The size the sheet asks for as it opens on its first page, with `secondPage` behind it.
+QSize OpenedSize(UINT secondPage = kTallPage) {
   CPropertyPage first(kGeneralPageTemplate);
-  CPropertyPage second(kTallPage);
+  CPropertyPage second(secondPage);
   CPropertySheet sheet(u"Options");
   sheet.AddPage(&first);
   sheet.AddPage(&second);
@@ -41,30 +48,45 @@ QSize OpenedSize() {
 }
 
 // The page holders' size of a page laid out on its own.
-QSize TallAlone() {
+QSize PageAlone(UINT page = kTallPage) {
   QWidget probe;
   CTemplateBuilder builder(&probe);
-  pelorn::ui::FindDialogTemplate(kTallPage)->build(builder);
+  pelorn::ui::FindDialogTemplate(page)->build(builder);
   return probe.sizeHint();
 }
 
 TEST(SheetPageSize, UnshownPagesSizeTheSheetAndFollowTheFont) {
   const QFont original = QApplication::font();
   const QSize normal = OpenedSize();
-  EXPECT_GE(normal.height(), TallAlone().height());
-  EXPECT_GE(normal.width(), TallAlone().width());
+  EXPECT_GE(normal.height(), PageAlone().height());
+  EXPECT_GE(normal.width(), PageAlone().width());
   EXPECT_EQ(OpenedSize(), normal);  // the kept size is the same as the first layout
 
   QFont large = original;
   large.setPointSizeF(original.pointSizeF() * 2);
   QApplication::setFont(large);
   const QSize bigger = OpenedSize();
-  EXPECT_GE(bigger.height(), TallAlone().height());
+  EXPECT_GE(bigger.height(), PageAlone().height());
   EXPECT_GT(bigger.height(), normal.height());
   EXPECT_GT(bigger.width(), normal.width());
 
   QApplication::setFont(original);
   EXPECT_EQ(OpenedSize(), normal);
+}
+
+// A face chosen by its style name alone ("Bold"), as desktop font settings may store it, is
+// another font: its wider letters widen a page never shown as well.
+TEST(SheetPageSize, AFaceChosenByItsStyleNameLaysThePagesOutAgain) {
+  const QFont original = QApplication::font();
+  const QSize normal = OpenedSize(kWidePage);
+  QFont bold = original;
+  bold.setStyleName(QStringLiteral("Bold"));
+  QApplication::setFont(bold);
+  const QSize wider = OpenedSize(kWidePage);
+  EXPECT_GE(wider.width(), PageAlone(kWidePage).width());
+  EXPECT_GT(wider.width(), normal.width());
+  QApplication::setFont(original);
+  EXPECT_EQ(OpenedSize(kWidePage), normal);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "PrivateTempFolder.h"
+#include <pelorn/platform/PrivateTempFolder.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -38,6 +38,11 @@ std::u16string PrivateTempFolder() {
   std::string unique = fixed + "-XXXXXX";
   if (mkdtemp(unique.data())) return FromUtf8(unique);
   return {};
+}
+
+std::u16string PrivateTempFolderFor(const std::u16string& name) {
+  const std::u16string folder = PrivateTempFolder();
+  return folder.empty() ? folder : folder + u"/" + name;
 }
 
 }  // namespace pelorn
