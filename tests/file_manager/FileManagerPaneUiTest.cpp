@@ -843,6 +843,28 @@ TEST_F(Pane, TheIgnoredEntriesButtonIsNamedForWhatItDoes) {
   EXPECT_EQ(button->accessibleName(), QStringLiteral("Hide the entries the ignore list matches"));
 }
 
+// A name the filter leaves out is still taken: renaming a row to it is refused as it is
+// without a filter, and no request that could replace that entry goes to the host.
+TEST_F(Pane, ARenameToANameTheFilterHidesIsRefused) {
+  pelorn::test::ScriptedPrompts prompts;
+  m_pane.OpenFilter();
+  QTest::keyClicks(m_pane.FilterBox(), "notes");
+  ASSERT_EQ(Shown(), (Names{u"notes.txt"}));
+  prompts.AnswerMessage(IDOK, [](const pelorn::test::AskedPrompt& asked) {
+    EXPECT_EQ(asked.text, u"This folder already holds an entry named \"b.log\". Please choose another name.");
+  });
+  Select({u"notes.txt"});
+  Key(Qt::Key_F2);
+  ASSERT_TRUE(List().IsEditingLabel());
+  Editor()->setText(QStringLiteral("b.log"));
+  QTest::keyClick(Editor(), Qt::Key_Return);
+  ProcessEvents();
+  EXPECT_EQ(prompts.Messages().size(), 1u);
+  EXPECT_TRUE(Requests().empty());
+  EXPECT_EQ(fs::file_size(m_root / "b.log"), 10u);
+  EXPECT_EQ(fs::file_size(m_root / "notes.txt"), 200u);
+}
+
 // Ctrl+F opens the box; a filter keeps the selection of rows it still shows, a listing of the
 // same folder keeps the filter, another folder drops it.
 TEST_F(Pane, CtrlFOpensTheFilterWhichARefreshKeepsAndAnotherFolderDrops) {
