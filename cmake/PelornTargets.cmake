@@ -37,8 +37,17 @@ function(pelorn_define_library target kind)
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
   else()
     target_link_libraries(${target}
-      PRIVATE ICU::uc ICU::i18n PkgConfig::SODIUM PkgConfig::FONTCONFIG
-              PkgConfig::JSONCPP PkgConfig::PCRE2 PkgConfig::GLIB Threads::Threads rt)
+      PRIVATE ICU::uc PkgConfig::JSONCPP Threads::Threads rt ${CMAKE_DL_LIBS})
+    # The seldom-used services are reached through their modules (cmake/PelornServiceModules.cmake):
+    # the core compiles against their headers but does not link their libraries.
+    pelorn_compile_against_service_libraries(${target})
+    target_compile_definitions(${target} PRIVATE PELORN_LIBRARY_VERSION="${PROJECT_VERSION}")
+    # Every symbol resolved at link time: a call that reaches a service library directly
+    # instead of through its module fails the build, not a program at run time. (A sanitizer's
+    # runtime is left undefined in a shared library by design, so those builds go without.)
+    if(NOT PELORN_BUILD_FUZZ AND NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize")
+      target_link_options(${target} PRIVATE -Wl,-z,defs)
+    endif()
   endif()
   add_library(PelornLib::${target} ALIAS ${target})
 endfunction()

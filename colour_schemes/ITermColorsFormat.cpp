@@ -5,6 +5,8 @@
 // expands no external entities.
 #include <glib.h>
 
+#include <pelorn/platform/LazySymbol.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -38,7 +40,8 @@ void StartElement(GMarkupParseContext*, const gchar* name, const gchar**, const 
                   gpointer data, GError** error) {
   auto* builder = static_cast<TreeBuilder*>(data);
   if (builder->open.size() >= kMaxDepth) {
-    g_set_error_literal(error, G_MARKUP_ERROR, G_MARKUP_ERROR_INVALID_CONTENT, "nested too deeply");
+    PELORN_GLIB(g_set_error_literal)(error, PELORN_GLIB(g_markup_error_quark)(),
+        G_MARKUP_ERROR_INVALID_CONTENT, "nested too deeply");
     return;
   }
   auto node = std::make_unique<Node>();
@@ -65,14 +68,16 @@ void Text(GMarkupParseContext*, const gchar* text, gsize length, gpointer data, 
 std::unique_ptr<Node> ParseTree(std::string_view text, std::string& error) {
   const GMarkupParser parser{StartElement, EndElement, Text, nullptr, nullptr};
   TreeBuilder builder;
-  GMarkupParseContext* context = g_markup_parse_context_new(&parser, GMarkupParseFlags{}, &builder, nullptr);
+  GMarkupParseContext* context = PELORN_GLIB(g_markup_parse_context_new)(&parser,
+      GMarkupParseFlags{}, &builder, nullptr);
   GError* failure = nullptr;
-  const bool ok = g_markup_parse_context_parse(context, text.data(), static_cast<gssize>(text.size()), &failure) &&
-                  g_markup_parse_context_end_parse(context, &failure);
-  g_markup_parse_context_free(context);
+  const bool ok = PELORN_GLIB(g_markup_parse_context_parse)(context, text.data(),
+                                                            static_cast<gssize>(text.size()), &failure) &&
+                  PELORN_GLIB(g_markup_parse_context_end_parse)(context, &failure);
+  PELORN_GLIB(g_markup_parse_context_free)(context);
   if (!ok) {
     error = std::string("not well-formed XML (") + (failure ? failure->message : "?") + ")";
-    if (failure) g_error_free(failure);
+    if (failure) PELORN_GLIB(g_error_free)(failure);
     return nullptr;
   }
   return std::move(builder.root);

@@ -1,9 +1,9 @@
 #include "FileListText.h"
 
-#include <unicode/datefmt.h>
-#include <unicode/locid.h>
-#include <unicode/timezone.h>
-#include <unicode/unistr.h>
+#include <unicode/ucal.h>
+#include <unicode/udat.h>
+
+#include <pelorn/platform/LazySymbol.h>
 
 #include <cstdio>
 #include <unordered_map>
@@ -68,34 +68,69 @@ std::u16string OctalPermissionText(std::string_view text) {
 }
 
 // A listing formats many times; the date text depends only on the local day and the time
-// text only on the local minute, so each is formatted once and reused.
+// text only on the local minute, so each is formatted once and reused. ICU's formatting lives
+// in its i18n library, reached through its service module (C interface).
 struct ListingDateFormatter::Impl {
-  std::unique_ptr<icu::DateFormat> date;
-  std::unique_ptr<icu::DateFormat> time;
+  UDateFormat* date = nullptr;
+  UDateFormat* time = nullptr;
+  UCalendar* calendar = nullptr;  // the date format's, for the zone's offset at a moment
   std::unordered_map<long long, std::u16string> dayTexts;
   std::unordered_map<int, std::u16string> minuteTexts;
+
+  ~Impl() {
+    if (calendar) PELORN_ICU_I18N(ucal_close)(calendar);
+    if (time) PELORN_ICU_I18N(udat_close)(time);
+    if (date) PELORN_ICU_I18N(udat_close)(date);
+  }
 };
 
 namespace {
 
-std::u16string Formatted(const icu::DateFormat& format, UDate when) {
-  icu::UnicodeString text;
-  format.format(when, text);
-  return std::u16string(reinterpret_cast<const char16_t*>(text.getBuffer()), static_cast<std::size_t>(text.length()));
+std::u16string Formatted(const UDateFormat* format, UDate when) {
+  std::u16string text(32, u'\0');
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t length = PELORN_ICU_I18N(udat_format)(
+        format, when, reinterpret_cast<UChar*>(text.data()), static_cast<int32_t>(text.size()), nullptr, &status);
+    if (status == U_BUFFER_OVERFLOW_ERROR && length > 0) {
+      text.resize(static_cast<std::size_t>(length));
+      continue;
+    }
+    if (U_FAILURE(status) || length < 0) return {};
+    text.resize(static_cast<std::size_t>(length));
+    return text;
+  }
+  return {};
+}
+
+// A short date (timeStyle none) or a short time (dateStyle none); nullptr where ICU has none.
+UDateFormat* OpenFormat(UDateFormatStyle timeStyle, UDateFormatStyle dateStyle, const std::string& locale,
+                        const std::u16string& timeZone) {
+  UErrorCode status = U_ZERO_ERROR;
+  UDateFormat* format = PELORN_ICU_I18N(udat_open)(
+      timeStyle, dateStyle, locale.empty() ? nullptr : locale.c_str(),
+      timeZone.empty() ? nullptr : reinterpret_cast<const UChar*>(timeZone.data()),
+      static_cast<int32_t>(timeZone.size()), nullptr, 0, &status);
+  if (U_FAILURE(status)) {
+    if (format) PELORN_ICU_I18N(udat_close)(format);
+    return nullptr;
+  }
+  return format;
 }
 
 }  // namespace
 
 ListingDateFormatter::ListingDateFormatter(const std::string& locale, const std::u16string& timeZone)
     : m_impl(std::make_unique<Impl>()) {
-  const icu::Locale where = locale.empty() ? icu::Locale::getDefault() : icu::Locale(locale.c_str());
-  m_impl->date.reset(icu::DateFormat::createDateInstance(icu::DateFormat::kShort, where));
-  m_impl->time.reset(icu::DateFormat::createTimeInstance(icu::DateFormat::kShort, where));
-  if (!timeZone.empty()) {
-    const icu::UnicodeString id(reinterpret_cast<const UChar*>(timeZone.data()),
-                                static_cast<int32_t>(timeZone.size()));
-    for (auto* format : {m_impl->date.get(), m_impl->time.get()})
-      if (format) format->adoptTimeZone(icu::TimeZone::createTimeZone(id));
+  m_impl->date = OpenFormat(UDAT_NONE, UDAT_SHORT, locale, timeZone);
+  m_impl->time = OpenFormat(UDAT_SHORT, UDAT_NONE, locale, timeZone);
+  if (m_impl->date) {
+    UErrorCode status = U_ZERO_ERROR;
+    m_impl->calendar = PELORN_ICU_I18N(ucal_clone)(PELORN_ICU_I18N(udat_getCalendar)(m_impl->date), &status);
+    if (U_FAILURE(status) && m_impl->calendar) {
+      PELORN_ICU_I18N(ucal_close)(m_impl->calendar);
+      m_impl->calendar = nullptr;
+    }
   }
 }
 
@@ -104,23 +139,27 @@ ListingDateFormatter::~ListingDateFormatter() = default;
 std::u16string ListingDateFormatter::Format(std::uint32_t seconds) const {
   if (seconds == 0 || !m_impl->date || !m_impl->time) return {};
   const UDate when = static_cast<UDate>(seconds) * 1000.0;
-  int32_t raw = 0, dst = 0;
   UErrorCode status = U_ZERO_ERROR;
-  m_impl->date->getTimeZone().getOffset(when, false, raw, dst, status);
-  const long long offsetMs = static_cast<long long>(raw) + dst;
+  long long offsetMs = 1;  // not whole minutes: formatted afresh
+  if (m_impl->calendar) {
+    PELORN_ICU_I18N(ucal_setMillis)(m_impl->calendar, when, &status);
+    const int32_t raw = PELORN_ICU_I18N(ucal_get)(m_impl->calendar, UCAL_ZONE_OFFSET, &status);
+    const int32_t dst = PELORN_ICU_I18N(ucal_get)(m_impl->calendar, UCAL_DST_OFFSET, &status);
+    offsetMs = static_cast<long long>(raw) + dst;
+  }
   std::u16string out;
   if (U_SUCCESS(status) && offsetMs % 60000 == 0) {
     const long long local = static_cast<long long>(seconds) + offsetMs / 1000;
     const long long day = local >= 0 ? local / 86400 : (local - 86399) / 86400;
     const int minute = static_cast<int>((local - day * 86400) / 60);
     auto dayText = m_impl->dayTexts.find(day);
-    if (dayText == m_impl->dayTexts.end()) dayText = m_impl->dayTexts.emplace(day, Formatted(*m_impl->date, when)).first;
+    if (dayText == m_impl->dayTexts.end()) dayText = m_impl->dayTexts.emplace(day, Formatted(m_impl->date, when)).first;
     auto minuteText = m_impl->minuteTexts.find(minute);
     if (minuteText == m_impl->minuteTexts.end())
-      minuteText = m_impl->minuteTexts.emplace(minute, Formatted(*m_impl->time, when)).first;
+      minuteText = m_impl->minuteTexts.emplace(minute, Formatted(m_impl->time, when)).first;
     out = dayText->second + u", " + minuteText->second;
   } else {
-    out = Formatted(*m_impl->date, when) + u", " + Formatted(*m_impl->time, when);
+    out = Formatted(m_impl->date, when) + u", " + Formatted(m_impl->time, when);
   }
   if (out.size() > 99) out.resize(99);
   return out;

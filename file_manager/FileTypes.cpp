@@ -2,6 +2,8 @@
 
 #include <gio/gio.h>
 
+#include <pelorn/platform/LazySymbol.h>
+
 #include <pelorn/platform/Text.h>
 
 namespace pelorn {
@@ -9,20 +11,23 @@ namespace {
 
 FileTypeInfo InfoOfContentType(const char* contentType) {
   FileTypeInfo info;
-  if (gchar* description = g_content_type_get_description(contentType)) {
+  if (gchar* description = PELORN_GLIB(g_content_type_get_description)(contentType)) {
     info.description = FromUtf8(description);
-    g_free(description);
+    PELORN_GLIB(g_free)(description);
   }
-  if (GIcon* icon = g_content_type_get_icon(contentType)) {
-    if (G_IS_THEMED_ICON(icon)) {
-      const gchar* const* names = g_themed_icon_get_names(G_THEMED_ICON(icon));
+  if (GIcon* icon = PELORN_GLIB(g_content_type_get_icon)(contentType)) {
+    // G_IS_THEMED_ICON and G_THEMED_ICON spelled out, so that GLib is reached through its module.
+    const GType themed = PELORN_GLIB(g_themed_icon_get_type)();
+    if (PELORN_GLIB(g_type_check_instance_is_a)(reinterpret_cast<GTypeInstance*>(icon), themed)) {
+      const gchar* const* names =
+          PELORN_GLIB(g_themed_icon_get_names)(reinterpret_cast<GThemedIcon*>(icon));
       if (names && names[0]) info.iconName = names[0];
     }
-    g_object_unref(icon);
+    PELORN_GLIB(g_object_unref)(icon);
   }
-  if (gchar* generic = g_content_type_get_generic_icon_name(contentType)) {
+  if (gchar* generic = PELORN_GLIB(g_content_type_get_generic_icon_name)(contentType)) {
     info.genericIconName = generic;
-    g_free(generic);
+    PELORN_GLIB(g_free)(generic);
   }
   return info;
 }
@@ -43,9 +48,9 @@ const FileTypeInfo& FileTypeCache::ForFileName(const std::u16string& name) {
   // one extension always get one answer.
   const std::string probe = extension.empty() ? std::string("file") : "file." + ToUtf8(extension);
   gboolean uncertain = FALSE;
-  gchar* contentType = g_content_type_guess(probe.c_str(), nullptr, 0, &uncertain);
+  gchar* contentType = PELORN_GLIB(g_content_type_guess)(probe.c_str(), nullptr, 0, &uncertain);
   FileTypeInfo info = InfoOfContentType(contentType ? contentType : "application/octet-stream");
-  g_free(contentType);
+  PELORN_GLIB(g_free)(contentType);
   return m_byExtension.emplace(std::move(extension), std::move(info)).first->second;
 }
 

@@ -3,6 +3,8 @@
 #define PCRE2_CODE_UNIT_WIDTH 16
 #include <pcre2.h>
 
+#include <pelorn/platform/LazySymbol.h>
+
 #include <algorithm>
 #include <map>
 #include <mutex>
@@ -39,18 +41,18 @@ long long EntryIndexOfKey(const std::u16string& key) {
 }
 
 struct MatchData {
-  pcre2_match_data* data = pcre2_match_data_create(1, nullptr);
-  pcre2_match_context* context = pcre2_match_context_create(nullptr);
-  pcre2_jit_stack* stack = pcre2_jit_stack_create(32 * 1024, 512 * 1024, nullptr);
+  pcre2_match_data* data = PELORN_PCRE2(pcre2_match_data_create)(1, nullptr);
+  pcre2_match_context* context = PELORN_PCRE2(pcre2_match_context_create)(nullptr);
+  pcre2_jit_stack* stack = PELORN_PCRE2(pcre2_jit_stack_create)(32 * 1024, 512 * 1024, nullptr);
   MatchData() {
-    pcre2_set_match_limit(context, kMatchLimit);
-    pcre2_set_depth_limit(context, kDepthLimit);
-    if (stack) pcre2_jit_stack_assign(context, nullptr, stack);
+    PELORN_PCRE2(pcre2_set_match_limit)(context, kMatchLimit);
+    PELORN_PCRE2(pcre2_set_depth_limit)(context, kDepthLimit);
+    if (stack) PELORN_PCRE2(pcre2_jit_stack_assign)(context, nullptr, stack);
   }
   ~MatchData() {
-    pcre2_jit_stack_free(stack);
-    pcre2_match_context_free(context);
-    pcre2_match_data_free(data);
+    PELORN_PCRE2(pcre2_jit_stack_free)(stack);
+    PELORN_PCRE2(pcre2_match_context_free)(context);
+    PELORN_PCRE2(pcre2_match_data_free)(data);
   }
 };
 
@@ -135,7 +137,9 @@ struct IgnoreRules::Rule {
   std::u16string error;
   int together = -1;  // the alternation it is part of, or -1
   std::size_t alternatives = 1;  // the rules an alternation joins
-  ~Rule() { pcre2_code_free(code); }
+  ~Rule() {
+    if (code) PELORN_PCRE2(pcre2_code_free)(code);  // no call when the module never loaded
+  }
 };
 
 namespace {
@@ -145,13 +149,13 @@ pcre2_code* CompilePattern(std::u16string_view text, bool sensitive, std::u16str
   if (!sensitive) options |= PCRE2_CASELESS;
   int errorCode = 0;
   PCRE2_SIZE errorOffset = 0;
-  pcre2_code* code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(text.data()), text.size(), options, &errorCode,
-                                   &errorOffset, nullptr);
+  pcre2_code* code = PELORN_PCRE2(pcre2_compile)(reinterpret_cast<PCRE2_SPTR>(text.data()), text.size(),
+                                                 options, &errorCode, &errorOffset, nullptr);
   if (code) {
-    pcre2_jit_compile(code, PCRE2_JIT_COMPLETE);  // the interpreter serves without it
+    PELORN_PCRE2(pcre2_jit_compile)(code, PCRE2_JIT_COMPLETE);  // the interpreter serves without it
   } else if (error) {
     PCRE2_UCHAR message[256];
-    const int length = pcre2_get_error_message(errorCode, message, 256);
+    const int length = PELORN_PCRE2(pcre2_get_error_message)(errorCode, message, 256);
     *error = length > 0 ? std::u16string(reinterpret_cast<const char16_t*>(message), static_cast<std::size_t>(length))
                         : u"invalid pattern";
     *error += csFmt(u" at offset %d", static_cast<unsigned long long>(errorOffset));
@@ -215,8 +219,8 @@ int IgnoreRules::FirstMatch(std::u16string_view name, IgnoreMatchBudget& budget)
   }
   MatchData& match = ThreadMatchData();
   const auto Search = [&](const Rule& rule) {
-    const int result = pcre2_match(rule.code, reinterpret_cast<PCRE2_SPTR>(name.data()), name.size(), 0, 0, match.data,
-                                   match.context);
+    const int result = PELORN_PCRE2(pcre2_match)(rule.code, reinterpret_cast<PCRE2_SPTR>(name.data()),
+                                                 name.size(), 0, 0, match.data, match.context);
     const bool limit = result == PCRE2_ERROR_MATCHLIMIT || result == PCRE2_ERROR_DEPTHLIMIT ||
                        result == PCRE2_ERROR_JIT_STACKLIMIT;
     const std::uint64_t cost =

@@ -1,5 +1,5 @@
 pelorn_add(CORE
-  SOURCES CommandTable.cpp CommandNames.cpp DefaultCommandStrings.cpp KeyNames.cpp
+  SOURCES CommandTable.cpp CommandRows.h CommandNames.cpp DefaultCommandStrings.cpp KeyNames.cpp
           KeyCombination.cpp ViewOnlyKeys.cpp ActionText.cpp RegisteredMessages.cpp
   HEADERS CommandTable.h CommandNames.h KeyNames.h KeyCombination.h ViewOnlyKeys.h
           ActionText.h RegisteredMessages.h

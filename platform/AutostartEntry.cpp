@@ -1,6 +1,8 @@
 #include <pelorn/platform/AutostartEntry.h>
 
 #include <glib.h>
+
+#include <pelorn/platform/LazySymbol.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -38,20 +40,22 @@ std::string QuoteDesktopExecArgument(const std::string& argument) {
 }
 
 std::string FormatAutostartEntry(const std::string& programPath) {
-  std::unique_ptr<GKeyFile, decltype(&g_key_file_free)> file(g_key_file_new(), &g_key_file_free);
+  std::unique_ptr<GKeyFile, decltype(&g_key_file_free)> file(PELORN_GLIB(g_key_file_new)(),
+      PELORN_GLIB(g_key_file_free));
   const char* group = G_KEY_FILE_DESKTOP_GROUP;
-  g_key_file_set_string(file.get(), group, G_KEY_FILE_DESKTOP_KEY_TYPE, G_KEY_FILE_DESKTOP_TYPE_APPLICATION);
-  g_key_file_set_string(file.get(), group, G_KEY_FILE_DESKTOP_KEY_NAME, "Pelorn");
+  PELORN_GLIB(g_key_file_set_string)(file.get(), group, G_KEY_FILE_DESKTOP_KEY_TYPE,
+      G_KEY_FILE_DESKTOP_TYPE_APPLICATION);
+  PELORN_GLIB(g_key_file_set_string)(file.get(), group, G_KEY_FILE_DESKTOP_KEY_NAME, "Pelorn");
   // The key file escapes what the value holds (backslashes, line breaks) on top of the
   // argument quoting, as the desktop-entry rules ask.
-  g_key_file_set_string(file.get(), group, G_KEY_FILE_DESKTOP_KEY_EXEC,
+  PELORN_GLIB(g_key_file_set_string)(file.get(), group, G_KEY_FILE_DESKTOP_KEY_EXEC,
                         QuoteDesktopExecArgument(programPath).c_str());
-  g_key_file_set_boolean(file.get(), group, G_KEY_FILE_DESKTOP_KEY_TERMINAL, FALSE);
-  g_key_file_set_boolean(file.get(), group, "X-GNOME-Autostart-enabled", TRUE);
+  PELORN_GLIB(g_key_file_set_boolean)(file.get(), group, G_KEY_FILE_DESKTOP_KEY_TERMINAL, FALSE);
+  PELORN_GLIB(g_key_file_set_boolean)(file.get(), group, "X-GNOME-Autostart-enabled", TRUE);
   gsize length = 0;
-  char* data = g_key_file_to_data(file.get(), &length, nullptr);
+  char* data = PELORN_GLIB(g_key_file_to_data)(file.get(), &length, nullptr);
   std::string text(data, length);
-  g_free(data);
+  PELORN_GLIB(g_free)(data);
   return text;
 }
 
@@ -75,7 +79,7 @@ bool WriteAutostartEntry(const std::string& programPath, std::string* why) {
   if (home.empty()) return Refuse("neither XDG_CONFIG_HOME nor HOME is an absolute path");
   if (programPath.empty()) return Refuse("the program's path is not known");
   // The entry's values are UTF-8: another path would be dropped from it without a word.
-  if (!g_utf8_validate(programPath.data(), static_cast<gssize>(programPath.size()), nullptr))
+  if (!PELORN_GLIB(g_utf8_validate)(programPath.data(), static_cast<gssize>(programPath.size()), nullptr))
     return Refuse("the program's path is not UTF-8 text, which a desktop entry cannot hold");
   if (!MakeFolder(home) || !MakeFolder(home + "/autostart")) return Refuse("its folder cannot be made");
   if (!WriteFileAtomically(AutostartEntryPath(), FormatAutostartEntry(programPath), 0644)) {

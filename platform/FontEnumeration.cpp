@@ -2,6 +2,8 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <pelorn/platform/LazySymbol.h>
+
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -41,13 +43,14 @@ struct ListedFace {
 int g_dpiOverride = 0;
 
 int DpiOfConfig(FcConfig* config) {
-  FcPattern* pattern = FcPatternCreate();
-  FcConfigSubstitute(config, pattern, FcMatchPattern);
+  FcPattern* pattern = PELORN_FONTCONFIG(FcPatternCreate)();
+  PELORN_FONTCONFIG(FcConfigSubstitute)(config, pattern, FcMatchPattern);
   double dpi = 0;
   int result = kDefaultDpi;
-  if (FcPatternGetDouble(pattern, FC_DPI, 0, &dpi) == FcResultMatch && dpi >= 1 && dpi < 10000)
+  if (PELORN_FONTCONFIG(FcPatternGetDouble)(pattern, FC_DPI, 0,
+      &dpi) == FcResultMatch && dpi >= 1 && dpi < 10000)
     result = static_cast<int>(std::lround(dpi));
-  FcPatternDestroy(pattern);
+  PELORN_FONTCONFIG(FcPatternDestroy)(pattern);
   return result;
 }
 
@@ -55,13 +58,14 @@ bool Covers(FcPattern* font, const FontCharset& charset) {
   if (charset.everyFace) return true;
   if (charset.symbol) {
     FcBool symbol = FcFalse;
-    return FcPatternGetBool(font, FC_SYMBOL, 0, &symbol) == FcResultMatch && symbol;
+    return PELORN_FONTCONFIG(FcPatternGetBool)(font, FC_SYMBOL, 0, &symbol) == FcResultMatch && symbol;
   }
   FcLangSet* langs = nullptr;
-  if (FcPatternGetLangSet(font, FC_LANG, 0, &langs) != FcResultMatch) return false;
+  if (PELORN_FONTCONFIG(FcPatternGetLangSet)(font, FC_LANG, 0, &langs) != FcResultMatch) return false;
   for (const std::u16string& lang : Split(FromUtf8(charset.languages), u'|')) {
     const std::string name = ToUtf8(lang);
-    if (FcLangSetHasLang(langs, reinterpret_cast<const FcChar8*>(name.c_str())) != FcLangEqual)
+    if (PELORN_FONTCONFIG(FcLangSetHasLang)(langs,
+        reinterpret_cast<const FcChar8*>(name.c_str())) != FcLangEqual)
       return false;
   }
   return true;
@@ -70,16 +74,17 @@ bool Covers(FcPattern* font, const FontCharset& charset) {
 ListedFace Describe(FcPattern* font) {
   ListedFace face;
   FcChar8* family = nullptr;
-  if (FcPatternGetString(font, FC_FAMILY, 0, &family) == FcResultMatch)
+  if (PELORN_FONTCONFIG(FcPatternGetString)(font, FC_FAMILY, 0, &family) == FcResultMatch)
     face.family = FromUtf8(reinterpret_cast<const char*>(family));
   int spacing = 0;
-  bool hasSpacing = FcPatternGetInteger(font, FC_SPACING, 0, &spacing) == FcResultMatch;
+  bool hasSpacing = PELORN_FONTCONFIG(FcPatternGetInteger)(font, FC_SPACING, 0, &spacing) == FcResultMatch;
   face.pitch = PitchFromSpacing(hasSpacing, spacing);
   FcBool scalable = FcTrue;
-  if (FcPatternGetBool(font, FC_SCALABLE, 0, &scalable) == FcResultMatch)
+  if (PELORN_FONTCONFIG(FcPatternGetBool)(font, FC_SCALABLE, 0, &scalable) == FcResultMatch)
     face.scalable = scalable;
   double pixels = 0;
-  for (int i = 0; FcPatternGetDouble(font, FC_PIXEL_SIZE, i, &pixels) == FcResultMatch; ++i)
+  for (int i = 0; PELORN_FONTCONFIG(FcPatternGetDouble)(font, FC_PIXEL_SIZE, i,
+      &pixels) == FcResultMatch; ++i)
     face.pixelSizes.push_back(static_cast<int>(std::lround(pixels)));
   const auto charsets = FontCharsets();
   for (size_t i = 0; i < charsets.size(); ++i)
@@ -101,10 +106,10 @@ struct FontListing {
 
 FontListing ListFaces(FcConfig* config) {
   FontListing listing;
-  FcPattern* all = FcPatternCreate();
-  FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, FC_SPACING, FC_SCALABLE, FC_PIXEL_SIZE,
-                                          FC_LANG, FC_SYMBOL, nullptr);
-  if (FcFontSet* set = FcFontList(config, all, objects)) {
+  FcPattern* all = PELORN_FONTCONFIG(FcPatternCreate)();
+  FcObjectSet* objects = PELORN_FONTCONFIG(FcObjectSetBuild)(FC_FAMILY, FC_SPACING, FC_SCALABLE,
+                                                              FC_PIXEL_SIZE, FC_LANG, FC_SYMBOL, nullptr);
+  if (FcFontSet* set = PELORN_FONTCONFIG(FcFontList)(config, all, objects)) {
     for (int i = 0; i < set->nfont; ++i) {
       ListedFace face = Describe(set->fonts[i]);
       if (face.family.empty()) continue;
@@ -112,10 +117,10 @@ FontListing ListFaces(FcConfig* config) {
       if (added) listing.families.push_back({face.family, {}});
       listing.families[it->second].faces.push_back(std::move(face));
     }
-    FcFontSetDestroy(set);
+    PELORN_FONTCONFIG(FcFontSetDestroy)(set);
   }
-  FcObjectSetDestroy(objects);
-  FcPatternDestroy(all);
+  PELORN_FONTCONFIG(FcObjectSetDestroy)(objects);
+  PELORN_FONTCONFIG(FcPatternDestroy)(all);
   return listing;
 }
 
@@ -136,7 +141,7 @@ struct FontState {
   FontListing listing;
 
   ~FontState() {
-    if (config) FcConfigDestroy(config);
+    if (config) PELORN_FONTCONFIG(FcConfigDestroy)(config);
   }
 };
 
@@ -149,7 +154,7 @@ class FontStateHolder {
     std::lock_guard<std::mutex> lock(m_mutex);
     const auto now = std::chrono::steady_clock::now();
     if (m_state && now >= m_nextCheck) {
-      if (!FcConfigUptoDate(m_state->config)) m_state.reset();
+      if (!PELORN_FONTCONFIG(FcConfigUptoDate)(m_state->config)) m_state.reset();
       m_nextCheck = now + RescanInterval();
     }
     if (!m_state) {
@@ -167,19 +172,19 @@ class FontStateHolder {
 
  private:
   std::chrono::seconds RescanInterval() const {
-    int seconds = m_state ? FcConfigGetRescanInterval(m_state->config) : 0;
+    int seconds = m_state ? PELORN_FONTCONFIG(FcConfigGetRescanInterval)(m_state->config) : 0;
     return std::chrono::seconds(seconds > 0 ? seconds : 30);
   }
 
   static std::shared_ptr<const FontState> Build() {
-    FcConfig* config = FcConfigCreate();
+    FcConfig* config = PELORN_FONTCONFIG(FcConfigCreate)();
     if (!config) return nullptr;
     // The file named by FONTCONFIG_FILE, else the system's fonts.conf.
-    if (!FcConfigParseAndLoad(config, nullptr, FcTrue) ||
-        !FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(kAcceptBitmaps),
-                                        FcTrue) ||
-        !FcConfigBuildFonts(config)) {
-      FcConfigDestroy(config);
+    if (!PELORN_FONTCONFIG(FcConfigParseAndLoad)(config, nullptr, FcTrue) ||
+        !PELORN_FONTCONFIG(FcConfigParseAndLoadFromMemory)(
+            config, reinterpret_cast<const FcChar8*>(kAcceptBitmaps), FcTrue) ||
+        !PELORN_FONTCONFIG(FcConfigBuildFonts)(config)) {
+      PELORN_FONTCONFIG(FcConfigDestroy)(config);
       return nullptr;
     }
     auto state = std::make_shared<FontState>();

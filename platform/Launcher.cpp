@@ -2,6 +2,8 @@
 
 #include <glib.h>
 
+#include <pelorn/platform/LazySymbol.h>
+
 #include <memory>
 
 #include <pelorn/platform/AppLog.h>
@@ -38,13 +40,13 @@ int SpawnDetached(const std::vector<std::u16string>& argv, const std::u16string&
   cargv.push_back(nullptr);
   const std::string folder = ToUtf8(workingFolder);
   GError* error = nullptr;
-  gboolean ok = g_spawn_async(folder.empty() ? nullptr : folder.c_str(), cargv.data(), nullptr,
+  gboolean ok = PELORN_GLIB(g_spawn_async)(folder.empty() ? nullptr : folder.c_str(), cargv.data(), nullptr,
                               static_cast<GSpawnFlags>(G_SPAWN_SEARCH_PATH | G_SPAWN_STDIN_FROM_DEV_NULL),
                               nullptr, nullptr, nullptr, &error);
   if (!ok) {
     __WriteInfoAppLog(1, u"Launcher: cannot start %s: %s", argv.front(),
                       FromUtf8(error ? error->message : ""));
-    g_clear_error(&error);
+    PELORN_GLIB(g_clear_error)(&error);
     return 0;
   }
   return 1;
@@ -132,13 +134,13 @@ bool SplitCommandLine(const std::u16string& text, std::vector<std::u16string>& a
   gint argc = 0;
   gchar** parts = nullptr;
   GError* error = nullptr;
-  if (!g_shell_parse_argv(utf8.c_str(), &argc, &parts, &error)) {
-    bool empty = error && error->domain == G_SHELL_ERROR && error->code == G_SHELL_ERROR_EMPTY_STRING;
-    g_clear_error(&error);
+  if (!PELORN_GLIB(g_shell_parse_argv)(utf8.c_str(), &argc, &parts, &error)) {
+    bool empty = error && error->domain == PELORN_GLIB(g_shell_error_quark)() && error->code == G_SHELL_ERROR_EMPTY_STRING;
+    PELORN_GLIB(g_clear_error)(&error);
     return empty;  // nothing but white space is no command, but no error either
   }
   for (gint i = 0; i < argc; ++i) argv.push_back(FromUtf8(parts[i]));
-  g_strfreev(parts);
+  PELORN_GLIB(g_strfreev)(parts);
   return true;
 }
 

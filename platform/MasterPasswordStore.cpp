@@ -1,6 +1,8 @@
 #include <pelorn/platform/MasterPasswordStore.h>
 
 #include <sodium.h>
+
+#include <pelorn/platform/LazySymbol.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,7 +20,7 @@ constexpr unsigned long long kOpsLimit = crypto_pwhash_OPSLIMIT_MODERATE;
 constexpr std::size_t kMemLimit = crypto_pwhash_MEMLIMIT_MODERATE;
 
 bool SodiumReady() {
-  static const bool ready = sodium_init() >= 0;
+  static const bool ready = PELORN_SODIUM(sodium_init)() >= 0;
   return ready;
 }
 
@@ -47,9 +49,10 @@ MasterPasswordCheck MasterPasswordStore::Check(const std::u16string& password) c
   if (!SodiumReady() || !ReadVerifier(m_path, verifier)) return MasterPasswordCheck::Damaged;
   // Only a verifier made with our own limits is checked: other limits in a damaged or foreign
   // file could ask for any amount of memory and time.
-  if (crypto_pwhash_str_needs_rehash(verifier.c_str(), kOpsLimit, kMemLimit) != 0) return MasterPasswordCheck::Damaged;
+  if (PELORN_SODIUM(crypto_pwhash_str_needs_rehash)(verifier.c_str(), kOpsLimit,
+      kMemLimit) != 0) return MasterPasswordCheck::Damaged;
   std::string clear = ToUtf8(password);
-  const int result = crypto_pwhash_str_verify(verifier.c_str(), clear.data(), clear.size());
+  const int result = PELORN_SODIUM(crypto_pwhash_str_verify)(verifier.c_str(), clear.data(), clear.size());
   WipeText(clear);
   return result == 0 ? MasterPasswordCheck::Match : MasterPasswordCheck::Mismatch;
 }
@@ -58,7 +61,8 @@ bool MasterPasswordStore::Set(const std::u16string& password) {
   if (!SodiumReady()) return false;
   std::string clear = ToUtf8(password);
   char verifier[crypto_pwhash_STRBYTES] = {};
-  const int hashed = crypto_pwhash_str(verifier, clear.data(), clear.size(), kOpsLimit, kMemLimit);
+  const int hashed = PELORN_SODIUM(crypto_pwhash_str)(verifier, clear.data(), clear.size(),
+      kOpsLimit, kMemLimit);
   WipeText(clear);
   if (hashed != 0) {
     WriteAppLogLine(1, u"Master password: the verifier could not be made (out of memory)");

@@ -3,6 +3,8 @@
 #include <dirent.h>
 #include <glib.h>
 
+#include <pelorn/platform/LazySymbol.h>
+
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
@@ -19,10 +21,10 @@ std::string ResolvedProgram(const std::string& program) {
   if (program.empty()) return {};
   std::string path = program;
   if (program.find('/') == std::string::npos) {
-    char* found = g_find_program_in_path(program.c_str());
+    char* found = PELORN_GLIB(g_find_program_in_path)(program.c_str());
     if (!found) return {};
     path = found;
-    g_free(found);
+    PELORN_GLIB(g_free)(found);
   }
   char buffer[PATH_MAX];
   return realpath(path.c_str(), buffer) ? std::string(buffer) : std::string();
@@ -38,30 +40,35 @@ std::vector<std::string> ApplicationFolders() {
 // The program an Exec line starts (its first argument), or "".
 std::string ExecProgram(GKeyFile* file) {
   std::unique_ptr<char, decltype(&g_free)> exec(
-      g_key_file_get_string(file, G_KEY_FILE_DESKTOP_GROUP, G_KEY_FILE_DESKTOP_KEY_EXEC, nullptr), &g_free);
+      PELORN_GLIB(g_key_file_get_string)(file, G_KEY_FILE_DESKTOP_GROUP,
+          G_KEY_FILE_DESKTOP_KEY_EXEC, nullptr), PELORN_GLIB(g_free));
   if (!exec) return {};
   int argc = 0;
   char** argv = nullptr;
-  if (!g_shell_parse_argv(exec.get(), &argc, &argv, nullptr)) return {};
+  if (!PELORN_GLIB(g_shell_parse_argv)(exec.get(), &argc, &argv, nullptr)) return {};
   std::string program = argc > 0 ? argv[0] : "";
-  g_strfreev(argv);
+  PELORN_GLIB(g_strfreev)(argv);
   return program;
 }
 
 // The Name of entry `path` when it starts `target`.
 bool NameIfStarts(const std::string& path, const std::string& target, std::u16string& name) {
-  std::unique_ptr<GKeyFile, decltype(&g_key_file_free)> file(g_key_file_new(), &g_key_file_free);
-  if (!g_key_file_load_from_file(file.get(), path.c_str(), G_KEY_FILE_NONE, nullptr)) return false;
+  std::unique_ptr<GKeyFile, decltype(&g_key_file_free)> file(PELORN_GLIB(g_key_file_new)(),
+      PELORN_GLIB(g_key_file_free));
+  if (!PELORN_GLIB(g_key_file_load_from_file)(file.get(), path.c_str(), G_KEY_FILE_NONE,
+      nullptr)) return false;
   std::unique_ptr<char, decltype(&g_free)> tryExec(
-      g_key_file_get_string(file.get(), G_KEY_FILE_DESKTOP_GROUP, G_KEY_FILE_DESKTOP_KEY_TRY_EXEC, nullptr),
-      &g_free);
+      PELORN_GLIB(g_key_file_get_string)(file.get(), G_KEY_FILE_DESKTOP_GROUP,
+          G_KEY_FILE_DESKTOP_KEY_TRY_EXEC, nullptr),
+      PELORN_GLIB(g_free));
   const bool starts = ResolvedProgram(ExecProgram(file.get())) == target ||
                       (tryExec && ResolvedProgram(tryExec.get()) == target);
   if (!starts) return false;
   std::unique_ptr<char, decltype(&g_free)> text(
-      g_key_file_get_locale_string(file.get(), G_KEY_FILE_DESKTOP_GROUP, G_KEY_FILE_DESKTOP_KEY_NAME, nullptr,
+      PELORN_GLIB(g_key_file_get_locale_string)(file.get(), G_KEY_FILE_DESKTOP_GROUP,
+          G_KEY_FILE_DESKTOP_KEY_NAME, nullptr,
                                    nullptr),
-      &g_free);
+      PELORN_GLIB(g_free));
   if (!text || !*text) return false;
   name = FromUtf8(text.get());
   return true;

@@ -1,6 +1,9 @@
 #include <pelorn/platform/SecretKeySetting.h>
 
 #include <sodium.h>
+#include <string.h>  // explicit_bzero
+
+#include <pelorn/platform/LazySymbol.h>
 
 #include <pelorn/platform/AppLog.h>
 #include <pelorn/platform/FileStore.h>
@@ -55,12 +58,13 @@ bool UserKeyText(std::string& out) {
       [&](std::string& key) {
         out = key;
         if (!key.empty()) return FileChange::NoChange;
-        if (sodium_init() < 0) return FileChange::NoChange;
+        if (PELORN_SODIUM(sodium_init)() < 0) return FileChange::NoChange;
         unsigned char bytes[kUserKeyBytes];
-        randombytes_buf(bytes, sizeof bytes);
+        PELORN_SODIUM(randombytes_buf)(bytes, sizeof bytes);
         char encoded[sodium_base64_ENCODED_LEN(kUserKeyBytes, sodium_base64_VARIANT_ORIGINAL)];
-        sodium_bin2base64(encoded, sizeof encoded, bytes, sizeof bytes, sodium_base64_VARIANT_ORIGINAL);
-        sodium_memzero(bytes, sizeof bytes);
+        PELORN_SODIUM(sodium_bin2base64)(encoded, sizeof encoded, bytes, sizeof bytes,
+            sodium_base64_VARIANT_ORIGINAL);
+        explicit_bzero(bytes, sizeof bytes);
         key = out = encoded;
         created = true;
         return FileChange::Write;

@@ -7,6 +7,8 @@
 
 #include <sodium.h>
 
+#include <pelorn/platform/LazySymbol.h>
+
 #include <cerrno>
 #include <climits>
 #include <map>
@@ -129,7 +131,7 @@ HANDLE CreateUniqueFileMapping(std::size_t size, const std::u16string& prefix, s
   constexpr int kTries = 16;
   for (int tries = 0; tries < kTries; ++tries) {
     unsigned char random[8];
-    randombytes_buf(random, sizeof random);
+    PELORN_SODIUM(randombytes_buf)(random, sizeof random);
     name = prefix;
     for (unsigned char byte : random) {
       name += kHexDigits[byte >> 4];

@@ -1,6 +1,9 @@
 #include <pelorn/platform/SshUtil.h>
 
 #include <sodium.h>
+#include <string.h>  // explicit_bzero
+
+#include <pelorn/platform/LazySymbol.h>
 
 #include <array>
 #include <string_view>
@@ -16,7 +19,7 @@ constexpr unsigned char kFormatByte = 1;  // first byte of every stored value
 constexpr int kVariant = sodium_base64_VARIANT_ORIGINAL;
 
 bool SodiumReady() {
-  static const bool ready = sodium_init() >= 0;
+  static const bool ready = PELORN_SODIUM(sodium_init)() >= 0;
   return ready;
 }
 
@@ -24,8 +27,8 @@ void HashField(crypto_generichash_state& state, std::string_view field) {
   unsigned char length[8];
   std::uint64_t n = field.size();
   for (int i = 0; i < 8; ++i) length[i] = static_cast<unsigned char>(n >> (8 * i));
-  crypto_generichash_update(&state, length, sizeof length);
-  crypto_generichash_update(&state, reinterpret_cast<const unsigned char*>(field.data()),
+  PELORN_SODIUM(crypto_generichash_update)(&state, length, sizeof length);
+  PELORN_SODIUM(crypto_generichash_update)(&state, reinterpret_cast<const unsigned char*>(field.data()),
                             field.size());
 }
 
@@ -33,12 +36,12 @@ void HashField(crypto_generichash_state& state, std::string_view field) {
 Key DeriveKey(std::string_view keyText, std::string_view scheme, std::string_view context) {
   Key key{};
   crypto_generichash_state state;
-  crypto_generichash_init(&state, nullptr, 0, key.size());
+  PELORN_SODIUM(crypto_generichash_init)(&state, nullptr, 0, key.size());
   HashField(state, "pelorn protected value");
   HashField(state, keyText);
   HashField(state, scheme);
   HashField(state, context);
-  crypto_generichash_final(&state, key.data(), key.size());
+  PELORN_SODIUM(crypto_generichash_final)(&state, key.data(), key.size());
   return key;
 }
 
@@ -49,13 +52,13 @@ bool Seal(const Key& key, std::u16string& value) {
                      '\0');
   auto* out = reinterpret_cast<unsigned char*>(sealed.data());
   out[0] = kFormatByte;
-  randombytes_buf(out + 1, nonceBytes);
+  PELORN_SODIUM(randombytes_buf)(out + 1, nonceBytes);
   unsigned long long cipherBytes = 0;
-  crypto_aead_xchacha20poly1305_ietf_encrypt(
+  PELORN_SODIUM(crypto_aead_xchacha20poly1305_ietf_encrypt)(
       out + 1 + nonceBytes, &cipherBytes, reinterpret_cast<const unsigned char*>(plain.data()),
       plain.size(), out, 1, nullptr, out + 1, key.data());
   std::string text(sodium_base64_ENCODED_LEN(sealed.size(), kVariant), '\0');
-  sodium_bin2base64(text.data(), text.size(), out, sealed.size(), kVariant);
+  PELORN_SODIUM(sodium_bin2base64)(text.data(), text.size(), out, sealed.size(), kVariant);
   text.resize(text.size() - 1);  // the terminating NUL
   // The protected text is longer than the clear one: the clear text's buffer would be freed
   // as it stands, so it is wiped first.
@@ -69,7 +72,7 @@ bool Open(const Key& key, std::u16string& value) {
   const std::string text = pelorn::ToUtf8(value);
   std::string sealed(text.size(), '\0');
   std::size_t sealedBytes = 0;
-  if (sodium_base642bin(reinterpret_cast<unsigned char*>(sealed.data()), sealed.size(),
+  if (PELORN_SODIUM(sodium_base642bin)(reinterpret_cast<unsigned char*>(sealed.data()), sealed.size(),
                         text.data(), text.size(), nullptr, &sealedBytes, nullptr, kVariant) != 0)
     return false;
   const std::size_t nonceBytes = crypto_aead_xchacha20poly1305_ietf_NPUBBYTES;
@@ -78,7 +81,7 @@ bool Open(const Key& key, std::u16string& value) {
   if (sealedBytes < overhead || in[0] != kFormatByte) return false;
   std::string plain(sealedBytes - overhead, '\0');
   unsigned long long plainBytes = 0;
-  if (crypto_aead_xchacha20poly1305_ietf_decrypt(
+  if (PELORN_SODIUM(crypto_aead_xchacha20poly1305_ietf_decrypt)(
           reinterpret_cast<unsigned char*>(plain.data()), &plainBytes, nullptr,
           in + 1 + nonceBytes, sealedBytes - 1 - nonceBytes, in, 1, in + 1, key.data()) != 0)
     return false;
@@ -95,9 +98,9 @@ int WithSessionKey(const std::u16string& version, Fn fn) {
   std::string keyText;
   if (!SodiumReady() || !pelorn::GetProtectionKeyText(keyText)) return 0;
   Key key = DeriveKey(keyText, "session", pelorn::ToUtf8(version));
-  sodium_memzero(keyText.data(), keyText.size());
+  explicit_bzero(keyText.data(), keyText.size());
   int result = fn(key) ? 1 : 0;
-  sodium_memzero(key.data(), key.size());
+  explicit_bzero(key.data(), key.size());
   return result;
 }
 
@@ -106,7 +109,7 @@ int WithFixedKey(const std::string& keyText, int cipher, int encoding, Fn fn) {
   if (!SodiumReady() || keyText.empty() || !KnownScheme(cipher, encoding)) return 0;
   Key key = DeriveKey(keyText, "fixed", "0.0");
   int result = fn(key) ? 1 : 0;
-  sodium_memzero(key.data(), key.size());
+  explicit_bzero(key.data(), key.size());
   return result;
 }
 

@@ -2,6 +2,8 @@
 
 #include <gio/gio.h>
 
+#include <pelorn/platform/LazySymbol.h>
+
 #include <pelorn/platform/OwnWrites.h>
 #include <pelorn/platform/Text.h>
 #include <pelorn/settings/DataFolder.h>
@@ -19,9 +21,9 @@ struct SettingsWatcher::Watch {
 
   ~Watch() {
     if (!monitor) return;
-    g_signal_handler_disconnect(monitor, handler);
-    g_file_monitor_cancel(monitor);
-    g_object_unref(monitor);
+    PELORN_GLIB(g_signal_handler_disconnect)(monitor, handler);
+    PELORN_GLIB(g_file_monitor_cancel)(monitor);
+    PELORN_GLIB(g_object_unref)(monitor);
   }
 
   // The name the event leaves in the folder, when it is one this watch reports.
@@ -36,9 +38,9 @@ struct SettingsWatcher::Watch {
       default: return {};
     }
     if (!result) return {};
-    char* base = g_file_get_basename(result);
+    char* base = PELORN_GLIB(g_file_get_basename)(result);
     std::string found = base ? base : "";
-    g_free(base);
+    PELORN_GLIB(g_free)(base);
     if (found.empty() || found[0] == '.') return {};  // a writer's temporary file, a lock file
     if (!name.empty() && found != name) return {};
     return found;
@@ -73,11 +75,13 @@ bool SettingsWatcher::WatchFile(WatchedSettings what, const std::string& path) {
   watch->folder = FolderOf(path);
   watch->name = slash == std::string::npos ? path : path.substr(slash + 1);
   if (watch->name.empty()) return false;
-  GFile* folder = g_file_new_for_path(watch->folder.c_str());
-  watch->monitor = g_file_monitor_directory(folder, G_FILE_MONITOR_WATCH_MOVES, nullptr, nullptr);
-  g_object_unref(folder);
+  GFile* folder = PELORN_GLIB(g_file_new_for_path)(watch->folder.c_str());
+  watch->monitor = PELORN_GLIB(g_file_monitor_directory)(folder, G_FILE_MONITOR_WATCH_MOVES,
+      nullptr, nullptr);
+  PELORN_GLIB(g_object_unref)(folder);
   if (!watch->monitor) return false;
-  watch->handler = g_signal_connect(watch->monitor, "changed", G_CALLBACK(Watch::OnChanged), watch.get());
+  watch->handler = PELORN_GLIB(g_signal_connect_data)(
+      watch->monitor, "changed", G_CALLBACK(Watch::OnChanged), watch.get(), nullptr, GConnectFlags{});
   m_watches.push_back(std::move(watch));
   return true;
 }
@@ -87,12 +91,15 @@ bool SettingsWatcher::WatchFolder(WatchedSettings what, const std::string& folde
   watch->owner = this;
   watch->what = what;
   watch->folder = folder;
-  GFile* file = g_file_new_for_path(folder.c_str());
-  const bool isFolder = g_file_query_file_type(file, G_FILE_QUERY_INFO_NONE, nullptr) == G_FILE_TYPE_DIRECTORY;
-  watch->monitor = isFolder ? g_file_monitor_directory(file, G_FILE_MONITOR_WATCH_MOVES, nullptr, nullptr) : nullptr;
-  g_object_unref(file);
+  GFile* file = PELORN_GLIB(g_file_new_for_path)(folder.c_str());
+  const bool isFolder = PELORN_GLIB(g_file_query_file_type)(file, G_FILE_QUERY_INFO_NONE,
+      nullptr) == G_FILE_TYPE_DIRECTORY;
+  watch->monitor = isFolder ? PELORN_GLIB(g_file_monitor_directory)(file,
+      G_FILE_MONITOR_WATCH_MOVES, nullptr, nullptr) : nullptr;
+  PELORN_GLIB(g_object_unref)(file);
   if (!watch->monitor) return false;
-  watch->handler = g_signal_connect(watch->monitor, "changed", G_CALLBACK(Watch::OnChanged), watch.get());
+  watch->handler = PELORN_GLIB(g_signal_connect_data)(
+      watch->monitor, "changed", G_CALLBACK(Watch::OnChanged), watch.get(), nullptr, GConnectFlags{});
   m_watches.push_back(std::move(watch));
   return true;
 }

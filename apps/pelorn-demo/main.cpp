@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <string>
 
+#include <pelorn/platform/ServiceModule.h>
 #include <pelorn/platform/ui/Prompts.h>
 #include <pelorn/quick_commands/QuickCommandList.h>
 
@@ -118,6 +119,13 @@ int main(int argc, char** argv) {
   settings.folder = std::filesystem::canonical(folder, error).string();
   if (!downloadFolder.empty() && !std::filesystem::is_directory(downloadFolder, error))
     return Fail("--download-folder " + downloadFolder + ": no such folder");
+
+  // The window uses every service of the library (the pane's dates and icons, the font list):
+  // a service module missing from the installation is told in one line before it is built.
+  if (std::string why; !pelorn::LoadEveryServiceModule(&why)) {
+    std::fprintf(stderr, "pelorn-demo: %s\n", why.c_str());
+    return 1;
+  }
 
   QApplication app(argc, argv);
   // The library's own messages (AfxMessageBox) and its questions to the person (a scheme import

@@ -22,6 +22,7 @@
 #include <pelorn/options_dialog/AdvDialog.h>
 #include <pelorn/options_dialog/AdvPropertyPage.h>
 #include <pelorn/options_dialog/AdvPropertySheet.h>
+#include <pelorn/platform/ServiceModule.h>
 #include <pelorn/platform/Text.h>
 #include <pelorn/platform/ui/DialogSample.h>
 #include <pelorn/platform/ui/DialogTemplate.h>
@@ -122,6 +123,12 @@ int main(int argc, char** argv) {
   cli.add_option("-o,--output", output, "PNG file to write")->required();
   CLI11_PARSE(cli, argc, argv);
 
+  // Its pictures use the library's services (the pane's dates and icons, the font lists): a
+  // module missing from the build is told in one line, not met halfway through a picture.
+  if (std::string why; !pelorn::LoadEveryServiceModule(&why)) {
+    std::fprintf(stderr, "pelorn-screenshot: %s\n", why.c_str());
+    return 1;
+  }
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication app(argc, argv);
   pelorn::ui::InstallPromptRouting();

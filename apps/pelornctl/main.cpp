@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include <pelorn/platform/ServiceModule.h>
 #include <pelorn/platform/Text.h>
 
 #include "Command.h"
@@ -153,6 +154,10 @@ int main(int argc, char** argv) {
   } catch (const pelornctl::CommandFailure& e) {
     std::cerr << "pelornctl: " << pelornctl::OneLine(pelornctl::FinalLine(e.what())) << "\n";
     return e.status();
+  } catch (const pelorn::ServiceUnavailable& e) {
+    // A broken installation: the service module the command needs could not be loaded.
+    std::cerr << "pelornctl: " << pelornctl::OneLine(pelornctl::FinalLine(e.what())) << "\n";
+    return 1;
   }
   const std::string warnings = pelornctl::FinalLine("");
   if (!warnings.empty()) std::cerr << "pelornctl: " << pelornctl::OneLine(warnings) << "\n";

@@ -80,6 +80,12 @@ TEST(FileListText, DatesInTheLocaleWithoutSeconds) {
   EXPECT_EQ(de.Format(1700000000), u"14.11.23, 23:13");
   // After 2038: the protocol's time is unsigned.
   EXPECT_EQ(us.Format(4000000000u), u"10/2/96, 7:06\u202fAM");
+  // Summer time after winter time in one formatter: the zone's offset at each moment.
+  EXPECT_EQ(de.Format(1690000000), u"22.07.23, 06:26");
+  // An offset of hours and 45 minutes, on either side of a local midnight.
+  pelorn::ListingDateFormatter np("de_DE", u"Asia/Kathmandu");
+  EXPECT_EQ(np.Format(1700000000), u"15.11.23, 03:58");
+  EXPECT_EQ(np.Format(1690000000), u"22.07.23, 10:11");
 }
 
 TEST(NaturalOrder, PairsInBothDirections) {

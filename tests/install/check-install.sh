@@ -129,6 +129,10 @@ unset XDG_CONFIG_HOME XDG_STATE_HOME XDG_DATA_HOME XDG_CACHE_HOME
 export HOME="$scratch/home"
 mkdir -p "$HOME"
 "$usr/bin/pelornctl" paths >/dev/null
+# The font list needs the fontconfig service module: it is found beside the installed library.
+if ! out="$("$usr/bin/pelornctl" fonts 2>&1 >/dev/null)"; then
+  echo "check-install: pelornctl fonts failed against $what: $out" >&2; exit 1
+fi
 ran="pelornctl"
 # The demo (where the widgets are built) draws its window offscreen.
 if [[ -x "$usr/bin/pelorn-demo" ]]; then

@@ -339,3 +339,26 @@ TEST(PelornctlOptions, GetSaysWhenTheStoredTextWasRefused) {
   pelorn::test::WriteTextFile(OptionsFile(), "[PelornOptions]\nTransPercent=45\n");
   EXPECT_EQ(LineStartingWith(RunPelornctl({"options", "get", "TransPercent"}).out, "note:"), "");
 }
+
+// The options commands need none of the seldom-used services: the dynamic loader, asked to
+// name every object it maps (LD_DEBUG=files), maps no service module and none of their
+// libraries. The fonts command, which does need one, shows that the names are seen.
+TEST(PelornctlOptions, OptionsCommandsMapNoServiceLibrary) {
+  pelorn::test::ScopedVariable trace("LD_DEBUG", "files");
+  constexpr const char* kServiceLibraries[] = {"/pelorn/pelorn-", "libglib-2.0", "libgio-2.0",
+                                               "libfontconfig", "libfreetype", "libpcre2",
+                                               "libsodium", "libicui18n"};
+  ASSERT_EQ(RunPelornctl({"options", "set", "StartTabType", "1"}).status, 0);
+  for (const auto& args : std::vector<std::vector<std::string>>{
+           {"options", "get", "StartTabType"}, {"options", "list"}, {"paths"}}) {
+    const auto r = RunPelornctl(args);
+    SCOPED_TRACE(args.back());
+    ASSERT_EQ(r.status, 0);
+    ASSERT_NE(r.err.find("file="), std::string::npos) << "the loader named nothing";
+    for (const char* library : kServiceLibraries)
+      EXPECT_EQ(r.err.find(library), std::string::npos) << library << " in\n" << r.err;
+  }
+  const auto fonts = RunPelornctl({"fonts"});
+  EXPECT_NE(fonts.err.find("/pelorn/pelorn-fontconfig.so"), std::string::npos) << fonts.err;
+  EXPECT_NE(fonts.err.find("libfontconfig"), std::string::npos) << fonts.err;
+}

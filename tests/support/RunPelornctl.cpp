@@ -154,7 +154,19 @@ class ProgramCopy {
         m_failure = "cannot copy " + path + " to " + m_folder + ": " + ec.message();
         return;
       }
+      // The core library loads its service modules from the folder "pelorn" beside itself.
+      if (name.starts_with("libpelorn.so")) CopyServiceModules(fs::path(path).parent_path() / "pelorn");
+      if (!m_failure.empty()) return;
     }
+  }
+
+  void CopyServiceModules(const fs::path& modules) {
+    std::error_code ec;
+    const std::string target = m_folder + "/pelorn";
+    fs::copy(modules, target, fs::copy_options::recursive, ec);
+    if (!ec) fs::permissions(target, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                         fs::perms::others_read | fs::perms::others_exec, ec);
+    if (ec) m_failure = "cannot copy " + modules.string() + " to " + target + ": " + ec.message();
   }
 
   // The libraries the loader finds for the built program that `uid` cannot read where they
