@@ -35,7 +35,14 @@ BOOL CFileManagerDropTarget::OnDrop(CWnd* pWnd, const std::vector<std::u16string
   if (!IsList(pWnd)) return FALSE;
   const bool onFolder = m_nDropItem >= 0 && m_pList->IsFolder(m_nDropItem);
   BOOL sent = FALSE;
-  if (!files.empty() && !onFolder) sent = m_pList->UploadFiles(files);
+  if (!files.empty() && !onFolder) {
+    // The files as one upload, the folders as another (each copied with all it holds), and
+    // anything else named: a drop never ignores a path silently.
+    const BOOL sentFiles = m_pList->UploadFiles(files);
+    const BOOL sentFolders = m_pList->UploadFolders(files);
+    sent = sentFiles || sentFolders;
+    m_pList->ReportNotUploaded(files);
+  }
   OnDragLeave(pWnd);
   return sent;
 }

@@ -1,7 +1,8 @@
 #pragma once
-// CFileManagerDropTarget: takes local files dropped on the file list or on its pane and
-// hands them to the list as an upload. While files are dragged over the list, the folder row
-// under the pointer is highlighted; a drop onto a folder row uploads nothing.
+// CFileManagerDropTarget: takes local files and folders dropped on the file list or on its
+// pane and hands them to the list as an upload (the files as one request, the folders as
+// another). While files are dragged over the list, the folder row under the pointer is
+// highlighted; a drop onto a folder row uploads nothing.
 #include <pelorn/platform/Export.h>
 #include <pelorn/platform/ui/DropTarget.h>
 

@@ -29,6 +29,7 @@ const pelorn::DefaultStrings kStrings{
     {IDS_FILE_MANAGER_NAME_TAKEN, u"This folder already holds an entry named \"%s\". Please choose another name."},
     {IDS_FILE_MANAGER_NAME_NOT_SENT,
      u"A name holds \"|\" or \"*\", which the request to the session cannot carry. Nothing was sent."},
+    {IDS_FILE_MANAGER_NOT_UPLOADED, u"Not uploaded, as it is neither a file nor a folder (or is gone):\n%s"},
 };
 
 // The default context menu: the list's menu is the 30th popup of its menu resource.
@@ -61,6 +62,8 @@ struct DefaultMenu {
     popups.push_back(Popup({
         Command(ID_FILE_MANAGER_DOWNLOAD, u"&Download"),
         Command(ID_FILE_MANAGER_UPLOAD, u"&Upload..."),
+        Command(ID_FILE_MANAGER_UPLOAD_FOLDER, u"Upload &Folder..."),
+        Command(ID_FILE_MANAGER_DOWNLOAD_FOLDERS, u"Do&wnload Folders"),
         Separator(),
         Command(ID_FILE_MANAGER_COPY_PATH, u"Copy &Path"),
         Command(ID_FILE_MANAGER_RENAME, u"Re&name\tF2"),
@@ -121,6 +124,10 @@ void CFileManagerListCtrl::FileManagerUpload() {
   ::PostMessage(m_hCoreFrameWnd, pelorn::FileManagerUploadMessage(), 0, 0);
 }
 
+void CFileManagerListCtrl::FileManagerUploadFolder() {
+  ::PostMessage(m_hCoreFrameWnd, pelorn::FileManagerUploadMessage(), pelorn::kUploadChoosesFolder, 0);
+}
+
 void CFileManagerListCtrl::FileManagerStop() { PostOperation(pelorn::kOpStop); }
 
 void CFileManagerListCtrl::FileManagerDownload() {
@@ -130,6 +137,9 @@ void CFileManagerListCtrl::FileManagerDownload() {
     if (const char16_t* name = GetFileName(i); name && !IsUpEntryName(name)) names.emplace_back(name);
   SendRequest(pelorn::kRequestDownload, pelorn::JoinRequestNames(names));
 }
+
+// The same request: the host copies a folder it is sent with all it holds.
+void CFileManagerListCtrl::FileManagerDownloadFolders() { FileManagerDownload(); }
 
 void CFileManagerListCtrl::FileManagerCopyPath() {
   const int focused = GetFocusedItem();
@@ -192,9 +202,25 @@ void CFileManagerListCtrl::FileManagerIgnoreList() {
 }
 
 BOOL CFileManagerListCtrl::UploadFiles(const std::vector<std::u16string>& paths) {
+  return UploadExisting(paths, DoesFileExist);
+}
+
+void CFileManagerListCtrl::ReportNotUploaded(const std::vector<std::u16string>& paths) {
+  std::u16string names;
+  for (const std::u16string& path : paths)
+    if (!DoesFileExist(path) && !DoesFolderExist(path)) names += (names.empty() ? u"" : u"\n") + pelorn::NameForMessage(path);
+  if (!names.empty()) AfxMessageBox(csFmt(AfxLoadString(IDS_FILE_MANAGER_NOT_UPLOADED), names), MB_OK | MB_ICONWARNING, this);
+}
+
+BOOL CFileManagerListCtrl::UploadFolders(const std::vector<std::u16string>& paths) {
+  return UploadExisting(paths, DoesFolderExist);
+}
+
+BOOL CFileManagerListCtrl::UploadExisting(const std::vector<std::u16string>& paths,
+                                          int (*exists)(const std::u16string&)) {
   std::vector<std::u16string> existing;
   for (const std::u16string& path : paths)
-    if (DoesFileExist(path)) existing.push_back(path);
+    if (exists(path)) existing.push_back(path);
   if (existing.empty() || !m_hCoreFrameWnd) return FALSE;
   return SendRequest(pelorn::kRequestUpload, pelorn::JoinRequestNames(existing));
 }
@@ -204,14 +230,20 @@ BOOL CFileManagerListCtrl::UploadFiles(const std::vector<std::u16string>& paths)
 void CFileManagerListCtrl::PrepareContextMenu(CMenu& menu) const {
   const UINT selected = GetSelectedCount();
   bool folderSelected = false;
-  for (int i : SelectedItems()) folderSelected = folderSelected || IsFolder(i);
+  bool entryFolderSelected = false;  // a folder of the listing, not the up entry
+  for (int i : SelectedItems()) {
+    folderSelected = folderSelected || IsFolder(i);
+    entryFolderSelected = entryFolderSelected || (IsFolder(i) && !IsUpEntryName(GetFileName(i)));
+  }
   auto enable = [&menu](UINT id, bool on) { menu.EnableMenuItem(id, MF_BYCOMMAND | (on ? MF_ENABLED : MF_GRAYED)); };
   enable(ID_FILE_MANAGER_DOWNLOAD, selected > 0 && !folderSelected);
+  enable(ID_FILE_MANAGER_DOWNLOAD_FOLDERS, entryFolderSelected);
   enable(ID_FILE_MANAGER_COPY_PATH, selected == 1);
   enable(ID_FILE_MANAGER_RENAME, selected > 0);
   enable(ID_FILE_MANAGER_DELETE, selected > 0);
   enable(ID_FILE_MANAGER_STOP, m_bFolderShown != 0);
   enable(ID_FILE_MANAGER_UPLOAD, m_bFolderShown != 0);
+  enable(ID_FILE_MANAGER_UPLOAD_FOLDER, m_bFolderShown != 0);
   menu.CheckMenuItem(ID_FILE_MANAGER_SHOW_HIDDEN, MF_BYCOMMAND | (m_bShowHiddenFile ? MF_CHECKED : MF_UNCHECKED));
   const UINT style = GetStyleID();
   for (UINT id : {ID_VIEW_SMALLICON, ID_VIEW_LARGEICON, ID_VIEW_LIST, ID_VIEW_DETAILS})
@@ -227,6 +259,8 @@ BOOL CFileManagerListCtrl::OnFileManagerCommand(UINT nID) {
     case ID_FILE_MANAGER_REFRESH: FileManagerRefresh(); return TRUE;
     case ID_FILE_MANAGER_STOP: FileManagerStop(); return TRUE;
     case ID_FILE_MANAGER_UPLOAD: FileManagerUpload(); return TRUE;
+    case ID_FILE_MANAGER_UPLOAD_FOLDER: FileManagerUploadFolder(); return TRUE;
+    case ID_FILE_MANAGER_DOWNLOAD_FOLDERS: FileManagerDownloadFolders(); return TRUE;
     case ID_FILE_MANAGER_IGNORE_LIST: FileManagerIgnoreList(); return TRUE;
     case ID_FILE_MANAGER_SHOW_HIDDEN: FileManagerShowHiddenFile(); return TRUE;
     case ID_VIEW_SMALLICON:
@@ -245,7 +279,16 @@ void CFileManagerListCtrl::OnContextMenu(CWnd*, POINT point) {
   if (chosen != 0) OnFileManagerCommand(chosen);
 }
 
+void CFileManagerListCtrl::SelectAllEntries() {
+  for (int i = 0; i < GetItemCount(); ++i)
+    SetItemState(i, IsUpEntryName(GetFileName(i)) ? 0 : LVIS_SELECTED, LVIS_SELECTED);
+}
+
 LRESULT CFileManagerListCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_COMMAND && LOWORD(wParam) == kSelectAllEntriesCommand) {
+    SelectAllEntries();
+    return 0;
+  }
   if (message == WM_CONTEXTMENU) {
     POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
     if (lParam == -1) GetCursorPos(&point);  // from the keyboard: at the pointer

@@ -113,6 +113,8 @@ BOOL CFileManagerListCtrl::Create(CWnd* pParentWnd, UINT nID, HWND hCoreFrameWnd
   m_model.BeginListing({m_bShowHiddenFile != 0, pelorn::CachedIgnoreRules(pelorn::IgnoreFilePath())});
   m_DropTarget.SetList(this);
   m_DropTarget.Register(this);
+  // Before the view's own select-all, which would take the up entry too.
+  SetAccelerators({ACCEL{FVIRTKEY | FCONTROL, 'A', static_cast<unsigned short>(kSelectAllEntriesCommand)}});
   return TRUE;
 }
 

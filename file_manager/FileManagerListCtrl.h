@@ -40,6 +40,11 @@ inline constexpr UINT ID_FILE_MANAGER_STOP = 32910;
 inline constexpr UINT ID_FILE_MANAGER_UPLOAD = 32913;
 inline constexpr UINT ID_FILE_MANAGER_IGNORE_LIST = 32920;
 inline constexpr UINT ID_FILE_MANAGER_SHOW_HIDDEN = 33099;
+inline constexpr UINT ID_FILE_MANAGER_UPLOAD_FOLDER = 33101;
+// Downloads the selected folders with all they hold, and the selected files beside them.
+inline constexpr UINT ID_FILE_MANAGER_DOWNLOAD_FOLDERS = 33102;
+// The list's own Ctrl+A (SelectAllEntries); no menu item has it.
+inline constexpr UINT kSelectAllEntriesCommand = 33100;
 // The delete question for several rows of a remote host (formatted with their number), and
 // the message shown for a request whose names its text layout cannot carry.
 inline constexpr UINT IDS_FILE_MANAGER_DELETE_QUESTION = 64235;
@@ -51,6 +56,8 @@ inline constexpr UINT IDS_FILE_MANAGER_DELETE_LOCAL_QUESTION = 64238;
 inline constexpr UINT IDS_FILE_MANAGER_DELETE_LOCAL_ONE_QUESTION = 64239;
 // A new name that another row already has (formatted with the name).
 inline constexpr UINT IDS_FILE_MANAGER_NAME_TAKEN = 64240;
+// Dropped paths that are neither a file nor a folder (formatted with them, one a line).
+inline constexpr UINT IDS_FILE_MANAGER_NOT_UPLOADED = 64241;
 
 class PELORN_API CFileManagerListCtrl : public CZrThemeListCtrl {
  public:
@@ -114,6 +121,9 @@ class PELORN_API CFileManagerListCtrl : public CZrThemeListCtrl {
   std::u16string QueryNewName(const std::u16string& base) const;
   std::u16string QueryNewFolderName() const { return QueryNewName(u"New Folder"); }
   void UnselectAllItems();
+  // Ctrl+A: selects every row but the up entry "..", which names no entry of the folder (a
+  // selection holding it could not be downloaded).
+  void SelectAllEntries();
   void _SetSmallIconStyleHeader();
   void SetViewStyle(UINT nCommandID);
   void Sort(int nColumn);
@@ -148,9 +158,14 @@ class PELORN_API CFileManagerListCtrl : public CZrThemeListCtrl {
   // Posted: operation 0 / "VC_WM_FILE_MANAGER_UPLOAD" / operation 11 to the core frame.
   void FileManagerRefresh();
   void FileManagerUpload();
+  // Posts "VC_WM_FILE_MANAGER_UPLOAD" with kUploadChoosesFolder: the host asks for a folder.
+  void FileManagerUploadFolder();
   void FileManagerStop();
   // Sends copy-data 5204 with the selected names (row order) joined by "|".
   void FileManagerDownload();
+  // The same for a selection that holds folders (the up entry left out): the host copies each
+  // folder with all it holds.
+  void FileManagerDownloadFolders();
   // Posts operation 4 with an atom of the focused row's name.
   void FileManagerCopyPath();
   // Sends copy-data 5205 "old|new"; FALSE when nothing was sent.
@@ -164,6 +179,12 @@ class PELORN_API CFileManagerListCtrl : public CZrThemeListCtrl {
   void FileManagerIgnoreList();
   // Sends copy-data 5203 with the paths that name existing files; TRUE when it was sent.
   BOOL UploadFiles(const std::vector<std::u16string>& paths);
+  // Sends copy-data 5203 with the paths that name existing folders, for the host to copy with
+  // all they hold (Upload Folder..., dropped folders); TRUE when it was sent.
+  BOOL UploadFolders(const std::vector<std::u16string>& paths);
+  // A message naming the paths that are neither a file nor a folder (nothing when there are
+  // none): what a drop could not upload.
+  void ReportNotUploaded(const std::vector<std::u16string>& paths);
 
   // --- Context menu and keys ------------------------------------------------------------------
   // Disables and checks the menu's items for the list's state.
@@ -206,6 +227,8 @@ class PELORN_API CFileManagerListCtrl : public CZrThemeListCtrl {
   // Sends a copy-data request to the core frame; a text that could not be built (a name
   // holding a separator) is refused with a message. FALSE when nothing was sent.
   BOOL SendRequest(UINT_PTR code, const std::optional<std::u16string>& text) const;
+  // Sends copy-data 5203 with the paths for which `exists` is true; TRUE when it was sent.
+  BOOL UploadExisting(const std::vector<std::u16string>& paths, int (*exists)(const std::u16string&));
   std::vector<int> SelectedItems() const;
   // The question asked before the rows of `files` and `folders` are deleted.
   std::u16string DeleteQuestion(const std::vector<std::u16string>& files,

@@ -34,6 +34,8 @@ enum FileManagerRequest : std::uintptr_t {
 // The registered messages (registered when the library loads).
 PELORN_API UINT FileManagerOpMessage();          // "VC_WM_FILE_MANAGER_OP"
 PELORN_API UINT FileManagerUploadMessage();      // "VC_WM_FILE_MANAGER_UPLOAD"
+// The upload message's wParam: 0 chooses files, this a folder.
+inline constexpr WPARAM kUploadChoosesFolder = 1;
 PELORN_API UINT FileManagerAllRefreshMessage();  // "VC_WM_FILE_MANAGER_ALL_REFRESH"
 PELORN_API UINT FileShowHiddenFileMessage();     // "VC_WM_FILE_SHOW_HIDDEN_FILE" (not sent)
 

@@ -1,4 +1,4 @@
-# The demo's --sftp USER@HOST[:PORT] text (a pure parser without Qt, built from its source).
+# The demo's --sftp [USER@]HOST[:PORT] text (a pure parser without Qt, built from its source).
 pelorn_add_fuzz(sftp_target SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/SftpTargetFuzz.cpp
                 ${CMAKE_SOURCE_DIR}/apps/pelorn-demo/SftpTarget.cpp)
 target_include_directories(fuzz_sftp_target PRIVATE ${CMAKE_SOURCE_DIR}/apps/pelorn-demo)
@@ -10,3 +10,7 @@ if(libssh_FOUND)
   target_include_directories(fuzz_sftp_listing PRIVATE ${CMAKE_SOURCE_DIR}/apps/sftp-host
                              ${CMAKE_SOURCE_DIR}/apps/local-host)
 endif()
+# A server's login question as the SFTP host words it for the person (pure, no libssh).
+pelorn_add_fuzz(login_question SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/LoginQuestionFuzz.cpp
+                ${CMAKE_SOURCE_DIR}/apps/sftp-host/LoginQuestions.cpp LIBS ICU::uc)
+target_include_directories(fuzz_login_question PRIVATE ${CMAKE_SOURCE_DIR}/apps/sftp-host)

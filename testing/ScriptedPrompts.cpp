@@ -36,6 +36,10 @@ void ScriptedPrompts::AnswerText(std::u16string text, bool ok, std::function<voi
   m_answers.push_back(Answer{AskedPrompt::Text, 0, {std::move(text)}, 0, ok, std::move(check)});
 }
 
+void ScriptedPrompts::AnswerChoice(int button, bool checked, std::function<void(const AskedPrompt&)> check) {
+  m_answers.push_back(Answer{AskedPrompt::Choice, button, {}, 0, checked, std::move(check)});
+}
+
 std::vector<std::u16string> ScriptedPrompts::Messages() const {
   std::vector<std::u16string> texts;
   for (const AskedPrompt& p : m_asked) {
@@ -112,5 +116,13 @@ bool ScriptedPrompts::AskText(const ui::TextRequest& request, std::u16string& te
   if (!Take(p, answer) || !answer.ok) return false;
   text = answer.paths.front();
   return true;
+}
+
+ui::ChoiceResult ScriptedPrompts::AskChoice(const ui::ChoiceRequest& request) {
+  AskedPrompt p = Prompt(AskedPrompt::Choice, request.owner, request.text);
+  p.choice = request;
+  Answer answer;
+  if (!Take(p, answer)) return {request.cancelButton, false};
+  return {answer.message, answer.ok};
 }
 }  // namespace pelorn::test

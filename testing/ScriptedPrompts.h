@@ -14,12 +14,13 @@
 
 namespace pelorn::test {
 struct AskedPrompt {
-  enum Kind { Message, OpenFile, SaveFile, Folder, Colour, Text } kind = Message;
+  enum Kind { Message, OpenFile, SaveFile, Folder, Colour, Text, Choice } kind = Message;
   std::u16string text;  // message text, the dialog's title, or a text prompt's label
   UINT type = 0;        // MB_* of a message box
   ui::FileDialogRequest file;
   ui::FolderRequest folder;
   ui::TextRequest textRequest;
+  ui::ChoiceRequest choice;
   QPointer<QWidget> ownerWindow;  // the window the prompt belongs to
   bool ownerEnabled = true;       // whether that window was enabled while it was asked
 };
@@ -37,6 +38,9 @@ class ScriptedPrompts : public ui::IPromptService {
   void AnswerColour(COLORREF colour, bool ok = true);
   // Answers the next text prompt with `text`, or cancels it (`ok` false); `check` sees it first.
   void AnswerText(std::u16string text, bool ok = true, std::function<void(const AskedPrompt&)> check = {});
+  // Answers the next question of buttons with the button of that index, the check box
+  // `checked`; `check` sees it first.
+  void AnswerChoice(int button, bool checked = false, std::function<void(const AskedPrompt&)> check = {});
 
   const std::vector<AskedPrompt>& Asked() const { return m_asked; }
   // The texts of the message boxes asked, in order.
@@ -48,6 +52,7 @@ class ScriptedPrompts : public ui::IPromptService {
   bool BrowseFolder(const ui::FolderRequest& request, std::u16string& folder) override;
   bool ChooseColor(const ui::ColorRequest& request, COLORREF& colour) override;
   bool AskText(const ui::TextRequest& request, std::u16string& text) override;
+  ui::ChoiceResult AskChoice(const ui::ChoiceRequest& request) override;
 
  private:
   struct Answer {

@@ -56,6 +56,9 @@ class FileBackend {
   virtual std::unique_ptr<FileSource> OpenServedFile(const std::string& path, std::string& why) = 0;
   // A new file of the tree; never over an existing entry.
   virtual std::unique_ptr<FileSink> CreateServedFile(const std::string& path, std::string& why) = 0;
+  // A new file of the tree that takes the place of the file at `path` (never of a folder)
+  // once it is complete; until then the file there stays as it was.
+  virtual std::unique_ptr<FileSink> ReplaceServedFile(const std::string& path, std::string& why) = 0;
   // True when a listed entry belongs to the user this backend acts as; false when that
   // cannot be told. Only such a file is ever taken for a part file a killed copy of ours left.
   virtual bool OwnsEntry(const BackendEntry& entry) const = 0;

@@ -15,6 +15,7 @@
 #include <pelorn/platform/Text.h>
 #include <pelorn/platform/ui/Prompts.h>
 
+#include "KeepBothName.h"
 #include "LocalBackend.h"
 #include "PartFiles.h"
 
@@ -188,7 +189,7 @@ std::vector<std::string> PaneHostBase::ShowListing(const FolderListing& listing)
 void PaneHostBase::SetDownloadFolder(std::string folder) {
   m_downloadFolder = std::move(folder);
   Submit(false, false, {}, [folder = m_downloadFolder](Outcome&) {
-    LocalBackend local;
+    LocalBackend local(folder);
     std::vector<BackendEntry> entries;
     std::string ignored;
     if (!folder.empty() && local.List(folder, entries, ignored)) RemoveStalePartFiles(local, folder, entries);
@@ -258,7 +259,7 @@ LRESULT PaneHostBase::OnMessage(bool viewer, UINT message, WPARAM wParam, LPARAM
     return 0;
   }
   if (message == FileManagerUploadMessage()) {
-    ChooseUploads();
+    ChooseUploads(wParam == kUploadChoosesFolder);
     return 0;
   }
   // Every request waits its turn behind the ones before it (a rename asked during a copy is
@@ -268,7 +269,15 @@ LRESULT PaneHostBase::OnMessage(bool viewer, UINT message, WPARAM wParam, LPARAM
   return message == WM_COPYDATA ? TRUE : 0;
 }
 
-void PaneHostBase::ChooseUploads() {
+void PaneHostBase::ChooseUploads(bool folder) {
+  if (folder) {
+    ui::FolderRequest request;
+    request.owner = &m_pane;
+    request.title = u"Upload Folder";
+    std::u16string chosen;
+    if (ui::PromptFolder(request, chosen)) m_pane.m_wndList.UploadFolders({chosen});
+    return;
+  }
   ui::FileDialogRequest request;
   request.owner = &m_pane;
   request.title = u"Upload";
@@ -356,9 +365,9 @@ void PaneHostBase::ShowProgress() {
 
 bool PaneHostBase::Copy(FileSource& source, FileSink& sink, const std::u16string& shownPath,
                         std::optional<std::uint64_t> size, std::size_t blockSize, unsigned stopsBefore,
-                        std::string& why) {
+                        std::string& why, std::uint64_t before) {
   std::vector<char> buffer(blockSize);
-  std::uint64_t done = 0;
+  std::uint64_t done = before;
   bool ok = true;
   for (;;) {
     if (m_stops.load() != stopsBefore) {
@@ -386,16 +395,117 @@ bool PaneHostBase::Copy(FileSource& source, FileSink& sink, const std::u16string
   return ok;
 }
 
+std::optional<std::string> PaneHostBase::NameForCopy(const std::string& name, const std::u16string& where,
+                                                      const std::function<bool(const std::string&)>& taken,
+                                                      std::optional<OnExisting>& forAll, bool& replace) {
+  replace = false;
+  if (!taken(name)) return name;
+  OnExisting choice = forAll.value_or(OnExisting::Skip);
+  if (!forAll) {
+    ui::ChoiceRequest question;
+    question.owner = &m_pane;
+    question.text = u"\"" + FromUtf8(name) + u"\" exists in " + where + u" already.";
+    question.buttons = {u"&Replace", u"&Skip", u"&Keep both"};
+    question.defaultButton = question.cancelButton = 1;
+    question.checkLabel = u"Do the &same for every other name that exists";
+    const ui::ChoiceResult answer = ui::PromptChoice(question);
+    choice = answer.button == 0 ? OnExisting::Replace : answer.button == 2 ? OnExisting::KeepBoth : OnExisting::Skip;
+    if (answer.checked) forAll = choice;
+  }
+  if (choice == OnExisting::Skip) return std::nullopt;
+  if (choice == OnExisting::KeepBoth) return KeepBothName(name, taken);
+  replace = true;
+  return name;
+}
+
+bool PaneHostBase::CopyTree(FileBackend& from, const std::string& fromPath, FileBackend& to, const std::string& toPath,
+                            const std::u16string& shown, std::size_t blockSize, unsigned stopsBefore,
+                            std::vector<std::string>& failures) {
+  struct Item {
+    std::string relative;  // "" for the top
+    bool folder;
+    std::uint64_t size;
+  };
+  std::vector<Item> items{{"", true, 0}};
+  std::uint64_t total = 0;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (!items[i].folder) continue;
+    const std::string folder = items[i].relative;
+    const std::string shownFolder = folder.empty() ? ToUtf8(shown) : ToUtf8(shown) + "/" + folder;
+    std::vector<BackendEntry> entries;
+    std::string why;
+    if (!from.List(folder.empty() ? fromPath : JoinPath(fromPath, folder), entries, why)) {
+      failures.push_back("cannot read folder " + shownFolder + ": " + why);
+      return false;
+    }
+    for (const BackendEntry& entry : entries)
+      if (!IsSingleComponent(entry.name)) {
+        failures.push_back("cannot copy " + shownFolder + ": its listing holds \"" + entry.name + "\", not a single name");
+        return false;
+      }
+    for (const BackendEntry& entry : entries) {
+      const std::string relative = folder.empty() ? entry.name : folder + "/" + entry.name;
+      if (S_ISDIR(entry.attrs.permissions)) {
+        items.push_back({relative, true, 0});
+      } else if (S_ISREG(entry.attrs.permissions)) {
+        items.push_back({relative, false, entry.attrs.size});
+        total += entry.attrs.size;
+      } else {
+        failures.push_back("not copied " + ToUtf8(shown) + "/" + relative + ": not a regular file or folder");
+      }
+    }
+  }
+  std::uint64_t done = 0;
+  for (const Item& item : items) {
+    const std::string source = item.relative.empty() ? fromPath : JoinPath(fromPath, item.relative);
+    const std::string target = item.relative.empty() ? toPath : JoinPath(toPath, item.relative);
+    const std::string named = item.relative.empty() ? ToUtf8(shown) : ToUtf8(shown) + "/" + item.relative;
+    std::string why;
+    if (item.folder) {
+      if (!to.MakeFolder(target, why)) {
+        failures.push_back("cannot make folder " + named + ": " + why);
+        return false;
+      }
+      continue;
+    }
+    std::unique_ptr<FileSource> in = from.OpenServedFile(source, why);
+    std::unique_ptr<FileSink> out = in ? to.CreateServedFile(target, why) : nullptr;
+    if (!out || !Copy(*in, *out, shown, total, blockSize, stopsBefore, why, done)) {
+      failures.push_back("cannot copy " + named + ": " + why);
+      return false;
+    }
+    done += item.size;
+  }
+  ReportProgress(shown, total, total);  // an empty tree, or files that shrank, end full too
+  return true;
+}
+
 void PaneHostBase::Upload(const std::vector<std::u16string>& paths) {
   struct File {
     std::string local, served;
     std::u16string shown;
+    bool replace;
+    bool folder;
   };
   std::vector<File> files;
   std::vector<std::string> failures;
+  // Taken: what the folder lists, and what this upload sends there already.
+  std::set<std::string> sent;
+  const auto taken = [this, &sent](const std::string& name) {
+    return sent.count(name) || m_pane.m_wndList.FindItemCaseSensitive(FromUtf8(name)) >= 0;
+  };
+  std::optional<OnExisting> forAll;
   for (const std::u16string& path : paths) {
     const std::u16string name = FromUtf8(std::filesystem::path(ToUtf8(path)).filename().string());
-    if (UsableName(name, "upload", failures)) files.push_back({ToUtf8(path), PathOf(name), ShownPathOf(name)});
+    if (!UsableName(name, "upload", failures)) continue;
+    bool replace = false;
+    const std::optional<std::string> target = NameForCopy(ToUtf8(name), m_current, taken, forAll, replace);
+    if (!target) continue;
+    sent.insert(*target);
+    const std::u16string shown = FromUtf8(*target);
+    std::error_code unknown;
+    files.push_back({ToUtf8(path), PathOf(shown), ShownPathOf(shown), replace,
+                     std::filesystem::is_directory(ToUtf8(path), unknown)});
   }
   const std::u16string folder = m_current;
   const std::size_t blockSize = m_blockSize;
@@ -403,8 +513,20 @@ void PaneHostBase::Upload(const std::vector<std::u16string>& paths) {
   Submit(true, true, std::move(failures), [this, files, folder, blockSize, stops](Outcome& outcome) {
     for (const File& file : files) {
       std::string why;
+      if (file.folder) {
+        // The dropped folder is the user's own; inside it nothing is followed out of it.
+        LocalBackend local(file.local);
+        if (file.replace)
+          outcome.failures.push_back("cannot upload " + file.local + ": a folder never replaces an entry");
+        else
+          CopyTree(local, file.local, *m_backend, file.served, file.shown, blockSize, stops, outcome.failures);
+        if ((outcome.stopped = m_stops.load() != stops)) break;
+        continue;
+      }
       std::unique_ptr<FileSource> source = OpenLocalFile(file.local, false, why);
-      std::unique_ptr<FileSink> sink = source ? m_backend->CreateServedFile(file.served, why) : nullptr;
+      std::unique_ptr<FileSink> sink = !source      ? nullptr
+                                       : file.replace ? m_backend->ReplaceServedFile(file.served, why)
+                                                      : m_backend->CreateServedFile(file.served, why);
       // The new file is not listed yet: the bar follows the local file's size.
       std::error_code unknown;
       const std::uintmax_t size = std::filesystem::file_size(file.local, unknown);
@@ -424,22 +546,47 @@ void PaneHostBase::Download(const std::vector<std::u16string>& names) {
   struct File {
     std::string served, local;
     std::u16string name, shown;
+    bool replace;
   };
   std::vector<File> files;
   std::vector<std::string> failures;
-  for (const std::u16string& name : names)
-    if (UsableName(name, "download", failures))
-      files.push_back({PathOf(name), JoinPath(m_downloadFolder, ToUtf8(name)), name, ShownPathOf(name)});
+  // Taken: what the download folder holds (a link as itself), and what this download puts there.
+  std::set<std::string> fetched;
+  const auto taken = [this, &fetched](const std::string& name) {
+    struct stat st {};
+    return fetched.count(name) || lstat(JoinPath(m_downloadFolder, name).c_str(), &st) == 0;
+  };
+  std::optional<OnExisting> forAll;
+  for (const std::u16string& name : names) {
+    if (!UsableName(name, "download", failures)) continue;
+    bool replace = false;
+    const std::optional<std::string> target =
+        NameForCopy(ToUtf8(name), FromUtf8(m_downloadFolder), taken, forAll, replace);
+    if (!target) continue;
+    fetched.insert(*target);
+    files.push_back({PathOf(name), JoinPath(m_downloadFolder, *target), name, ShownPathOf(name), replace});
+  }
   const std::size_t blockSize = m_blockSize;
   const unsigned stops = m_stops.load();
   auto done = std::make_shared<std::vector<std::u16string>>();
   Submit(
       true, true, std::move(failures),
-      [this, files, blockSize, stops, done](Outcome& outcome) {
+      [this, files, blockSize, stops, done, folder = m_downloadFolder](Outcome& outcome) {
         for (const File& file : files) {
           std::string why;
+          if (m_backend->KindOf(file.served, why) == FileBackend::Kind::Folder) {
+            LocalBackend local(folder);
+            if (file.replace)
+              outcome.failures.push_back("cannot download " + ToUtf8(file.name) + ": a folder never replaces an entry");
+            else if (CopyTree(*m_backend, file.served, local, file.local, file.shown, blockSize, stops, outcome.failures))
+              done->push_back(file.name);
+            if ((outcome.stopped = m_stops.load() != stops)) break;
+            continue;
+          }
           std::unique_ptr<FileSource> source = m_backend->OpenServedFile(file.served, why);
-          std::unique_ptr<FileSink> sink = source ? CreateLocalFile(file.local, why) : nullptr;
+          std::unique_ptr<FileSink> sink = !source      ? nullptr
+                                           : file.replace ? ReplaceLocalFile(file.local, why)
+                                                          : CreateLocalFile(file.local, why);
           if (sink && Copy(*source, *sink, file.shown, std::nullopt, blockSize, stops, why))
             done->push_back(file.name);
           else

@@ -129,6 +129,9 @@ class PaneHostBase {
   // is called when it has not ended within `patience` (a server that does not answer). No
   // request runs afterwards: for a host whose backend must not be used once it goes.
   void EndRequests(std::chrono::milliseconds patience, const std::function<void()>& hurry);
+  // Queues `work` on the worker's thread after the requests before it: a host's own upkeep of
+  // its connection, which shows nothing.
+  void RunOnWorker(std::function<void()> work) { m_worker->Run(std::move(work)); }
   // Shows a folder's entries in the pane (its title, the up entry below the top, one row per
   // entry, sorted), and makes it the current folder; the failures of showing it (the ignore
   // list's notice).
@@ -167,11 +170,20 @@ class PaneHostBase {
   // On the worker: the newest progress of a copy, shown once the window takes it.
   void ReportProgress(const std::u16string& shownPath, std::uint64_t done, std::optional<std::uint64_t> size);
   void ShowProgress();
-  // The Upload command: a file chooser (several files), then an upload of those chosen.
-  void ChooseUploads();
+  // The Upload command: a file chooser (several files), then an upload of those chosen; with
+  // `folder` (Upload Folder), a folder chooser, then an upload of that folder.
+  void ChooseUploads(bool folder);
   void OnOperation(WPARAM operation, const std::u16string& name);
   void OnRequest(UINT_PTR code, const std::u16string& text);
   void OpenFolder(const std::u16string& name);
+  // What a copy does with a name that is `taken` where it goes (`where`, as the person knows
+  // it): the person is asked Replace, Skip or Keep both, unless `forAll` holds the answer
+  // they gave for every other name; the name to copy to (`replace`: over the file there),
+  // or none to skip it.
+  enum class OnExisting { Replace, Skip, KeepBoth };
+  std::optional<std::string> NameForCopy(const std::string& name, const std::u16string& where,
+                                         const std::function<bool(const std::string&)>& taken,
+                                         std::optional<OnExisting>& forAll, bool& replace);
   void Upload(const std::vector<std::u16string>& paths);
   void Download(const std::vector<std::u16string>& names);
   void Rename(const std::u16string& text);
@@ -182,8 +194,17 @@ class PaneHostBase {
   // as the transfer of `shownPath` (a share of `size` when given, else of the listed file's
   // size); the sink is removed unless the copy is complete. Stopped when a stop came after
   // `stopsBefore` stops.
+  // `before`: bytes of the same transfer copied already (a tree's earlier files).
   bool Copy(FileSource& source, FileSink& sink, const std::u16string& shownPath, std::optional<std::uint64_t> size,
-            std::size_t blockSize, unsigned stopsBefore, std::string& why);
+            std::size_t blockSize, unsigned stopsBefore, std::string& why, std::uint64_t before = 0);
+  // On the worker: copies the folder at `fromPath` of `from`, with all it holds, to the new
+  // folder `toPath` of `to`: the whole tree is listed first (every name checked to be one),
+  // then its folders are made and its files copied in blocks, as one transfer of `shown` on
+  // the progress bar. What is neither a folder nor a regular file (a link, a FIFO) is not
+  // copied, each a failure; the copy ends at the first failure of a folder or file.
+  bool CopyTree(FileBackend& from, const std::string& fromPath, FileBackend& to, const std::string& toPath,
+                const std::u16string& shown, std::size_t blockSize, unsigned stopsBefore,
+                std::vector<std::string>& failures);
   // Hides the progress bar once the transfers asked for have ended, however they ended.
   void EndProgress();
   // True when `name` may be acted on; else "cannot `doing` NAME: why" joins `failures`.

@@ -9,11 +9,18 @@ constexpr std::string_view kSuffix = ".pelorn-part";
 
 std::string PartFileName(const std::string& name) { return "." + name + std::string(kSuffix); }
 
-std::string PartFilePath(const std::string& path) {
+namespace {
+// `path` with its last component NAME as ".NAME" + `suffix`.
+std::string HiddenBeside(const std::string& path, std::string_view suffix) {
   const std::string::size_type slash = path.rfind('/');
-  if (slash == std::string::npos) return PartFileName(path);
-  return path.substr(0, slash + 1) + PartFileName(path.substr(slash + 1));
+  const std::string folder = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+  return folder + "." + path.substr(slash == std::string::npos ? 0 : slash + 1) + std::string(suffix);
 }
+}  // namespace
+
+std::string PartFilePath(const std::string& path) { return HiddenBeside(path, kSuffix); }
+
+std::string ReplacedFilePath(const std::string& path) { return HiddenBeside(path, ".pelorn-replaced"); }
 
 std::string PartCopyRunsReason(const std::string& partPath) {
   const std::string::size_type slash = partPath.rfind('/');

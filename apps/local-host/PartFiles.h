@@ -18,6 +18,9 @@ inline constexpr std::int64_t kStalePartSeconds = 60 * 60;
 std::string PartFileName(const std::string& name);
 // The part file's path for the file at `path` (the same folder).
 std::string PartFilePath(const std::string& path);
+// Where a file that a finished copy replaces on a server is kept while the copy takes its name
+// (".NAME.pelorn-replaced" in the same folder): the server's rename never replaces an entry.
+std::string ReplacedFilePath(const std::string& path);
 // True for a name of the part file form (never a name that is only the suffix).
 bool IsPartFileName(const std::string& name);
 // Why a copy cannot start when its part file at `partPath` exists already.

@@ -183,13 +183,17 @@ DemoWindow::DemoWindow(DemoSettings settings, QWidget* parent)
 }
 
 void DemoWindow::closeEvent(QCloseEvent* event) {
-  if (MayClose())
-    QMainWindow::closeEvent(event);
-  else
+  if (!MayClose()) {
     event->ignore();
+    return;
+  }
+  // A connection still being made ends with the window, not when the program does.
+  if (m_connecting) StopConnecting();
+  QMainWindow::closeEvent(event);
 }
 
 DemoWindow::~DemoWindow() {
+  m_paneConnection.reset();
   m_paneHost.reset();
   if (m_settings.sftp) AfxSetResourceModule(m_previousStrings);
   m_frame.Detach();
@@ -270,7 +274,11 @@ void DemoWindow::BuildMenus() {
   pane->addAction(QStringLiteral("&Refresh"), this, [this] {
     if (m_paneHost) m_paneHost->Refresh();
   });
-  if (m_settings.sftp) pane->addAction(QStringLiteral("Re&connect"), this, &DemoWindow::ConnectPane);
+  if (m_settings.sftp) {
+    pane->addAction(QStringLiteral("Re&connect"), this, &DemoWindow::ConnectPane);
+    QAction* stop = pane->addAction(QStringLiteral("S&top Connecting"), this, &DemoWindow::StopConnecting);
+    connect(pane, &QMenu::aboutToShow, stop, [this, stop] { stop->setEnabled(m_connecting); });
+  }
   QAction* newFolder = pane->addAction(QStringLiteral("New &Folder"), this, &DemoWindow::MakeFolderInPane);
   newFolder->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
   pane->addAction(QStringLiteral("&Download Folder..."), this, &DemoWindow::ChooseDownloadFolder);

@@ -57,8 +57,11 @@ class DemoWindow : public QMainWindow {
   const std::string& PaneError() const { return m_paneError; }
   // True until the SFTP mode's first connection is made or has failed.
   bool Connecting() const { return m_connecting; }
-  // Connects the pane to the SFTP server again (File Manager > Reconnect).
+  // Connects the pane to the SFTP server again (File Manager > Reconnect), off the window's
+  // thread: the window stays usable meanwhile.
   void ConnectPane();
+  // Ends the connection attempt that runs (File Manager > Stop Connecting).
+  void StopConnecting();
 
   // What the menus and buttons do, callable as the person's choices.
   void RunCommand(unsigned id);
@@ -112,6 +115,9 @@ class DemoWindow : public QMainWindow {
  private:
   // False when the person keeps the window open (a transfer runs and is not to be stopped).
   bool MayClose();
+  // How the connection attempt ended: the pane served by `host`, else "not connected" and why.
+  void Connected(std::unique_ptr<PaneHost> host, const std::string& error);
+  void ShowNotConnected(const QString& reason);
   void EditNewFolderName(const std::u16string& name);
   // Gives the pane to its host once made: failures shown, the folder listed.
   void ServePane();
@@ -181,6 +187,7 @@ class DemoWindow : public QMainWindow {
   CFileManagerWrapper m_pane;
   CCommonDockablePane m_dock;
   std::unique_ptr<PaneHost> m_paneHost;
+  std::unique_ptr<PaneConnection> m_paneConnection;  // the attempt that runs
   std::string m_paneError;
   bool m_connecting = false;
   int m_reportsShown = 0;          // the host's failure reports being shown (a message box nests them)

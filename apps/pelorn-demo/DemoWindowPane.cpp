@@ -74,17 +74,39 @@ void DemoWindow::ShowConnection(const QString& hint, const QString& tabState) {
 
 void DemoWindow::ConnectPane() {
   if (!m_settings.sftp) return;
+  m_paneConnection.reset();  // an attempt that runs gives way to the new one
   m_connecting = true;
   m_paneHost.reset();
   m_paneError.clear();
   ShowConnection(QStringLiteral("Connecting to %1\u2026").arg(SftpLogin()), QStringLiteral(" (connecting\u2026)"));
-  m_paneHost = ConnectSftpPaneHost(m_pane, *m_settings.sftp, m_settings.sftpInactivitySeconds, this, m_paneError);
+  m_paneConnection = ConnectSftpPaneHost(
+      m_pane, *m_settings.sftp, m_settings.sftpInactivitySeconds, this,
+      [this](std::unique_ptr<PaneHost> host, const std::string& error) { Connected(std::move(host), error); });
+}
+
+void DemoWindow::StopConnecting() {
+  if (!m_connecting) return;
+  m_paneConnection.reset();
   m_connecting = false;
+  m_paneError = "the connection attempt was stopped";
+  ShowNotConnected(QStringLiteral("The connection attempt was stopped."));
+  ShowStatus(QStringLiteral("Not connected: the connection attempt was stopped"));
+}
+
+void DemoWindow::ShowNotConnected(const QString& reason) {
+  ShowConnection(QStringLiteral("Not connected to %1.\n\n%2\n\nFile Manager > Reconnect tries again.").arg(SftpLogin(), reason),
+                 QStringLiteral(" (not connected)"));
+}
+
+void DemoWindow::Connected(std::unique_ptr<PaneHost> host, const std::string& error) {
+  m_paneConnection.reset();
+  m_connecting = false;
+  m_paneHost = std::move(host);
+  m_paneError = error;
   if (!m_paneHost) {
     QString reason = QString::fromStdString(m_paneError);
     if (!reason.isEmpty()) reason[0] = reason[0].toUpper();
-    ShowConnection(QStringLiteral("Not connected to %1.\n\n%2\n\nFile Manager > Reconnect tries again.").arg(SftpLogin(), reason),
-                   QStringLiteral(" (not connected)"));
+    ShowNotConnected(reason);
     ShowStatus(QStringLiteral("Not connected: ") + reason.section(u'\n', 0, 0));
     ui::PromptMessageBox(&m_frame, FromQString(reason), MB_OK | MB_ICONWARNING);
     return;

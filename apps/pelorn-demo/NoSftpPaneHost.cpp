@@ -4,9 +4,9 @@
 
 namespace pelorn::demo {
 
-std::unique_ptr<PaneHost> ConnectSftpPaneHost(CFileManagerWrapper&, const SftpTarget&, long, QWidget*,
-                                              std::string& error) {
-  error = "this build has no SFTP mode";
+std::unique_ptr<PaneConnection> ConnectSftpPaneHost(CFileManagerWrapper&, const SftpTarget&, long, QWidget*,
+                                                    PaneConnected done) {
+  done(nullptr, "this build has no SFTP mode");
   return nullptr;
 }
 

@@ -52,10 +52,20 @@ class PaneHost {
 std::unique_ptr<PaneHost> MakeLocalPaneHost(CFileManagerWrapper& pane, std::string folder,
                                             std::string downloadFolder);
 
-// The pane served by an SFTP session to `target`; null with `error` in words when it cannot
-// be opened. `owner` is the window of the questions asked while connecting;
+// An SFTP connection being made for the pane, off the window's thread; destroying it ends the
+// attempt promptly (nothing is told then).
+class PaneConnection {
+ public:
+  virtual ~PaneConnection() = default;
+};
+
+// Told, on the window's thread, the pane's host once connected, or null and the reason in words.
+using PaneConnected = std::function<void(std::unique_ptr<PaneHost> host, const std::string& error)>;
+
+// Starts connecting the pane to the SFTP server `target`; `done` is told how it ended (it may
+// destroy the attempt). `owner` is the window of the questions asked while connecting;
 // `inactivitySeconds` how long a request waits on a server that sends nothing.
-std::unique_ptr<PaneHost> ConnectSftpPaneHost(CFileManagerWrapper& pane, const SftpTarget& target,
-                                              long inactivitySeconds, QWidget* owner, std::string& error);
+std::unique_ptr<PaneConnection> ConnectSftpPaneHost(CFileManagerWrapper& pane, const SftpTarget& target,
+                                                    long inactivitySeconds, QWidget* owner, PaneConnected done);
 
 }  // namespace pelorn::demo

@@ -1,5 +1,6 @@
-// The SFTP side of the pane: the SFTP host (apps/sftp-host) over libssh. The host key question
-// and the passphrase and password prompts are the library's prompts, so a test scripts them.
+// The SFTP side of the pane: the SFTP host (apps/sftp-host) over libssh, connected off the
+// window's thread (SftpConnector). The host key question and the passphrase and password
+// prompts are the library's prompts, asked on the window's thread, so a test scripts them.
 #include <QDir>
 #include <QStandardPaths>
 
@@ -8,6 +9,7 @@
 #include <pelorn/platform/ui/Wnd.h>
 
 #include "PaneHost.h"
+#include "SftpConnector.h"
 #include "SftpFileHost.h"
 #include "SftpPromptDialogs.h"
 #include "SftpTarget.h"
@@ -39,20 +41,37 @@ class SftpPaneHost final : public PaneHost {
   std::unique_ptr<host::SftpFileHost> m_host;
 };
 
+class SftpPaneConnection final : public PaneConnection {
+ public:
+  SftpPaneConnection(host::SftpTarget target, host::SftpOptions options, host::SftpPrompts prompts,
+                     host::SftpConnector::Done done)
+      : m_connector(std::move(target), std::move(options), std::move(prompts), std::move(done)) {}
+
+ private:
+  host::SftpConnector m_connector;
+};
+
 }  // namespace
 
-std::unique_ptr<PaneHost> ConnectSftpPaneHost(CFileManagerWrapper& pane, const SftpTarget& target,
-                                              long inactivitySeconds, QWidget* owner, std::string& error) {
+std::unique_ptr<PaneConnection> ConnectSftpPaneHost(CFileManagerWrapper& pane, const SftpTarget& target,
+                                                    long inactivitySeconds, QWidget* owner, PaneConnected done) {
   const host::SftpTarget server{target.user, target.host, target.port, target.identityFile};
   host::SftpOptions options;
   options.inactivitySeconds = inactivitySeconds;
-  std::unique_ptr<host::SftpFileHost> sftp =
-      host::SftpFileHost::Connect(pane, server, options, host::SftpPromptDialogs(CWnd::FromWidget(owner, true)), error);
-  if (!sftp) return nullptr;
-  // Dragged rows land in the user's download folder until another one is chosen.
-  const QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
-  if (!downloads.isEmpty() && QDir().mkpath(downloads)) sftp->SetDownloadFolder(downloads.toStdString());
-  return std::make_unique<SftpPaneHost>(std::move(sftp));
+  auto connected = [&pane, options, done = std::move(done)](std::unique_ptr<host::SftpConnection> connection,
+                                                           const std::string& startFolder, const std::string& error) {
+    if (!connection) {
+      done(nullptr, error);
+      return;
+    }
+    std::unique_ptr<host::SftpFileHost> sftp = host::SftpFileHost::Serve(pane, std::move(connection), startFolder, options);
+    // Dragged rows land in the user's download folder until another one is chosen.
+    const QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    if (!downloads.isEmpty() && QDir().mkpath(downloads)) sftp->SetDownloadFolder(downloads.toStdString());
+    done(std::make_unique<SftpPaneHost>(std::move(sftp)), {});
+  };
+  return std::make_unique<SftpPaneConnection>(server, options, host::SftpPromptDialogs(CWnd::FromWidget(owner, true)),
+                                              std::move(connected));
 }
 
 }  // namespace pelorn::demo

@@ -35,13 +35,14 @@ std::optional<SftpTarget> Fail(std::string& error, std::string message) {
 }  // namespace
 
 std::optional<SftpTarget> ParseSftpTarget(std::string_view text, std::string& error) {
+  // No "USER@": the user the SSH configuration gives for the host, else the login name.
   const std::size_t at = text.rfind('@');
-  if (at == std::string_view::npos) return Fail(error, "give the target as USER@HOST[:PORT]");
   SftpTarget target;
-  const std::string_view user = text.substr(0, at);
-  std::string_view rest = text.substr(at + 1);
-  if (user.empty()) return Fail(error, "the user name is empty");
-  if (user.front() == '-') return Fail(error, "a user name cannot start with \"-\"");
+  const std::string_view user = at == std::string_view::npos ? std::string_view() : text.substr(0, at);
+  std::string_view rest = at == std::string_view::npos ? text : text.substr(at + 1);
+  if (at != std::string_view::npos && user.empty()) return Fail(error, "the user name is empty");
+  if (text.empty()) return Fail(error, "give the target as [USER@]HOST[:PORT]");
+  if (!user.empty() && user.front() == '-') return Fail(error, "a user name cannot start with \"-\"");
   if (std::any_of(user.begin(), user.end(), [](char c) {
         return std::iscntrl(static_cast<unsigned char>(c)) || c == ' ' || c == ':' || c == '/';
       }))

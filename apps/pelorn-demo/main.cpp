@@ -2,7 +2,7 @@
 // (menus and shortcuts from the key map, quick buttons, a terminal area in a colour scheme and
 // font, web search, the options dialog, the file manager pane), or draws that window to a PNG.
 //   pelorn-demo [--folder DIR] [--download-folder DIR] [--set NAME]
-//   pelorn-demo --sftp USER@HOST[:PORT] [--identity FILE] [--inactivity SECONDS]
+//   pelorn-demo --sftp [USER@]HOST[:PORT] [--identity FILE] [--inactivity SECONDS]
 //   pelorn-demo --picture FILE [--show options] [--folder DIR]   (offscreen, with sample content;
 //                                                  the pane shows DIR when one is given)
 #include <CLI/CLI.hpp>
@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
                  "the folder the file manager pane shows (default: your home folder; in a picture, a sample folder)");
   cli.add_option("--download-folder", downloadFolder, "where the pane's downloads go (default: your Downloads folder)");
   cli.add_option("--set", quickSet, "the quick button set shown (default: the first set)");
-  auto* sftpOption = cli.add_option("--sftp", sftp, "the pane on an SFTP server: USER@HOST[:PORT]");
+  auto* sftpOption = cli.add_option("--sftp", sftp, "the pane on an SFTP server: [USER@]HOST[:PORT] (no user: the SSH configuration's)");
   cli.add_option("--identity", identity, "the private key file of the SFTP login")->needs(sftpOption);
   cli.add_option("--inactivity", inactivity, "seconds an SFTP request waits on a server that sends nothing (default: 30)")
       ->needs(sftpOption)

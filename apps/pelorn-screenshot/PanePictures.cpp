@@ -68,7 +68,8 @@ bool RenderPanePicture(const std::string& name, const std::string& path) {
   CFileManagerWrapper pane;
   if (!pane.Create(nullptr, 1)) return false;
   QWidget* widget = pane.GetSafeWidget();
-  widget->resize(640, 300);
+  // The menu's picture is taller: the whole menu fits below the point it opens at.
+  widget->resize(640, name == "menu" ? 370 : 300);
   widget->show();
   host::LocalFileHost host(pane, root.string(), host::HostWorker::Mode::Inline);
   host.ListFolder();

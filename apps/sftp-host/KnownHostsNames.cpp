@@ -4,9 +4,7 @@
 #include <openssl/hmac.h>
 #include <sodium.h>
 
-#include <QFileInfo>
-#include <QProcess>
-#include <QTemporaryFile>
+#include "SshClientConfig.h"
 
 namespace pelorn::host {
 namespace {
@@ -35,27 +33,7 @@ std::string HashKnownHostsName(const std::string& name) {
 
 bool SshConfigHashesKnownHosts(const std::string& host, const std::string& userConfig,
                                const std::string& systemConfig) {
-  // The SSH client reads the user's file, then the system's; it finds the user's by the
-  // account's home folder, not by $HOME. Both are named in a file of our own, given as -F.
-  QTemporaryFile both;
-  if (!both.open()) return false;
-  for (const std::string& file : {userConfig, systemConfig})
-    if (QFileInfo::exists(QString::fromStdString(file))) both.write("Include \"" + QByteArray::fromStdString(file) + "\"\n");
-  both.flush();
-  // "--": a host name that begins with "-" is never taken for an option.
-  QStringList arguments{QStringLiteral("-G"), QStringLiteral("-F"), both.fileName(), QStringLiteral("--"),
-                        QString::fromStdString(host)};
-  QProcess ssh;
-  ssh.start(QStringLiteral("ssh"), arguments);
-  if (!ssh.waitForFinished(5000)) {
-    ssh.kill();
-    ssh.waitForFinished(1000);
-    return false;
-  }
-  if (ssh.exitStatus() != QProcess::NormalExit || ssh.exitCode() != 0) return false;
-  for (const QByteArray& line : ssh.readAllStandardOutput().split('\n'))
-    if (line.trimmed() == "hashknownhosts yes") return true;
-  return false;
+  return SshConfigValue(host, "hashknownhosts", userConfig, systemConfig) == "yes";
 }
 
 }  // namespace pelorn::host

@@ -40,13 +40,14 @@ class SftpSource : public FileSource {
 };
 
 // Writes the part file beside the final name, and renames it there (never over an entry)
-// once it is complete.
+// once it is complete. A file it replaces is moved aside first, and back when the rename
+// fails; it is removed only once the new file has its name.
 class SftpSink : public FileSink {
  public:
   static constexpr std::size_t kMaxWrite = 64 * 1024;
 
-  SftpSink(sftp_file file, std::string partPath, std::string path, SftpBackend& backend)
-      : m_file(file), m_partPath(std::move(partPath)), m_path(std::move(path)), m_backend(backend) {}
+  SftpSink(sftp_file file, std::string partPath, std::string path, bool replace, SftpBackend& backend)
+      : m_file(file), m_partPath(std::move(partPath)), m_path(std::move(path)), m_replace(replace), m_backend(backend) {}
   ~SftpSink() override {
     std::string ignored;
     if (m_file) Finish(false, ignored);
@@ -74,7 +75,7 @@ class SftpSink : public FileSink {
     bool ok = sftp_close(m_file) == SSH_OK;
     m_file = nullptr;
     if (!ok) why = m_backend.Connection().LastError();
-    if (keep && ok) ok = m_backend.Rename(m_partPath, m_path, why);
+    if (keep && ok) ok = m_replace ? TakePlace(why) : m_backend.Rename(m_partPath, m_path, why);
     if (!keep || !ok) {
       sftp_unlink(m_backend.Connection().Sftp(), m_partPath.c_str());
       ok = false;
@@ -83,8 +84,27 @@ class SftpSink : public FileSink {
   }
 
  private:
+  bool TakePlace(std::string& why) {
+    sftp_session sftp = m_backend.Connection().Sftp();
+    const std::string aside = ReplacedFilePath(m_path);
+    const bool there = Attributes{sftp_lstat(sftp, m_path.c_str())} != nullptr;
+    if (there && !m_backend.Rename(m_path, aside, why)) {
+      // A replace cut short earlier left the old file there: it is the person's, kept.
+      why = "cannot move the old file aside to " + aside + ": " + why;
+      return false;
+    }
+    if (!m_backend.Rename(m_partPath, m_path, why)) {
+      std::string ignored;
+      if (there) m_backend.Rename(aside, m_path, ignored);
+      return false;
+    }
+    if (there) sftp_unlink(sftp, aside.c_str());
+    return true;
+  }
+
   sftp_file m_file;
   std::string m_partPath, m_path;
+  bool m_replace;
   SftpBackend& m_backend;
 };
 
@@ -165,10 +185,19 @@ std::unique_ptr<FileSource> SftpBackend::OpenServedFile(const std::string& path,
 }
 
 std::unique_ptr<FileSink> SftpBackend::CreateServedFile(const std::string& path, std::string& why) {
+  return NewServedFile(path, false, why);
+}
+
+std::unique_ptr<FileSink> SftpBackend::ReplaceServedFile(const std::string& path, std::string& why) {
+  return NewServedFile(path, true, why);
+}
+
+std::unique_ptr<FileSink> SftpBackend::NewServedFile(const std::string& path, bool replace, std::string& why) {
   const SftpConnection::Waiting waiting(*m_connection);
   // The exclusive open refuses an existing entry, but servers say only "failure" then.
-  if (Attributes{sftp_lstat(m_connection->Sftp(), path.c_str())}) {
-    why = "an entry of that name exists";
+  if (const Attributes existing{sftp_lstat(m_connection->Sftp(), path.c_str())};
+      existing && (!replace || S_ISDIR(existing->permissions))) {
+    why = replace ? "a folder of that name exists" : "an entry of that name exists";
     return nullptr;
   }
   const std::string part = PartFilePath(path);
@@ -181,7 +210,7 @@ std::unique_ptr<FileSink> SftpBackend::CreateServedFile(const std::string& path,
     Failed(why);
     return nullptr;
   }
-  return std::make_unique<SftpSink>(file, part, path, *this);
+  return std::make_unique<SftpSink>(file, part, path, replace, *this);
 }
 
 bool SftpBackend::OwnsEntry(const BackendEntry& entry) const {

@@ -21,12 +21,15 @@ class SftpBackend : public FileBackend {
   bool MakeFolder(const std::string& path, std::string& why) override;
   std::unique_ptr<FileSource> OpenServedFile(const std::string& path, std::string& why) override;
   std::unique_ptr<FileSink> CreateServedFile(const std::string& path, std::string& why) override;
+  std::unique_ptr<FileSink> ReplaceServedFile(const std::string& path, std::string& why) override;
   // The listing names the entry's owner, and it is the login's account: a server that sends
   // only numbers does not say which number the login has.
   bool OwnsEntry(const BackendEntry& entry) const override;
 
  private:
   bool Failed(std::string& why) const;
+  // A part file for `path`, to take its name once complete (`replace`: also over a file).
+  std::unique_ptr<FileSink> NewServedFile(const std::string& path, bool replace, std::string& why);
 
   std::unique_ptr<SftpConnection> m_connection;
 };

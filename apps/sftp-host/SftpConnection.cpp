@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <poll.h>
 #include <sys/socket.h>
 
 #include <algorithm>
@@ -15,10 +16,13 @@
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <thread>
 
 #include <pelorn/platform/XdgBaseDirectories.h>
 
 #include "KnownHostsNames.h"
+#include "LoginQuestions.h"
+#include "SshClientConfig.h"
 
 namespace pelorn::host {
 namespace {
@@ -237,7 +241,7 @@ int LogInWithPassword(ssh_session session, const std::string& account, const Sft
                       std::string& why) {
   for (int attempt = 0; attempt < 3; ++attempt) {
     SecretText password;
-    if (!prompts.askSecret("Password for " + account + ":", password)) {
+    if (!prompts.askSecret(LoginQuestion(account, "Password", attempt > 0), password)) {
       why = "no password was given";
       return SSH_AUTH_DENIED;
     }
@@ -253,29 +257,72 @@ int LogInWithPassword(ssh_session session, const std::string& account, const Sft
 }
 
 // The server's own questions (keyboard-interactive: a password, a one-time code), each asked
-// as a secret.
-int LogInInteractively(ssh_session session, const SftpPrompts& prompts, std::string& why) {
-  int result = ssh_userauth_kbdint(session, nullptr, nullptr);
-  while (result == SSH_AUTH_INFO) {
-    const int count = ssh_userauth_kbdint_getnprompts(session);
-    for (int i = 0; i < count; ++i) {
-      char echo = 0;
-      const char* question = ssh_userauth_kbdint_getprompt(session, static_cast<unsigned>(i), &echo);
-      SecretText answer;
-      if (!prompts.askSecret(question && *question ? question : "Answer of the server's question:", answer)) {
-        why = "the server's question was not answered";
-        return SSH_AUTH_DENIED;
-      }
-      if (ssh_userauth_kbdint_setanswer(session, static_cast<unsigned>(i), answer.c_str()) < 0) {
-        why = SessionError(session);
-        return SSH_AUTH_ERROR;
-      }
-    }
+// as a secret naming the account; three tries, as for a password. A server that refuses
+// without asking anything is not asked again.
+int LogInInteractively(ssh_session session, const std::string& account, const SftpPrompts& prompts,
+                       std::string& why) {
+  int result = SSH_AUTH_DENIED;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    bool asked = false;
     result = ssh_userauth_kbdint(session, nullptr, nullptr);
+    while (result == SSH_AUTH_INFO) {
+      const int count = ssh_userauth_kbdint_getnprompts(session);
+      for (int i = 0; i < count; ++i) {
+        char echo = 0;
+        const char* question = ssh_userauth_kbdint_getprompt(session, static_cast<unsigned>(i), &echo);
+        SecretText answer;
+        // Only the first question of a retry says that the last answers were wrong.
+        if (!prompts.askSecret(LoginQuestion(account, question ? question : "", attempt > 0 && !asked), answer)) {
+          why = "the server's question was not answered";
+          return SSH_AUTH_DENIED;
+        }
+        asked = true;
+        if (ssh_userauth_kbdint_setanswer(session, static_cast<unsigned>(i), answer.c_str()) < 0) {
+          why = SessionError(session);
+          return SSH_AUTH_ERROR;
+        }
+      }
+      result = ssh_userauth_kbdint(session, nullptr, nullptr);
+    }
+    if (result == SSH_AUTH_SUCCESS || result == SSH_AUTH_PARTIAL) return result;
+    if (result == SSH_AUTH_ERROR) {
+      why = SessionError(session);
+      return result;
+    }
+    why = "the server did not accept the answers";
+    if (!asked) break;
   }
-  if (result != SSH_AUTH_SUCCESS && result != SSH_AUTH_PARTIAL)
-    why = result == SSH_AUTH_ERROR ? SessionError(session) : "the server did not accept the answers";
   return result;
+}
+
+// ssh_connect (the TCP connection, the server's greeting, the key exchange) bounded by
+// `timeoutSeconds` and ended early by an abort: it runs without blocking, looking between
+// steps whether to give up.
+bool ConnectSession(ssh_session session, long timeoutSeconds, SftpConnectAbort* abort, std::string& why) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
+  ssh_set_blocking(session, 0);
+  int result = SSH_AGAIN;
+  for (;;) {
+    if (abort && abort->Aborted()) {
+      why = "the attempt was stopped";
+      break;
+    }
+    result = ssh_connect(session);
+    if (result == SSH_OK) break;
+    if (result != SSH_AGAIN) {
+      why = SessionError(session);
+      break;
+    }
+    if (std::chrono::steady_clock::now() >= deadline) {
+      why = "no answer within " + std::to_string(timeoutSeconds) + " s";
+      break;
+    }
+    const socket_t fd = ssh_get_fd(session);
+    pollfd ready{fd, POLLIN, 0};
+    if (fd == SSH_INVALID_SOCKET || poll(&ready, 1, 50) < 0) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  ssh_set_blocking(session, 1);
+  return result == SSH_OK;
 }
 
 }  // namespace
@@ -320,12 +367,19 @@ bool SftpConnection::CutIfStalled() {
   return true;
 }
 
+bool SftpConnection::SendKeepAlive() {
+  // Counted as a wait: a send that a stalled server's full window holds up is cut in time.
+  const Waiting waiting(*this);
+  return !Lost() && ssh_send_ignore(m_session, "") == SSH_OK;
+}
+
 void SftpConnection::Cut() {
   if (m_socket >= 0) shutdown(m_socket, SHUT_RDWR);
 }
 
 std::unique_ptr<SftpConnection> SftpConnection::Open(const SftpTarget& target, const SftpOptions& options,
-                                                     const SftpPrompts& prompts, std::string& error) {
+                                                     const SftpPrompts& prompts, std::string& error,
+                                                     SftpConnectAbort* abort) {
   ssh_session session = ssh_new();
   if (!session) {
     error = "cannot make an SSH session";
@@ -349,7 +403,12 @@ std::unique_ptr<SftpConnection> SftpConnection::Open(const SftpTarget& target, c
              ssh_options_set(session, SSH_OPTIONS_SSH_DIR, sshFolder.c_str()) == SSH_OK;
   // The configuration files first, so that what the caller gives wins over them.
   if (set && options.readConfigFiles) set = ssh_options_parse_config(session, nullptr) == SSH_OK;
-  set = set && (target.user.empty() || ssh_options_set(session, SSH_OPTIONS_USER, target.user.c_str()) == SSH_OK) &&
+  // No user given: the one the SSH client's configuration gives for the host (`User`), read as
+  // the client reads it, so `--sftp ALIAS` logs in as `ssh ALIAS` does.
+  std::string user = target.user;
+  if (user.empty() && options.readConfigFiles)
+    user = SshConfigValue(target.host, "user", sshFolder + "/config").value_or("");
+  set = set && (user.empty() || ssh_options_set(session, SSH_OPTIONS_USER, user.c_str()) == SSH_OK) &&
         (givenPort == 0 || ssh_options_set(session, SSH_OPTIONS_PORT, &givenPort) == SSH_OK) &&
         ssh_options_set(session, SSH_OPTIONS_TIMEOUT, &timeout) == SSH_OK &&
         ssh_options_set(session, SSH_OPTIONS_NODELAY, &noDelay) == SSH_OK &&
@@ -364,14 +423,19 @@ std::unique_ptr<SftpConnection> SftpConnection::Open(const SftpTarget& target, c
   // No port given: the configuration's for this host, else the SSH port.
   unsigned int configured = 0;
   const int port = givenPort ? givenPort : ssh_options_get_port(session, &configured) == SSH_OK && configured ? static_cast<int>(configured) : 22;
-  char* user = nullptr;
-  connection->m_user = ssh_options_get(session, SSH_OPTIONS_USER, &user) == SSH_OK ? user : "";
-  ssh_string_free_char(user);
+  char* loginName = nullptr;
+  connection->m_user = ssh_options_get(session, SSH_OPTIONS_USER, &loginName) == SSH_OK ? loginName : "";
+  ssh_string_free_char(loginName);
   const std::string account = connection->m_user + "@" + target.host;
   connection->m_described = account + ":" + std::to_string(port);
 
-  if (ssh_connect(session) != SSH_OK) {
-    error = "cannot connect to " + target.host + " port " + std::to_string(port) + ": " + SessionError(session);
+  if (std::string why; !ConnectSession(session, timeout, abort, why)) {
+    error = "cannot connect to " + target.host + " port " + std::to_string(port) + ": " + why;
+    return nullptr;
+  }
+  // From here every wait is on the socket: an abort shuts it down.
+  if (abort && !abort->Watch(ssh_get_fd(session))) {
+    error = "the connection to " + target.host + " was stopped";
     return nullptr;
   }
   if (!CheckHostKey(session, target, port, knownHosts, options.readConfigFiles, prompts, error)) return nullptr;
@@ -420,9 +484,13 @@ std::unique_ptr<SftpConnection> SftpConnection::Open(const SftpTarget& target, c
     took(passwordResult);
   }
   if (!loggedIn && !passwordRefused && (methods & SSH_AUTH_METHOD_INTERACTIVE) && mayAsk())
-    took(LogInInteractively(session, prompts, why));
+    took(LogInInteractively(session, account, prompts, why));
   if (!loggedIn && partial && why.empty()) why = "the server asks for more than this program can give";
   login->asker.prompts = nullptr;  // nothing may ask once Open has returned
+  if (abort && abort->Aborted()) {
+    error = "the connection to " + target.host + " was stopped";
+    return nullptr;
+  }
   connection->m_login = std::move(login);
   if (!loggedIn) {
     error = "cannot log in as " + account + (why.empty() ? "" : ": " + why) + " (the server takes " +

@@ -17,6 +17,7 @@
 #include <libssh/sftp.h>
 
 #include "SecretText.h"
+#include "SftpConnectAbort.h"
 
 struct ssh_channel_callbacks_struct;
 
@@ -52,6 +53,9 @@ struct SftpOptions {
   std::string knownHostsFile;        // empty: ~/.ssh/known_hosts
   std::string globalKnownHostsFile;  // empty: the system's
   long timeoutSeconds = 20;          // for the connection
+  // An idle connection sends the server a packet this often, so a NAT on the way does not
+  // forget it (0: never).
+  long keepAliveSeconds = 15;
   // A call that waits this long on the server without a byte arriving ends the connection:
   // the server stopped answering.
   long inactivitySeconds = 30;
@@ -61,8 +65,11 @@ struct SftpOptions {
 class SftpConnection {
  public:
   // A logged-in session with its SFTP channel; null, with `error` in words, on any failure.
+  // `abort`, when given, ends the attempt from another thread (the prompts must end their
+  // questions too).
   static std::unique_ptr<SftpConnection> Open(const SftpTarget& target, const SftpOptions& options,
-                                              const SftpPrompts& prompts, std::string& error);
+                                              const SftpPrompts& prompts, std::string& error,
+                                              SftpConnectAbort* abort = nullptr);
   ~SftpConnection();
   SftpConnection(const SftpConnection&) = delete;
   SftpConnection& operator=(const SftpConnection&) = delete;
@@ -97,6 +104,9 @@ class SftpConnection {
   // From any thread: shuts the connection's socket down, so whatever waits on it ends.
   void Cut();
   bool Stalled() const { return m_stalled.load(); }
+  // On the worker's thread, while no call waits: a packet the server ignores, so that every
+  // NAT and firewall on the way sees the connection in use.
+  bool SendKeepAlive();
   // From any thread: true once the connection is gone (cut, or found closed by a failure).
   bool Lost() const { return m_stalled.load() || m_lost.load(); }
 

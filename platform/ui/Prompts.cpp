@@ -27,6 +27,8 @@ IPromptService::~IPromptService() = default;
 
 bool IPromptService::AskText(const TextRequest&, std::u16string&) { return false; }
 
+ChoiceResult IPromptService::AskChoice(const ChoiceRequest& request) { return {request.cancelButton, false}; }
+
 IPromptService* SetPromptService(IPromptService* service) {
   IPromptService* previous = g_service;
   g_service = service;
@@ -77,6 +79,14 @@ bool PromptText(const TextRequest& request, std::u16string& text) {
   if (r.title.empty()) r.title = MessageBoxCaption();
   detail::ModalOwnerGuard guard(detail::ModalOwnerWindow(r.owner));
   return CurrentPromptService().AskText(r, text);
+}
+
+ChoiceResult PromptChoice(const ChoiceRequest& request) {
+  ChoiceRequest r = request;
+  r.owner = OwnerHandle(request.owner);
+  if (r.title.empty()) r.title = MessageBoxCaption();
+  detail::ModalOwnerGuard guard(detail::ModalOwnerWindow(r.owner));
+  return CurrentPromptService().AskChoice(r);
 }
 
 namespace {

@@ -56,6 +56,22 @@ struct TextRequest {
   bool secret = false;   // a passphrase or password: what is typed is not shown
 };
 
+// A question answered with one of the caller's buttons, and a check box where a label is
+// given ("Do this for the rest", say).
+struct ChoiceRequest {
+  HWND owner = nullptr;
+  std::u16string title;  // empty: the standard caption
+  std::u16string text;
+  std::vector<std::u16string> buttons;  // in order, with "&" before an access key
+  int defaultButton = 0;                // what Enter answers
+  int cancelButton = -1;                // what Esc and closing the box answer
+  std::u16string checkLabel;            // empty: no check box
+};
+struct ChoiceResult {
+  int button = -1;  // the index of the button, or the cancel button's
+  bool checked = false;
+};
+
 class PELORN_API IPromptService {
  public:
   virtual ~IPromptService();
@@ -68,6 +84,8 @@ class PELORN_API IPromptService {
   virtual bool ChooseColor(const ColorRequest& request, COLORREF& color) = 0;
   // TRUE and `text` when the user answered. A service without text prompts answers nothing.
   virtual bool AskText(const TextRequest& request, std::u16string& text);
+  // The button chosen. A service without such questions answers the cancel button.
+  virtual ChoiceResult AskChoice(const ChoiceRequest& request);
 };
 
 // The Qt dialogs.
@@ -87,6 +105,7 @@ PELORN_API bool PromptColor(const ColorRequest& request, COLORREF& color);
 // A line of text asked for; FALSE when cancelled. The answer to a secret request is the
 // caller's to wipe once used.
 PELORN_API bool PromptText(const TextRequest& request, std::u16string& text);
+PELORN_API ChoiceResult PromptChoice(const ChoiceRequest& request);
 
 // The caption of message boxes.
 PELORN_API std::u16string MessageBoxCaption();

@@ -1,12 +1,15 @@
 // The prompt service of real people: Qt's message box, file, folder and colour dialogs.
 #include <QApplication>
+#include <QCheckBox>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QWindow>
 #include <algorithm>
 
@@ -131,6 +134,9 @@ class QtPrompts : public IPromptService {
     QInputDialog dialog;
     dialog.setWindowTitle(ToQString(request.title));
     dialog.setLabelText(ToQString(request.label));
+    // The question may come from outside (a server's login question): shown as written, never
+    // read as markup that could draw a dialog of its own inside this one.
+    for (QLabel* label : dialog.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
     dialog.setInputMode(QInputDialog::TextInput);
     if (request.secret) dialog.setTextEchoMode(QLineEdit::Password);
     detail::PlaceOver(&dialog, OwnerWidget(request.owner));
@@ -138,6 +144,29 @@ class QtPrompts : public IPromptService {
     if (answered) text = FromQString(dialog.textValue());
     dialog.setTextValue(QString());  // the dialog keeps no copy of a secret
     return answered;
+  }
+
+  ChoiceResult AskChoice(const ChoiceRequest& request) override {
+    QMessageBox box;
+    box.setWindowTitle(ToQString(request.title));
+    box.setText(ToQString(request.text));
+    box.setIcon(QMessageBox::Question);
+    std::vector<QPushButton*> buttons;
+    for (std::size_t i = 0; i < request.buttons.size(); ++i) {
+      const bool cancel = static_cast<int>(i) == request.cancelButton;
+      buttons.push_back(box.addButton(ToQString(request.buttons[i]), cancel ? QMessageBox::RejectRole : QMessageBox::AcceptRole));
+    }
+    if (request.defaultButton >= 0 && request.defaultButton < static_cast<int>(buttons.size()))
+      box.setDefaultButton(buttons[static_cast<std::size_t>(request.defaultButton)]);
+    if (request.cancelButton >= 0 && request.cancelButton < static_cast<int>(buttons.size()))
+      box.setEscapeButton(buttons[static_cast<std::size_t>(request.cancelButton)]);
+    if (!request.checkLabel.empty()) box.setCheckBox(new QCheckBox(ToQString(request.checkLabel), &box));
+    detail::PlaceOver(&box, OwnerWidget(request.owner));
+    box.exec();
+    ChoiceResult result{request.cancelButton, box.checkBox() && box.checkBox()->isChecked()};
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+      if (box.clickedButton() == buttons[i]) result.button = static_cast<int>(i);
+    return result;
   }
 };
 }  // namespace

@@ -31,6 +31,10 @@ TEST(SftpTarget, UserHostAndPortInEverySpelling) {
       {"me@[2001:db8::7]", "me", "2001:db8::7", 0},
       {"first.last@host_1", "first.last", "host_1", 0},
       {"a@b@c.example", "a@b", "c.example", 0},
+      // No user: the SSH configuration's (an alias's `User`).
+      {"work-box", "", "work-box", 0},
+      {"work-box:2200", "", "work-box", 2200},
+      {"[::1]:2222", "", "::1", 2222},
   };
   for (const Case& c : cases) {
     std::string error;
@@ -48,7 +52,8 @@ TEST(SftpTarget, BadTextIsRefusedWithAReason) {
     const char* text;
     const char* reason;  // a part of the message
   } cases[] = {
-      {"example.org", "USER@HOST"},
+      {"", "[USER@]HOST"},
+      {"-oProxyCommand=x", "not a host name"},
       {"@example.org", "user name is empty"},
       {"me@", "host name is empty"},
       {"me@:22", "host name is empty"},

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QAbstractItemView>
@@ -16,6 +17,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QProgressBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -23,6 +25,7 @@
 #include <QTreeView>
 #include <QUrl>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -211,13 +214,15 @@ TEST_F(Pane, ClickingAColumnHeaderSortsByItAndASecondClickTurnsTheOrder) {
 TEST_F(Pane, TheContextMenuFollowsTheSelectionAndTheListing) {
   struct Case {
     Names selected;
-    bool download, copyPath, rename, remove;
+    bool download, downloadFolders, copyPath, rename, remove;
   };
   const Case cases[] = {
-      {{}, false, false, false, false},
-      {{u"notes.txt"}, true, true, true, true},
-      {{u"notes.txt", u"docs"}, false, false, true, true},
-      {{u"notes.txt", u"b.log"}, true, false, true, true},
+      {{}, false, false, false, false, false},
+      {{u"notes.txt"}, true, false, true, true, true},
+      // A folder in the selection: Download is off, Download Folders takes them whole.
+      {{u"notes.txt", u"docs"}, false, true, false, true, true},
+      {{u"docs"}, false, true, true, true, true},
+      {{u"notes.txt", u"b.log"}, true, false, false, true, true},
   };
   auto enabled = [](const CMenu& menu, UINT id) { return !(menu.GetMenuState(id, MF_BYCOMMAND) & MF_GRAYED); };
   for (const Case& c : cases) {
@@ -226,6 +231,7 @@ TEST_F(Pane, TheContextMenuFollowsTheSelectionAndTheListing) {
     List().PrepareContextMenu(menu);
     SCOPED_TRACE(c.selected.size());
     EXPECT_EQ(enabled(menu, ID_FILE_MANAGER_DOWNLOAD), c.download);
+    EXPECT_EQ(enabled(menu, ID_FILE_MANAGER_DOWNLOAD_FOLDERS), c.downloadFolders);
     EXPECT_EQ(enabled(menu, ID_FILE_MANAGER_COPY_PATH), c.copyPath);
     EXPECT_EQ(enabled(menu, ID_FILE_MANAGER_RENAME), c.rename);
     EXPECT_EQ(enabled(menu, ID_FILE_MANAGER_DELETE), c.remove);
@@ -435,6 +441,14 @@ TEST_F(Pane, TheUpEntryIsNeverSentForDownloadOrDeletion) {
   Key(Qt::Key_Return);
   ASSERT_EQ(m_host->CurrentFolder(), u"/src");
   m_host->ClearReceived();
+  // The up entry alone is no folder to download.
+  Select({u".."});
+  {
+    CPopupMenu menu(IDR_FILE_MANAGER_MENU, kFileManagerContextSubMenu);
+    List().PrepareContextMenu(menu);
+    EXPECT_TRUE(menu.GetMenuState(ID_FILE_MANAGER_DOWNLOAD, MF_BYCOMMAND) & MF_GRAYED);
+    EXPECT_TRUE(menu.GetMenuState(ID_FILE_MANAGER_DOWNLOAD_FOLDERS, MF_BYCOMMAND) & MF_GRAYED);
+  }
   Select({u"..", u"main.c"});
   m_host->SetDownloadFolder(m_dir.path().toStdString());
   List().FileManagerDownload();  // as a drag of both rows out of the list does
@@ -451,6 +465,26 @@ TEST_F(Pane, TheUpEntryIsNeverSentForDownloadOrDeletion) {
   EXPECT_EQ(Shown(), (Names{u".."}));
   EXPECT_TRUE(m_host->Failures().empty());
   EXPECT_TRUE(fs::exists(m_root / "src"));
+}
+
+// Ctrl+A in a folder below the top: every entry is selected, the up entry never, so the
+// files can be downloaded together.
+TEST_F(Pane, CtrlASelectsEveryEntryButTheUpEntrySoDownloadStaysAvailable) {
+  WriteFile(m_root / "src" / "util.c", 3);
+  Select({u"src"});
+  Key(Qt::Key_Return);
+  ASSERT_EQ(m_host->CurrentFolder(), u"/src");
+  Select({u"main.c"});
+  View()->setFocus();
+  QTest::keyClick(View(), Qt::Key_A, Qt::ControlModifier);
+  ProcessEvents();
+  Names selected;
+  for (int i = 0; i < List().GetItemCount(); ++i)
+    if (List().GetItemState(i, LVIS_SELECTED) & LVIS_SELECTED) selected.push_back(List().GetItemText(i, 0));
+  EXPECT_EQ(selected, (Names{u"main.c", u"util.c"}));
+  CPopupMenu menu(IDR_FILE_MANAGER_MENU, kFileManagerContextSubMenu);
+  List().PrepareContextMenu(menu);
+  EXPECT_FALSE(menu.GetMenuState(ID_FILE_MANAGER_DOWNLOAD, MF_BYCOMMAND) & MF_GRAYED);
 }
 
 TEST_F(Pane, ANameHoldingASeparatorIsNeverSentForDeletion) {
@@ -516,7 +550,16 @@ TEST_F(PaneDrop, FilesDroppedOnEmptySpaceAreUploadedInDropOrder) {
   const fs::path two = Outside("two.bin", 7);
   const fs::path gone = fs::path(m_dir.path().toStdString()) / "gone.bin";
   const QPoint below(40, Widget()->height() - 10);
+  pelorn::test::ScriptedPrompts prompts;
+  prompts.AnswerMessage(IDOK, [&](const pelorn::test::AskedPrompt& asked) {
+    // The path, its middle cut where it is long: the name at its end stays in sight.
+    EXPECT_TRUE(asked.text.starts_with(u"Not uploaded, as it is neither a file nor a folder (or is gone):\n/"))
+        << pelorn::ToUtf8(asked.text);
+    EXPECT_TRUE(asked.text.ends_with(u"/gone.bin")) << pelorn::ToUtf8(asked.text);
+    EXPECT_EQ(std::count(asked.text.begin(), asked.text.end(), u'\n'), 1);  // only the missing one
+  });
   EXPECT_EQ(DropAt({two, gone, one}, below), Qt::CopyAction);
+  EXPECT_EQ(prompts.Messages().size(), 1u);
   ASSERT_GE(Requests().size(), 1u);
   ExpectRequest(Requests()[0], pelorn::kRequestUpload,
                 pelorn::FromUtf8(two.string()) + u"|" + pelorn::FromUtf8(one.string()));
@@ -527,6 +570,83 @@ TEST_F(PaneDrop, FilesDroppedOnEmptySpaceAreUploadedInDropOrder) {
   EXPECT_FALSE(m_pane.IsShowProgressCtrl());  // hidden once the copies have ended
 }
 
+// A dropped folder is uploaded with all it holds, as one transfer on the bar, and a folder
+// row is downloaded the same way; a link or FIFO inside is named, not copied, and nothing
+// is followed out of the tree.
+TEST_F(PaneDrop, AFolderIsUploadedAndDownloadedWithAllItHolds) {
+  const fs::path tree = fs::path(m_dir.path().toStdString()) / "photos";
+  fs::create_directories(tree / "2026" / "empty");
+  WriteFile(tree / "a.jpg", 4000);
+  WriteFile(tree / "2026" / "b.jpg", 1000);
+  fs::create_symlink(m_root / "notes.txt", tree / "2026" / "link");
+  ASSERT_EQ(mkfifo((tree / "pipe").c_str(), 0644), 0);
+  m_host->SetCopyBlockSize(500);
+  // One bar for the whole tree: it only grows (a bar per file would start again at each).
+  std::vector<int> shown;
+  auto* bar = qobject_cast<QProgressBar*>(m_pane.m_wndProgress.GetSafeWidget());
+  ASSERT_NE(bar, nullptr);
+  QObject::connect(bar, &QProgressBar::valueChanged, [&](int value) { shown.push_back(value); });
+  const QPoint below(40, Widget()->height() - 10);
+  EXPECT_EQ(DropAt({tree}, below), Qt::CopyAction);
+  EXPECT_GE(shown.size(), 5u);
+  EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end())) << ::testing::PrintToString(shown);
+  EXPECT_EQ(fs::file_size(m_root / "photos" / "a.jpg"), 4000u);
+  EXPECT_EQ(fs::file_size(m_root / "photos" / "2026" / "b.jpg"), 1000u);
+  EXPECT_TRUE(fs::is_directory(m_root / "photos" / "2026" / "empty"));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(m_root / "photos" / "2026" / "link")));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(m_root / "photos" / "pipe")));
+  EXPECT_EQ(m_pane.GetLastProgress(), 100u);
+  EXPECT_GE(Row(u"photos"), 0);
+  ASSERT_EQ(m_host->Failures().size(), 2u);  // the link and the FIFO, each by its path
+  std::string failures = m_host->Failures()[0] + "\n" + m_host->Failures()[1];
+  EXPECT_NE(failures.find("/photos/2026/link"), std::string::npos) << failures;
+  EXPECT_NE(failures.find("/photos/pipe"), std::string::npos) << failures;
+
+  const fs::path downloads = fs::path(m_dir.path().toStdString()) / "downloads";
+  fs::create_directories(downloads);
+  m_host->SetDownloadFolder(downloads.string());
+  fs::create_directory_symlink(downloads, m_root / "photos" / "2026" / "out");  // never followed
+  // Chosen from the context menu: Download is off for a folder, Download Folders takes it.
+  Select({u"photos"});
+  bool downloadOff = false;
+  QTimer::singleShot(0, [&downloadOff] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    for (QAction* action : menu->actions()) {
+      if (action->data().toUInt() == ID_FILE_MANAGER_DOWNLOAD) downloadOff = !action->isEnabled();
+      if (action->data().toUInt() == ID_FILE_MANAGER_DOWNLOAD_FOLDERS) menu->setActiveAction(action);
+    }
+    QTest::keyClick(menu, Qt::Key_Return);
+  });
+  List().SendMessage(WM_CONTEXTMENU, 0, MAKELPARAM(100, 100));
+  ProcessEvents();
+  EXPECT_TRUE(downloadOff);
+  EXPECT_EQ(fs::file_size(downloads / "photos" / "a.jpg"), 4000u);
+  EXPECT_EQ(fs::file_size(downloads / "photos" / "2026" / "b.jpg"), 1000u);
+  EXPECT_TRUE(fs::is_directory(downloads / "photos" / "2026" / "empty"));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(downloads / "photos" / "2026" / "out")));
+  EXPECT_EQ(m_pane.GetLastProgress(), 100u);
+  EXPECT_EQ(m_host->Failures().size(), 3u);  // the link in the served tree
+}
+
+// Dropped together, the files go as one upload of files and the folders as one of folders;
+// a folder alone is never sent as a file.
+TEST_F(PaneDrop, AFileAndAFolderDroppedTogetherAreBothUploaded) {
+  const fs::path one = Outside("one.bin", 30);
+  const fs::path tree = fs::path(m_dir.path().toStdString()) / "music";
+  fs::create_directories(tree / "live");
+  WriteFile(tree / "live" / "a.ogg", 70);
+  EXPECT_FALSE(List().UploadFiles({pelorn::FromUtf8(tree.string())}));
+  EXPECT_TRUE(Requests().empty());
+  EXPECT_EQ(DropAt({tree, one}, QPoint(40, Widget()->height() - 10)), Qt::CopyAction);
+  ASSERT_EQ(Requests().size(), 2u);
+  ExpectRequest(Requests()[0], pelorn::kRequestUpload, pelorn::FromUtf8(one.string()));
+  ExpectRequest(Requests()[1], pelorn::kRequestUpload, pelorn::FromUtf8(tree.string()));
+  EXPECT_EQ(fs::file_size(m_root / "one.bin"), 30u);
+  EXPECT_EQ(fs::file_size(m_root / "music" / "live" / "a.ogg"), 70u);
+  EXPECT_TRUE(m_host->Failures().empty());
+}
+
 TEST_F(PaneDrop, FilesDroppedOnAFolderRowAreHighlightedThereAndNotSent) {
   const fs::path one = Outside("one.bin", 3);
   bool highlighted = false;
@@ -535,10 +655,13 @@ TEST_F(PaneDrop, FilesDroppedOnAFolderRowAreHighlightedThereAndNotSent) {
   EXPECT_TRUE(Requests().empty());
   EXPECT_FALSE(List().GetItemState(Row(u"src"), LVIS_DROPHILITED));
   EXPECT_FALSE(fs::exists(m_root / "src" / "one.bin"));
-  // Only missing files: nothing to send, no effect.
+  // Only missing files: nothing to send, no effect, and the person is told.
+  pelorn::test::ScriptedPrompts prompts;
+  prompts.AnswerMessage(IDOK);
   EXPECT_EQ(DropAt({fs::path(m_dir.path().toStdString()) / "none"}, QPoint(40, Widget()->height() - 10)),
             Qt::IgnoreAction);
   EXPECT_TRUE(Requests().empty());
+  EXPECT_EQ(prompts.Messages().size(), 1u);
 }
 
 TEST_F(Pane, RowsDraggedOutAreDownloadedWithProgress) {

@@ -75,7 +75,7 @@ class GatedSink : public FileSink {
 
 class GatedBackend : public pelorn::host::LocalBackend {
  public:
-  explicit GatedBackend(Gate& gate) : m_gate(gate) {}
+  GatedBackend(const std::string& root, Gate& gate) : LocalBackend(root), m_gate(gate) {}
   std::unique_ptr<FileSink> CreateServedFile(const std::string& path, std::string& why) override {
     std::unique_ptr<FileSink> sink = LocalBackend::CreateServedFile(path, why);
     return sink ? std::make_unique<GatedSink>(std::move(sink), m_gate) : nullptr;
@@ -96,7 +96,7 @@ class PaneHostTransfer : public ::testing::Test {
     std::ofstream(m_local / "one.bin") << std::string(100, '1');
     std::ofstream(m_local / "two.bin") << std::string(100, '2');
     ASSERT_TRUE(m_pane.Create(nullptr, 1));
-    m_host = std::make_unique<pelorn::host::PaneHostBase>(m_pane, std::make_unique<GatedBackend>(m_gate), m_root.string());
+    m_host = std::make_unique<pelorn::host::PaneHostBase>(m_pane, std::make_unique<GatedBackend>(m_root.string(), m_gate), m_root.string());
     m_host->SetCopyBlockSize(10);  // ten blocks a file
     m_host->ListFolder();
     ASSERT_TRUE(pelorn::test::WaitUntilIdle(*m_host));

@@ -15,6 +15,7 @@ TEST(PartFiles, APartFileIsTheHiddenNameWithTheSuffixBesideTheFile) {
   EXPECT_EQ(pelorn::host::PartFilePath("/home/u/Downloads/notes.txt"), "/home/u/Downloads/.notes.txt.pelorn-part");
   EXPECT_EQ(pelorn::host::PartFilePath("notes.txt"), ".notes.txt.pelorn-part");
   EXPECT_EQ(pelorn::host::PartFilePath("/a b/.x"), "/a b/..x.pelorn-part");
+  EXPECT_EQ(pelorn::host::ReplacedFilePath("/srv/notes.txt"), "/srv/.notes.txt.pelorn-replaced");
 }
 
 TEST(PartFiles, OnlyNamesOfThePartFormAreTakenForPartFiles) {
@@ -46,6 +47,8 @@ TEST(PartFiles, APartFileIsStaleOnlyWhenARegularFileNotWrittenForAnHour) {
       {".a.pelorn-part", S_IFLNK | 0777, 99999, false},
       {"a", S_IFREG | 0644, 99999, false},
       {".a.pelorn-part", S_IFREG | 0644, now, false},    // no time sent: its age is unknown
+      // The person's old file that a replace cut short left aside: theirs, never cleaned up.
+      {".a.pelorn-replaced", S_IFREG | 0644, 99999, false},
   };
   for (const Case& c : cases) {
     BackendEntry entry{c.name, {}};

@@ -7,12 +7,18 @@
 #include <QProcess>
 #include <QStatusBar>
 #include <QTest>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QTimer>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <pwd.h>
+#include <sys/socket.h>
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -30,6 +36,7 @@
 
 #include "DemoWindow.h"
 #include "PaneHost.h"
+#include "SftpConnection.h"
 #include "SftpTarget.h"
 #include "SshdTest.h"
 #include "support/ui/PaneHostWait.h"
@@ -334,11 +341,106 @@ TEST_F(DemoSftp, AFailedConnectionIsShownInTheWindowAndReconnectTriesAgain) {
   fs::remove(knownHosts);
   prompts.AnswerMessage(IDYES);
   m_window->ConnectPane();
+  EXPECT_TRUE(m_window->Connecting());  // the window's thread does not wait for it
+  ASSERT_TRUE(pelorn::test::WaitUntil([this] { return !m_window->Connecting(); }));
   ASSERT_NE(m_window->Host(), nullptr) << m_window->PaneError();
   EXPECT_EQ(m_window->Tabs().tabText(0), QStringLiteral("127.0.0.1"));
   EXPECT_TRUE(m_window->Pane().IsShowFMListCtrl());
   ASSERT_TRUE(pelorn::test::WaitUntilIdle(*m_window->Host()));
   EXPECT_GE(m_window->Pane().m_wndList.FindItemCaseSensitive(u"notes.txt"), 0);
+}
+
+// A server that takes the connection and never says a word: the window goes on serving the
+// person meanwhile, and closing it (or File Manager > Stop Connecting) ends the attempt at once.
+class SilentServer : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(m_listener, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    socklen_t size = sizeof address;
+    ASSERT_EQ(getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &size), 0);
+    ASSERT_EQ(listen(m_listener, 4), 0);  // the kernel takes the connection; nobody answers it
+    m_port = ntohs(address.sin_port);
+    pelorn::demo::DemoSettings settings;
+    settings.folder = m_dir.path().toStdString();
+    settings.sftp = pelorn::demo::SftpTarget{"someone", "127.0.0.1", m_port, ""};
+    m_window = std::make_unique<pelorn::demo::DemoWindow>(std::move(settings));
+    m_window->show();
+    ProcessEvents();
+  }
+  void TearDown() override {
+    m_window.reset();
+    if (m_listener >= 0) close(m_listener);
+  }
+
+  // The longest the window's thread went without running a timer that ticks every 10 ms,
+  // while `during` holds (at most `ms`).
+  template <class During>
+  qint64 LongestGap(During during, int ms) {
+    QElapsedTimer clock, sinceTick;
+    clock.start();
+    sinceTick.start();
+    qint64 longest = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] { longest = std::max(longest, sinceTick.restart()); });
+    ticker.start(10);
+    while (during() && clock.elapsed() < ms) QTest::qWait(5);
+    return longest;
+  }
+
+  QTemporaryDir m_dir;
+  int m_listener = -1;
+  int m_port = 0;
+  std::unique_ptr<pelorn::demo::DemoWindow> m_window;
+};
+
+TEST_F(SilentServer, TheWindowStaysUsableAndClosingItEndsTheAttemptAtOnce) {
+  // The connection's own limit is far off (20 s): what ends the attempt here is the person.
+  const qint64 gap = LongestGap([this] { return m_window->Connecting(); }, 1500);
+  EXPECT_TRUE(m_window->Connecting());
+  EXPECT_LT(gap, 500) << "the window's thread waited on the server";
+  EXPECT_EQ(m_window->Tabs().tabText(0), QStringLiteral("someone@127.0.0.1 (connecting\u2026)"));
+  pelorn::test::ScriptedPrompts prompts;  // nothing may be asked: no message box on closing
+  QElapsedTimer closing;
+  closing.start();
+  EXPECT_TRUE(m_window->close());
+  m_window.reset();  // the attempt's thread is joined here
+  EXPECT_LT(closing.elapsed(), 2000);
+  EXPECT_TRUE(prompts.Asked().empty());
+}
+
+TEST_F(SilentServer, StopConnectingEndsTheAttemptAndSaysSo) {
+  ASSERT_TRUE(m_window->Connecting());
+  pelorn::test::ScriptedPrompts prompts;  // the person's own choice is not a warning
+  QElapsedTimer stopping;
+  stopping.start();
+  m_window->StopConnecting();
+  EXPECT_LT(stopping.elapsed(), 2000);
+  EXPECT_FALSE(m_window->Connecting());
+  EXPECT_EQ(m_window->Host(), nullptr);
+  EXPECT_EQ(m_window->Tabs().tabText(0), QStringLiteral("someone@127.0.0.1 (not connected)"));
+  const std::u16string hint = AfxLoadString(IDS_FILE_MANAGER_HINT);
+  EXPECT_NE(hint.find(u"The connection attempt was stopped."), std::u16string::npos) << pelorn::ToUtf8(hint);
+  EXPECT_TRUE(prompts.Asked().empty());
+  // Reconnect tries again, and again the window waits for nothing.
+  m_window->ConnectPane();
+  EXPECT_TRUE(m_window->Connecting());
+}
+
+TEST_F(SilentServer, AnAttemptThatHearsNothingEndsAtTheTimeoutSayingSo) {
+  pelorn::host::SftpOptions options;
+  options.timeoutSeconds = 1;
+  options.readConfigFiles = false;
+  std::string error;
+  QElapsedTimer waiting;
+  waiting.start();
+  EXPECT_EQ(pelorn::host::SftpConnection::Open({"someone", "127.0.0.1", m_port, ""}, options, {}, error), nullptr);
+  EXPECT_LT(waiting.elapsed(), 3000);
+  EXPECT_EQ(error, "cannot connect to 127.0.0.1 port " + std::to_string(m_port) + ": no answer within 1 s");
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ using pelorn::host::BackendEntry;
 // The local files, with `extra` names added to the listing of every folder named "doomed".
 class HostileBackend : public pelorn::host::LocalBackend {
  public:
-  explicit HostileBackend(std::vector<std::string> extra) : m_extra(std::move(extra)) {}
+  HostileBackend(const std::string& root, std::vector<std::string> extra) : LocalBackend(root), m_extra(std::move(extra)) {}
   bool List(const std::string& folder, std::vector<BackendEntry>& entries, std::string& why) override {
     if (!LocalBackend::List(folder, entries, why)) return false;
     if (fs::path(folder).filename() == "doomed")
@@ -44,7 +44,7 @@ class HostileBackend : public pelorn::host::LocalBackend {
 // `doomed`: a walk that took it would empty the folder above, beginning with "a-victim.txt".
 class UpEntryBackend : public pelorn::host::LocalBackend {
  public:
-  explicit UpEntryBackend(std::string doomed) : m_doomed(std::move(doomed)) {}
+  UpEntryBackend(const std::string& root, std::string doomed) : LocalBackend(root), m_doomed(std::move(doomed)) {}
   bool List(const std::string& folder, std::vector<BackendEntry>& entries, std::string& why) override {
     if (!LocalBackend::List(folder, entries, why)) return false;
     if (folder == m_doomed) {
@@ -96,7 +96,7 @@ class HostileListing : public testing::Test {
 
 TEST_F(HostileListing, DeletingAFolderNeverRemovesWhatANameOfItsListingPointsOutTo) {
   const std::vector<std::string> failures =
-      DeleteDoomed(std::make_unique<HostileBackend>(std::vector<std::string>{"../a-victim.txt", "../keep/inner.txt", ".."}));
+      DeleteDoomed(std::make_unique<HostileBackend>(m_root.string(), std::vector<std::string>{"../a-victim.txt", "../keep/inner.txt", ".."}));
   ExpectAllAboveKept();
   EXPECT_TRUE(fs::exists(m_root / "doomed" / "own.txt"));  // nothing of such a listing is removed
   EXPECT_TRUE(fs::exists(m_root / "keep"));
@@ -106,7 +106,7 @@ TEST_F(HostileListing, DeletingAFolderNeverRemovesWhatANameOfItsListingPointsOut
 }
 
 TEST_F(HostileListing, AnUpEntryAloneInAListingNeverTakesTheDeleteOutOfItsFolder) {
-  const std::vector<std::string> failures = DeleteDoomed(std::make_unique<UpEntryBackend>((m_root / "doomed").string()));
+  const std::vector<std::string> failures = DeleteDoomed(std::make_unique<UpEntryBackend>(m_root.string(), (m_root / "doomed").string()));
   ExpectAllAboveKept();
   ASSERT_EQ(failures.size(), 1u);
   EXPECT_NE(failures[0].find("doomed"), std::string::npos) << failures[0];

@@ -12,7 +12,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <sys/socket.h>
 #include <signal.h>
 #include <unistd.h>
@@ -20,6 +22,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
@@ -40,6 +43,7 @@
 
 #include "KnownHostsNames.h"
 #include "SftpFileHost.h"
+#include "PromptScript.h"
 #include "SftpPromptDialogs.h"
 #include "SshdTest.h"
 #include "support/ui/FileListRows.h"
@@ -101,32 +105,7 @@ std::string FingerprintOf(const std::string& publicKeyFile) {
   return fingerprint;
 }
 
-// The prompts of a connection, answered from a script and recorded.
-struct PromptScript {
-  bool trustKey = false;
-  std::deque<std::optional<std::string>> secrets;  // nullopt: cancelled
-  std::vector<HostKeyQuestion> keyQuestions;
-  std::vector<std::string> secretQuestions;
-
-  pelorn::host::SftpPrompts Prompts() {
-    pelorn::host::SftpPrompts prompts;
-    prompts.trustNewHostKey = [this](const HostKeyQuestion& question) {
-      keyQuestions.push_back(question);
-      return trustKey;
-    };
-    prompts.askSecret = [this](const std::string& question, pelorn::host::SecretText& answer) {
-      secretQuestions.push_back(question);
-      if (secrets.empty() || !secrets.front()) {
-        if (!secrets.empty()) secrets.pop_front();
-        return false;
-      }
-      const bool taken = answer.Assign(*secrets.front());
-      secrets.pop_front();
-      return taken;
-    };
-    return prompts;
-  }
-};
+using pelorn::test::PromptScript;
 
 class SftpServer : public pelorn::test::SshdTest {
  protected:
@@ -337,16 +316,76 @@ TEST_F(SftpPane, UploadAndDownloadCopyEveryByteWithProgress) {
   EXPECT_EQ(m_pane.GetLastProgress(), 100u);
   EXPECT_FALSE(m_pane.IsShowProgressCtrl());
 
-  // Neither side's existing file is ever written over.
+  // Neither side's existing file is ever written over unasked: skipped, each stays.
   WriteFile(local / "notes.txt", "mine");
-  List().UploadFiles({pelorn::FromUtf8((local / "notes.txt").string())});
-  Select({u"big.bin"});
-  List().FileManagerDownload();
-  WaitForHost();
-  ASSERT_EQ(m_host->Failures().size(), 2u) << Failures();
-  for (const std::string& failure : m_host->Failures()) EXPECT_NE(failure.find("exists"), std::string::npos) << failure;
+  {
+    pelorn::test::ScriptedPrompts prompts;
+    prompts.AnswerChoice(1, false, [&](const pelorn::test::AskedPrompt& asked) {
+      EXPECT_EQ(asked.text, u"\"notes.txt\" exists in " + ServedShown() + u" already.");
+    });
+    prompts.AnswerChoice(1);
+    List().UploadFiles({pelorn::FromUtf8((local / "notes.txt").string())});
+    Select({u"big.bin"});
+    List().FileManagerDownload();
+    WaitForHost();
+  }
+  EXPECT_TRUE(m_host->Failures().empty()) << Failures();
   EXPECT_EQ(ReadFile(m_served / "notes.txt"), std::string(200, 'n'));
   EXPECT_EQ(ReadFile(downloads / "big.bin"), big);
+}
+
+// Replace takes the server's file's place only once the new one is complete, and leaves
+// nothing aside; Keep both downloads under the next free name.
+TEST_F(SftpPane, ATakenNameIsReplacedOrKeptBesideAsThePersonChose) {
+  const fs::path local = fs::path(m_dir.path().toStdString()) / "local";
+  fs::create_directories(local);
+  WriteFile(local / "notes.txt", "mine");
+  WriteFile(local / "b.log", "kept local");
+  m_host->SetDownloadFolder(local.string());
+  {
+    pelorn::test::ScriptedPrompts prompts;
+    prompts.AnswerChoice(0);  // Replace
+    List().UploadFiles({pelorn::FromUtf8((local / "notes.txt").string())});
+    WaitForHost();
+    prompts.AnswerChoice(2);  // Keep both
+    Select({u"b.log"});
+    List().FileManagerDownload();
+    WaitForHost();
+  }
+  EXPECT_TRUE(m_host->Failures().empty()) << Failures();
+  EXPECT_EQ(ReadFile(m_served / "notes.txt"), "mine");
+  EXPECT_EQ(ReadFile(local / "b.log"), "kept local");
+  EXPECT_EQ(ReadFile(local / "b (1).log"), "0123456789");
+  std::vector<std::string> served;
+  for (const fs::directory_entry& entry : fs::directory_iterator(m_served)) served.push_back(entry.path().filename().string());
+  std::sort(served.begin(), served.end());
+  EXPECT_EQ(served, (std::vector<std::string>{"b.log", "docs", "notes.txt", "src"}));
+  EXPECT_GE(Row(u"notes.txt"), 0);
+}
+
+// The old file a replace cut short left aside is the person's: a later Replace of that name
+// is refused with where it lies, both files stay, and listing the folder removes nothing.
+TEST_F(SftpPane, AnOldFileLeftAsideByAReplaceCutShortIsKept) {
+  const fs::path local = fs::path(m_dir.path().toStdString()) / "local";
+  fs::create_directories(local);
+  WriteFile(local / "notes.txt", "mine");
+  WriteFile(m_served / ".notes.txt.pelorn-replaced", "old notes");
+  const std::time_t dayAgo = std::time(nullptr) - 24 * 3600;
+  const struct timespec times[2] = {{dayAgo, 0}, {dayAgo, 0}};
+  ASSERT_EQ(utimensat(AT_FDCWD, (m_served / ".notes.txt.pelorn-replaced").c_str(), times, 0), 0);
+  {
+    pelorn::test::ScriptedPrompts prompts;
+    prompts.AnswerChoice(0);  // Replace
+    List().UploadFiles({pelorn::FromUtf8((local / "notes.txt").string())});
+    WaitForHost();
+  }
+  ASSERT_EQ(m_host->Failures().size(), 1u) << Failures();
+  EXPECT_NE(m_host->Failures()[0].find(".notes.txt.pelorn-replaced"), std::string::npos) << Failures();
+  m_host->ListFolder();
+  WaitForHost();
+  EXPECT_EQ(ReadFile(m_served / ".notes.txt.pelorn-replaced"), "old notes");
+  EXPECT_EQ(ReadFile(m_served / "notes.txt"), std::string(200, 'n'));
+  EXPECT_FALSE(fs::exists(m_served / ".notes.txt.pelorn-part"));
 }
 
 TEST_F(SftpPane, TheWindowIsServedDuringADownloadAndAStopEndsIt) {
@@ -510,6 +549,45 @@ TEST(SftpChild, MakesTheTransferItIsTold) {
     ::SendCopyDataText(host->CoreFrame(), nullptr, pelorn::kRequestUpload, pelorn::FromUtf8(path));
   }
   pelorn::test::WaitUntilIdle(*host, 120000);
+}
+
+// Upload Folder... chooses a folder and sends it with all it holds; a folder row downloads
+// the same way: folders made, every file whole, on both sides.
+TEST_F(SftpPane, AChosenFolderIsUploadedAndAFolderRowDownloadedWithAllTheyHold) {
+  const fs::path local = fs::path(m_dir.path().toStdString()) / "local";
+  const fs::path downloads = fs::path(m_dir.path().toStdString()) / "downloads";
+  fs::create_directories(local / "site" / "css" / "empty");
+  fs::create_directories(downloads);
+  const std::string page = RandomBytes(70 * 1024);
+  WriteFile(local / "site" / "index.html", page);
+  WriteFile(local / "site" / "css" / "main.css", "body{}");
+  m_host->SetCopyBlockSize(16 * 1024);
+  {
+    pelorn::test::ScriptedPrompts prompts;
+    prompts.AnswerFolder(pelorn::FromUtf8((local / "site").string()));
+    List().OnFileManagerCommand(ID_FILE_MANAGER_UPLOAD_FOLDER);  // as the context menu's Upload Folder... does
+    ProcessEvents();
+    WaitForHost();
+    ASSERT_EQ(prompts.Asked().size(), 1u);
+    EXPECT_EQ(prompts.Asked()[0].kind, pelorn::test::AskedPrompt::Folder);
+  }
+  EXPECT_TRUE(m_host->Failures().empty()) << Failures();
+  EXPECT_EQ(ReadFile(m_served / "site" / "index.html"), page);
+  EXPECT_EQ(ReadFile(m_served / "site" / "css" / "main.css"), "body{}");
+  EXPECT_TRUE(fs::is_directory(m_served / "site" / "css" / "empty"));
+  EXPECT_GE(Row(u"site"), 0);
+
+  m_host->SetDownloadFolder(downloads.string());
+  WaitForHost();
+  Select({u"src", u"site"});
+  List().OnFileManagerCommand(ID_FILE_MANAGER_DOWNLOAD_FOLDERS);  // as the context menu's Download Folders does
+  WaitForHost();
+  EXPECT_TRUE(m_host->Failures().empty()) << Failures();
+  EXPECT_EQ(ReadFile(downloads / "site" / "index.html"), page);
+  EXPECT_EQ(ReadFile(downloads / "site" / "css" / "main.css"), "body{}");
+  EXPECT_TRUE(fs::is_directory(downloads / "site" / "css" / "empty"));
+  EXPECT_EQ(ReadFile(downloads / "src" / "main.c"), "int;\n");
+  EXPECT_EQ(m_pane.GetLastProgress(), 100u);
 }
 
 TEST_F(SftpPane, TheUploadCommandChoosesFilesAndUploadsThem) {
@@ -1022,6 +1100,46 @@ TEST_F(SftpServer, AServerThatIsNotThereIsNamedInTheError) {
   std::string error;
   EXPECT_EQ(Connect(script, error), nullptr);
   EXPECT_NE(error.find("cannot connect to 127.0.0.1 port 1"), std::string::npos) << error;
+}
+
+// A server that logs every packet it receives, the ignored ones too.
+class LoggingServer : public SftpServer {
+ protected:
+  std::string ExtraConfig() const override { return "LogLevel DEBUG3"; }
+  // The packets the server ignored so far (the keep-alives), as its log counts them.
+  std::size_t IgnoredPackets() {
+    std::istringstream log(ReadFile(m_server.Path("sshd.log")));
+    std::size_t count = 0;
+    for (std::string line; std::getline(log, line);)
+      if (line.find("Received SSH2_MSG_IGNORE") != std::string::npos) ++count;
+    return count;
+  }
+};
+
+TEST_F(LoggingServer, AnIdleConnectionSendsKeepAlivesAndOnlyWhenAsked) {
+  TrustKeyLine(HostKeyLine());
+  // Idle for 2.5 s without keep-alives: the server gets none; with one a second, some.
+  for (const long interval : {0L, 1L}) {
+    SCOPED_TRACE("keep-alive every " + std::to_string(interval) + " s");
+    m_options.keepAliveSeconds = interval;
+    PromptScript script;
+    std::string error;
+    const std::size_t before = IgnoredPackets();
+    std::unique_ptr<SftpFileHost> host = Connect(script, error);
+    ASSERT_NE(host, nullptr) << error;
+    ASSERT_TRUE(pelorn::test::WaitUntilIdle(*host));
+    QTest::qWait(2500);
+    ASSERT_TRUE(pelorn::test::WaitUntilIdle(*host));
+    host->ListFolder();  // the connection still serves
+    ASSERT_TRUE(pelorn::test::WaitUntilIdle(*host));
+    EXPECT_TRUE(host->Failures().empty());
+    const std::size_t sent = IgnoredPackets() - before;
+    if (interval == 0) {
+      EXPECT_EQ(sent, 0u);
+    } else {
+      EXPECT_GE(sent, 2u);
+    }
+  }
 }
 
 }  // namespace

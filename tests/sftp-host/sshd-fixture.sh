@@ -6,8 +6,8 @@
 # authorized_keys with both, the served folder "served" (where the SFTP login starts) and
 # sshd_config. Starts sshd as the current user on a free port, prints "port N" once it
 # listens, then waits until its standard input closes (the test ended, or died) and stops the
-# server it started. Lines in $SSHD_FIXTURE_EXTRA_CONFIG are added to sshd_config (a test's
-# own login rules). Exit status 77: no sshd installed.
+# server it started. Lines in $SSHD_FIXTURE_EXTRA_CONFIG come first in sshd_config, so they
+# win over the fixture's own (a test's login rules: PasswordAuthentication yes, UsePAM yes). Exit status 77: no sshd installed.
 set -euo pipefail
 dir="${1:?usage: sshd-fixture.sh DIR}"
 sshd=/usr/sbin/sshd
@@ -40,7 +40,9 @@ trap stop EXIT
 
 for _ in $(seq 20); do
   port=$((20000 + RANDOM % 40000))
+  # The test's own lines first: sshd takes the first value it reads for most keywords.
   cat >"$dir/sshd_config" <<CONFIG
+${SSHD_FIXTURE_EXTRA_CONFIG:-}
 Port $port
 ListenAddress 127.0.0.1
 HostKey $dir/host_ed25519
@@ -55,7 +57,6 @@ StrictModes no
 PermitRootLogin prohibit-password
 Subsystem sftp internal-sftp -d $dir/served
 LogLevel INFO
-${SSHD_FIXTURE_EXTRA_CONFIG:-}
 CONFIG
   "$sshd" -D -e -f "$dir/sshd_config" 2>"$dir/sshd.log" </dev/null &
   pid=$!

@@ -1,9 +1,11 @@
 #include "ChildProcess.h"
 
+#include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 
 namespace pelorn::test {
 
@@ -29,6 +31,26 @@ std::optional<int> ExitStatusWithin(const std::function<int()>& body, int second
   kill(child, SIGKILL);
   waitpid(child, &status, 0);
   return std::nullopt;
+}
+
+RacingChild::RacingChild(unsigned uid, const std::function<void()>& loop) {
+  std::fflush(nullptr);  // nothing buffered before the fork is written twice
+  m_pid = fork();
+  if (m_pid != 0) return;
+  if (uid != geteuid() && (setgroups(0, nullptr) != 0 || setgid(static_cast<gid_t>(uid)) != 0 || setuid(uid) != 0))
+    _exit(126);
+  try {
+    loop();
+  } catch (...) {
+  }
+  _exit(0);
+}
+
+RacingChild::~RacingChild() {
+  if (m_pid <= 0) return;
+  kill(m_pid, SIGKILL);
+  int status = 0;
+  waitpid(m_pid, &status, 0);
 }
 
 }  // namespace pelorn::test

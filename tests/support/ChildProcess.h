@@ -10,3 +10,21 @@ namespace pelorn::test {
 // reaped, so no process is left behind).
 std::optional<int> ExitStatusWithin(const std::function<int()>& body, int seconds = 5);
 }  // namespace pelorn::test
+
+namespace pelorn::test {
+// A second process that races the test: runs `loop` (which never returns) in a child as
+// `uid` and its group (nobody is switched to when it is this process's user), until the
+// object goes and the child is killed and reaped.
+class RacingChild {
+ public:
+  RacingChild(unsigned uid, const std::function<void()>& loop);
+  ~RacingChild();
+  RacingChild(const RacingChild&) = delete;
+  RacingChild& operator=(const RacingChild&) = delete;
+  // False when no child could be started.
+  bool Started() const { return m_pid > 0; }
+
+ private:
+  int m_pid = -1;
+};
+}  // namespace pelorn::test

@@ -112,20 +112,26 @@ TEST(Prompts, RealTextPromptHidesASecretAndReturnsWhatWasTyped) {
     SCOPED_TRACE(c.secret);
     QLineEdit::EchoMode echo = QLineEdit::Normal;
     QString label;
+    Qt::TextFormat format = Qt::AutoText;
     WhenModal([&](QWidget* window) {
       auto* edit = window->findChild<QLineEdit*>();
       ASSERT_NE(edit, nullptr);
       echo = edit->echoMode();
-      label = window->findChild<QLabel*>() ? window->findChild<QLabel*>()->text() : QString();
+      if (const QLabel* shown = window->findChild<QLabel*>()) {
+        label = shown->text();
+        format = shown->textFormat();
+      }
       QTest::keyClicks(edit, QStringLiteral("s3cret word"));
       QTest::keyClick(edit, c.accept ? Qt::Key_Return : Qt::Key_Escape);
     });
     std::u16string typed;
-    const bool answered = pelorn::ui::PromptText({nullptr, u"", u"Passphrase for key:", c.secret}, typed);
+    // A server's question with markup in it is shown as the server wrote it.
+    const bool answered = pelorn::ui::PromptText({nullptr, u"", u"<b>Passphrase</b> for key:", c.secret}, typed);
     EXPECT_EQ(answered, c.accept);
     EXPECT_EQ(typed, c.accept ? u"s3cret word" : u"");
     EXPECT_EQ(echo, c.secret ? QLineEdit::Password : QLineEdit::Normal);
-    EXPECT_EQ(label, QStringLiteral("Passphrase for key:"));
+    EXPECT_EQ(label, QStringLiteral("<b>Passphrase</b> for key:"));
+    EXPECT_EQ(format, Qt::PlainText);
   }
 }
 
