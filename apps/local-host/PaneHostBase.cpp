@@ -489,10 +489,11 @@ void PaneHostBase::Upload(const std::vector<std::u16string>& paths) {
   };
   std::vector<File> files;
   std::vector<std::string> failures;
-  // Taken: what the folder lists, and what this upload sends there already.
+  // Taken: what the folder lists (shown or left out by the pane's filter), and what this
+  // upload sends there already.
   std::set<std::string> sent;
   const auto taken = [this, &sent](const std::string& name) {
-    return sent.count(name) || m_pane.m_wndList.FindItemCaseSensitive(FromUtf8(name)) >= 0;
+    return sent.count(name) || m_pane.m_wndList.Model().FindExact(FromUtf8(name)) >= 0;
   };
   std::optional<OnExisting> forAll;
   for (const std::u16string& path : paths) {
