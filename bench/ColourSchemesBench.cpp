@@ -3,11 +3,9 @@
 #include <benchmark/benchmark.h>
 #include <glib.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -16,6 +14,8 @@
 #include <pelorn/colour_schemes/TermColorList.h>
 #include <pelorn/platform/Text.h>
 #include <pelorn/settings/DataFolder.h>
+
+#include "RatioReporter.h"
 
 namespace fs = std::filesystem;
 
@@ -77,26 +77,6 @@ void BenchGKeyFile(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kSchemeFiles);
 }
 
-// Console output, then one line with the ratio of the two times.
-class RatioLine : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration) m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  void PrintRatio() const {
-    auto ours = m_times.find(kRefreshName), peer = m_times.find(kPeerName);
-    if (ours == m_times.end() || peer == m_times.end() || peer->second <= 0) return;
-    std::printf("\nRefresh time / GKeyFile time: %.2f (below 1: Refresh is faster)\n",
-                ours->second / peer->second);
-  }
-
- private:
-  std::map<std::string, double> m_times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -104,9 +84,9 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark(kRefreshName, BenchRefresh)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark(kPeerName, BenchGKeyFile)->Unit(benchmark::kMillisecond);
   benchmark::Initialize(&argc, argv);
-  RatioLine reporter;
+  pelorn::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintRatio();
+  reporter.PrintRatios("Refresh", {"GKeyFile"}, {"1000_files"});
   benchmark::Shutdown();
   fs::remove_all(g_root);
   return 0;

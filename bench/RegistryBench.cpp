@@ -1,7 +1,8 @@
-// A hive with 80,000 values in one key: parsing it, importing an export of that size, and
-// `pelornctl policy` on such a hive, beside GLib's GKeyFile on the same names and values as an
-// ini file (load; set every value and write the file; load and look up the six names, in this
-// process: the ratio of the policy case includes pelornctl's start).
+// A hive with 80,000 and with 1,000,000 values in one key: parsing it, importing an export of
+// that size, and `pelornctl policy` on the 80,000-value hive, beside GLib's GKeyFile on the same
+// names and values as an ini file (load; set every value and write the file; load and look up
+// the six names, in this process: the ratio of the policy case includes pelornctl's start).
+// The ratio at both sizes shows whether the cost grows faster than the file.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <glib.h>
@@ -11,7 +12,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
 
 #include <pelorn/platform/FileStore.h>
@@ -27,54 +30,73 @@ extern char** environ;
 
 namespace {
 
-constexpr int kValues = 80000;
+constexpr int kSmall = 80000, kLarge = 1000000;
 const char kKey[] = "HKEY_CURRENT_USER\\Software\\Quintaro\\Pelorn\\8";
 
-std::string g_export;  // registry export text: one key, kValues values
-std::string g_ini;     // the same names and values as ini text
-std::string g_iniPath;
+// The same names and values as registry export text and as ini text.
+struct Workload {
+  std::string exportText;
+  std::string ini;
+  std::string iniPath;  // where the GKeyFile import writes its file
+};
+
+std::string g_folder;
+std::map<int, Workload> g_workloads;
+
+const Workload& WorkloadOf(int values) {
+  Workload& w = g_workloads[values];
+  if (!w.exportText.empty()) return w;
+  w.exportText = std::string("Windows Registry Editor Version 5.00\n\n[") + kKey + "]\n";
+  w.ini = "[Values]\n";
+  for (int i = 0; i < values; ++i) {
+    const std::string name = "Value" + std::to_string(i);
+    w.exportText += "\"" + name + "\"=\"text of value " + std::to_string(i) + "\"\n";
+    w.ini += name + "=text of value " + std::to_string(i) + "\n";
+  }
+  w.exportText += "\"SaveConnPassword\"=dword:00000000\n";
+  w.ini += "SaveConnPassword=0\n";
+  w.iniPath = g_folder + "/values-" + std::to_string(values) + ".ini";
+  return w;
+}
 
 void Prepare() {
   char folder[] = "/tmp/pelorn-bench-registry-XXXXXX";
   if (!mkdtemp(folder)) std::abort();
+  g_folder = folder;
   for (const char* var : {"HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME"}) setenv(var, folder, 1);
-  setenv("XDG_CONFIG_DIRS", (std::string(folder) + "/etc").c_str(), 1);
-  g_export = std::string("Windows Registry Editor Version 5.00\n\n[") + kKey + "]\n";
-  g_ini = "[Values]\n";
-  for (int i = 0; i < kValues; ++i) {
-    const std::string name = "Value" + std::to_string(i);
-    g_export += "\"" + name + "\"=\"text of value " + std::to_string(i) + "\"\n";
-    g_ini += name + "=text of value " + std::to_string(i) + "\n";
-  }
-  g_export += "\"SaveConnPassword\"=dword:00000000\n";
-  g_ini += "SaveConnPassword=0\n";
-  g_iniPath = std::string(folder) + "/values.ini";
-  mkdir((std::string(folder) + "/Quintaro").c_str(), 0700);
+  setenv("XDG_CONFIG_DIRS", (g_folder + "/etc").c_str(), 1);
+  // A hive of a million values is some 40 MiB: more than a settings file may be by default.
+  setenv("PELORN_MAX_SETTINGS_FILE_MIB", "256", 1);
+  mkdir((g_folder + "/Quintaro").c_str(), 0700);
 }
 
 void Pelorn_Parse(benchmark::State& state) {
+  const Workload& w = WorkloadOf(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     pelorn::RegistryText text;
     std::string error;
-    if (!pelorn::ParseRegistryText(g_export, text, error)) state.SkipWithError(error.c_str());
+    if (!pelorn::ParseRegistryText(w.exportText, text, error)) state.SkipWithError(error.c_str());
     benchmark::DoNotOptimize(text);
   }
 }
 
 void GKeyFile_Parse(benchmark::State& state) {
+  const Workload& w = WorkloadOf(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     GKeyFile* file = g_key_file_new();
-    g_key_file_load_from_data(file, g_ini.data(), g_ini.size(), G_KEY_FILE_NONE, nullptr);
+    g_key_file_load_from_data(file, w.ini.data(), w.ini.size(), G_KEY_FILE_NONE, nullptr);
     g_key_file_free(file);
   }
 }
 
 // The whole import into the user hive, which then holds every value: parse of the export,
-// read of the hive, apply, format and atomic write.
+// read of the hive, apply, format and atomic write. Each size starts from no hive.
 void Pelorn_Import(benchmark::State& state) {
+  const Workload& w = WorkloadOf(static_cast<int>(state.range(0)));
+  std::remove(pelorn::ToUtf8(pelorn::UserHivePath()).c_str());
   pelorn::RegistryText exportText;
   std::string error;
-  if (!pelorn::ReadRegistryExport(g_export, exportText, error)) state.SkipWithError(error.c_str());
+  if (!pelorn::ReadRegistryExport(w.exportText, exportText, error)) state.SkipWithError(error.c_str());
   for (auto _ : state) {
     pelorn::RegistryImportReport report;
     if (!pelorn::ImportIntoUserHive(exportText, report, error)) state.SkipWithError(error.c_str());
@@ -82,19 +104,21 @@ void Pelorn_Import(benchmark::State& state) {
 }
 
 void GKeyFile_Import(benchmark::State& state) {
+  const Workload& w = WorkloadOf(static_cast<int>(state.range(0)));
+  std::remove(w.iniPath.c_str());
   GKeyFile* source = g_key_file_new();
-  g_key_file_load_from_data(source, g_ini.data(), g_ini.size(), G_KEY_FILE_NONE, nullptr);
+  g_key_file_load_from_data(source, w.ini.data(), w.ini.size(), G_KEY_FILE_NONE, nullptr);
   gsize count = 0;
   gchar** keys = g_key_file_get_keys(source, "Values", &count, nullptr);
   for (auto _ : state) {
     GKeyFile* target = g_key_file_new();
-    g_key_file_load_from_file(target, g_iniPath.c_str(), G_KEY_FILE_NONE, nullptr);
+    g_key_file_load_from_file(target, w.iniPath.c_str(), G_KEY_FILE_NONE, nullptr);
     for (gsize i = 0; i < count; ++i) {
       gchar* value = g_key_file_get_value(source, "Values", keys[i], nullptr);
       g_key_file_set_value(target, "Values", keys[i], value);
       g_free(value);
     }
-    g_key_file_save_to_file(target, g_iniPath.c_str(), nullptr);
+    g_key_file_save_to_file(target, w.iniPath.c_str(), nullptr);
     g_key_file_free(target);
   }
   g_strfreev(keys);
@@ -105,7 +129,7 @@ void GKeyFile_Import(benchmark::State& state) {
 // while ago (each run is a process of its own: nothing of the hive is kept from an earlier run).
 void Pelorn_Policy(benchmark::State& state) {
   const std::string hive = pelorn::ToUtf8(pelorn::UserHivePath());
-  pelorn::WriteFileAtomically(hive, g_export);
+  pelorn::WriteFileAtomically(hive, WorkloadOf(kSmall).exportText);
   sleep(4);  // the hive's time stamps settle, as those of a hive in use have
   for (auto _ : state) {
     pid_t pid = -1;
@@ -125,10 +149,11 @@ void Pelorn_Policy(benchmark::State& state) {
 }
 
 void GKeyFile_Policy(benchmark::State& state) {
-  pelorn::WriteFileAtomically(g_iniPath, g_ini);
+  const Workload& w = WorkloadOf(kSmall);
+  pelorn::WriteFileAtomically(w.iniPath, w.ini);
   for (auto _ : state) {
     GKeyFile* file = g_key_file_new();
-    g_key_file_load_from_file(file, g_iniPath.c_str(), G_KEY_FILE_NONE, nullptr);
+    g_key_file_load_from_file(file, w.iniPath.c_str(), G_KEY_FILE_NONE, nullptr);
     for (const char* name : {"SaveConnPassword", "SaveProxyPassword", "SaveLastPosition",
                              "kbishowaspw", "ForceSaveLogFile", "ForceSaveLogPath"})
       g_free(g_key_file_get_value(file, "Values", name, nullptr));
@@ -136,10 +161,10 @@ void GKeyFile_Policy(benchmark::State& state) {
   }
 }
 
-BENCHMARK(Pelorn_Parse)->Name("Pelorn/parse")->Unit(benchmark::kMillisecond);
-BENCHMARK(GKeyFile_Parse)->Name("GKeyFile/parse")->Unit(benchmark::kMillisecond);
-BENCHMARK(Pelorn_Import)->Name("Pelorn/import")->Unit(benchmark::kMillisecond);
-BENCHMARK(GKeyFile_Import)->Name("GKeyFile/import")->Unit(benchmark::kMillisecond);
+BENCHMARK(Pelorn_Parse)->Name("Pelorn/parse")->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);
+BENCHMARK(GKeyFile_Parse)->Name("GKeyFile/parse")->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);
+BENCHMARK(Pelorn_Import)->Name("Pelorn/import")->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);
+BENCHMARK(GKeyFile_Import)->Name("GKeyFile/import")->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);
 BENCHMARK(Pelorn_Policy)->Name("Pelorn/policy")->Unit(benchmark::kMillisecond);
 BENCHMARK(GKeyFile_Policy)->Name("GKeyFile/policy")->Unit(benchmark::kMillisecond);
 
@@ -150,7 +175,8 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   pelorn::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintRatios("Pelorn", {"GKeyFile"}, {"parse", "import", "policy"});
+  reporter.PrintRatios("Pelorn", {"GKeyFile"},
+                       {"parse/80000", "parse/1000000", "import/80000", "import/1000000", "policy"});
   benchmark::Shutdown();
   return 0;
 }

@@ -82,6 +82,9 @@ if(PELORN_BUILD_UI)
   list(APPEND CPACK_COMPONENTS_ALL ui)
   set(CPACK_DEBIAN_UI_PACKAGE_NAME libpelorn-ui0)
   set(CPACK_COMPONENT_UI_DEPENDS core)
+  # Qt's own texts (standard buttons, file dialogs) in the languages of the library's
+  # catalogues come from Qt's catalogues, loaded at run time.
+  set(CPACK_DEBIAN_UI_PACKAGE_RECOMMENDS "qt6-translations-l10n")
   set(CPACK_COMPONENT_UI_DESCRIPTION
       "Pelorn settings library: dialogs and panes on Qt 6 Widgets\nThe options sheet, the quick command, key, colour scheme, search engine and\nfile manager dialogs and panes, on Qt 6 Widgets.")
   list(APPEND CPACK_COMPONENT_DEVELOPMENT_DEPENDS ui)

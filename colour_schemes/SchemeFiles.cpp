@@ -24,8 +24,14 @@ std::u16string SchemeFolderPath() {
 
 int SchemeFilePath(const std::u16string& name, std::u16string& path) {
   path.clear();
-  if (!IsSafeSchemeName(name)) return 0;
-  AfxGetColorSchemePath(path, name.c_str());
+  // The folder is made only for a name that may have a file in it.
+  return IsSafeSchemeName(name) ? SchemeFilePathIn(SchemeFolderPath(), name, path) : 0;
+}
+
+int SchemeFilePathIn(const std::u16string& folder, const std::u16string& name, std::u16string& path) {
+  path.clear();
+  if (!IsSafeSchemeName(name)) return 0;  // a safe name holds no "/" and no NUL
+  path = folder + u"/" + name + u".scs";
   return 1;
 }
 

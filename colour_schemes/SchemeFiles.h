@@ -15,6 +15,9 @@ namespace pelorn {
 std::u16string SchemeFolderPath();
 // The scheme file of `name` into `path`; 0 (and `path` empty) when the name is not safe.
 int SchemeFilePath(const std::u16string& name, std::u16string& path);
+// The same in a scheme folder already found (SchemeFolderPath), so that reading a whole
+// folder makes and checks the folder once, not once a file.
+int SchemeFilePathIn(const std::u16string& folder, const std::u16string& name, std::u16string& path);
 // "ColorInfo.ini" in the scheme folder.
 std::u16string SchemeInfoPath();
 

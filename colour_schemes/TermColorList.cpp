@@ -1,5 +1,7 @@
 #include <pelorn/colour_schemes/TermColorList.h>
 
+#include <utility>
+
 #include <pelorn/colour_schemes/SchemeImportLimit.h>
 
 #include <pelorn/colour_schemes/BuiltinSchemes.h>
@@ -29,11 +31,6 @@ constexpr int kMaxNewSchemeTries = 10000;
 
 const pelorn::DefaultStrings kStrings{{kNewSchemeNameId, u"New Scheme"}};
 
-// Enumeration adapter: reads every file, whether or not the one before could be read.
-int ReadEveryFile(const std::u16string& fileName, void* list) {
-  CTermColorList::EnumFileProc(fileName, list);
-  return 1;
-}
 
 struct ShippedCopy {
   std::u16string from;
@@ -102,17 +99,34 @@ std::u16string CTermColorList::GetName(unsigned int index) const {
 }
 
 int CTermColorList::EnumFileProc(const std::u16string& fileName, void* list) {
-  auto* self = static_cast<CTermColorList*>(list);
-  std::u16string name = fileName;
+  return static_cast<CTermColorList*>(list)->ReadSchemeFile(pelorn::SchemeFolderPath(), fileName);
+}
+
+int CTermColorList::ReadSchemeFile(const std::u16string& folder, const std::u16string& fileName) {
+  std::u16string name = fileName, path;
   if (EndsWith(name, u".scs")) name.resize(name.size() - 4);
   CTermColors colors;
-  if (!colors.ReadColorFile(name)) return 0;
-  self->m_Schemes.push_back(colors);
+  if (!pelorn::SchemeFilePathIn(folder, name, path) || !colors.ReadColorFileAt(path, name)) return 0;
+  m_Schemes.push_back(std::move(colors));
   return 1;
 }
 
+namespace {
+struct FolderReading {
+  CTermColorList* list;
+  std::u16string folder;
+};
+}  // namespace
+
+int CTermColorList::ReadEveryFile(const std::u16string& fileName, void* context) {
+  auto* reading = static_cast<FolderReading*>(context);
+  reading->list->ReadSchemeFile(reading->folder, fileName);
+  return 1;  // on with the next file, whether or not this one could be read
+}
+
 void CTermColorList::ReadSchemeFolder() {
-  EnumFile(pelorn::SchemeFolderPath(), u"scs", &ReadEveryFile, this);
+  FolderReading reading{this, pelorn::SchemeFolderPath()};
+  EnumFile(reading.folder, u"scs", &ReadEveryFile, &reading);
 }
 
 void CTermColorList::Refresh() {

@@ -94,6 +94,10 @@ class PELORN_API CTermColorList {
 
  private:
   void ReadSchemeFolder();
+  // Reads the scheme file `fileName` of `folder` (the scheme folder) into a new scheme.
+  int ReadSchemeFile(const std::u16string& folder, const std::u16string& fileName);
+  // Folder-enumeration callback of ReadSchemeFolder: reads every file of the folder.
+  static int ReadEveryFile(const std::u16string& fileName, void* context);
   void MigrateRegistrySchemes();
   void CopyShippedSchemes(const std::u16string& folder);
   void AddMissingBuiltinSchemes();

@@ -97,7 +97,10 @@ void WriteSection(CIniFile& ini, const std::u16string& section, const pelorn::Co
 
 int CTermColors::ReadColorFile(const std::u16string& name) {
   std::u16string path;
-  if (!pelorn::SchemeFilePath(name, path)) return 0;
+  return pelorn::SchemeFilePath(name, path) ? ReadColorFileAt(path, name) : 0;
+}
+
+int CTermColors::ReadColorFileAt(const std::u16string& path, const std::u16string& name) {
   CIniFile ini;
   if (!ini.Read(path)) return 0;
   ReadSection(ini, kSchemeSection);

@@ -55,6 +55,8 @@ class PELORN_API CTermColors {
   // the file could be read; missing keys read as black. 0, object unchanged, when the file
   // cannot be read or the name would leave the scheme folder.
   int ReadColorFile(const std::u16string& name);
+  // The same with the scheme file at `path` (the file of `name` in the scheme folder).
+  int ReadColorFileAt(const std::u16string& path, const std::u16string& name);
   // Writes the scheme file of `name` (the object's own name is not used), replacing the
   // file of that name. 1 when written; 0 when the write failed, the name would leave the
   // scheme folder, or a file of that name exists that cannot be read as text (it is kept).

@@ -103,7 +103,7 @@ BOOL CFileManagerListCtrl::Create(CWnd* pParentWnd, UINT nID, HWND hCoreFrameWnd
   if (!CListCtrl::Create(style, RECT{}, pParentWnd, nID)) return FALSE;
   if (!InitHeaders()) return FALSE;
   // No label stands before the list: its name is its own, for a screen reader.
-  pelorn::ui::detail::NameControl(GetSafeWidget(), QStringLiteral("Remote files"));
+  pelorn::ui::detail::NameControl(GetSafeWidget(), pelorn::ui::Translated(u"Remote files"));
   InitImageLists();
   // The model holds the records; the list shows their texts, made when a row is painted.
   SetTextSource([this](LPARAM data, int column) {

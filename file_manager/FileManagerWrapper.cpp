@@ -151,7 +151,7 @@ BOOL CFileManagerWrapper::Create(CWnd* pParentWnd, UINT nID) {
 
   auto* bar = new QProgressBar(GetSafeWidget());
   bar->setTextVisible(false);
-  bar->setAccessibleName(QStringLiteral("Transfer progress"));
+  bar->setAccessibleName(pelorn::ui::Translated(u"Transfer progress"));
   if (!m_wndProgress.Attach(bar)) return FALSE;
   m_wndProgress.SetDlgCtrlID(IDC_FILE_MANAGER_PROGRESS);
   m_wndProgress.SetRange32(0, 100);

@@ -8,6 +8,7 @@
 
 #include <pelorn/options_dialog/OptionsDialogIds.h>
 #include <pelorn/platform/ResourceModule.h>
+#include <pelorn/platform/ui/QtText.h>
 #include <pelorn/platform/ui/DialogTemplate.h>
 #include <pelorn/platform/ui/TemplateBuilder.h>
 
@@ -132,7 +133,7 @@ const pelorn::ui::DialogTemplate kHistoryClear{IDD_OPTS_HISTORY_CLEAR, u"Clear H
     b.Stretch();
     // Six buttons of one text: a screen reader says which history each one clears.
     b.Button(IDC_HISTORY_CLEAR_FIRST + i, u"Clear now")
-        ->setAccessibleName(QStringLiteral("Clear now: ") + check->text().remove(QLatin1Char('&')));
+        ->setAccessibleName(pelorn::ui::Translated(u"Clear now: %1").arg(check->text().remove(QLatin1Char('&'))));
     b.EndRow();
   }
   b.Check(IDC_HISTORY_ALL, u"A&ll histories");
@@ -177,7 +178,7 @@ const pelorn::ui::DialogTemplate kUpdate{IDD_OPTS_UPDATE, u"Update", [](CTemplat
 
 const pelorn::ui::DialogTemplate kAdvanced{IDD_OPTS_ADVANCED, u"Advanced", [](CTemplateBuilder& b) {
   QLabel* placeholder = b.Static(IDC_ADV_GRID_PLACEHOLDER, u"");
-  placeholder->setAccessibleName(QStringLiteral("Options"));  // the grid's name
+  placeholder->setAccessibleName(pelorn::ui::Translated(u"Options"));  // the grid's name
   placeholder->setMinimumSize(440, 320);
   placeholder->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   b.BeginRow();

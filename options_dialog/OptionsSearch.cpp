@@ -46,8 +46,8 @@ class SearchBox : public QWidget {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     m_edit = new QLineEdit(this);
-    m_edit->setPlaceholderText(QStringLiteral("Search options (Ctrl+F)"));
-    m_edit->setAccessibleName(QStringLiteral("Search options"));
+    m_edit->setPlaceholderText(ui::Translated(u"Search options (Ctrl+F)"));
+    m_edit->setAccessibleName(ui::Translated(u"Search options"));
     m_edit->setClearButtonEnabled(true);
     column->addWidget(m_edit);
     connect(m_edit, &QLineEdit::textChanged, this, [this] { Update(); });
@@ -116,7 +116,7 @@ class SearchBox : public QWidget {
     if (m_results) return m_results;
     // The matches lie over the tabs, under the box, so that the sheet keeps its size.
     m_results = new QListWidget(parentWidget());
-    m_results->setAccessibleName(QStringLiteral("Matching options"));
+    m_results->setAccessibleName(ui::Translated(u"Matching options"));
     m_results->hide();
     // Tab goes from the box to its matches, as if the list had been there from the start.
     QWidget::setTabOrder(m_edit, m_results);
@@ -145,14 +145,14 @@ class SearchBox : public QWidget {
       m_results->addItem(item);
     }
     if (m_matches.empty()) {
-      auto* none = new QListWidgetItem(QStringLiteral("No option matches \u201C%1\u201D").arg(text.trimmed()));
+      auto* none = new QListWidgetItem(ui::Translated(u"No option matches \u201C%1\u201D").arg(text.trimmed()));
       none->setFlags(Qt::NoItemFlags);
       m_results->addItem(none);
     } else {
       m_results->setCurrentRow(0);
     }
-    m_edit->setAccessibleDescription(m_matches.empty() ? QStringLiteral("No option matches")
-                                                       : QStringLiteral("%1 matching options").arg(m_matches.size()));
+    m_edit->setAccessibleDescription(m_matches.empty() ? ui::Translated(u"No option matches")
+                                                       : ui::Translated(u"%1 matching options").arg(m_matches.size()));
     const int rows = std::min(8, m_results->count());
     const QPoint below = m_edit->mapTo(parentWidget(), QPoint(0, m_edit->height()));
     m_results->setGeometry(below.x(), below.y(), m_edit->width(),

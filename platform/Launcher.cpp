@@ -174,14 +174,18 @@ int ZrOpenHelpFile(const std::u16string& product, const std::u16string& section,
   std::u16string address = pelorn::HelpAddress(product, section, page);
   if (!address.empty()) return pelorn::ShellOpen(address);
   const std::u16string tree = u"/doc/" + pelorn::ToLower(product) + u"/help/";
-  for (const auto& folder : pelorn::DataFolders()) {
-    for (const std::u16string& candidate :
-         {folder + tree + section + u"/" + pelorn::HelpFileName(page), folder + tree + u"index.html"}) {
-      if (DoesFileExist(candidate)) return pelorn::ShellOpen(candidate);
-    }
+  const std::vector<std::u16string> folders = pelorn::DataFolders();
+  for (const auto& folder : folders) {
+    const std::u16string candidate = folder + tree + section + u"/" + pelorn::HelpFileName(page);
+    if (DoesFileExist(candidate)) return pelorn::ShellOpen(candidate);
   }
   __WriteInfoAppLog(1, u"Help: no help page for %s/%s of %s", section, page, product);
-  // Help that opens nothing would look like a dead button: the person is told.
+  // Help that opens nothing, or another page than the one asked for without a word, would
+  // look like a dead or wrong button: the person is told, then gets the index where there is one.
   AfxMessageBox(csFmt(AfxLoadString(pelorn::IDS_NO_HELP_PAGE), section, page), MB_OK | MB_ICONINFORMATION);
+  for (const auto& folder : folders) {
+    const std::u16string index = folder + tree + u"index.html";
+    if (DoesFileExist(index)) return pelorn::ShellOpen(index);
+  }
   return 0;
 }

@@ -1,9 +1,10 @@
 #include <pelorn/platform/RegistryText.h>
 
+#include <algorithm>
 #include <cstdint>
-#include <functional>
 #include <unordered_map>
 
+#include <pelorn/platform/FoldedNameIndex.h>
 #include <pelorn/platform/ScanText.h>
 #include <pelorn/platform/Text.h>
 #include <pelorn/platform/TextDecoding.h>
@@ -36,67 +37,34 @@ class LineReader {
   int Number() const { return m_number; }
   // The last line read ends in "\": a hex value continues on the next.
   bool LastContinues() const { return !m_last.empty() && TrimBlanks(m_last).ends_with(u'\\'); }
+  // How many value lines ("name"= or @= at the start of the line) follow before the next key
+  // line (or the end): room for the values of the key just begun. Blank, comment and hex
+  // continuation lines take none, so a hive padded with them reserves nothing for them; an
+  // indented value line is not counted and its key grows as usual.
+  size_t ValueLinesBeforeNextKey() const {
+    const std::u16string_view rest = m_text.substr(m_pos);
+    size_t end = rest.size();
+    for (size_t at = rest.find(u'['); at != rest.npos; at = rest.find(u'[', at + 1)) {
+      size_t start = at;  // a key line: only blanks before the bracket on its line
+      while (start > 0 && IsBlank(rest[start - 1])) --start;
+      if (start == 0 || rest[start - 1] == u'\n' || rest[start - 1] == u'\r') {
+        end = at;
+        break;
+      }
+    }
+    const auto section = rest.substr(0, end);
+    auto startsValue = [](char16_t c) { return c == u'"' || c == u'@'; };
+    size_t count = !section.empty() && startsValue(section[0]);
+    for (size_t i = 0; i + 1 < section.size(); ++i)
+      count += (section[i] == u'\n' || section[i] == u'\r') & startsValue(section[i + 1]);
+    return count;
+  }
 
  private:
   std::u16string_view m_text;
   size_t m_pos = 0;
   int m_number = 0;
   std::u16string_view m_last;
-};
-
-// The hash of a name's case-folded form; ASCII names (nearly all) are folded on the fly.
-size_t FoldedNameHash(std::u16string_view name) {
-  uint64_t h = 0xcbf29ce484222325ull;
-  for (char16_t c : name) {
-    if (c >= 0x80) return std::hash<std::u16string>()(FoldCase(name));
-    h = (h ^ (c >= u'A' && c <= u'Z' ? c + 32 : c)) * 0x100000001b3ull;
-  }
-  return static_cast<size_t>(h ^ (h >> 32));
-}
-
-// The values of one key by folded name: an open-addressed table of hashes and positions,
-// far cheaper than a node per value for keys with many values.
-class ValueIndex {
- public:
-  static constexpr size_t npos = static_cast<size_t>(-1);
-
-  // The position of the value named `name` (any case), or npos.
-  size_t Find(const std::vector<RegistryTextValue>& values, std::u16string_view name,
-              size_t hash) const {
-    if (m_slots.empty()) return npos;
-    const size_t mask = m_slots.size() - 1;
-    for (size_t i = hash & mask; m_slots[i].position != 0; i = (i + 1) & mask) {
-      const Slot& slot = m_slots[i];
-      if (slot.hash == hash && EqualsNoCase(values[slot.position - 1].name, name))
-        return slot.position - 1;
-    }
-    return npos;
-  }
-  void Add(size_t hash, size_t position) {
-    if (2 * (m_count + 1) > m_slots.size()) Grow();
-    Place({hash, position + 1});
-    ++m_count;
-  }
-
- private:
-  struct Slot {
-    size_t hash = 0;
-    size_t position = 0;  // 1 + index into the values; 0 for a free slot
-  };
-  void Place(const Slot& item) {
-    const size_t mask = m_slots.size() - 1;
-    size_t i = item.hash & mask;
-    while (m_slots[i].position != 0) i = (i + 1) & mask;
-    m_slots[i] = item;
-  }
-  void Grow() {
-    std::vector<Slot> old = std::move(m_slots);
-    m_slots.assign(old.empty() ? 16 : 2 * old.size(), Slot{});
-    for (const Slot& item : old)
-      if (item.position != 0) Place(item);
-  }
-  std::vector<Slot> m_slots;
-  size_t m_count = 0;
 };
 
 class Parser {
@@ -123,6 +91,8 @@ class Parser {
       Skip(keyLine);
     }
     if (!header) return Fail(error, "registry export header expected");
+    SettleAll();
+    CloseGaps();
     return true;
   }
 
@@ -153,6 +123,7 @@ class Parser {
   }
 
   bool KeyLine(std::u16string_view t) {
+    SettleAll();  // the values waiting belong to the key before
     if (t.back() != u']') return Fault("\"]\" expected at the end of the key line");
     // Blanks inside the brackets are dropped first, so "[ -x]" deletes like "[-x]" does and a
     // key formats to the line it was read from.
@@ -169,27 +140,56 @@ class Parser {
     m_latest[folded] = m_out.keys.size();
     m_current = m_out.keys.size();
     m_out.keys.push_back({std::u16string(path), {}, deleted});
-    m_valueIndex.emplace_back();
+    // Room for the values up to the next key line at once: no regrowing of a key with many
+    // values. A key continued later grows as usual.
+    const size_t room = m_lines.ValueLinesBeforeNextKey();
+    m_out.keys.back().values.reserve(room);
+    m_valueIndex.emplace_back().Reserve(room);
     return true;
   }
 
-  // A quoted text at s[pos] with \\ and \" escapes; pos ends after the closing quote.
-  bool QuotedText(std::u16string_view s, size_t& pos, std::u16string& out) {
-    out.clear();
-    size_t i = pos + 1;
-    while (i < s.size()) {
-      const size_t stop = s.find_first_of(u"\"\\", i);
-      if (stop == std::u16string_view::npos) break;
-      out.append(s.substr(i, stop - i));  // the run up to the next quote or backslash at once
-      if (s[stop] == u'"') {
-        pos = stop + 1;
+  // A quoted text at s[pos] with \\ and \" escapes; pos ends after the closing quote. The text
+  // goes to `append` in runs.
+  template <typename Append>
+  bool QuotedText(std::u16string_view s, size_t& pos, const Append& append) {
+    size_t run = pos + 1;
+    for (size_t i = run; i < s.size(); ++i) {
+      const char16_t c = s[i];
+      if (c == u'"') {
+        append(s.substr(run, i - run));
+        pos = i + 1;
         return true;
       }
-      const bool escape = stop + 1 < s.size() && (s[stop + 1] == u'\\' || s[stop + 1] == u'"');
-      out += s[escape ? stop + 1 : stop];
-      i = stop + (escape ? 2 : 1);
+      if (c != u'\\') continue;
+      append(s.substr(run, i - run));
+      // An escaped quote or backslash stands for itself; a lone backslash is kept.
+      const bool escape = i + 1 < s.size() && (s[i + 1] == u'\\' || s[i + 1] == u'"');
+      run = escape ? i + 1 : i;
+      if (escape) ++i;
     }
     return Fault("closing quote missing");
+  }
+  bool QuotedText(std::u16string_view s, size_t& pos, std::u16string& out) {
+    out.clear();
+    return QuotedText(s, pos, [&out](std::u16string_view part) { out.append(part); });
+  }
+  // The quoted text as REG_SZ data (UTF-16 LE with the terminating NUL), written at once.
+  bool QuotedData(std::u16string_view s, size_t& pos, std::vector<unsigned char>& data) {
+    data.clear();
+    data.reserve(2 * s.size());  // at least the text's units and the NUL
+    auto append = [&data](std::u16string_view part) {
+      const size_t at = data.size();
+      data.resize(at + 2 * part.size());
+      unsigned char* out = data.data() + at;
+      for (char16_t c : part) {
+        *out++ = static_cast<unsigned char>(c & 0xFF);
+        *out++ = static_cast<unsigned char>(c >> 8);
+      }
+    };
+    if (!QuotedText(s, pos, append)) return false;
+    data.push_back(0);
+    data.push_back(0);
+    return true;
   }
 
   bool ValueLine(std::u16string_view t) {
@@ -205,17 +205,53 @@ class Parser {
     if (pos >= t.size() || t[pos] != u'=') return Fault("\"=\" expected after the value name");
     std::u16string_view data = TrimBlanks(t.substr(pos + 1));
     if (!ValueData(data, value)) return false;
+    // The value is kept at once and looked up a few values later, when its slot of the
+    // index, fetched now, has come into the cache: a key with a million values has an index
+    // far larger than the cache.
     auto& values = m_out.keys[m_current].values;
-    ValueIndex& index = m_valueIndex[m_current];
-    const size_t hash = FoldedNameHash(value.name);
-    const size_t at = index.Find(values, value.name, hash);
-    if (at != ValueIndex::npos) {
-      values[at] = std::move(value);  // a later line for the same name wins
-    } else {
-      index.Add(hash, values.size());
-      values.push_back(std::move(value));
-    }
+    const uint32_t hash = FoldedNameHash(value.name);
+    m_valueIndex[m_current].Prefetch(hash);
+    values.push_back(std::move(value));
+    if (m_pendingCount == kPendingSize) SettleOldest();
+    m_pending[(m_pendingFirst + m_pendingCount++) % kPendingSize] = {hash, values.size() - 1};
     return true;
+  }
+
+  // Looks up the oldest value waiting: a value of a name already in the key takes the place
+  // of the earlier one (a later line for the same name wins), and leaves a gap.
+  void SettleOldest() {
+    const Pending item = m_pending[m_pendingFirst];
+    m_pendingFirst = (m_pendingFirst + 1) % kPendingSize;
+    --m_pendingCount;
+    auto& values = m_out.keys[m_current].values;
+    FoldedNameIndex& index = m_valueIndex[m_current];
+    const size_t at = index.Find(values[item.position].name, item.hash,
+                                 [&values](size_t i) -> std::u16string_view { return values[i].name; });
+    if (at == FoldedNameIndex::npos) {
+      index.Add(item.hash, item.position);
+      return;
+    }
+    values[at] = std::move(values[item.position]);
+    m_gaps.push_back({m_current, item.position});
+  }
+  void SettleAll() {
+    while (m_pendingCount != 0) SettleOldest();
+  }
+  // Closes the gaps that repeated names left, keeping the order of the rest.
+  void CloseGaps() {
+    std::sort(m_gaps.begin(), m_gaps.end());
+    for (size_t g = 0; g < m_gaps.size();) {
+      const size_t key = m_gaps[g].first;
+      auto& values = m_out.keys[key].values;
+      size_t to = m_gaps[g].second;
+      for (; g < m_gaps.size() && m_gaps[g].first == key; ++g) {
+        const bool nextInKey = g + 1 < m_gaps.size() && m_gaps[g + 1].first == key;
+        const size_t end = nextInKey ? m_gaps[g + 1].second : values.size();
+        for (size_t from = m_gaps[g].second + 1; from < end; ++from) values[to++] = std::move(values[from]);
+      }
+      values.resize(to);
+    }
+    m_gaps.clear();
   }
 
   bool ValueData(std::u16string_view data, RegistryTextValue& value) {
@@ -225,11 +261,9 @@ class Parser {
     }
     if (!data.empty() && data.front() == u'"') {
       size_t pos = 0;
-      std::u16string text;
-      if (!QuotedText(data, pos, text)) return false;
+      if (!QuotedData(data, pos, value.data)) return false;
       if (!TrimBlanks(data.substr(pos)).empty()) return Fault("unexpected text after the value");
       value.type = kRegSz;
-      value.data = RegistryStringData(text);
       return true;
     }
     if (StartsWithNoCase(data, u"dword:")) return Dword(data.substr(6), value);
@@ -310,8 +344,17 @@ class Parser {
   std::vector<std::string>* m_skipped;  // null: the first fault fails the parse
   std::unordered_map<std::u16string, size_t> m_latest;  // folded path -> latest entry
   // Per entry of m_out.keys: its values by folded name.
-  std::vector<ValueIndex> m_valueIndex;
+  std::vector<FoldedNameIndex> m_valueIndex;
   size_t m_current = SIZE_MAX;
+  // Values kept but not yet looked up in the index of the current key, oldest first.
+  struct Pending {
+    uint32_t hash;
+    size_t position;
+  };
+  static constexpr size_t kPendingSize = 16;
+  Pending m_pending[kPendingSize] = {};
+  size_t m_pendingFirst = 0, m_pendingCount = 0;
+  std::vector<std::pair<size_t, size_t>> m_gaps;  // (key, position) left by repeated names
   std::string m_fault;
 };
 
@@ -324,21 +367,40 @@ void AppendQuoted(std::u16string& out, std::u16string_view text) {
   out += u'"';
 }
 
+char16_t UnitAt(const std::vector<unsigned char>& data, size_t i) {
+  return static_cast<char16_t>(data[2 * i] | data[2 * i + 1] << 8);
+}
+
 // True when the data is a terminated UTF-16 text that "..." carries exactly.
 bool FitsQuotedText(const std::vector<unsigned char>& data) {
   if (data.size() < 2 || data.size() % 2 != 0) return false;
   if (data[data.size() - 1] != 0 || data[data.size() - 2] != 0) return false;
-  std::u16string text = RegistryStringFromData(data);
-  if ((text.size() + 1) * 2 != data.size()) return false;  // a NUL inside
-  for (size_t i = 0; i < text.size(); ++i) {
-    char16_t c = text[i];
-    if (c < 0x20 || c == 0x7F) return false;
-    bool high = c >= 0xD800 && c <= 0xDBFF, low = c >= 0xDC00 && c <= 0xDFFF;
-    if (high && (i + 1 >= text.size() || text[i + 1] < 0xDC00 || text[i + 1] > 0xDFFF)) return false;
-    if (high) ++i;
-    else if (low) return false;
+  const size_t units = data.size() / 2 - 1;
+  for (size_t i = 0; i < units; ++i) {
+    const char16_t c = UnitAt(data, i);
+    if (c < 0x20 || c == 0x7F) return false;  // a NUL inside included
+    const bool high = c >= 0xD800 && c <= 0xDBFF, low = c >= 0xDC00 && c <= 0xDFFF;
+    if (high) {
+      const char16_t next = i + 1 < units ? UnitAt(data, i + 1) : 0;
+      if (next < 0xDC00 || next > 0xDFFF) return false;
+      ++i;
+    } else if (low) {
+      return false;
+    }
   }
   return true;
+}
+
+// The text of data that FitsQuotedText accepts, quoted.
+void AppendQuotedData(std::u16string& out, const std::vector<unsigned char>& data) {
+  out += u'"';
+  const size_t units = data.size() / 2 - 1;
+  for (size_t i = 0; i < units; ++i) {
+    const char16_t c = UnitAt(data, i);
+    if (c == u'\\' || c == u'"') out += u'\\';
+    out += c;
+  }
+  out += u'"';
 }
 
 void AppendHexData(std::u16string& out, unsigned type, const std::vector<unsigned char>& data) {
@@ -364,7 +426,7 @@ void AppendValue(std::u16string& out, const RegistryTextValue& v) {
   if (v.deleted) {
     out += u'-';
   } else if (v.type == kRegSz && FitsQuotedText(v.data)) {
-    AppendQuoted(out, RegistryStringFromData(v.data));
+    AppendQuotedData(out, v.data);
   } else if (v.type == kRegDword && v.data.size() == 4) {
     unsigned d = v.data[0] | v.data[1] << 8 | v.data[2] << 16 | static_cast<unsigned>(v.data[3]) << 24;
     out += csFmt(u"dword:%08x", d);

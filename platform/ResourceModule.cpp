@@ -34,6 +34,44 @@ const std::vector<ResourceMenuItem>* CResourceModule::FindMenu(unsigned id) cons
   return it == m_menus.end() ? nullptr : &it->second;
 }
 
+int CResourceModule::TranslateText(const std::u16string&, std::u16string&) const { return 0; }
+
+std::vector<unsigned> CResourceModule::StringIds() const {
+  std::vector<unsigned> ids;
+  for (const auto& entry : m_strings) ids.push_back(entry.first);
+  return ids;
+}
+
+std::vector<unsigned> CResourceModule::MenuIds() const {
+  std::vector<unsigned> ids;
+  for (const auto& entry : m_menus) ids.push_back(entry.first);
+  return ids;
+}
+
+void CResourceModuleOverlay::SetBehind(const CResourceModule* behind) {
+  m_behind = behind == this ? nullptr : behind;
+  pelorn::NotifyResourceStringsChanged();
+}
+
+int CResourceModuleOverlay::LoadString(unsigned id, std::u16string& out) const {
+  if (CResourceModule::LoadString(id, out)) return 1;
+  return m_behind ? m_behind->LoadString(id, out) : 0;
+}
+
+const std::vector<ACCEL>* CResourceModuleOverlay::FindAccelerators(unsigned id) const {
+  if (const auto* table = CResourceModule::FindAccelerators(id)) return table;
+  return m_behind ? m_behind->FindAccelerators(id) : nullptr;
+}
+
+const std::vector<ResourceMenuItem>* CResourceModuleOverlay::FindMenu(unsigned id) const {
+  if (const auto* menu = CResourceModule::FindMenu(id)) return menu;
+  return m_behind ? m_behind->FindMenu(id) : nullptr;
+}
+
+int CResourceModuleOverlay::TranslateText(const std::u16string& english, std::u16string& out) const {
+  return m_behind ? m_behind->TranslateText(english, out) : 0;
+}
+
 void CResourceModule::AddString(unsigned id, std::u16string text) {
   m_strings[id] = std::move(text);
   pelorn::NotifyResourceStringsChanged();
@@ -88,6 +126,12 @@ const std::vector<ResourceMenuItem>* AfxFindMenu(unsigned id) {
     if (const auto* menu = g_hostModule->FindMenu(id)) return menu;
   }
   return AfxGetDefaultResourceModule().FindMenu(id);
+}
+
+std::u16string AfxTranslateText(const std::u16string& english) {
+  std::u16string text;
+  if (g_hostModule && g_hostModule->TranslateText(english, text)) return text;
+  return english;
 }
 
 namespace pelorn {

@@ -35,6 +35,14 @@ class PELORN_API CResourceModule {
   virtual const std::vector<ACCEL>* FindAccelerators(unsigned id) const;
   // The menu template `id` (its top-level items), or null.
   virtual const std::vector<ResourceMenuItem>* FindMenu(unsigned id) const;
+  // 1 and `out` when the module has its own wording for `english`, a text that a dialog
+  // template carries inline (labels, buttons, captions). The English module has none.
+  virtual int TranslateText(const std::u16string& english, std::u16string& out) const;
+
+  // The numbers of the strings and menus the module holds, in increasing order (for the
+  // catalogues of other languages and the check that they cover everything).
+  std::vector<unsigned> StringIds() const;
+  std::vector<unsigned> MenuIds() const;
 
   void AddString(unsigned id, std::u16string text);
   void AddStrings(std::initializer_list<std::pair<unsigned, const char16_t*>> strings);
@@ -47,6 +55,22 @@ class PELORN_API CResourceModule {
   std::map<unsigned, std::vector<ResourceMenuItem>> m_menus;
 };
 
+// A host's few entries of its own in front of another module, for instance the language
+// module installed before it: what this module lacks comes from `behind` (null: the
+// default English module), so installing it keeps the language of every other text.
+class PELORN_API CResourceModuleOverlay : public CResourceModule {
+ public:
+  explicit CResourceModuleOverlay(const CResourceModule* behind = nullptr) : m_behind(behind) {}
+  void SetBehind(const CResourceModule* behind);
+  int LoadString(unsigned id, std::u16string& out) const override;
+  const std::vector<ACCEL>* FindAccelerators(unsigned id) const override;
+  const std::vector<ResourceMenuItem>* FindMenu(unsigned id) const override;
+  int TranslateText(const std::u16string& english, std::u16string& out) const override;
+
+ private:
+  const CResourceModule* m_behind;
+};
+
 // The default English module (always present).
 PELORN_API CResourceModule& AfxGetDefaultResourceModule();
 // The module the host installed, or the default English one.
@@ -57,6 +81,8 @@ PELORN_API const CResourceModule* AfxSetResourceModule(const CResourceModule* mo
 PELORN_API std::u16string AfxLoadString(unsigned id);
 PELORN_API const std::vector<ACCEL>* AfxFindAccelerators(unsigned id);
 PELORN_API const std::vector<ResourceMenuItem>* AfxFindMenu(unsigned id);
+// The installed module's wording of a template's inline text, or the text itself.
+PELORN_API std::u16string AfxTranslateText(const std::u16string& english);
 
 namespace pelorn {
 // A number that changes whenever the strings AfxLoadString returns may have changed: a module

@@ -76,6 +76,71 @@ LANGID LangIdFromLocaleName(std::string_view locale) {
   return firstOfLanguage ? firstOfLanguage->id : kEnglishUnitedStates;
 }
 
+namespace {
+bool IsLetters(std::string_view s, size_t minLength, size_t maxLength) {
+  if (s.size() < minLength || s.size() > maxLength) return false;
+  return std::all_of(s.begin(), s.end(), [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
+}
+
+// "de_AT.UTF-8@euro" -> "de_AT", then "de"; nothing for a name that is not a language tag.
+void AddLocaleName(std::string_view locale, std::vector<std::string>& out) {
+  std::string_view name = locale.substr(0, std::min(locale.find('.'), locale.find('@')));
+  const size_t split = name.find_first_of("_-");
+  const std::string_view languagePart = name.substr(0, split);
+  if (!IsLetters(languagePart, 2, 3)) return;
+  std::string language;
+  for (char c : languagePart) language += Lower(c);
+  if (split != std::string_view::npos) {
+    const std::string_view territoryPart = name.substr(split + 1);
+    if (!IsLetters(territoryPart, 2, 3)) return;
+    std::string full = language + "_";
+    for (char c : territoryPart) full += Upper(c);
+    if (std::find(out.begin(), out.end(), full) == out.end()) out.push_back(full);
+  }
+  if (std::find(out.begin(), out.end(), language) == out.end()) out.push_back(language);
+}
+
+bool IsPlainC(std::string_view locale) {
+  const std::string_view name = locale.substr(0, std::min(locale.find('.'), locale.find('@')));
+  return name == "C" || name == "POSIX";
+}
+}  // namespace
+
+std::vector<std::string> PreferredUiLanguages(const std::function<const char*(const char*)>& getenv) {
+  std::vector<std::string> languages;
+  if (const char* list = getenv("LANGUAGE"); list && *list) {
+    std::string_view rest(list);
+    while (!rest.empty()) {
+      const size_t colon = rest.find(':');
+      const std::string_view one = rest.substr(0, colon);
+      if (IsPlainC(one)) return languages;
+      AddLocaleName(one, languages);
+      rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
+    }
+  }
+  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = getenv(variable);
+    if (!value || !*value) continue;
+    if (!IsPlainC(value)) AddLocaleName(value, languages);
+    break;
+  }
+  return languages;
+}
+
+std::vector<std::string> PreferredUiLanguages() {
+  return PreferredUiLanguages([](const char* name) { return std::getenv(name); });
+}
+
+bool IsUiLanguageTag(std::string_view tag) {
+  auto letters = [](std::string_view part, char from, char to) {
+    return part.size() >= 2 && part.size() <= 3 &&
+           std::all_of(part.begin(), part.end(), [&](char c) { return c >= from && c <= to; });
+  };
+  const size_t split = tag.find('_');
+  if (split == std::string_view::npos) return letters(tag, 'a', 'z');
+  return letters(tag.substr(0, split), 'a', 'z') && letters(tag.substr(split + 1), 'A', 'Z');
+}
+
 }  // namespace pelorn
 
 LANGID GetSystemDefaultLangID() {

@@ -1,4 +1,4 @@
 pelorn_add(CORE
-  SOURCES SystemLanguage.cpp
-  HEADERS SystemLanguage.h
+  SOURCES SystemLanguage.cpp Placeholders.cpp
+  HEADERS SystemLanguage.h Placeholders.h
 )

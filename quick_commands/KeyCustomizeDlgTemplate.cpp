@@ -97,7 +97,7 @@ const pelorn::ui::DialogTemplate kTemplate{
         action->setText(QString::fromStdU16String(AfxLoadString(caption)));
         widestCaption = std::max(widestCaption, action->sizeHint().width());
       }
-      action->setText(QStringLiteral("Co&mmand:"));
+      action->setText(QString::fromStdU16String(AfxTranslateText(u"Co&mmand:")));
       action->setMinimumWidth(widestCaption);
       b.BeginColumn();
       b.BeginRow();

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include <pelorn/platform/FileStore.h>
+#include <pelorn/platform/FoldedNameIndex.h>
 #include <pelorn/platform/Folders.h>
 #include <pelorn/platform/Registry.h>
 #include <pelorn/platform/Text.h>
@@ -94,22 +95,35 @@ class HiveEditor {
     return at->second;
   }
 
-  void ApplyValue(size_t key, const RegistryTextValue& value, RegistryImportReport& report) {
+  // Applies the values of a key of the export to the key of the hive.
+  void ApplyValues(size_t key, const std::vector<RegistryTextValue>& values,
+                   RegistryImportReport& report) {
+    const std::vector<uint32_t> hashes = NameHashes(values);
+    FoldedNameIndex& index = ValueIndex(key);
+    for (size_t i = 0; i < values.size(); ++i) {
+      if (i + kLookAhead < values.size()) index.Prefetch(hashes[i + kLookAhead]);
+      ApplyValue(key, values[i], hashes[i], report);
+    }
+  }
+
+  void ApplyValue(size_t key, const RegistryTextValue& value, uint32_t hash,
+                  RegistryImportReport& report) {
     auto& values = m_hive.keys[key].values;
     auto& index = ValueIndex(key);
-    auto found = index.find(FoldCase(value.name));
+    const auto nameAt = [&values](size_t i) -> std::u16string_view { return values[i].name; };
+    const size_t found = index.Find(value.name, hash, nameAt);
     if (value.deleted) {
-      if (found != index.end()) {
-        m_removed[key].push_back(found->second);
-        index.erase(found);
+      if (found != FoldedNameIndex::npos) {
+        m_removed[key].push_back(found);
+        index.Remove(value.name, hash, nameAt);
         ++report.deletions;
       }
       return;
     }
-    if (found != index.end()) {
-      values[found->second] = value;
+    if (found != FoldedNameIndex::npos) {
+      values[found] = value;
     } else {
-      index.emplace(FoldCase(value.name), values.size());
+      index.Add(hash, values.size());
       values.push_back(value);
     }
     ++report.values;
@@ -139,6 +153,15 @@ class HiveEditor {
 
  private:
   using NameIndex = std::unordered_map<std::u16string, size_t>;
+  // How many values ahead the index slot of a name is fetched into the cache: an index of a
+  // key with many values is far larger than the cache.
+  static constexpr size_t kLookAhead = 16;
+
+  static std::vector<uint32_t> NameHashes(const std::vector<RegistryTextValue>& values) {
+    std::vector<uint32_t> hashes(values.size());
+    for (size_t i = 0; i < values.size(); ++i) hashes[i] = FoldedNameHash(values[i].name);
+    return hashes;
+  }
 
   void Reindex() {
     m_keys.clear();
@@ -148,19 +171,26 @@ class HiveEditor {
     for (size_t k = 0; k < m_hive.keys.size(); ++k)
       if (!m_hive.keys[k].deleted) m_keys.try_emplace(FoldCase(m_hive.keys[k].path), k);
   }
-  // Built when the key is first changed.
-  NameIndex& ValueIndex(size_t key) {
+  // Built when the key is first changed. Of names repeated in the hive, the first counts.
+  FoldedNameIndex& ValueIndex(size_t key) {
     if (!m_values[key]) {
-      m_values[key] = std::make_unique<NameIndex>();
+      m_values[key] = std::make_unique<FoldedNameIndex>();
       const auto& values = m_hive.keys[key].values;
-      for (size_t i = 0; i < values.size(); ++i) m_values[key]->try_emplace(FoldCase(values[i].name), i);
+      const auto nameAt = [&values](size_t i) -> std::u16string_view { return values[i].name; };
+      const std::vector<uint32_t> hashes = NameHashes(values);
+      FoldedNameIndex& index = *m_values[key];
+      index.Reserve(values.size());
+      for (size_t i = 0; i < values.size(); ++i) {
+        if (i + kLookAhead < values.size()) index.Prefetch(hashes[i + kLookAhead]);
+        if (index.Find(values[i].name, hashes[i], nameAt) == FoldedNameIndex::npos) index.Add(hashes[i], i);
+      }
     }
     return *m_values[key];
   }
 
   RegistryText& m_hive;
   NameIndex m_keys;  // folded path -> index of a key that is not deleted
-  std::vector<std::unique_ptr<NameIndex>> m_values;
+  std::vector<std::unique_ptr<FoldedNameIndex>> m_values;
   std::vector<std::vector<size_t>> m_removed;
 };
 
@@ -198,7 +228,7 @@ RegistryImportReport ApplyRegistryImport(const RegistryText& exportText, Registr
       continue;
     }
     const size_t target = editor.FindOrAddKey(key.path);
-    for (const RegistryTextValue& value : key.values) editor.ApplyValue(target, value, report);
+    editor.ApplyValues(target, key.values, report);
   }
   editor.Finish();
   return report;

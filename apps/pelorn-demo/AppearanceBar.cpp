@@ -12,7 +12,7 @@
 namespace pelorn::demo {
 
 AppearanceBar::AppearanceBar(QWidget* parent, Handlers handlers)
-    : QToolBar(QStringLiteral("Appearance"), parent), m_handlers(std::move(handlers)) {
+    : QToolBar(pelorn::ui::Translated(u"Appearance"), parent), m_handlers(std::move(handlers)) {
   setObjectName(QStringLiteral("appearanceBar"));
   setMovable(false);
   auto labelFor = [this](const QString& text, QWidget* buddy) {
@@ -24,16 +24,16 @@ AppearanceBar::AppearanceBar(QWidget* parent, Handlers handlers)
     m_labels.push_back(label);
   };
   m_scheme = new QComboBox(this);
-  m_scheme->setAccessibleName(QStringLiteral("Colour scheme"));
+  m_scheme->setAccessibleName(pelorn::ui::Translated(u"Colour scheme"));
   m_scheme->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   m_face = new QComboBox(this);
-  m_face->setAccessibleName(QStringLiteral("Font"));
+  m_face->setAccessibleName(pelorn::ui::Translated(u"Font"));
   m_face->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   m_size = new QComboBox(this);
-  m_size->setAccessibleName(QStringLiteral("Font size"));
-  labelFor(QStringLiteral("Colour scheme:"), m_scheme);
-  labelFor(QStringLiteral("Typeface:"), m_face);
-  labelFor(QStringLiteral("Size:"), m_size);
+  m_size->setAccessibleName(pelorn::ui::Translated(u"Font size"));
+  labelFor(pelorn::ui::Translated(u"Colour scheme:"), m_scheme);
+  labelFor(pelorn::ui::Translated(u"Typeface:"), m_face);
+  labelFor(pelorn::ui::Translated(u"Size:"), m_size);
 
   connect(m_scheme, &QComboBox::currentTextChanged, this, [this](const QString& name) {
     if (!m_filling && m_handlers.scheme && !name.isEmpty()) m_handlers.scheme(name);

@@ -79,10 +79,9 @@ std::vector<MenuCommand> MenuCommandsFromTable() {
   return commands;
 }
 
-const QStringList& TopLevelCategories() {
-  static const QStringList categories{QStringLiteral("File"), QStringLiteral("Edit"), QStringLiteral("View"),
-                                      QStringLiteral("Tools")};
-  return categories;
+QStringList TopLevelCategories() {
+  // In the installed language, as the command names that carry them.
+  return {ui::Translated(u"File"), ui::Translated(u"Edit"), ui::Translated(u"View"), ui::Translated(u"Tools")};
 }
 
 }  // namespace pelorn::demo

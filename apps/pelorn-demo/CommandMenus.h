@@ -42,7 +42,7 @@ std::vector<MenuCommand> MenuCommandsFromTable();
 
 // The categories that get a top-level menu of their own, in menu-bar order; the others go
 // into submenus of a "Commands" menu.
-const QStringList& TopLevelCategories();
+QStringList TopLevelCategories();
 
 // The actions made for the commands, by command identifier.
 using CommandActions = std::map<unsigned, QAction*>;

@@ -115,7 +115,7 @@ DemoWindow::DemoWindow(DemoSettings settings, QWidget* parent)
   m_terminal = new TerminalView(m_tabs);
   // The tab is named after what the pane beside it shows: the session's login, or the demo.
   m_tabs->addTab(m_terminal, m_settings.sftp ? QString::fromStdString(m_settings.sftp->user + '@' + m_settings.sftp->host)
-                                             : QStringLiteral("Local demo"));
+                                             : ui::Translated(u"Local demo"));
   setCentralWidget(m_tabs);
   // The terminal's own menu, with the search of the selected text beside Copy.
   m_terminal->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -207,7 +207,7 @@ void DemoWindow::BuildMenus() {
   std::vector<QString> order;
   std::map<QString, std::vector<const MenuCommand*>> byCategory;
   for (const MenuCommand& command : commands) {
-    const QString category = command.title.category.isEmpty() ? QStringLiteral("Other") : command.title.category;
+    const QString category = command.title.category.isEmpty() ? ui::Translated(u"Other") : command.title.category;
     if (!byCategory.count(category)) order.push_back(category);
     byCategory[category].push_back(&command);
   }
@@ -249,41 +249,41 @@ void DemoWindow::BuildMenus() {
 
   for (const QString& category : TopLevelCategories()) {
     std::vector<Extra> extras;
-    if (category == QStringLiteral("File")) {
-      extras.push_back({QStringLiteral("E&xit"), [this] { close(); }});
-    } else if (category == QStringLiteral("Tools")) {
-      extras.push_back({QStringLiteral("Search Engines..."), [this] { ManageSearchEngines(); }});
-      extras.push_back({QStringLiteral("Reload Key Map"), [this] { ReloadKeyMap(); }});
-      extras.push_back({QStringLiteral("Open Key Map File"), [this] {
+    if (category == ui::Translated(u"File")) {
+      extras.push_back({ui::Translated(u"E&xit"), [this] { close(); }});
+    } else if (category == ui::Translated(u"Tools")) {
+      extras.push_back({ui::Translated(u"Search Engines..."), [this] { ManageSearchEngines(); }});
+      extras.push_back({ui::Translated(u"Reload Key Map"), [this] { ReloadKeyMap(); }});
+      extras.push_back({ui::Translated(u"Open Key Map File"), [this] {
                           if (!pelorn::ShellOpen(m_keyMapPath))
-                            ShowStatus(QStringLiteral("Could not open ") + ToQString(m_keyMapPath));
+                            ShowStatus(ui::Translated(u"Could not open %1").arg(ToQString(m_keyMapPath)));
                         }});
     }
     fill(addMenu(category), byCategory[category], extras);
   }
 
-  QMenu* schemes = addMenu(QStringLiteral("Schemes"));
-  schemes->addAction(QStringLiteral("&New"), this, &DemoWindow::NewScheme);
-  schemes->addAction(QStringLiteral("&Copy"), this, &DemoWindow::CopyScheme);
-  schemes->addAction(QStringLiteral("&Rename..."), this, &DemoWindow::RenameScheme);
-  schemes->addAction(QStringLiteral("&Delete..."), this, &DemoWindow::DeleteScheme);
+  QMenu* schemes = addMenu(ui::Translated(u"Schemes"));
+  schemes->addAction(ui::Translated(u"&New"), this, &DemoWindow::NewScheme);
+  schemes->addAction(ui::Translated(u"&Copy"), this, &DemoWindow::CopyScheme);
+  schemes->addAction(ui::Translated(u"&Rename..."), this, &DemoWindow::RenameScheme);
+  schemes->addAction(ui::Translated(u"&Delete..."), this, &DemoWindow::DeleteScheme);
   schemes->addSeparator();
-  schemes->addAction(QStringLiteral("&Import..."), this, &DemoWindow::ImportSchemes);
+  schemes->addAction(ui::Translated(u"&Import..."), this, &DemoWindow::ImportSchemes);
 
-  QMenu* pane = addMenu(QStringLiteral("File Manager"));
-  pane->addAction(QStringLiteral("&Refresh"), this, [this] {
+  QMenu* pane = addMenu(ui::Translated(u"File Manager"));
+  pane->addAction(ui::Translated(u"&Refresh"), this, [this] {
     if (m_paneHost) m_paneHost->Refresh();
   });
   if (m_settings.sftp) {
-    pane->addAction(QStringLiteral("Re&connect"), this, &DemoWindow::ConnectPane);
-    QAction* stop = pane->addAction(QStringLiteral("S&top Connecting"), this, &DemoWindow::StopConnecting);
+    pane->addAction(ui::Translated(u"Re&connect"), this, &DemoWindow::ConnectPane);
+    QAction* stop = pane->addAction(ui::Translated(u"S&top Connecting"), this, &DemoWindow::StopConnecting);
     connect(pane, &QMenu::aboutToShow, stop, [this, stop] { stop->setEnabled(m_connecting); });
   }
-  QAction* newFolder = pane->addAction(QStringLiteral("New &Folder"), this, &DemoWindow::MakeFolderInPane);
+  QAction* newFolder = pane->addAction(ui::Translated(u"New &Folder"), this, &DemoWindow::MakeFolderInPane);
   newFolder->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
-  pane->addAction(QStringLiteral("&Download Folder..."), this, &DemoWindow::ChooseDownloadFolder);
+  pane->addAction(ui::Translated(u"&Download Folder..."), this, &DemoWindow::ChooseDownloadFolder);
 
-  QMenu* more = addMenu(QStringLiteral("Commands"));
+  QMenu* more = addMenu(ui::Translated(u"Commands"));
   QStringList rest;
   for (const QString& category : order) {
     if (!TopLevelCategories().contains(category)) rest << category;
@@ -291,8 +291,8 @@ void DemoWindow::BuildMenus() {
   const QStringList restTitles = WithMnemonics(rest);
   for (qsizetype i = 0; i < rest.size(); ++i) fill(more->addMenu(restTitles[i]), byCategory[rest[i]]);
 
-  QMenu* help = addMenu(QStringLiteral("Help"));
-  help->addAction(QStringLiteral("&About Pelorn Demo"), this, &DemoWindow::ShowAbout);
+  QMenu* help = addMenu(ui::Translated(u"Help"));
+  help->addAction(ui::Translated(u"&About Pelorn Demo"), this, &DemoWindow::ShowAbout);
 }
 
 void DemoWindow::TitleMenuBar() {
@@ -532,7 +532,7 @@ void DemoWindow::SearchSelection() {
 QMenu* DemoWindow::TerminalMenu() {
   QMenu* menu = m_terminal->createStandardContextMenu();
   menu->addSeparator();
-  QAction* search = menu->addAction(QStringLiteral("Search the &web"), this, &DemoWindow::SearchSelection);
+  QAction* search = menu->addAction(ui::Translated(u"Search the &web"), this, &DemoWindow::SearchSelection);
   search->setEnabled(!m_terminal->SelectedText().trimmed().isEmpty());
   return menu;
 }
@@ -560,13 +560,13 @@ void DemoWindow::BuildStatusBar() {
 
 QString DemoWindow::Summary() const {
   QStringList lines;
-  lines << QStringLiteral("Scheme: ") + m_schemeName;
-  lines << QStringLiteral("Font: %1 %2 pt").arg(m_appearance->CurrentFace()).arg(m_appearance->CurrentPointSize());
-  lines << QStringLiteral("Quick button set: %1 (%2 buttons)").arg(m_setName).arg(m_set.GetCount());
-  lines << QStringLiteral("Key map file: ") + ToQString(m_keyMapPath);
-  lines << QStringLiteral("Folder: ") +
-               (m_paneHost ? QString::fromStdString(m_paneHost->Describe())
-                           : QStringLiteral("none (") + QString::fromStdString(m_paneError) + u')');
+  lines << ui::Translated(u"Scheme: %1").arg(m_schemeName);
+  lines << ui::Translated(u"Font: %1 %2 pt").arg(m_appearance->CurrentFace()).arg(m_appearance->CurrentPointSize());
+  lines << ui::Translated(u"Quick button set: %1 (%2 buttons)").arg(m_setName).arg(m_set.GetCount());
+  lines << ui::Translated(u"Key map file: %1").arg(ToQString(m_keyMapPath));
+  lines << ui::Translated(u"Folder: %1")
+               .arg(m_paneHost ? QString::fromStdString(m_paneHost->Describe())
+                               : ui::Translated(u"none (%1)").arg(QString::fromStdString(m_paneError)));
   return lines.join(u'\n');
 }
 
@@ -578,26 +578,31 @@ void DemoWindow::UpdateStatus() {
     label->setText(shown);
     label->setAccessibleName(caption + QStringLiteral(": ") + whole);
   };
-  show(m_statusScheme, QStringLiteral("Scheme"), QStringLiteral("Scheme: ") + m_schemeName, m_schemeName);
-  const QString font = QStringLiteral("%1 %2 pt").arg(m_appearance->CurrentFace()).arg(m_appearance->CurrentPointSize());
-  show(m_statusFont, QStringLiteral("Font"), font, font);
-  show(m_statusSet, QStringLiteral("Quick button set"), QStringLiteral("Set: ") + m_setName, m_setName);
+  show(m_statusScheme, ui::Translated(u"Scheme"), ui::Translated(u"Scheme: %1").arg(m_schemeName), m_schemeName);
+  const QString font =
+      QStringLiteral("%1 %2 pt").arg(m_appearance->CurrentFace()).arg(m_appearance->CurrentPointSize());
+  show(m_statusFont, ui::Translated(u"Font"), font, font);
+  show(m_statusSet, ui::Translated(u"Quick button set"), ui::Translated(u"Set: %1").arg(m_setName), m_setName);
   const QString keys = ToQString(m_keyMapPath);
-  show(m_statusKeys, QStringLiteral("Key map file"), QStringLiteral("Keys: ") + QFileInfo(keys).fileName(), keys);
+  show(m_statusKeys, ui::Translated(u"Key map file"), ui::Translated(u"Keys: %1").arg(QFileInfo(keys).fileName()),
+       keys);
   m_statusKeys->setToolTip(keys);
-  const QString folder = m_paneHost ? QString::fromStdString(m_paneHost->Describe()) : QStringLiteral("no folder");
+  const QString folder =
+      m_paneHost ? QString::fromStdString(m_paneHost->Describe()) : ui::Translated(u"no folder");
   // The path as the pane and the About box spell it, never shortened to "~".
-  show(m_statusFolder, QStringLiteral("Folder"), folder, folder);
+  show(m_statusFolder, ui::Translated(u"Folder"), folder, folder);
   m_statusFolder->setToolTip(folder);
 }
 
 void DemoWindow::ShowStatus(const QString& text) { statusBar()->showMessage(text, 8000); }
 
 void DemoWindow::ShowAbout() {
-  QMessageBox::about(this, QStringLiteral("About Pelorn Demo"),
-                     QStringLiteral("<p><b>Pelorn Demo</b> %1</p><p>A host program of PelornLib: every part of the "
-                                    "library in one window.</p><pre>%2</pre>")
-                         .arg(QApplication::applicationVersion(), Summary().toHtmlEscaped()));
+  QMessageBox::about(this, ui::Translated(u"About Pelorn Demo"),
+                     QStringLiteral("<p><b>Pelorn Demo</b> %1</p><p>%2</p><pre>%3</pre>")
+                         .arg(QApplication::applicationVersion(),
+                              ui::Translated(u"A host program of PelornLib: every part of the library in one window.")
+                                  .toHtmlEscaped(),
+                              Summary().toHtmlEscaped()));
 }
 
 }  // namespace pelorn::demo

@@ -192,7 +192,8 @@ class DemoWindow : public QMainWindow {
   bool m_connecting = false;
   int m_reportsShown = 0;          // the host's failure reports being shown (a message box nests them)
   bool m_reconnectWanted = false;  // the person chose to reconnect; done once no report is shown
-  CResourceModule m_hostStrings;  // the pane's hint in the SFTP mode
+  // The pane's hint in the SFTP mode, in front of the language module installed at start.
+  CResourceModuleOverlay m_hostStrings;
   const CResourceModule* m_previousStrings = nullptr;
 
   QLabel* m_statusScheme = nullptr;

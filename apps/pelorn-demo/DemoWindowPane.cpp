@@ -26,7 +26,7 @@ int PaneShare(int windowWidth) { return std::max(kPaneMinimumWidth, windowWidth 
 
 void DemoWindow::BuildPane() {
   m_pane.Create(nullptr, 1);
-  m_dock.Create(u"File Manager", &m_frame, 1699);  // the identifier of ID_VIEW_FILE_MANAGER, which shows it
+  m_dock.Create(AfxTranslateText(u"File Manager"), &m_frame, 1699);  // the identifier of ID_VIEW_FILE_MANAGER, which shows it
   auto* dock = qobject_cast<QDockWidget*>(m_dock.GetSafeWidget());
   if (dock) {
     dock->setWidget(m_pane.GetSafeWidget());
@@ -41,7 +41,8 @@ void DemoWindow::BuildPane() {
   if (m_settings.sftp) {
     // The window shows at once, the pane saying where it connects; the connection follows.
     m_previousStrings = AfxSetResourceModule(&m_hostStrings);
-    ShowConnection(QStringLiteral("Connecting to %1\u2026").arg(SftpLogin()), QStringLiteral(" (connecting\u2026)"));
+    m_hostStrings.SetBehind(m_previousStrings);
+    ShowConnection(ui::Translated(u"Connecting to %1\u2026").arg(SftpLogin()), ui::Translated(u" (connecting\u2026)"));
     m_connecting = true;
     QTimer::singleShot(0, this, [this] { ConnectPane(); });
     return;
@@ -78,7 +79,7 @@ void DemoWindow::ConnectPane() {
   m_connecting = true;
   m_paneHost.reset();
   m_paneError.clear();
-  ShowConnection(QStringLiteral("Connecting to %1\u2026").arg(SftpLogin()), QStringLiteral(" (connecting\u2026)"));
+  ShowConnection(ui::Translated(u"Connecting to %1\u2026").arg(SftpLogin()), ui::Translated(u" (connecting\u2026)"));
   m_paneConnection = ConnectSftpPaneHost(
       m_pane, *m_settings.sftp, m_settings.sftpInactivitySeconds, this,
       [this](std::unique_ptr<PaneHost> host, const std::string& error) { Connected(std::move(host), error); });
@@ -89,13 +90,13 @@ void DemoWindow::StopConnecting() {
   m_paneConnection.reset();
   m_connecting = false;
   m_paneError = "the connection attempt was stopped";
-  ShowNotConnected(QStringLiteral("The connection attempt was stopped."));
+  ShowNotConnected(ui::Translated(u"The connection attempt was stopped."));
   ShowStatus(QStringLiteral("Not connected: the connection attempt was stopped"));
 }
 
 void DemoWindow::ShowNotConnected(const QString& reason) {
-  ShowConnection(QStringLiteral("Not connected to %1.\n\n%2\n\nFile Manager > Reconnect tries again.").arg(SftpLogin(), reason),
-                 QStringLiteral(" (not connected)"));
+  ShowConnection(ui::Translated(u"Not connected to %1.\n\n%2\n\nFile Manager > Reconnect tries again.").arg(SftpLogin(), reason),
+                 ui::Translated(u" (not connected)"));
 }
 
 void DemoWindow::Connected(std::unique_ptr<PaneHost> host, const std::string& error) {

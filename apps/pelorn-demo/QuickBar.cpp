@@ -13,9 +13,9 @@
 namespace pelorn::demo {
 
 QuickBar::QuickBar(QWidget* parent, Handlers handlers)
-    : QToolBar(QStringLiteral("Quick Buttons"), parent), m_handlers(std::move(handlers)) {
+    : QToolBar(pelorn::ui::Translated(u"Quick Buttons"), parent), m_handlers(std::move(handlers)) {
   setObjectName(QStringLiteral("quickBar"));
-  setAccessibleName(QStringLiteral("Quick buttons"));
+  setAccessibleName(pelorn::ui::Translated(u"Quick buttons"));
   setMovable(false);
   setToolButtonStyle(Qt::ToolButtonTextOnly);
   setContextMenuPolicy(Qt::CustomContextMenu);
@@ -34,7 +34,7 @@ void QuickBar::ShowSet(const CQuickCommandList& set, const QString& setName) {
   m_setLabel->setContentsMargins(6, 0, 8, 0);
   addWidget(m_setLabel);
   m_setLabel->setText(setName + u':');
-  m_setLabel->setAccessibleName(QStringLiteral("Quick button set ") + setName);
+  m_setLabel->setAccessibleName(pelorn::ui::Translated(u"Quick button set ") + setName);
   auto pos = set.GetHeadPosition();
   int index = 0;
   while (pos) {
@@ -61,10 +61,10 @@ void QuickBar::ShowSet(const CQuickCommandList& set, const QString& setName) {
     ++index;
   }
   addSeparator();
-  m_addAction = addAction(QStringLiteral("&Add button..."), this, [this] {
+  m_addAction = addAction(pelorn::ui::Translated(u"&Add button..."), this, [this] {
     if (m_handlers.add) m_handlers.add();
   });
-  m_addAction->setToolTip(QStringLiteral("Add a quick button to this set"));
+  m_addAction->setToolTip(pelorn::ui::Translated(u"Add a quick button to this set"));
   // Reached with Tab like the quick buttons: a set without buttons yet gets one by keyboard.
   if (QWidget* add = widgetForAction(m_addAction)) add->setFocusPolicy(Qt::TabFocus);
 }
@@ -78,11 +78,11 @@ QToolButton* QuickBar::Button(int index) const {
 void QuickBar::OpenMenu(int index, const QPoint& globalPos) {
   QMenu menu(this);
   if (index >= 0) {
-    menu.addAction(QStringLiteral("&Edit..."), this, [this, index] { m_handlers.edit(index); });
-    menu.addAction(QStringLiteral("&Delete"), this, [this, index] { m_handlers.remove(index); });
+    menu.addAction(pelorn::ui::Translated(u"&Edit..."), this, [this, index] { m_handlers.edit(index); });
+    menu.addAction(pelorn::ui::Translated(u"&Delete"), this, [this, index] { m_handlers.remove(index); });
     menu.addSeparator();
   }
-  menu.addAction(QStringLiteral("&Add button..."), this, [this] { m_handlers.add(); });
+  menu.addAction(pelorn::ui::Translated(u"&Add button..."), this, [this] { m_handlers.add(); });
   menu.exec(globalPos);
 }
 

@@ -18,6 +18,7 @@
 #include <string>
 
 #include <pelorn/platform/ServiceModule.h>
+#include <pelorn/platform/ui/Catalogue.h>
 #include <pelorn/platform/ui/Prompts.h>
 #include <pelorn/quick_commands/QuickCommandList.h>
 
@@ -132,6 +133,10 @@ int main(int argc, char** argv) {
   // meeting a taken name) become this application's dialogs only when the host asks for it,
   // and only once a QApplication exists to show them.
   pelorn::ui::InstallPromptRouting();
+  // The language of the locale; run from its build tree, the demo takes that build's catalogues.
+  if (QCoreApplication::applicationDirPath() == QStringLiteral(PELORN_DEMO_BUILD_DIR))
+    pelorn::ui::SetCatalogueFolder(QStringLiteral(PELORN_BUILD_CATALOGUES));
+  pelorn::ui::InstallLanguageFromLocale();
   QApplication::setOrganizationName(QStringLiteral("Quintaro"));
   QApplication::setApplicationName(QStringLiteral("pelorn-demo"));
   // No display name: Qt would append it to every window title ("Pelorn — Pelorn Demo" on the

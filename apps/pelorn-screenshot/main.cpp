@@ -24,12 +24,14 @@
 #include <pelorn/options_dialog/AdvPropertySheet.h>
 #include <pelorn/platform/ServiceModule.h>
 #include <pelorn/platform/Text.h>
+#include <pelorn/platform/ui/Catalogue.h>
 #include <pelorn/platform/ui/DialogSample.h>
 #include <pelorn/platform/ui/DialogTemplate.h>
 #include <pelorn/platform/ui/Prompts.h>
 #include <pelorn/shared_ui/ZrVisualManagerWindows.h>
 
 #include "PanePictures.h"
+#include "support/ui/PseudoLocale.h"
 #include "support/ui/TestTemplates.h"
 
 namespace {
@@ -110,6 +112,7 @@ int main(int argc, char** argv) {
   bool dark = false;
   std::string variant;
   std::string pane;
+  std::string language;
   auto* sheetOption = cli.add_option("--sheet", sheet, "page templates of a sheet")->delimiter(',');
   auto* dialogOption = cli.add_option("--dialog", dialogId, "a dialog template")->excludes(sheetOption);
   cli.add_option("--pane", pane, "a picture of the file manager pane: listing, menu, empty, transfer, filter")
@@ -120,6 +123,7 @@ int main(int argc, char** argv) {
   cli.add_option("--caption", caption, "caption of the sheet");
   cli.add_flag("--dark", dark, "the dark theme");
   cli.add_option("--sample", variant, "the named sample of a dialog template shown in another mode");
+  cli.add_option("--language", language, "the language of the texts (de), from the catalogues of this build, or pseudo");
   cli.add_option("-o,--output", output, "PNG file to write")->required();
   CLI11_PARSE(cli, argc, argv);
 
@@ -134,6 +138,17 @@ int main(int argc, char** argv) {
   pelorn::ui::InstallPromptRouting();
   QApplication::setStyle(QStringLiteral("Fusion"));
   pelorn::test::RegisterTestTemplates();
+  // "pseudo": every text accented and 40 % longer, for looking at what a long language does.
+  static pelorn::test::CPseudoLocaleModule pseudo;
+  if (language == "pseudo") {
+    AfxSetResourceModule(&pseudo);
+  } else if (!language.empty()) {
+    pelorn::ui::SetCatalogueFolder(QStringLiteral(PELORN_BUILD_CATALOGUES));
+    if (pelorn::ui::InstallLanguage({language}) != language) {
+      std::fprintf(stderr, "pelorn-screenshot: no catalogue for \"%s\" in %s\n", language.c_str(), PELORN_BUILD_CATALOGUES);
+      return 2;
+    }
+  }
   CZrVisualManagerWindows::GetThis()->SetDarkTheme(dark);
 
   bool saved = false;

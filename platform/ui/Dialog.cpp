@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include <pelorn/platform/ResourceModule.h>
 #include <pelorn/platform/ui/DialogTemplate.h>
 #include <pelorn/platform/ui/QtText.h>
 #include <pelorn/platform/ui/TemplateBuilder.h>
@@ -35,7 +36,7 @@ BOOL CDialog::CreateFromTemplate(UINT nIDTemplate, QWidget* parentWidget, DWORD 
     widget = new QWidget(parentWidget);
   } else {
     widget = new DialogWindow(parentWidget);
-    widget->setWindowTitle(ToQString(info->caption));
+    widget->setWindowTitle(ToQString(AfxTranslateText(info->caption)));
   }
   MarkDialogRoot(widget);
   AttachOwned(widget);

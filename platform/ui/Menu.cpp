@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QPointer>
 
+#include <pelorn/platform/ResourceModule.h>
 #include <pelorn/platform/ui/QtText.h>
 #include <pelorn/platform/ui/Wnd.h>
 
@@ -33,9 +34,9 @@ void CMenu::LoadItems(const std::vector<ResourceMenuItem>& items) {
     } else if (r.kind == ResourceMenuItem::Popup) {
       CMenu sub;
       sub.LoadItems(r.children);
-      AppendMenu(MF_POPUP, 0, r.text, &sub);
+      AppendMenu(MF_POPUP, 0, AfxTranslateText(r.text), &sub);
     } else {
-      AppendMenu(MF_STRING, r.id, r.text);
+      AppendMenu(MF_STRING, r.id, AfxTranslateText(r.text));
     }
   }
 }

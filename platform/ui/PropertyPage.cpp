@@ -14,7 +14,7 @@ CPropertyPage::~CPropertyPage() {
 std::u16string CPropertyPage::GetTitle() const {
   if (m_nIDCaption != 0) return AfxLoadString(m_nIDCaption);
   const auto* info = pelorn::ui::FindDialogTemplate(m_nIDTemplate);
-  return info ? info->caption : std::u16string();
+  return info ? AfxTranslateText(info->caption) : std::u16string();
 }
 
 BOOL CPropertyPage::CreatePage(QWidget* container) {

@@ -48,6 +48,9 @@ bool CTemplateBuilder::InRow() const {
 }
 
 namespace {
+// The one point where a template's inline texts meet the installed language.
+QString TemplateText(const std::u16string& english) { return Translated(english); }
+
 // A control that carries no text of its own, so a label names it.
 bool HasOwnText(const QWidget* widget) {
   return qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QGroupBox*>(widget);
@@ -92,7 +95,7 @@ void CTemplateBuilder::Place(QWidget* widget, int id) {
 
 QLabel* CTemplateBuilder::Static(int id, const std::u16string& text) {
   SettlePendingText();
-  auto* label = new QLabel(ToQString(text), Parent());
+  auto* label = new QLabel(TemplateText(text), Parent());
   const bool opensRow = InRow() && m_layouts.back()->count() == 0;
   Place(label, id);
   if (opensRow) {
@@ -134,13 +137,13 @@ QWidget* CTemplateBuilder::BrowseEdit(int id) {
 }
 
 QCheckBox* CTemplateBuilder::Check(int id, const std::u16string& text) {
-  auto* check = new QCheckBox(ToQString(text), Parent());
+  auto* check = new QCheckBox(TemplateText(text), Parent());
   Place(check, id);
   return check;
 }
 
 QRadioButton* CTemplateBuilder::Radio(int id, const std::u16string& text, bool groupStart) {
-  auto* radio = new QRadioButton(ToQString(text), Parent());
+  auto* radio = new QRadioButton(TemplateText(text), Parent());
   if (groupStart || !m_radioGroup) {
     m_radioGroup = new QButtonGroup(m_root);
     MarkRadioGroupStart(radio);
@@ -159,7 +162,7 @@ QComboBox* CTemplateBuilder::Combo(int id, bool editable) {
 }
 
 QPushButton* CTemplateBuilder::Button(int id, const std::u16string& text, bool isDefault) {
-  auto* button = new QPushButton(ToQString(text), Parent());
+  auto* button = new QPushButton(TemplateText(text), Parent());
   button->setAutoDefault(false);
   button->setDefault(isDefault);
   Place(button, id);
@@ -229,7 +232,7 @@ void CTemplateBuilder::EndColumn() {
 
 void CTemplateBuilder::BeginGroup(const std::u16string& title, int id) {
   SettlePendingText();
-  auto* group = new QGroupBox(ToQString(title), Parent());
+  auto* group = new QGroupBox(TemplateText(title), Parent());
   if (id != IDC_STATIC) SetControlId(group, id);
   SetTemplateOrder(group, ++m_order);
   m_layouts.back()->addWidget(group);
@@ -256,9 +259,9 @@ void CTemplateBuilder::OkCancel(const std::u16string& ok, const std::u16string& 
   auto* box = new QDialogButtonBox(Parent());
   SetTemplateOrder(box, ++m_order);
   QPushButton* okButton = box->addButton(
-      ToQString(ok.empty() ? AfxLoadString(IDS_OK_BUTTON) : ok), QDialogButtonBox::AcceptRole);
+      ok.empty() ? ToQString(AfxLoadString(IDS_OK_BUTTON)) : TemplateText(ok), QDialogButtonBox::AcceptRole);
   QPushButton* cancelButton = box->addButton(
-      ToQString(cancel.empty() ? AfxLoadString(IDS_CANCEL_BUTTON) : cancel), QDialogButtonBox::RejectRole);
+      cancel.empty() ? ToQString(AfxLoadString(IDS_CANCEL_BUTTON)) : TemplateText(cancel), QDialogButtonBox::RejectRole);
   SetControlId(okButton, IDOK);
   SetControlId(cancelButton, IDCANCEL);
   okButton->setDefault(true);

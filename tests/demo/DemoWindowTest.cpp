@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QSlider>
 #include <QTabBar>
 #include <QTabWidget>
@@ -24,8 +25,10 @@
 #include <QToolButton>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sys/stat.h>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -38,6 +41,7 @@
 #include <pelorn/platform/MessageBox.h>
 #include <pelorn/platform/Registry.h>
 #include <pelorn/platform/Text.h>
+#include <pelorn/platform/ui/Catalogue.h>
 #include <pelorn/platform/ui/QtText.h>
 #include <pelorn/quick_commands/KeyCustomizeDialogIds.h>
 #include <pelorn/quick_commands/QuickCommand.h>
@@ -882,6 +886,67 @@ TEST_F(Demo, TheStatusBarAndAboutBoxNameWhatIsShown) {
   EXPECT_EQ(window.Tabs().tabText(0), QStringLiteral("Local demo"));
   // The terminal is drawn in the scheme: New Black's background is 242424.
   EXPECT_EQ(window.Terminal().palette().color(QPalette::Base), QColor(0x24, 0x24, 0x24));
+}
+
+// A person with a German locale reads the demo's own texts in German too: the menu bar, the
+// tab, the status bar (as shown and as a screen reader says it) and the About box.
+TEST_F(Demo, InGermanTheMenusTabStatusBarAndAboutBoxAreGerman) {
+  struct German {
+    German() {
+      pelorn::ui::SetCatalogueFolder(QStringLiteral(PELORN_BINARY_DIR "/translations"));
+      installed = pelorn::ui::InstallLanguage({"de"});
+    }
+    ~German() {
+      pelorn::ui::UninstallLanguage();
+      pelorn::ui::SetCatalogueFolder({});
+    }
+    std::string installed;
+  } german;
+  ASSERT_EQ(german.installed, "de");
+  DemoWindow& window = Open(pelorn::demo::MakeSampleQuickSet(), "Servers");
+  window.ChooseScheme(QStringLiteral("New Black"));
+
+  QStringList menus;
+  for (QAction* action : window.menuBar()->actions()) menus << action->text().remove(u'&');
+  for (const char* title : {"Datei", "Bearbeiten", "Ansicht", "Extras", "Schemata", "Dateimanager", "Hilfe"})
+    EXPECT_TRUE(menus.contains(QString::fromUtf8(title))) << title << " in " << menus.join(u'|').toStdString();
+  EXPECT_EQ(window.Tabs().tabText(0), QStringLiteral("Lokale Demo"));
+  // In German too, no two items of one menu (or of the bar) share a mnemonic.
+  std::function<void(const QList<QAction*>&, const QString&)> checkMnemonics = [&](const QList<QAction*>& actions,
+                                                                                  const QString& where) {
+    std::map<QString, QString> taken;
+    for (QAction* action : actions) {
+      const QString key = QKeySequence::mnemonic(action->text()).toString();
+      if (!key.isEmpty() && !taken.emplace(key, action->text()).second)
+        ADD_FAILURE() << where.toStdString() << ": " << action->text().toStdString() << " and "
+                      << taken[key].toStdString() << " share " << key.toStdString();
+      if (action->menu()) checkMnemonics(action->menu()->actions(), action->text());
+    }
+  };
+  checkMnemonics(window.menuBar()->actions(), QStringLiteral("menu bar"));
+
+  QStringList shown, spoken;
+  for (QLabel* label : window.statusBar()->findChildren<QLabel*>()) {
+    shown << label->text();
+    spoken << label->accessibleName();
+  }
+  EXPECT_TRUE(shown.contains(QStringLiteral("Schema: New Black"))) << shown.join(u'|').toStdString();
+  EXPECT_TRUE(shown.contains(QStringLiteral("Satz: Servers"))) << shown.join(u'|').toStdString();
+  EXPECT_TRUE(shown.contains(QStringLiteral("Tasten: CustomKeyMap.ckm"))) << shown.join(u'|').toStdString();
+  EXPECT_TRUE(spoken.contains(QStringLiteral("Satz Schnellschaltflächen: Servers"))) << spoken.join(u'|').toStdString();
+  EXPECT_TRUE(spoken.contains(QString::fromStdString("Ordner: " + m_folder.string()))) << spoken.join(u'|').toStdString();
+
+  QString aboutTitle, aboutText;
+  pelorn::test::WhenModal([&](QWidget* box) {
+    aboutTitle = box->windowTitle();
+    if (auto* message = qobject_cast<QMessageBox*>(box)) aboutText = message->text();
+    box->close();
+  });
+  window.ShowAbout();
+  EXPECT_EQ(aboutTitle, QStringLiteral("Über Pelorn Demo"));
+  EXPECT_TRUE(aboutText.contains(QStringLiteral("Ein Hostprogramm von PelornLib"))) << aboutText.toStdString();
+  EXPECT_TRUE(aboutText.contains(QStringLiteral("Satz Schnellschaltflächen: Servers (6 Schaltflächen)")))
+      << aboutText.toStdString();
 }
 
 }  // namespace

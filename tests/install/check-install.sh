@@ -146,6 +146,9 @@ if [[ -x "$usr/bin/pelorn-demo" ]]; then
   while read -r page; do
     [[ -f "$help/$page" ]] || { echo "check-install: the help index names $page, which is missing" >&2; exit 1; }
   done < <(grep -o 'href="[^"]*\.html"' "$help/index.html" | sed 's/^href="//; s/"$//')
+  # The catalogues of the languages besides English, with the widgets library.
+  [[ -f "$usr/share/pelorn/translations/pelorn_de.qm" ]] ||
+    { echo "check-install: the German catalogue is missing" >&2; exit 1; }
   ran="pelornctl, pelorn-demo"
 fi
 

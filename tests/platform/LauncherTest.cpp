@@ -68,7 +68,19 @@ TEST(Launcher, HelpOpensTheLocalTreeOrTheConfiguredAddress) {
   WriteTextFile(tree + "/9/1.html", "<p>general</p>");
   WriteTextFile(tree + "/index.html", "<p>index</p>");
   EXPECT_EQ(ZrOpenHelpFile(u"Pelorn", u"9", u"1"), 1);
-  EXPECT_EQ(ZrOpenHelpFile(u"Pelorn", u"9", u"5"), 1);  // no page: the index
+  {
+    // No page for the topic: the person is told so, then gets the index.
+    std::vector<std::u16string> told;
+    pelorn::SetMessageBoxHandler([&](const std::u16string& text, unsigned, void*) {
+      told.push_back(text);
+      EXPECT_EQ(rec.started.size(), 1u) << "the index opened before the message";
+      return IDOK;
+    });
+    EXPECT_EQ(ZrOpenHelpFile(u"Pelorn", u"9", u"5"), 1);
+    pelorn::SetMessageBoxHandler({});
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told.front().find(u"(9/5)"), std::u16string::npos) << pelorn::ToUtf8(told.front());
+  }
   EXPECT_EQ(ZrOpenHelpFile(u"Pelorn", u"9", u"../../../../etc/passwd"), 0);
   EXPECT_EQ(ZrOpenHelpFile(u"Pelorn", u"..", u"1"), 0);
   CPelornRegistry reg;

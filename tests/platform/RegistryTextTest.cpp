@@ -4,6 +4,8 @@
 #include <pelorn/platform/RegistryText.h>
 #include <pelorn/platform/Text.h>
 
+#include "support/RegistryValuesAt.h"
+
 using namespace std::string_literals;
 using pelorn::ParseRegistryText;
 using pelorn::RegistryText;
@@ -129,6 +131,53 @@ TEST(RegistryText, AcceptsTheOlderHeaderAndRepeatedKeys) {
   ASSERT_EQ(text.keys[0].values.size(), 2u);
   EXPECT_EQ(pelorn::RegistryStringFromData(text.keys[0].values[0].data), u"2");
   EXPECT_TRUE(text.keys[0].values[1].data.empty());
+}
+
+// A name given again, near or far, in another case or spelt with other characters that fold
+// alike, or in a later section of the same key, keeps its first place and takes the last value
+// and spelling; the other values keep their order.
+TEST(RegistryText, ARepeatedNameKeepsItsPlaceAndTakesTheLastValue) {
+  std::string text = "Windows Registry Editor Version 5.00\n[K]\n";
+  for (int i = 0; i < 40; ++i) text += "\"n" + std::to_string(i) + "\"=\"" + std::to_string(i) + "\"\n";
+  text += "\"N5\"=\"five\"\n"                     // 35 values later
+          "\"n39\"=\"last\"\n"                    // the value just before
+          "\"Gr\xC3\xB6\xC3\x9F" "e\"=\"1\"\n"      // Größe ...
+          "\"GR\xC3\x96SSE\"=\"2\"\n"               // ... and GRÖSSE fold alike
+          "\"key\"=\"3\"\n"
+          "\"\xE2\x84\xAA" "EY\"=\"4\"\n"             // KELVIN SIGN K folds to k
+          "[Other]\n\"n0\"=\"other\"\n"
+          "[k]\n\"N0\"=\"again\"\n\"new\"=\"5\"\n";
+  RegistryText out;
+  std::string error;
+  ASSERT_TRUE(ParseRegistryText(text, out, error)) << error;
+  ASSERT_EQ(out.keys.size(), 2u);
+  const auto& values = out.keys[0].values;
+  ASSERT_EQ(values.size(), 43u);
+  pelorn::test::ExpectTextValuesAt(values, {{0, u"N0", u"again"}, {1, u"n1", u"1"}, {5, u"N5", u"five"},
+                                            {6, u"n6", u"6"}, {38, u"n38", u"38"}, {39, u"n39", u"last"},
+                                            {40, u"GR\u00D6SSE", u"2"}, {41, u"\u212AEY", u"4"},
+                                            {42, u"new", u"5"}});
+  ASSERT_EQ(out.keys[1].values.size(), 1u);
+  EXPECT_EQ(pelorn::RegistryStringFromData(out.keys[1].values[0].data), u"other");
+}
+
+// A damaged hive padded with blank, comment and hex continuation lines: the room a key takes
+// for its values follows the values it has, not the lines below it (a 16 MiB hive of blank
+// lines would otherwise hold some 40 times its size in memory).
+TEST(RegistryText, PaddingLinesTakeNoRoomForValues) {
+  std::string text = "Windows Registry Editor Version 5.00\n[K]\n\"a\"=hex:01,\\\n";
+  for (int i = 0; i < 50000; ++i) text += "  02,\\\n";
+  text += "  03\n";
+  for (int i = 0; i < 50000; ++i) text += "\n; a comment\r\n";
+  text += "@=\"default\"\n[L]\n\"b\"=dword:00000001\n";
+  RegistryText out;
+  std::string error;
+  ASSERT_TRUE(ParseRegistryText(text, out, error)) << error;
+  ASSERT_EQ(out.keys.size(), 2u);
+  ASSERT_EQ(out.keys[0].values.size(), 2u);
+  EXPECT_EQ(out.keys[0].values[0].data.size(), 50002u);
+  EXPECT_LT(out.keys[0].values.capacity(), 100u);
+  EXPECT_EQ(out.keys[1].values.size(), 1u);
 }
 
 TEST(RegistryText, ReadersSkipOnlyTheMalformedLinesAndSayWhere) {

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <pelorn/platform/SystemLanguage.h>
 
@@ -39,4 +41,56 @@ TEST(SystemLanguage, EnvironmentPrecedenceIsLcAllThenLcMessagesThenLang) {
         << (c.all ? c.all : "-") << " " << (c.messages ? c.messages : "-") << " "
         << (c.lang ? c.lang : "-");
   }
+}
+
+TEST(SystemLanguage, UiLanguagesComeFromLanguageThenTheMessagesLocale) {
+  struct Case {
+    const char* language;
+    const char* all;
+    const char* messages;
+    const char* lang;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {nullptr, nullptr, nullptr, "de_DE.UTF-8", {"de_DE", "de"}},
+      {nullptr, nullptr, "de_AT@euro", "fr_FR.UTF-8", {"de_AT", "de"}},
+      {nullptr, "fr_CA.UTF-8", "de_DE.UTF-8", "en_US", {"fr_CA", "fr"}},
+      {"de_CH:fr", nullptr, nullptr, "en_GB.UTF-8", {"de_CH", "de", "fr", "en_GB", "en"}},
+      {"de", nullptr, nullptr, nullptr, {"de"}},
+      {"de", nullptr, nullptr, "C.UTF-8", {"de"}},
+      {"", "", "", "pt-br", {"pt_BR", "pt"}},
+      {nullptr, nullptr, nullptr, "C", {}},
+      {nullptr, nullptr, nullptr, "POSIX", {}},
+      {"C:de", nullptr, nullptr, "de_DE", {}},           // C first: English, nothing else
+      {"fr:C:de", nullptr, nullptr, nullptr, {"fr"}},
+      {nullptr, nullptr, nullptr, nullptr, {}},
+      // Names that are no language tag never reach a catalogue's file name.
+      {"../../etc/passwd:de", nullptr, nullptr, nullptr, {"de"}},
+      {"de/../x:d:deutsch", nullptr, nullptr, "x1_DE", {}},
+      {"de_DE/x", nullptr, nullptr, "de_../..", {}},
+      {":de::", nullptr, nullptr, nullptr, {"de"}},
+  };
+  for (const auto& c : cases) {
+    auto getenv = [&c](const char* name) -> const char* {
+      const std::string n = name;
+      if (n == "LANGUAGE") return c.language;
+      if (n == "LC_ALL") return c.all;
+      if (n == "LC_MESSAGES") return c.messages;
+      if (n == "LANG") return c.lang;
+      return nullptr;
+    };
+    EXPECT_EQ(pelorn::PreferredUiLanguages(getenv), c.expected)
+        << (c.language ? c.language : "-") << " " << (c.lang ? c.lang : "-");
+  }
+}
+
+TEST(SystemLanguage, OnlyPlainTagsAreLanguageTags) {
+  const std::pair<const char*, bool> cases[] = {
+      {"de", true},        {"fil", true},      {"pt_BR", true},   {"de_CH", true},
+      {"", false},         {"d", false},       {"deut", false},   {"DE", false},
+      {"de_de", false},    {"de-DE", false},   {"de_", false},    {"_DE", false},
+      {"de_DE_X", false},  {"../de", false},   {"de/..", false},  {"x/../../pelorn_de", false},
+      {"de.UTF-8", false}, {"de_DE@euro", false}, {"de DE", false},
+  };
+  for (const auto& [tag, expected] : cases) EXPECT_EQ(pelorn::IsUiLanguageTag(tag), expected) << tag;
 }

@@ -10,6 +10,7 @@
 #include <pelorn/platform/Text.h>
 #include <pelorn/settings/RegistryImport.h>
 
+#include "support/RegistryValuesAt.h"
 #include "support/RunPelornctl.h"
 #include "support/ScopedEnvironment.h"
 #include "support/TestEnvironment.h"
@@ -74,6 +75,33 @@ TEST(RegistryImport, ValuesAreReplacedAndDeletionsApplied) {
   ASSERT_EQ(hive.keys.size(), 1u);
   ASSERT_EQ(hive.keys[0].values.size(), 2u);
   EXPECT_EQ(pelorn::RegistryStringFromData(hive.keys[0].values[1].data), u"new");
+}
+
+// In a key of many values: a value deleted and given again goes to the end, one changed far
+// down keeps its place, and names that fold alike are one name.
+TEST(RegistryImport, ManyValuesChangedDeletedAndGivenAgain) {
+  std::string hiveText = "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\Quintaro\\A]\n";
+  for (int i = 0; i < 60; ++i) hiveText += "\"v" + std::to_string(i) + "\"=\"" + std::to_string(i) + "\"\n";
+  hiveText += "\"key\"=\"k\"\n";
+  RegistryText hive = Parse(hiveText);
+  // Built as it stands: a parsed export holds each name once.
+  auto text = [](const std::u16string& name, const std::u16string& value) {
+    return pelorn::RegistryTextValue{name, 1, pelorn::RegistryStringData(value), false};
+  };
+  auto deleted = [](const std::u16string& name) { return pelorn::RegistryTextValue{name, 0, {}, true}; };
+  RegistryText exportText;
+  exportText.keys.push_back({u"HKEY_CURRENT_USER\\Software\\Quintaro\\A",
+                             {deleted(u"V3"), text(u"v50", u"fifty"), text(u"v3", u"three"),
+                              deleted(u"v59"), text(u"\u212AEY", u"K"), deleted(u"v59")},
+                             false});
+  const auto report = pelorn::ApplyRegistryImport(exportText, hive);
+  EXPECT_EQ(report.values, 3);
+  EXPECT_EQ(report.deletions, 2);  // the second deletion of v59 finds nothing
+  ASSERT_EQ(hive.keys.size(), 1u);
+  const auto& values = hive.keys[0].values;
+  ASSERT_EQ(values.size(), 60u);
+  pelorn::test::ExpectTextValuesAt(values, {{2, u"v2", u"2"}, {3, u"v4", u"4"}, {49, u"v50", u"fifty"},
+                                            {57, u"v58", u"58"}, {58, u"\u212AEY", u"K"}, {59, u"v3", u"three"}});
 }
 
 TEST(RegistryImport, Utf16ExportOfTheRegistryEditor) {
