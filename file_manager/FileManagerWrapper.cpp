@@ -200,8 +200,9 @@ void CFileManagerWrapper::Relayout() {
 void CFileManagerWrapper::CreateFilterControls() {
   QWidget* pane = GetSafeWidget();
   m_filterBox = new QLineEdit(pane);
-  m_filterBox->setPlaceholderText(pelorn::ui::ToQString(AfxLoadString(IDS_FILE_MANAGER_FILTER_PLACEHOLDER)));
-  m_filterBox->setAccessibleName(QStringLiteral("Filter names"));
+  const QString filterName = pelorn::ui::ToQString(AfxLoadString(IDS_FILE_MANAGER_FILTER_PLACEHOLDER));
+  m_filterBox->setPlaceholderText(filterName);
+  m_filterBox->setAccessibleName(filterName);
   m_filterBox->setClearButtonEnabled(true);
   m_filterBox->hide();
   QObject::connect(m_filterBox, &QLineEdit::textChanged, pane,
