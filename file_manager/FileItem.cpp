@@ -1,6 +1,7 @@
 #include "FileItem.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <stdexcept>
 
@@ -135,3 +136,73 @@ int CopyFileItemFromShMem(FMFileItem& item, const std::u16string& mappingName) {
   pelorn::ReadFileItemBlock(&block, sizeof block, item);
   return 1;
 }
+
+namespace pelorn {
+namespace {
+std::uint64_t ListingCount(const unsigned char* header) {
+  std::uint64_t count = 0;
+  for (int i = 0; i < 8; ++i) count |= static_cast<std::uint64_t>(header[i]) << (8 * i);
+  return count;
+}
+}  // namespace
+
+std::size_t FileItemListingSize(std::uint64_t count) {
+  constexpr std::uint64_t most = (SIZE_MAX - kFileItemListingHeader) / sizeof(FMFileItem);
+  if (count > most) return 0;
+  return kFileItemListingHeader + static_cast<std::size_t>(count) * sizeof(FMFileItem);
+}
+
+HANDLE CopyFileItemsToNewShMem(std::span<const CFMFileItem> items, const std::u16string& prefix,
+                               std::u16string& mappingName, std::u16string& error) {
+  const std::size_t size = FileItemListingSize(items.size());
+  HANDLE handle = size ? CreateUniqueFileMapping(size, prefix, mappingName) : nullptr;
+  if (!handle) {
+    error = csFmt(u"CreateFileMapping error:%d", size ? GetLastError() : ERROR_INVALID_PARAMETER);
+    return nullptr;
+  }
+  auto* view = static_cast<unsigned char*>(MapViewOfFile(handle, FILE_MAP_WRITE, size));
+  if (!view) {
+    error = csFmt(u"MapViewOfFile error:%d", GetLastError());
+    CloseHandle(handle);
+    return nullptr;
+  }
+  std::uint64_t count = items.size();
+  for (int i = 0; i < 8; ++i) view[i] = static_cast<unsigned char>(count >> (8 * i));
+  unsigned char* at = view + kFileItemListingHeader;
+  for (const CFMFileItem& item : items) {
+    const FMFileItem block = MakeFileItemBlock(item.m_strName, item.m_attrs);
+    std::memcpy(at, &block, sizeof block);
+    at += sizeof block;
+  }
+  UnmapViewOfFile(view);
+  return handle;
+}
+
+bool ReadFileItemListing(const void* block, std::size_t size, const std::function<void(const FMFileItem&)>& each) {
+  if (!block || size < kFileItemListingHeader) return false;
+  const auto* bytes = static_cast<const unsigned char*>(block);
+  const std::uint64_t count = ListingCount(bytes);
+  const std::size_t needed = FileItemListingSize(count);
+  if (needed == 0 || needed > size) return false;
+  FMFileItem item;
+  for (std::uint64_t i = 0; i < count; ++i) {
+    ReadFileItemBlock(bytes + kFileItemListingHeader + i * sizeof(FMFileItem), sizeof(FMFileItem), item);
+    each(item);
+  }
+  return true;
+}
+
+bool CopyFileItemsFromShMem(const std::u16string& mappingName, const std::function<void(const FMFileItem&)>& each) {
+  HANDLE handle = OpenFileMappingW(FILE_MAP_READ, mappingName, kFileItemListingHeader);
+  if (!handle) return false;
+  // Only what the count says is mapped: a count beyond the object is refused by the mapping.
+  unsigned char header[kFileItemListingHeader];
+  const std::size_t size = ReadMapping(handle, header, sizeof header) ? FileItemListingSize(ListingCount(header)) : 0;
+  const void* view = size ? MapViewOfFile(handle, FILE_MAP_READ, size) : nullptr;
+  const bool ok = view && ReadFileItemListing(view, size, each);
+  if (view) UnmapViewOfFile(view);
+  CloseHandle(handle);
+  return ok;
+}
+
+}  // namespace pelorn

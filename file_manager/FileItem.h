@@ -4,6 +4,8 @@
 // carries one entry from one process to another through named shared memory (FMFileItem).
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <string>
 
 #include <pelorn/platform/Export.h>
@@ -100,4 +102,24 @@ PELORN_API FMFileItem MakeFileItemBlock(const std::u16string& name, const sfx_at
 // Reads a block of `size` bytes: false when it is shorter than a block; otherwise the name up
 // to its terminator (at most 255 units, always terminated) and the 560 attribute bytes.
 PELORN_API bool ReadFileItemBlock(const void* block, std::size_t size, FMFileItem& item);
+
+// A whole listing in one shared block, for a worker in another process: a 64-bit count
+// (little-endian), then one FMFileItem per entry. One object per listing, where a block per
+// entry costs a create, a write, an open and an unlink each.
+inline constexpr std::size_t kFileItemListingHeader = 8;
+// The bytes a listing of `count` entries takes; 0 when it could not be held in memory.
+PELORN_API std::size_t FileItemListingSize(std::uint64_t count);
+// Writes the entries into a new shared block under a name nobody can foresee (`prefix` and a
+// random part) and returns its handle, the name in `mappingName`; null on failure with the
+// message CopyFileItemToShMem would show in `error`.
+PELORN_API HANDLE CopyFileItemsToNewShMem(std::span<const CFMFileItem> items, const std::u16string& prefix,
+                                          std::u16string& mappingName, std::u16string& error);
+// Reads a listing block of `size` bytes, handing each entry in order to `each`: false (and
+// nothing handed on) when the block is shorter than its count says.
+PELORN_API bool ReadFileItemListing(const void* block, std::size_t size,
+                                    const std::function<void(const FMFileItem&)>& each);
+// Opens the named listing block and reads it as ReadFileItemListing does; false when there
+// is no such block or it does not hold what its count says.
+PELORN_API bool CopyFileItemsFromShMem(const std::u16string& mappingName,
+                                       const std::function<void(const FMFileItem&)>& each);
 }  // namespace pelorn

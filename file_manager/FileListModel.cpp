@@ -89,10 +89,12 @@ FileListModel::~FileListModel() = default;
 FileListModel::FileListModel(FileListModel&&) noexcept = default;
 
 void FileListModel::Clear() {
+  m_nameStarts.clear();
   m_rows.clear();
   m_strCurrentFolder.clear();
   m_bFolderShown = false;
   m_nLookupCursor = 0;
+  m_nIgnored = 0;
 }
 
 void FileListModel::SetCurrentFolder(const std::u16string& path) {
@@ -102,18 +104,23 @@ void FileListModel::SetCurrentFolder(const std::u16string& path) {
 
 void FileListModel::BeginListing(ListingSettings settings) {
   m_settings = std::move(settings);
+  m_nIgnored = 0;
   m_ignoreBudget = IgnoreMatchBudget(m_settings.ignoreBudget);
   m_dates = std::make_unique<ListingDateFormatter>();
 }
 
-void FileListModel::BuildTexts(FileListRow& row) const {
-  const _RemoteFileData& data = row.data;
-  row.texts[kColumnName] = data.m_strName;
-  row.texts[kColumnSize] = data.m_bFolder ? std::u16string() : FormatFileSize(data.m_nSize);
-  row.texts[kColumnType] = data.m_strType;
-  row.texts[kColumnModified] = m_dates->Format(static_cast<std::uint32_t>(data.m_nModifiedTime));
-  row.texts[kColumnAttributes].assign(data.m_szPermission, data.m_szPermission + strnlen(data.m_szPermission, 10));
-  row.texts[kColumnOwner] = data.m_strOwner;
+std::u16string FileListModel::TextOf(const _RemoteFileData& data, int column) const {
+  if (column != kColumnName && data.m_strName == kUpName) return {};  // the up entry
+  switch (column) {
+    case kColumnName: return data.m_strName;
+    case kColumnSize: return data.m_bFolder ? std::u16string() : FormatFileSize(data.m_nSize);
+    case kColumnType: return data.m_strType;
+    case kColumnModified: return m_dates->Format(static_cast<std::uint32_t>(data.m_nModifiedTime));
+    case kColumnAttributes:
+      return std::u16string(data.m_szPermission, data.m_szPermission + strnlen(data.m_szPermission, 10));
+    case kColumnOwner: return data.m_strOwner;
+    default: return {};
+  }
 }
 
 std::u16string FileListModel::IgnoreNotice() const {
@@ -128,8 +135,10 @@ int FileListModel::AddEntry(const std::u16string& name, const sfx_attrs& attrs, 
   if (!IsListableName(name)) return refuse(EntryRefusal::UnlistableName);
   if (!name.empty()) {
     if (name[0] == u'.' && !m_settings.showHidden) return refuse(EntryRefusal::Hidden);
-    if (m_settings.ignore && m_settings.ignore->FirstMatch(name, m_ignoreBudget) >= 0)
-      return refuse(EntryRefusal::Ignored);
+    if (m_settings.ignore && m_settings.ignore->FirstMatch(name, m_ignoreBudget) >= 0) {
+      ++m_nIgnored;
+      if (!m_settings.showIgnored) return refuse(EntryRefusal::Ignored);
+    }
   }
   if (why) *why = EntryRefusal::NotRefused;
   return InsertRecord(Count(), MakeRemoteFileData(name, attrs));
@@ -148,8 +157,8 @@ int FileListModel::InsertRecord(int row, _RemoteFileData record) {
     entry->type = &m_types.ForFileName(local);
   }
   data.m_strType = entry->type->description;
-  BuildTexts(*entry);
   row = std::clamp(row, 0, Count());
+  m_nameStarts.clear();
   m_rows.insert(m_rows.begin() + row, std::move(entry));
   return row;
 }
@@ -162,13 +171,14 @@ int FileListModel::AddUpEntry() {
   data.m_strOwner = kUpOwner;
   entry->type = &m_types.ForFolder();
   data.m_strType = entry->type->description;
-  entry->texts[kColumnName] = data.m_strName;  // the up entry shows no other texts
+  m_nameStarts.clear();
   m_rows.insert(m_rows.begin(), std::move(entry));
   return 0;
 }
 
 bool FileListModel::RemoveRow(int row) {
   if (row < 0 || row >= Count()) return false;
+  m_nameStarts.clear();
   m_rows.erase(m_rows.begin() + row);
   return true;
 }
@@ -194,7 +204,7 @@ int FileListModel::RowOf(const _RemoteFileData* record) const {
 std::u16string FileListModel::Text(int row, int column) const {
   const FileListRow* entry = Row(row);
   if (!entry || column < 0 || column >= kFileListColumns) return {};
-  return entry->texts[column];
+  return TextOf(entry->data, column);
 }
 
 void FileListModel::Sort(int mode) {
@@ -206,6 +216,27 @@ void FileListModel::Sort(int mode) {
   sorted.reserve(m_rows.size());
   for (const std::size_t i : order) sorted.push_back(std::move(m_rows[i]));
   m_rows = std::move(sorted);
+  m_nameStarts.clear();
+}
+
+std::vector<int> FileListModel::RowsPassing(const NameFilter& filter) const {
+  if (m_nameStarts.size() != m_rows.size() + 1) {
+    m_names.clear();
+    m_nameStarts.clear();
+    m_nameStarts.reserve(m_rows.size() + 1);
+    for (const auto& row : m_rows) {
+      m_nameStarts.push_back(static_cast<std::uint32_t>(m_names.size()));
+      m_names += row->data.m_strName;
+    }
+    m_nameStarts.push_back(static_cast<std::uint32_t>(m_names.size()));
+  }
+  std::vector<int> rows;
+  const std::u16string_view names = m_names;
+  for (std::size_t i = 0; i + 1 < m_nameStarts.size(); ++i) {
+    const std::u16string_view name = names.substr(m_nameStarts[i], m_nameStarts[i + 1] - m_nameStarts[i]);
+    if (name == kUpName || filter.Matches(name)) rows.push_back(static_cast<int>(i));
+  }
+  return rows;
 }
 
 int FileListModel::FindExact(std::u16string_view name) const {
@@ -275,8 +306,7 @@ bool FileListModel::Rename(int row, const std::u16string& name) {
   }
   entry->data.m_strName = name;
   entry->data.m_strType = entry->type->description;
-  entry->texts[kColumnName] = name;
-  entry->texts[kColumnType] = entry->data.m_strType;
+  m_nameStarts.clear();
   return true;
 }
 

@@ -13,6 +13,7 @@
 #include <pelorn/file_manager/FileListText.h>
 #include <pelorn/file_manager/FileTypes.h>
 #include <pelorn/file_manager/IgnoreList.h>
+#include <pelorn/file_manager/NameFilter.h>
 #include <pelorn/platform/Export.h>
 
 // The record of one row.
@@ -49,9 +50,10 @@ PELORN_API std::vector<std::size_t> SortedFileOrder(const std::vector<const _Rem
 // which would make the host's later requests reach another folder.
 PELORN_API bool IsListableName(std::u16string_view name);
 
+// A row: its record and its type. The texts of its columns are made from the record when
+// they are asked for (a row is painted), never kept.
 struct FileListRow {
   _RemoteFileData data;
-  std::u16string texts[kFileListColumns];
   const FileTypeInfo* type = nullptr;  // icon and description, owned by the type cache
 };
 
@@ -60,6 +62,7 @@ struct ListingSettings {
   bool showHidden = true;
   std::shared_ptr<const IgnoreRules> ignore;  // null: no rules
   std::uint64_t ignoreBudget = IgnoreMatchBudget::kDefault;  // the search work of all its names
+  bool showIgnored = false;  // names the rules match are counted but listed all the same
 };
 
 enum class EntryRefusal { NotRefused, UnlistableName, Hidden, Ignored };
@@ -82,6 +85,9 @@ class PELORN_API FileListModel {
   // What the ignore rules could not do in this listing (its budget spent, a rule too complex
   // for a name), in one sentence for the user; empty when they did all.
   std::u16string IgnoreNotice() const;
+  // The entries of this listing that the ignore rules matched (hidden, or listed all the
+  // same with `showIgnored`).
+  int IgnoredCount() const { return m_nIgnored; }
   // Adds an entry at the end; its row index, or -1 when it is not shown (`why` says why).
   int AddEntry(const std::u16string& name, const sfx_attrs& attrs, EntryRefusal* why = nullptr);
   // The record of a ready entry at `row` (clamped to the end); its row index.
@@ -97,6 +103,13 @@ class PELORN_API FileListModel {
   const _RemoteFileData* Record(int row) const;
   int RowOf(const _RemoteFileData* record) const;
   std::u16string Text(int row, int column) const;
+  // The text of a column for a record of this model (the up entry shows only its name).
+  std::u16string TextOf(const _RemoteFileData& record, int column) const;
+
+  // The rows whose names pass `filter`, in row order (the up entry always does). The names
+  // are searched in one block kept beside the rows, so that a keystroke of a filter over a
+  // large folder reads memory in turn instead of one record after another.
+  std::vector<int> RowsPassing(const NameFilter& filter) const;
 
   // --- Order ------------------------------------------------------------------------------
   // Sorts the rows by the mode (stable: rows that compare equal keep their order).
@@ -117,11 +130,8 @@ class PELORN_API FileListModel {
   void FolderInfo(int& files, int& folders, int& links) const;
 
   // --- Changes ----------------------------------------------------------------------------
-  // A new name for a row: the record, its type and the texts of columns 0 and 2.
+  // A new name for a row: the record and its type.
   bool Rename(int row, const std::u16string& name);
-
-  // The texts of a record (as a new row shows them).
-  void BuildTexts(FileListRow& row) const;
 
  private:
   FileTypeCache& m_types;
@@ -132,6 +142,11 @@ class PELORN_API FileListModel {
   std::unique_ptr<ListingDateFormatter> m_dates;
   IgnoreMatchBudget m_ignoreBudget;
   int m_nLookupCursor = 0;
+  int m_nIgnored = 0;
+  // Every name one after the other, and where each row's begins (built when first needed,
+  // dropped by every change of the rows).
+  mutable std::u16string m_names;
+  mutable std::vector<std::uint32_t> m_nameStarts;
 };
 
 // The record of an entry as the list keeps it (type texts not yet set).

@@ -360,7 +360,8 @@ BOOL CFileManagerListCtrl::OnEndLabelEdit(const NMLVDISPINFO& info) {
   if (text.size() > 32767) text.resize(32767);
   const char16_t* current = GetFileName(info.item.iItem);
   if (!current || text.empty() || text == current) return FALSE;
-  if (FindItemWideCaseSensitive(text) >= 0) {
+  // A row the filter leaves out holds its name all the same: a rename onto it could replace it.
+  if (FindItemWideCaseSensitive(text) >= 0 || (!m_filter.Empty() && m_model.FindExact(text) >= 0)) {
     AfxMessageBox(csFmt(AfxLoadString(IDS_FILE_MANAGER_NAME_TAKEN), pelorn::NameForMessage(text)), MB_OK | MB_ICONWARNING,
                   this);
     return FALSE;

@@ -8,6 +8,9 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 
 #include <pelorn/platform/Registry.h>
 #include <pelorn/platform/ResourceModule.h>
@@ -102,6 +105,10 @@ BOOL CFileManagerListCtrl::Create(CWnd* pParentWnd, UINT nID, HWND hCoreFrameWnd
   // No label stands before the list: its name is its own, for a screen reader.
   pelorn::ui::detail::NameControl(GetSafeWidget(), pelorn::ui::Translated(u"Remote files"));
   InitImageLists();
+  // The model holds the records; the list shows their texts, made when a row is painted.
+  SetTextSource([this](LPARAM data, int column) {
+    return data ? m_model.TextOf(*reinterpret_cast<const _RemoteFileData*>(data), column) : std::u16string();
+  });
   SetView(static_cast<DWORD>(m_nViewStyle));
   m_model.BeginListing({m_bShowHiddenFile != 0, pelorn::CachedIgnoreRules(pelorn::IgnoreFilePath())});
   m_DropTarget.SetList(this);
@@ -146,6 +153,14 @@ BOOL CFileManagerListCtrl::InitImageLists() {
 }
 
 int CFileManagerListCtrl::ImageOf(const pelorn::FileTypeInfo& type) {
+  // Once per type (the cache keeps each type in one place); types of one icon share it.
+  if (const auto known = m_imageOfType.find(&type); known != m_imageOfType.end()) return known->second;
+  const int image = ImageOfIcon(type);
+  m_imageOfType.emplace(&type, image);
+  return image;
+}
+
+int CFileManagerListCtrl::ImageOfIcon(const pelorn::FileTypeInfo& type) {
   const std::string key = type.iconName + '\n' + type.genericIconName;
   const auto it = m_imageOfIcon.find(key);
   if (it != m_imageOfIcon.end()) return it->second;
@@ -159,6 +174,10 @@ int CFileManagerListCtrl::ImageOf(const pelorn::FileTypeInfo& type) {
 }
 
 void CFileManagerListCtrl::ClearList() {
+  // A listing of the same folder gives back what the person had chosen and where they were.
+  if (m_bFolderShown) m_lastPlace = CurrentPlace();
+  m_bRestorePending = false;
+  m_bHasUpEntry = false;
   DeleteAllItems();
   m_model.Clear();
   m_nItemCount = 0;
@@ -167,10 +186,24 @@ void CFileManagerListCtrl::ClearList() {
   SetColumnHeading(0, AfxLoadString(kColumns[0].title));
   m_bFolderShown = 0;
   // What the next listing applies, read once for all its entries.
-  m_model.BeginListing({IsShowHiddenFile() != 0, pelorn::CachedIgnoreRules(pelorn::IgnoreFilePath())});
+  pelorn::ListingSettings settings{IsShowHiddenFile() != 0, pelorn::CachedIgnoreRules(pelorn::IgnoreFilePath())};
+  settings.showIgnored = m_bShowIgnored != 0;
+  m_model.BeginListing(settings);
 }
 
 void CFileManagerListCtrl::SetCurrentFolderTitle(const std::u16string& path) {
+  m_bRestorePending = m_lastPlace && m_lastPlace->folder == path;
+  if (!m_bRestorePending) {  // another folder: no filter, its ignored entries hidden
+    m_lastPlace.reset();
+    m_strFilter.clear();
+    m_filter = pelorn::NameFilter();
+  }
+  if (m_bShowIgnored && path != m_strIgnoredFolder) {
+    m_bShowIgnored = 0;
+    pelorn::ListingSettings settings = m_model.Settings();
+    settings.showIgnored = false;
+    m_model.BeginListing(settings);
+  }
   m_strCurrentFolder = path;
   m_model.SetCurrentFolder(path);
   // The title shows the folder; a screen reader hears what the column is as well ("/" or
@@ -185,7 +218,7 @@ int CFileManagerListCtrl::InsertItemWithFileData(int nRow) {
   const _RemoteFileData& data = row->data;
   LVITEM item;
   item.mask = LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM | LVIF_STATE;
-  item.iItem = nRow;
+  item.iItem = std::min(nRow, GetItemCount());  // rows the filter leaves out come before
   item.pszText = data.m_strName.c_str();
   item.iImage = row->type ? ImageOf(*row->type) : -1;
   item.lParam = reinterpret_cast<LPARAM>(&data);
@@ -196,17 +229,100 @@ int CFileManagerListCtrl::InsertItemWithFileData(int nRow) {
     m_model.RemoveRow(nRow);
     return -1;
   }
-  for (int column = pelorn::kColumnSize; column < pelorn::kFileListColumns; ++column)
-    if (!row->texts[column].empty()) SetItemText(at, column, row->texts[column]);
   ++m_nItemCount;
   return at;
 }
 
-int CFileManagerListCtrl::AddFolderUpItem() { return InsertItemWithFileData(m_model.AddUpEntry()); }
+int CFileManagerListCtrl::AddFolderUpItem() {
+  const int row = InsertItemWithFileData(m_model.AddUpEntry());
+  if (row >= 0) m_bHasUpEntry = true;
+  return row;
+}
 
 int CFileManagerListCtrl::AddFileItem(const std::u16string& name, sfx_attrs attrs) {
   const int row = m_model.AddEntry(name, attrs);
-  return row < 0 ? -1 : InsertItemWithFileData(row);
+  if (row < 0) return -1;
+  if (!PassesFilter(*m_model.Record(row))) return -1;  // listed, not shown while filtered
+  return InsertItemWithFileData(row);
+}
+
+bool CFileManagerListCtrl::PassesFilter(const _RemoteFileData& record) const {
+  return m_filter.Empty() || record.m_strName == u".." || m_filter.Matches(record.m_strName);
+}
+
+int CFileManagerListCtrl::GetListedCount() const { return m_model.Count() - (m_bHasUpEntry ? 1 : 0); }
+
+// The up entry passes every filter.
+int CFileManagerListCtrl::GetShownCount() const { return GetItemCount() - (m_bHasUpEntry ? 1 : 0); }
+
+void CFileManagerListCtrl::NotifyShownChanged() const {
+  if (m_shownChanged) m_shownChanged();
+}
+
+void CFileManagerListCtrl::SetFilter(const std::u16string& text) {
+  if (text == m_strFilter) return;
+  m_strFilter = text;
+  m_filter = pelorn::NameFilter(text);
+  ShowFilteredRows();
+  NotifyShownChanged();
+}
+
+void CFileManagerListCtrl::ShowIgnoredForAMoment(BOOL bShow) {
+  m_bShowIgnored = bShow ? 1 : 0;
+  m_strIgnoredFolder = m_strCurrentFolder;
+  FileManagerRefresh();
+}
+
+CFileManagerListCtrl::ViewPlace CFileManagerListCtrl::CurrentPlace() const {
+  ViewPlace place;
+  place.folder = m_strCurrentFolder;
+  for (int i = GetNextItem(-1, LVNI_SELECTED); i >= 0; i = GetNextItem(i, LVNI_SELECTED))
+    if (const _RemoteFileData* data = RecordOf(i)) place.selected.push_back(data->m_strName);
+  if (const _RemoteFileData* data = RecordOf(GetNextItem(-1, LVNI_FOCUSED))) place.focused = data->m_strName;
+  if (const _RemoteFileData* data = RecordOf(GetTopIndex())) place.top = data->m_strName;
+  return place;
+}
+
+void CFileManagerListCtrl::RestorePlace(const ViewPlace& place) {
+  std::unordered_map<std::u16string_view, int> rowOf;
+  rowOf.reserve(static_cast<std::size_t>(GetItemCount()));
+  for (int i = GetItemCount() - 1; i >= 0; --i)
+    if (const _RemoteFileData* data = RecordOf(i)) rowOf[data->m_strName] = i;
+  const auto find = [&](const std::u16string& name) {
+    const auto it = rowOf.find(name);
+    return it == rowOf.end() ? -1 : it->second;
+  };
+  for (const std::u16string& name : place.selected)
+    if (const int row = find(name); row >= 0) SetItemState(row, LVIS_SELECTED, LVIS_SELECTED);
+  if (const int focused = find(place.focused); focused >= 0) SetItemState(focused, LVIS_FOCUSED, LVIS_FOCUSED);
+  if (const int top = find(place.top); top >= 0) SetTopIndex(top);
+}
+
+void CFileManagerListCtrl::ShowFilteredRows() {
+  // The records stay the same: the chosen rows are found again by record, not by name.
+  std::unordered_set<LPARAM> selected;
+  for (int i = GetNextItem(-1, LVNI_SELECTED); i >= 0; i = GetNextItem(i, LVNI_SELECTED)) selected.insert(GetItemData(i));
+  const int focusedRow = GetNextItem(-1, LVNI_FOCUSED);
+  const LPARAM focused = focusedRow >= 0 ? GetItemData(focusedRow) : 0;
+  const LPARAM top = GetItemCount() > 0 ? GetItemData(GetTopIndex()) : 0;
+  DeleteAllItems();
+  m_nItemCount = 0;
+  std::vector<int> reselect;
+  int newFocus = -1, newTop = -1;
+  for (const int i : m_model.RowsPassing(m_filter)) {
+    const _RemoteFileData* record = m_model.Record(i);
+    const int at = InsertItemWithFileData(i);
+    const LPARAM data = reinterpret_cast<LPARAM>(record);
+    if (at < 0) continue;
+    if (!selected.empty() && selected.count(data)) reselect.push_back(at);
+    if (data == focused) newFocus = at;
+    if (data == top) newTop = at;
+  }
+  for (const int row : reselect) SetItemState(row, LVIS_SELECTED, LVIS_SELECTED);
+  if (newFocus >= 0) SetItemState(newFocus, LVIS_FOCUSED, LVIS_FOCUSED);
+  if (newTop >= 0) SetTopIndex(newTop);
+  // The row the person was on stays in sight, wherever the filter put it.
+  if (newFocus >= 0) EnsureVisible(newFocus, FALSE);
 }
 
 int CFileManagerListCtrl::IsRegExMatched(std::u16string name) {
@@ -300,9 +416,8 @@ void CFileManagerListCtrl::ChangeFileName(int nItem, const std::u16string& name)
   const int row = data ? m_model.RowOf(data) : -1;
   if (row < 0 || !m_model.Rename(row, name)) return;
   const pelorn::FileListRow* entry = m_model.Row(row);
-  SetItemText(nItem, 0, entry->texts[pelorn::kColumnName]);
+  SetItemText(nItem, 0, entry->data.m_strName);  // shown from the record: a redraw
   if (entry->type) SetItemImage(nItem, ImageOf(*entry->type));
-  SetItemText(nItem, pelorn::kColumnType, entry->texts[pelorn::kColumnType]);
 }
 
 std::u16string CFileManagerListCtrl::QueryNewName(const std::u16string& base) const {
@@ -355,9 +470,19 @@ void CFileManagerListCtrl::Sort(int nColumn) {
 void CFileManagerListCtrl::Sort() {
   SetSortArrow(m_nSortColumn, m_bSortDescending);
   m_nSortMode = pelorn::FileListSortMode(m_nSortColumn, m_bSortDescending != 0);
-  // Both orders are stable sorts of one order by one comparison, so they stay the same.
+  // One sort, of the model; the rows follow its order.
   m_model.Sort(m_nSortMode);
-  SortItems(&CFileManagerListCtrl::CompareFileListFunc, static_cast<LPARAM>(m_nSortMode));
+  std::vector<LPARAM> order;
+  order.reserve(static_cast<std::size_t>(m_model.Count()));
+  for (int i = 0; i < m_model.Count(); ++i) order.push_back(reinterpret_cast<LPARAM>(m_model.Record(i)));
+  order.erase(std::remove_if(order.begin(), order.end(),
+                             [this](LPARAM data) { return !PassesFilter(*reinterpret_cast<const _RemoteFileData*>(data)); }),
+              order.end());
+  if (!OrderItemsByData(order))  // rows the model does not hold: sorted by the comparison
+    SortItems(&CFileManagerListCtrl::CompareFileListFunc, static_cast<LPARAM>(m_nSortMode));
+  if (m_bRestorePending && m_lastPlace) RestorePlace(*m_lastPlace);
+  m_bRestorePending = false;
+  NotifyShownChanged();
 }
 
 void CFileManagerListCtrl::SetSortArrow(int nColumn, BOOL bDescending) {

@@ -9,13 +9,16 @@
 
 #include <pelorn/file_manager/FileListModel.h>
 #include <pelorn/file_manager/FileManagerDropTarget.h>
+#include <pelorn/file_manager/NameFilter.h>
 #include <pelorn/platform/Export.h>
 #include <pelorn/platform/ui/HostWindow.h>
 #include <pelorn/platform/ui/ImageList.h>
 #include <pelorn/platform/ui/Menu.h>
 #include <pelorn/shared_ui/ZrThemeListCtrl.h>
 
+#include <functional>
 #include <map>
+#include <unordered_map>
 #include <optional>
 #include <vector>
 
@@ -133,6 +136,24 @@ class PELORN_API CFileManagerListCtrl : public CZrThemeListCtrl {
   // The model behind the rows (read only; the list keeps it in step with its rows).
   const pelorn::FileListModel& Model() const { return m_model; }
 
+  // --- Filter, ignored entries, refresh -------------------------------------------------------
+  // Shows only the rows whose names hold `text` (without regard to case; the up entry stays),
+  // in the order they are sorted; empty shows every row. Selection and focus stay with the
+  // rows still shown. A listing of another folder starts without a filter.
+  void SetFilter(const std::u16string& text);
+  const std::u16string& GetFilter() const { return m_strFilter; }
+  // The entries of the listing, and the rows shown of them (the up entry not counted).
+  int GetListedCount() const;
+  int GetShownCount() const;
+  // The entries of this listing that the ignore list hides (or shows for a moment).
+  int GetIgnoredCount() const { return m_model.IgnoredCount(); }
+  // Shows the entries the ignore list hides until another folder is listed (or hides them
+  // again), and asks the host to list the folder again.
+  void ShowIgnoredForAMoment(BOOL bShow);
+  BOOL IsShowingIgnored() const { return m_bShowIgnored; }
+  // Told when the rows shown change as a whole (a listing sorted, a filter typed).
+  void SetShownChangedListener(std::function<void()> listener) { m_shownChanged = std::move(listener); }
+
   // --- Requests to the host -----------------------------------------------------------------
   // Posted: operation 0 / "VC_WM_FILE_MANAGER_UPLOAD" / operation 11 to the core frame.
   void FileManagerRefresh();
@@ -197,6 +218,7 @@ class PELORN_API CFileManagerListCtrl : public CZrThemeListCtrl {
   void ReadSettings();
   int InsertItemWithFileData(int nRow);
   int ImageOf(const pelorn::FileTypeInfo& type);
+  int ImageOfIcon(const pelorn::FileTypeInfo& type);
   const _RemoteFileData* RecordOf(int nItem) const;
   int RowOfItem(int nItem) const;
   void PostOperation(UINT operation, LPARAM lParam = 0) const;
@@ -212,7 +234,31 @@ class PELORN_API CFileManagerListCtrl : public CZrThemeListCtrl {
   std::u16string DeleteQuestion(const std::vector<std::u16string>& files,
                                 const std::vector<std::u16string>& folders) const;
 
+  // Rebuilds the rows from the model: those the filter passes, in the model's order, with
+  // the selection, focus and top row kept by record.
+  void ShowFilteredRows();
+  bool PassesFilter(const _RemoteFileData& record) const;
+  // What a listing of the same folder keeps: the selected names, the focused one, the top row.
+  struct ViewPlace {
+    std::u16string folder;
+    std::vector<std::u16string> selected;
+    std::u16string focused;
+    std::u16string top;
+  };
+  ViewPlace CurrentPlace() const;
+  void RestorePlace(const ViewPlace& place);
+  void NotifyShownChanged() const;
+
   pelorn::FileListModel m_model;
+  std::u16string m_strFilter;
+  pelorn::NameFilter m_filter;
+  int m_bShowIgnored = 0;
+  std::u16string m_strIgnoredFolder;  // the folder whose ignored entries are shown
+  // Kept by ClearList, given back when the same folder is sorted again.
+  std::optional<ViewPlace> m_lastPlace;
+  bool m_bRestorePending = false;
+  bool m_bHasUpEntry = false;  // the listing has its up entry (wherever the sort put it)
+  std::function<void()> m_shownChanged;
   int m_bShowHiddenFile = 1;
   int m_nViewStyle = 1;
   int m_bFolderShown = 0;
@@ -235,4 +281,5 @@ class PELORN_API CFileManagerListCtrl : public CZrThemeListCtrl {
   CImageList m_smallImages;
   CImageList m_largeImages;
   std::map<std::string, int> m_imageOfIcon;
+  std::unordered_map<const pelorn::FileTypeInfo*, int> m_imageOfType;
 };

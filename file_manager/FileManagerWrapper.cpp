@@ -1,6 +1,15 @@
 #include <pelorn/file_manager/FileManagerWrapper.h>
 
+#include <QAbstractItemView>
+#include <QChildEvent>
 #include <QFontDatabase>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QShortcut>
+#include <QToolButton>
+#include <QTreeView>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -10,17 +19,87 @@
 
 #include <pelorn/file_manager/FileManagerRequests.h>
 #include <pelorn/platform/ResourceModule.h>
+#include <pelorn/platform/Text.h>
 #include <pelorn/platform/ui/QtText.h>
+#include <pelorn/platform/ui/detail/ListWidget.h>
 #include <pelorn/shared_ui/ZrVisualManagerWindows.h>
 
 namespace {
 
 constexpr int kProgressHeight = 4;  // pixels, not scaled
 
+constexpr UINT IDS_FILE_MANAGER_FILTER_PLACEHOLDER = 64252;
+constexpr UINT IDS_FILE_MANAGER_SHOWN_OF = 64253;
+constexpr UINT IDS_FILE_MANAGER_IGNORED_HIDDEN = 64254;
+constexpr UINT IDS_FILE_MANAGER_IGNORED_SHOWN = 64255;
+constexpr UINT IDS_FILE_MANAGER_IGNORED_SHOW = 64256;
+constexpr UINT IDS_FILE_MANAGER_IGNORED_HIDE = 64257;
+constexpr UINT IDS_FILE_MANAGER_IGNORED_SHOW_NAME = 64258;
+constexpr UINT IDS_FILE_MANAGER_IGNORED_HIDE_NAME = 64259;
+
 const pelorn::DefaultStrings kStrings{
     {IDS_FILE_MANAGER_HINT,
      u"No remote folder is open.\nOpen an SFTP session to browse its files here.\n"
      u"Double-click to open the session's file manager."},
+    {IDS_FILE_MANAGER_FILTER_PLACEHOLDER, u"Filter names"},
+    {IDS_FILE_MANAGER_SHOWN_OF, u"%d of %d shown"},
+    {IDS_FILE_MANAGER_IGNORED_HIDDEN, u"%d hidden by the ignore list"},
+    {IDS_FILE_MANAGER_IGNORED_SHOWN, u"%d shown from the ignore list"},
+    {IDS_FILE_MANAGER_IGNORED_SHOW, u"Show"},
+    {IDS_FILE_MANAGER_IGNORED_HIDE, u"Hide"},
+    {IDS_FILE_MANAGER_IGNORED_SHOW_NAME, u"Show the entries the ignore list hides"},
+    {IDS_FILE_MANAGER_IGNORED_HIDE_NAME, u"Hide the entries the ignore list matches"},
+};
+
+// Typing a name in the list opens the filter box with what was typed; Escape in the box, or
+// in the list while the box is open, closes it; Down in the box goes to the rows. It watches
+// the list's views, also one the list makes later (the icon and list views' view, made when
+// first shown, is polished before it takes a key).
+class FilterKeys : public QObject {
+ public:
+  FilterKeys(CFileManagerWrapper* pane, QObject* parent) : QObject(parent), m_pane(pane) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::ChildPolished && watched == m_pane->m_wndList.GetSafeWidget()) {
+      if (auto* view = qobject_cast<QAbstractItemView*>(static_cast<QChildEvent*>(event)->child()))
+        view->installEventFilter(this);  // once: a filter installed again only moves to the front
+      return false;
+    }
+    if (event->type() != QEvent::KeyPress) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    QLineEdit* box = m_pane->FilterBox();
+    if (watched == box) {
+      if (key->key() == Qt::Key_Down) {
+        m_pane->m_wndList.SetFocus();
+        return true;
+      }
+      if (key->key() != Qt::Key_Escape) return false;
+      m_pane->CloseFilter();
+      return true;
+    }
+    if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier && box->isVisible() &&
+        !m_pane->m_wndList.IsEditingLabel()) {
+      m_pane->CloseFilter();
+      return true;
+    }
+    // In the list: a printable character without Ctrl or Alt, while no name is edited.
+    const QString text = key->text();
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    if (text.isEmpty() || !text.at(0).isPrint() || text.at(0).isSpace()) return false;
+    if (m_pane->m_wndList.IsEditingLabel()) return false;
+    if (box->isVisible()) {  // typed on: added to what the box holds
+      box->setFocus(Qt::OtherFocusReason);
+      box->end(false);
+    } else {
+      m_pane->OpenFilter();
+    }
+    box->insert(text);
+    return true;
+  }
+
+ private:
+  CFileManagerWrapper* m_pane;
 };
 
 QColor ThemeColour(const char16_t* section, const char16_t* key) {
@@ -78,6 +157,7 @@ BOOL CFileManagerWrapper::Create(CWnd* pParentWnd, UINT nID) {
   m_wndProgress.SetRange32(0, 100);
   m_wndProgress.ShowWindow(SW_HIDE);
 
+  CreateFilterControls();
   // The list follows the application's dark theme.
   if (CZrVisualManagerWindows::GetThis()->IsDarkTheme()) ZrSetDarkTheme(m_wndList);
   const QSize size = GetSafeWidget()->size();
@@ -99,8 +179,96 @@ void CFileManagerWrapper::ShowProgressCtrl(BOOL bShow) {
 
 void CFileManagerWrapper::MoveWindow(int cx, int cy) {
   const int bar = m_bShowProgress ? kProgressHeight : 0;
-  if (QWidget* list = m_wndList.GetSafeWidget()) list->setGeometry(0, 0, cx, std::max(0, cy - bar));
+  const int filter = m_filterBox && m_filterBox->isVisibleTo(GetSafeWidget()) ? m_filterBox->sizeHint().height() : 0;
+  const int status = m_status && m_status->isVisibleTo(GetSafeWidget())
+                         ? std::max(m_status->sizeHint().height(), m_ignoredButton->sizeHint().height())
+                         : 0;
+  if (filter) m_filterBox->setGeometry(0, 0, cx, filter);
+  if (QWidget* list = m_wndList.GetSafeWidget()) list->setGeometry(0, filter, cx, std::max(0, cy - bar - filter - status));
+  if (status) {
+    const int button = m_ignoredButton->isVisibleTo(GetSafeWidget()) ? m_ignoredButton->sizeHint().width() : 0;
+    m_status->setGeometry(4, cy - bar - status, std::max(0, cx - 8 - button), status);
+    m_ignoredButton->setGeometry(cx - button, cy - bar - status, button, status);
+  }
   if (QWidget* progress = m_wndProgress.GetSafeWidget()) progress->setGeometry(0, cy - bar, cx, bar);
+}
+
+void CFileManagerWrapper::Relayout() {
+  if (QWidget* w = GetSafeWidget()) MoveWindow(w->width(), w->height());
+}
+
+void CFileManagerWrapper::CreateFilterControls() {
+  QWidget* pane = GetSafeWidget();
+  m_filterBox = new QLineEdit(pane);
+  const QString filterName = pelorn::ui::ToQString(AfxLoadString(IDS_FILE_MANAGER_FILTER_PLACEHOLDER));
+  m_filterBox->setPlaceholderText(filterName);
+  m_filterBox->setAccessibleName(filterName);
+  m_filterBox->setClearButtonEnabled(true);
+  m_filterBox->hide();
+  QObject::connect(m_filterBox, &QLineEdit::textChanged, pane,
+                   [this](const QString& text) { m_wndList.SetFilter(pelorn::ui::FromQString(text)); });
+  // Enter or Down takes the person to the rows the filter left.
+  QObject::connect(m_filterBox, &QLineEdit::returnPressed, pane, [this] { m_wndList.SetFocus(); });
+  m_status = new QLabel(pane);
+  m_status->hide();
+  m_ignoredButton = new QToolButton(pane);
+  m_ignoredButton->setAutoRaise(true);
+  m_ignoredButton->hide();
+  QObject::connect(m_ignoredButton, &QToolButton::clicked, pane,
+                   [this] { m_wndList.ShowIgnoredForAMoment(!m_wndList.IsShowingIgnored()); });
+  auto* keys = new FilterKeys(this, pane);
+  m_filterBox->installEventFilter(keys);
+  if (auto* list = pelorn::ui::detail::AsListWidget(m_wndList.GetSafeWidget())) {
+    list->installEventFilter(keys);
+    list->Tree()->installEventFilter(keys);
+    if (QListView* other = list->ListView()) other->installEventFilter(keys);
+  }
+  auto* find = new QShortcut(QKeySequence::Find, pane);
+  find->setContext(Qt::WidgetWithChildrenShortcut);
+  QObject::connect(find, &QShortcut::activated, pane, [this] { OpenFilter(); });
+  m_wndList.SetShownChangedListener([this] { UpdateStatus(); });
+}
+
+void CFileManagerWrapper::OpenFilter() {
+  if (!m_filterBox) return;
+  m_filterBox->show();
+  Relayout();
+  m_filterBox->setFocus(Qt::ShortcutFocusReason);
+  m_filterBox->selectAll();
+}
+
+void CFileManagerWrapper::CloseFilter() {
+  if (!m_filterBox) return;
+  m_filterBox->clear();  // the list shows every row again
+  m_filterBox->hide();
+  Relayout();
+  m_wndList.SetFocus();
+}
+
+void CFileManagerWrapper::UpdateStatus() {
+  if (!m_status) return;
+  const std::u16string& filter = m_wndList.GetFilter();
+  // A listing of another folder dropped the filter: so does the box.
+  if (filter.empty() && !m_filterBox->text().isEmpty()) {
+    const QSignalBlocker quiet(m_filterBox);
+    m_filterBox->clear();
+    if (!m_filterBox->hasFocus()) m_filterBox->hide();
+  }
+  QStringList parts;
+  if (!filter.empty())
+    parts << pelorn::ui::ToQString(csFmt(AfxLoadString(IDS_FILE_MANAGER_SHOWN_OF), m_wndList.GetShownCount(), m_wndList.GetListedCount()));
+  const int ignored = m_wndList.GetIgnoredCount();
+  const bool showing = m_wndList.IsShowingIgnored();
+  if (ignored > 0)
+    parts << pelorn::ui::ToQString(csFmt(AfxLoadString(showing ? IDS_FILE_MANAGER_IGNORED_SHOWN : IDS_FILE_MANAGER_IGNORED_HIDDEN), ignored));
+  m_status->setText(parts.join(QStringLiteral(" \u00b7 ")));
+  m_status->setVisible(!parts.isEmpty());
+  m_ignoredButton->setText(pelorn::ui::ToQString(AfxLoadString(showing ? IDS_FILE_MANAGER_IGNORED_HIDE : IDS_FILE_MANAGER_IGNORED_SHOW)));
+  // Its short text says little without the line beside it: a screen reader hears the whole act.
+  m_ignoredButton->setAccessibleName(pelorn::ui::ToQString(
+      AfxLoadString(showing ? IDS_FILE_MANAGER_IGNORED_HIDE_NAME : IDS_FILE_MANAGER_IGNORED_SHOW_NAME)));
+  m_ignoredButton->setVisible(ignored > 0);
+  Relayout();
 }
 
 void CFileManagerWrapper::OnSize(UINT, int cx, int cy) { MoveWindow(cx, cy); }

@@ -13,9 +13,14 @@
 #include <pelorn/platform/ui/Wnd.h>
 
 class QFont;
+class QLabel;
+class QLineEdit;
 class QPainter;
+class QToolButton;
 
-// Child controls of the pane, and the hint it shows while the list is hidden.
+// Child controls of the pane, and the hint it shows while the list is hidden. Over the list a
+// filter box comes up with Ctrl+F or when a name is typed in the list; below it a line says
+// how many rows the filter shows and how many entries the ignore list hides.
 inline constexpr UINT IDC_FILE_MANAGER_LIST = 126;
 inline constexpr UINT IDC_FILE_MANAGER_PROGRESS = 127;
 inline constexpr UINT IDS_FILE_MANAGER_HINT = 64251;
@@ -47,6 +52,16 @@ class PELORN_API CFileManagerWrapper : public CWnd {
   // The position last given to the bar (for the host's status and for tests).
   std::uint64_t GetLastProgress() const { return m_nLastProgress; }
 
+  // The filter box: shown with the keyboard focus in it (Ctrl+F), or closed, its filter
+  // cleared and the focus back in the list (Escape).
+  void OpenFilter();
+  void CloseFilter();
+  QLineEdit* FilterBox() const { return m_filterBox; }
+  // The line below the list ("3 of 120 shown", "12 hidden by the ignore list"), and its
+  // button that shows the ignored entries for a moment or hides them again.
+  QLabel* StatusLine() const { return m_status; }
+  QToolButton* IgnoredButton() const { return m_ignoredButton; }
+
   void OnSize(UINT nType, int cx, int cy) override;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   // Paints the hint while the list is hidden; FALSE when it drew nothing.
@@ -59,6 +74,10 @@ class PELORN_API CFileManagerWrapper : public CWnd {
 
  private:
   void MoveWindow(int cx, int cy);
+  void CreateFilterControls();
+  // The status line and the filter box after the rows shown changed.
+  void UpdateStatus();
+  void Relayout();
 
   BOOL m_bShowProgress = 0;
   BOOL m_bShowList = 1;
@@ -66,4 +85,7 @@ class PELORN_API CFileManagerWrapper : public CWnd {
   std::uint64_t m_nProgressFileSize = 0;
   std::uint64_t m_nLastProgress = 0;
   const QFont* m_pFont = nullptr;
+  QLineEdit* m_filterBox = nullptr;  // children of the pane's widget
+  QLabel* m_status = nullptr;
+  QToolButton* m_ignoredButton = nullptr;
 };

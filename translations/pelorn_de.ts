@@ -882,6 +882,46 @@ Double-click to open the session's file manager.</source>
 Doppelklicken Sie, um den Dateimanager der Sitzung zu öffnen.</translation>
     </message>
     <message>
+        <source>Filter names</source>
+        <comment>64252</comment>
+        <translation>Namen filtern</translation>
+    </message>
+    <message>
+        <source>%d of %d shown</source>
+        <comment>64253</comment>
+        <translation>%d von %d angezeigt</translation>
+    </message>
+    <message>
+        <source>%d hidden by the ignore list</source>
+        <comment>64254</comment>
+        <translation>%d durch die Ignorierliste ausgeblendet</translation>
+    </message>
+    <message>
+        <source>%d shown from the ignore list</source>
+        <comment>64255</comment>
+        <translation>%d aus der Ignorierliste angezeigt</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <comment>64256</comment>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <comment>64257</comment>
+        <translation>Ausblenden</translation>
+    </message>
+    <message>
+        <source>Show the entries the ignore list hides</source>
+        <comment>64258</comment>
+        <translation>Die von der Ignorierliste ausgeblendeten Einträge anzeigen</translation>
+    </message>
+    <message>
+        <source>Hide the entries the ignore list matches</source>
+        <comment>64259</comment>
+        <translation>Die Einträge der Ignorierliste wieder ausblenden</translation>
+    </message>
+    <message>
         <source>"%s" does not exist or cannot be used. Please enter another path.</source>
         <comment>64401</comment>
         <translation>„%s“ existiert nicht oder ist nicht verwendbar. Bitte geben Sie einen anderen Pfad ein.</translation>

@@ -203,7 +203,7 @@ bool LocalBackend::List(const std::string& folder, std::vector<BackendEntry>& en
   std::vector<LocalEntry> read;
   if (!dir || !ReadLocalFolderAt(dir.Get(), read)) return Failed(why);
   entries.reserve(read.size());
-  for (LocalEntry& entry : read) entries.push_back({std::move(entry.bytes), entry.attrs});
+  for (LocalEntry& entry : read) entries.push_back({std::move(entry.bytes), entry.Attributes()});
   return true;
 }
 

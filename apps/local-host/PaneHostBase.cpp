@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 
@@ -10,7 +12,6 @@
 #include <pelorn/file_manager/FileManagerRequests.h>
 #include <pelorn/platform/Atoms.h>
 #include <pelorn/platform/Folders.h>
-#include <pelorn/platform/SharedMemory.h>
 #include <pelorn/platform/Text.h>
 #include <pelorn/platform/ui/Prompts.h>
 
@@ -33,6 +34,14 @@ void RemoveStalePartFiles(FileBackend& backend, const std::string& path, std::ve
     std::string ignored;
     return IsStalePartFile(entry, now) && backend.OwnsEntry(entry) && backend.RemoveFile(JoinPath(path, entry.name), ignored);
   });
+}
+
+// A name back into a 260-byte field of the attributes as it came: terminated when it is
+// shorter than the field.
+void CopyNameField(char (&field)[260], const std::string& text) {
+  const std::size_t n = std::min(text.size(), sizeof field);
+  std::memcpy(field, text.data(), n);
+  if (n < sizeof field) field[n] = '\0';
 }
 
 // True when a listed name is one entry of its folder: a server may list anything.
@@ -118,13 +127,28 @@ void PaneHostBase::ReadListing(const std::u16string& folder, Outcome& outcome) {
   FolderListing& listing = outcome.listing.emplace();
   listing.folder = folder;
   std::string why;
-  listing.read = m_backend->List(TreePath(folder), listing.entries, why);
-  if (listing.read) {
-    RemoveStalePartFiles(*m_backend, TreePath(folder), listing.entries);
+  std::vector<BackendEntry> entries;
+  listing.read = m_backend->List(TreePath(folder), entries, why);
+  if (!listing.read) {
+    outcome.failures.push_back("cannot list " + ToUtf8(folder) + ": " + why);
     return;
   }
-  listing.entries.clear();
-  outcome.failures.push_back("cannot list " + ToUtf8(folder) + ": " + why);
+  RemoveStalePartFiles(*m_backend, TreePath(folder), entries);
+  // Made compact here, on the worker, and the backend's large entries let go at once.
+  listing.entries.reserve(entries.size());
+  for (const BackendEntry& entry : entries) {
+    ListedEntry& listed = listing.entries.emplace_back();
+    listed.name = FromUtf8(entry.name);
+    listed.unusable = ToUtf8(listed.name) != entry.name;
+    listed.size = entry.attrs.size;
+    listed.uid = entry.attrs.uid;
+    listed.gid = entry.attrs.gid;
+    listed.permissions = entry.attrs.permissions;
+    listed.atime = entry.attrs.atime;
+    listed.mtime = entry.attrs.mtime;
+    listed.owner.assign(entry.attrs.owner, strnlen(entry.attrs.owner, sizeof entry.attrs.owner));
+    listed.group.assign(entry.attrs.group, strnlen(entry.attrs.group, sizeof entry.attrs.group));
+  }
 }
 
 std::vector<std::string> PaneHostBase::ShowListing(const FolderListing& listing) {
@@ -137,28 +161,25 @@ std::vector<std::string> PaneHostBase::ShowListing(const FolderListing& listing)
   if (listing.read) {
     list.SetCurrentFolderTitle(m_current);
     if (m_current != u"/") list.AddFolderUpItem();
-    // Each entry crosses as a server worker would hand it over: one shared block per entry,
-    // under a name another user cannot foresee. Entries that cannot cross are reported once.
-    std::size_t lost = 0;
-    std::u16string firstError;
-    for (const BackendEntry& entry : listing.entries) {
-      const std::u16string shown = FromUtf8(entry.name);
-      if (shown.size() > kFileItemNameUnits) continue;  // a block would cut the name
-      if (ToUtf8(shown) != entry.name) m_unusableNames.insert(shown);
-      std::u16string name, error;
-      HANDLE block = pelorn::CopyFileItemToNewShMem(shown, entry.attrs, u"PelornHost-", name, error);
-      FMFileItem item;
-      if (block && CopyFileItemFromShMem(item, name)) {
-        list.AddFileItem(item.name, item.attrs);
-      } else {
-        if (!lost++) firstError = block ? u"the block could not be read back" : error;
-      }
-      CloseHandle(block);
+    // The worker runs in this process: its entries go to the list as they are, with no
+    // shared block between (a worker in another process hands over one block per listing,
+    // CopyFileItemsToNewShMem).
+    sfx_attrs attrs;
+    std::memset(&attrs, 0, sizeof attrs);
+    for (const ListedEntry& entry : listing.entries) {
+      if (entry.name.size() > kFileItemNameUnits) continue;  // no host of the pane can carry it
+      if (entry.unusable) m_unusableNames.insert(entry.name);
+      attrs.size = entry.size;
+      attrs.uid = entry.uid;
+      attrs.gid = entry.gid;
+      attrs.permissions = entry.permissions;
+      attrs.atime = entry.atime;
+      attrs.mtime = entry.mtime;
+      CopyNameField(attrs.owner, entry.owner);
+      CopyNameField(attrs.group, entry.group);
+      list.AddFileItem(entry.name, attrs);
     }
     if (const std::u16string notice = list.Model().IgnoreNotice(); !notice.empty()) failures.push_back(ToUtf8(notice));
-    if (lost)
-      failures.push_back("cannot list " + std::to_string(lost) + " of " + std::to_string(listing.entries.size()) +
-                         " entries of " + ToUtf8(m_current) + ": " + ToUtf8(firstError));
     list.Sort();
   }
   list.SetRedraw(TRUE);
@@ -468,10 +489,11 @@ void PaneHostBase::Upload(const std::vector<std::u16string>& paths) {
   };
   std::vector<File> files;
   std::vector<std::string> failures;
-  // Taken: what the folder lists, and what this upload sends there already.
+  // Taken: what the folder lists (shown or left out by the pane's filter), and what this
+  // upload sends there already.
   std::set<std::string> sent;
   const auto taken = [this, &sent](const std::string& name) {
-    return sent.count(name) || m_pane.m_wndList.FindItemCaseSensitive(FromUtf8(name)) >= 0;
+    return sent.count(name) || m_pane.m_wndList.Model().FindExact(FromUtf8(name)) >= 0;
   };
   std::optional<OnExisting> forAll;
   for (const std::u16string& path : paths) {

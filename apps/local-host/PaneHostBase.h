@@ -11,8 +11,8 @@
 // The messages are taken on the user-interface thread; the file work of each request runs on
 // the host's worker (HostWorker), one request after the other in the order they came, and
 // what it found comes back to the user-interface thread: a folder's entries (shown in the
-// pane by ShowListing, entry by entry through the shared-memory handoff), the progress of a
-// copy (only the newest, so a fast copy never floods the window), the failures. A stop ends
+// pane by ShowListing, handed to the list directly: the worker is in this process), the
+// progress of a copy (only the newest, so a fast copy never floods the window), the failures. A stop ends
 // the copy that runs after its current block, and every copy asked for before the stop.
 //
 // Names from the pane are single path components: "/", NUL, "." and ".." are refused, so a
@@ -50,11 +50,21 @@ struct ReceivedMessage {
   std::string copyDataBytes;  // the copy-data's bytes as they came, terminator included
 };
 
+// One entry of a listing as the pane shows it, kept compact while it waits for the pane: a
+// backend's entry carries two 260-byte name fields, most of a large listing's memory.
+struct ListedEntry {
+  std::u16string name;     // as the pane shows it (U+FFFD for bytes that are not UTF-8)
+  bool unusable = false;   // the name's bytes are not valid UTF-8: no request may name it
+  std::uint64_t size = 0;
+  std::uint32_t uid = 0, gid = 0, permissions = 0, atime = 0, mtime = 0;
+  std::string owner, group;  // up to the fields' terminators
+};
+
 // A folder's entries as the worker read them, for the pane.
 struct FolderListing {
   std::u16string folder;  // as the pane shows it
   bool read = false;      // false: the folder could not be read (`entries` is empty)
-  std::vector<BackendEntry> entries;
+  std::vector<ListedEntry> entries;
 };
 
 class PaneHostBase {
@@ -123,8 +133,8 @@ class PaneHostBase {
   // its connection, which shows nothing.
   void RunOnWorker(std::function<void()> work) { m_worker->Run(std::move(work)); }
   // Shows a folder's entries in the pane (its title, the up entry below the top, one row per
-  // entry through its own shared-memory block, sorted), and makes it the current folder; the
-  // failures of showing it (entries that could not cross, the ignore list's notice).
+  // entry, sorted), and makes it the current folder; the failures of showing it (the ignore
+  // list's notice).
   std::vector<std::string> ShowListing(const FolderListing& listing);
 
  private:

@@ -1,6 +1,7 @@
 #include "Picture.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QDialog>
 #include <QPainter>
 #include <QTabBar>
@@ -84,6 +85,13 @@ bool RenderWindowPicture(DemoWindow& window, const std::string& path, bool withO
     cursor.setPosition(at + 18, QTextCursor::KeepAnchor);
     terminal.setTextCursor(cursor);
   }
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  // The picture shows the folder listed: the host's worker reads it meanwhile (a large folder
+  // takes a while; a server that does not answer is given up on after a minute).
+  QElapsedTimer waited;
+  waited.start();
+  while (window.Host() && window.Host()->Busy() && waited.elapsed() < 60000)
+    QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
   for (int i = 0; i < 5; ++i) QApplication::processEvents();
   QImage image = window.grab().toImage();
   if (!withOptions) return image.save(QString::fromStdString(path), "PNG");

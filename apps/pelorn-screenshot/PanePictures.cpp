@@ -1,6 +1,8 @@
 #include "PanePictures.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -12,6 +14,8 @@
 #include <fcntl.h>
 
 #include <pelorn/file_manager/FileManagerWrapper.h>
+#include <pelorn/file_manager/IgnoreList.h>
+#include <pelorn/platform/Text.h>
 
 #include "LocalFileHost.h"
 
@@ -40,7 +44,7 @@ bool Save(const QImage& image, const std::string& path) { return image.save(QStr
 }  // namespace
 
 bool IsPanePicture(const std::string& name) {
-  return name == "listing" || name == "menu" || name == "empty" || name == "transfer";
+  return name == "listing" || name == "menu" || name == "empty" || name == "transfer" || name == "filter";
 }
 
 bool RenderPanePicture(const std::string& name, const std::string& path) {
@@ -48,6 +52,18 @@ bool RenderPanePicture(const std::string& name, const std::string& path) {
   const fs::path root = fs::path(folder.path().toStdString()) / "www";
   fs::create_directories(root);
   MakeSampleFolder(root);
+  if (name == "filter") {
+    // An ignore list of the picture's own, in settings folders of its own: the user's are
+    // never written. Nothing may have placed the settings folder elsewhere before.
+    const std::string settings = folder.path().toStdString() + "/settings";
+    for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"}) {
+      const std::string place = settings + "/" + variable;
+      fs::create_directories(place);
+      setenv(variable, place.c_str(), 1);
+    }
+    if (!ToUtf8(IgnoreFilePath()).starts_with(settings)) return false;
+    if (!SaveIgnoreFile(IgnoreFilePath(), {{u"\\.log$"}, {u"\\.tar\\.gz$"}})) return false;
+  }
 
   CFileManagerWrapper pane;
   if (!pane.Create(nullptr, 1)) return false;
@@ -72,6 +88,16 @@ bool RenderPanePicture(const std::string& name, const std::string& path) {
   if (name == "transfer") {
     select(u"release-2.4.tar.gz", true);
     pane.SetProgressBySize(u"/srv/www/release-2.4.tar.gz", 5'482'113ull * 62 / 100);
+    QApplication::processEvents();
+    return Save(widget->grab().toImage(), path);
+  }
+  if (name == "filter") {
+    // "e" typed in the list: the box opens with it, the rows narrow, the line below counts.
+    list.SetFocus();
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_E, Qt::NoModifier, QStringLiteral("e"));
+    QApplication::sendEvent(QApplication::focusWidget(), &key);
+    QApplication::processEvents();
+    select(u"README.md", true);
     QApplication::processEvents();
     return Save(widget->grab().toImage(), path);
   }

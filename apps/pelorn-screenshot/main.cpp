@@ -115,7 +115,7 @@ int main(int argc, char** argv) {
   std::string language;
   auto* sheetOption = cli.add_option("--sheet", sheet, "page templates of a sheet")->delimiter(',');
   auto* dialogOption = cli.add_option("--dialog", dialogId, "a dialog template")->excludes(sheetOption);
-  cli.add_option("--pane", pane, "a picture of the file manager pane: listing, menu, empty, transfer")
+  cli.add_option("--pane", pane, "a picture of the file manager pane: listing, menu, empty, transfer, filter")
       ->excludes(sheetOption)
       ->excludes(dialogOption);
   cli.add_option("--page", activePage, "the page shown first (0-based)");

@@ -57,7 +57,7 @@ void ListFolder(const std::string& folder, bool all, const std::string& sort) {
   if (!pelorn::ReadLocalFolder(folder, entries))
     throw CommandFailure("cannot list " + OneLine(folder) + ": " + std::strerror(errno));
   model.SetCurrentFolder(Widen(folder));
-  for (const pelorn::LocalEntry& entry : entries) model.AddEntry(entry.name, entry.attrs);
+  for (const pelorn::LocalEntry& entry : entries) model.AddEntry(entry.Name(), entry.Attributes());
   if (const std::u16string notice = model.IgnoreNotice(); !notice.empty()) AddWarning(Shown(notice));
   model.Sort(pelorn::FileListSortMode(column, descending));
   for (int row = 0; row < model.Count(); ++row) {

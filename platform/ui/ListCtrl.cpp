@@ -150,7 +150,7 @@ int CListCtrl::InsertItem(const LVITEM* pItem) {
   if (!list) return -1;
   if (!pItem || pItem->iItem < 0) return -1;
   ListRow row;
-  row.texts.push_back((pItem->mask & LVIF_TEXT) && pItem->pszText ? pItem->pszText : u"");
+  if (!list->rows.HasTextSource()) row.texts.push_back((pItem->mask & LVIF_TEXT) && pItem->pszText ? pItem->pszText : u"");
   if (pItem->mask & LVIF_IMAGE) row.image = pItem->iImage;
   if (pItem->mask & LVIF_PARAM) row.data = pItem->lParam;
   const UINT selection = LVIS_SELECTED | LVIS_FOCUSED;
@@ -159,9 +159,14 @@ int CListCtrl::InsertItem(const LVITEM* pItem) {
   if ((list->exStyle & LVS_EX_CHECKBOXES) && !(row.state & LVIS_STATEIMAGEMASK))
     row.state |= INDEXTOSTATEIMAGEMASK(1);
   const int at = std::min(pItem->iItem, list->rows.Count());
-  list->Model()->BeginInsert(at);
-  list->rows.Insert(at, std::move(row));
-  list->Model()->EndInsert();
+  if (at == list->rows.Count()) {  // told to the views with the rows appended after it
+    list->rows.Insert(at, std::move(row));
+    list->Model()->Appended();
+  } else {
+    list->Model()->BeginInsert(at);
+    list->rows.Insert(at, std::move(row));
+    list->Model()->EndInsert();
+  }
   if ((pItem->mask & LVIF_STATE) && (pItem->stateMask & selection))
     list->SetSelectionState(at, pItem->state, pItem->stateMask & selection);
   return at;
@@ -313,9 +318,28 @@ int CListCtrl::GetNextSelectedItem(POSITION& pos) const {
 BOOL CListCtrl::EnsureVisible(int nItem, BOOL) {
   ListWidget* list = AsListWidget(List());
   if (!list) return FALSE;
+  QAbstractItemView* view = list->CurrentView();  // with every row appended so far
   const QModelIndex index = list->Model()->index(nItem, 0);
   if (!index.isValid()) return FALSE;
-  list->CurrentView()->scrollTo(index);
+  view->scrollTo(index);
+  return TRUE;
+}
+
+int CListCtrl::GetTopIndex() const {
+  ListWidget* list = AsListWidget(List());
+  if (!list) return 0;
+  QAbstractItemView* view = list->CurrentView();
+  const QModelIndex index = view->indexAt(QPoint(1, 1));
+  return index.isValid() ? index.row() : 0;
+}
+
+BOOL CListCtrl::SetTopIndex(int nItem) {
+  ListWidget* list = AsListWidget(List());
+  if (!list) return FALSE;
+  QAbstractItemView* view = list->CurrentView();
+  const QModelIndex index = list->Model()->index(nItem, 0);
+  if (!index.isValid()) return FALSE;
+  view->scrollTo(index, QAbstractItemView::PositionAtTop);
   return TRUE;
 }
 
@@ -466,4 +490,20 @@ BOOL CListCtrl::SortItemsEx(PFNLVCOMPARE pfnCompare, LPARAM dwData) {
     list->rows.SortByIndex([&](int a, int b) { return pfnCompare(a, b, dwData); });
   });
   return TRUE;
+}
+
+BOOL CListCtrl::OrderItemsByData(const std::vector<LPARAM>& order) {
+  ListWidget* list = AsListWidget(List());
+  if (!list) return FALSE;
+  bool ordered = false;
+  list->SortRows([&] { ordered = list->rows.Reorder(order); });
+  return ordered ? TRUE : FALSE;
+}
+
+void CListCtrl::SetTextSource(pelorn::ui::ListRows::TextSource source) {
+  ListWidget* list = AsListWidget(List());
+  if (!list) return;
+  list->Model()->BeginReset();
+  list->rows.SetTextSource(std::move(source));
+  list->Model()->EndReset();
 }

@@ -8,6 +8,7 @@
 // row is moved).
 #include <QColor>
 #include <string>
+#include <vector>
 
 #include <pelorn/platform/Export.h>
 #include <pelorn/platform/ui/HeaderCtrl.h>
@@ -152,6 +153,9 @@ class PELORN_API CListCtrl : public CWnd {
   POSITION GetFirstSelectedItemPosition() const;
   int GetNextSelectedItem(POSITION& pos) const;
   BOOL EnsureVisible(int nItem, BOOL bPartialOK);
+  // The first row in sight (0 when none is), and scrolling so that `nItem` is the first.
+  int GetTopIndex() const;
+  BOOL SetTopIndex(int nItem);
   // Index of the item data `data`, or -1.
   int FindItemByData(LPARAM data) const;
   // The item under a point of the control's client area, or -1.
@@ -180,6 +184,14 @@ class PELORN_API CListCtrl : public CWnd {
   // items is kept.
   BOOL SortItems(PFNLVCOMPARE pfnCompare, LPARAM dwData);
   BOOL SortItemsEx(PFNLVCOMPARE pfnCompare, LPARAM dwData);
+  // Puts the rows in the order of their item data (each row's once), as an owner that has
+  // sorted its own records orders them: no comparison is made. Selection and focus stay
+  // with their rows. FALSE (nothing moved) when `order` does not name every row's data once.
+  BOOL OrderItemsByData(const std::vector<LPARAM>& order);
+  // The texts of every row come from `source` (by item data) when a cell is shown or read,
+  // instead of being kept by the list: for an owner that holds the records and formats their
+  // texts itself. SetItemText then only redraws the row.
+  void SetTextSource(pelorn::ui::ListRows::TextSource source);
 
  protected:
   void OnStyleChanged(DWORD oldStyle, DWORD newStyle) override;

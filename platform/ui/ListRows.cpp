@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <unordered_map>
 
 namespace pelorn::ui {
 
@@ -27,6 +28,7 @@ const ListRow* ListRows::At(int index) const {
 
 std::u16string ListRows::Text(int index, int column) const {
   const ListRow* row = At(index);
+  if (row && column >= 0 && m_textSource) return m_textSource(row->data, column);
   if (!row || column < 0 || column >= static_cast<int>(row->texts.size())) return {};
   return row->texts[static_cast<size_t>(column)];
 }
@@ -34,6 +36,7 @@ std::u16string ListRows::Text(int index, int column) const {
 bool ListRows::SetText(int index, int column, std::u16string text) {
   ListRow* row = At(index);
   if (!row || column < 0) return false;
+  if (m_textSource) return true;
   if (column >= static_cast<int>(row->texts.size())) row->texts.resize(static_cast<size_t>(column) + 1);
   row->texts[static_cast<size_t>(column)] = std::move(text);
   return true;
@@ -56,6 +59,26 @@ void ListRows::SortByIndex(const std::function<int(int, int)>& compare) {
   sorted.reserve(m_rows.size());
   for (int i : order) sorted.push_back(std::move(m_rows[static_cast<size_t>(i)]));
   m_rows = std::move(sorted);
+}
+
+bool ListRows::Reorder(const std::vector<LPARAM>& order) {
+  if (order.size() != m_rows.size()) return false;
+  std::unordered_map<LPARAM, std::size_t> place;
+  place.reserve(order.size());
+  for (std::size_t i = 0; i < order.size(); ++i)
+    if (!place.emplace(order[i], i).second) return false;
+  std::vector<std::size_t> target(m_rows.size());
+  std::vector<bool> taken(m_rows.size(), false);
+  for (std::size_t i = 0; i < m_rows.size(); ++i) {
+    const auto it = place.find(m_rows[i].data);
+    if (it == place.end() || taken[it->second]) return false;
+    taken[it->second] = true;
+    target[i] = it->second;
+  }
+  std::vector<ListRow> ordered(m_rows.size());
+  for (std::size_t i = 0; i < m_rows.size(); ++i) ordered[target[i]] = std::move(m_rows[i]);
+  m_rows = std::move(ordered);
+  return true;
 }
 
 int ListRows::FindData(LPARAM data, int start) const {

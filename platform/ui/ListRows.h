@@ -19,6 +19,12 @@ struct ListRow {
 
 class PELORN_API ListRows {
  public:
+  // Where the texts come from when the owner of the rows keeps them itself: asked for with
+  // the row's item data when a cell is shown or read. The rows then hold no texts.
+  using TextSource = std::function<std::u16string(LPARAM data, int column)>;
+  void SetTextSource(TextSource source) { m_textSource = std::move(source); }
+  bool HasTextSource() const { return static_cast<bool>(m_textSource); }
+
   int Count() const { return static_cast<int>(m_rows.size()); }
   // Inserts at `index` (clamped to 0..Count); returns the index.
   int Insert(int index, ListRow row);
@@ -28,6 +34,7 @@ class PELORN_API ListRows {
   const ListRow* At(int index) const;
   // Text of a cell; empty for a cell never set.
   std::u16string Text(int index, int column) const;
+  // With a text source nothing is kept: true when the row exists.
   bool SetText(int index, int column, std::u16string text);
   // Stable sort; `less` says whether its first row goes before its second.
   void Sort(const std::function<bool(const ListRow&, const ListRow&)>& less);
@@ -35,10 +42,14 @@ class PELORN_API ListRows {
   void SortByData(const std::function<int(LPARAM, LPARAM)>& compare);
   // Stable sort by a comparison of the rows' current indexes.
   void SortByIndex(const std::function<int(int, int)>& compare);
+  // Puts the rows in the order of their item data in `order`, which names each row's data
+  // once; false (nothing moved) when it does not.
+  bool Reorder(const std::vector<LPARAM>& order);
   // Index of the first row with this item data after `start`, or -1.
   int FindData(LPARAM data, int start = -1) const;
 
  private:
   std::vector<ListRow> m_rows;
+  TextSource m_textSource;
 };
 }  // namespace pelorn::ui

@@ -693,6 +693,27 @@ TEST_F(Demo, ANameAlreadyListedAndADeleteAreToldInWordsOfThisMachine) {
   EXPECT_FALSE(fs::exists(m_folder / "notes.txt"));
 }
 
+// A picture of a large folder is drawn once the host has listed it all: it shows the folder's
+// rows, not the empty list of a listing still under way.
+TEST_F(Demo, APictureOfALargeFolderWaitsForItsWholeListing) {
+  constexpr int kFiles = 20000;
+  for (int i = 0; i < kFiles; ++i) std::ofstream(m_folder / ("file-" + std::to_string(i) + ".txt"));
+  DemoSettings settings;
+  settings.folder = m_folder.string();
+  settings.downloadFolder = m_dir.path().toStdString();
+  settings.quickSetInMemory = pelorn::demo::MakeSampleQuickSet();
+  DemoWindow window(std::move(settings));
+  const std::string picture = m_dir.path().toStdString() + "/large.png";
+  ASSERT_TRUE(pelorn::demo::RenderWindowPicture(window, picture, false));
+  // Read at once, without letting the event loop turn again.
+  ASSERT_NE(window.Host(), nullptr);
+  EXPECT_FALSE(window.Host()->Busy());
+  CFileManagerListCtrl& list = window.Pane().m_wndList;
+  EXPECT_EQ(list.GetItemCount(), kFiles + 2);  // the files, docs and notes.txt
+  EXPECT_GE(list.FindItemCaseSensitive(u"file-19999.txt"), 0);
+  EXPECT_GT(fs::file_size(picture), 0u);
+}
+
 TEST_F(Demo, AFifoDroppedOnThePaneIsRefusedAtOnce) {
   const fs::path fifo = fs::path(m_dir.path().toStdString()) / "pipe";
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);

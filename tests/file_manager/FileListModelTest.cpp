@@ -62,6 +62,44 @@ TEST(FileListModel, HiddenNamesAndIgnoreRulesFilter) {
   EXPECT_EQ(model.Record(0)->m_bHidden, 0);
 }
 
+// The entries the rules match are counted per listing, hidden or (for a moment) listed; a
+// hidden name that is never checked against the rules is not counted.
+TEST(FileListModel, TheEntriesTheIgnoreRulesMatchAreCountedPerListing) {
+  pelorn::FileListModel model;
+  auto rules = std::make_shared<pelorn::IgnoreRules>(std::vector<pelorn::IgnoreEntry>{{u"\\.o$"}});
+  model.BeginListing({false, rules});
+  for (const char16_t* name : {u"a.o", u"b.o", u"main.c", u".x.o", u"c.o"}) model.AddEntry(name, Entry(kFile));
+  EXPECT_EQ(model.IgnoredCount(), 3);
+  EXPECT_EQ(Names(model), (std::vector<std::u16string>{u"main.c"}));
+  pelorn::ListingSettings shown{true, rules};
+  shown.showIgnored = true;
+  model.Clear();
+  EXPECT_EQ(model.IgnoredCount(), 0);
+  model.BeginListing(shown);
+  for (const char16_t* name : {u"a.o", u"main.c", u"b.o"}) model.AddEntry(name, Entry(kFile));
+  EXPECT_EQ(model.IgnoredCount(), 2);
+  EXPECT_EQ(Names(model), (std::vector<std::u16string>{u"a.o", u"main.c", u"b.o"}));
+}
+
+// The rows a filter passes follow every change of the rows: a new entry, a rename, a sort,
+// a removed row; the up entry always passes.
+TEST(FileListModel, TheRowsAFilterPassesFollowEveryChangeOfTheRows) {
+  pelorn::FileListModel model = Listing({{u"beta.txt", kFile}, {u"Alpha.txt", kFile}, {u"gamma.log", kFile}});
+  model.AddUpEntry();
+  const pelorn::NameFilter txt(u"TXT");
+  EXPECT_EQ(model.RowsPassing(txt), (std::vector<int>{0, 1, 2}));  // "..", beta.txt, Alpha.txt
+  model.AddEntry(u"delta.txt", Entry(kFile));
+  EXPECT_EQ(model.RowsPassing(txt), (std::vector<int>{0, 1, 2, 4}));
+  ASSERT_TRUE(model.Rename(3, u"gamma.txt"));
+  ASSERT_TRUE(model.Rename(1, u"beta.log"));
+  EXPECT_EQ(model.RowsPassing(txt), (std::vector<int>{0, 2, 3, 4}));
+  model.Sort(0);  // "..", Alpha.txt, beta.log, delta.txt, gamma.txt
+  EXPECT_EQ(model.RowsPassing(txt), (std::vector<int>{0, 1, 3, 4}));
+  ASSERT_TRUE(model.RemoveRow(1));
+  EXPECT_EQ(model.RowsPassing(pelorn::NameFilter(u"alpha")), (std::vector<int>{0}));
+  EXPECT_EQ(model.RowsPassing(pelorn::NameFilter()).size(), 4u);
+}
+
 // The rules of one listing share one budget: once it is spent the remaining names are listed
 // without them, and the listing says how many. A new listing has a new budget.
 TEST(FileListModel, OnceTheListingsIgnoreBudgetIsSpentTheRestIsListedAndSaidSo) {

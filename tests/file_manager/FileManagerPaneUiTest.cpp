@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -20,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeView>
 #include <QUrl>
 
@@ -32,6 +34,7 @@
 
 #include <pelorn/file_manager/FileManagerRequests.h>
 #include <pelorn/file_manager/FileManagerWrapper.h>
+#include <pelorn/file_manager/IgnoreList.h>
 #include <pelorn/platform/Atoms.h>
 #include <pelorn/platform/MessageBox.h>
 #include <pelorn/platform/Registry.h>
@@ -845,6 +848,221 @@ TEST_F(Pane, TheHiddenListLeavesTheHintOnTheThemeBackground) {
   EXPECT_GT(hintPixels, 10);
 }
 
+// Listing the same folder again (F5) keeps what the person chose and where they were: the
+// selected rows by name, the focused row and the top row; what appeared is shown, what went
+// is gone.
+TEST_F(Pane, ARefreshKeepsSelectionFocusAndTheTopRowAndShowsWhatChanged) {
+  for (int i = 0; i < 300; ++i) WriteFile(m_root / ("item" + std::to_string(i)), 1);
+  m_host->ListFolder();
+  ProcessEvents();
+  Select({u"item120", u"item150"});
+  List().SetItemState(Row(u"item150"), LVIS_FOCUSED, LVIS_FOCUSED);
+  ASSERT_TRUE(List().SetTopIndex(Row(u"item110")));
+  ProcessEvents();
+  ASSERT_EQ(List().GetItemText(List().GetTopIndex(), 0), u"item110");
+  WriteFile(m_root / "item99a", 1);
+  fs::remove(m_root / "item100");
+  fs::remove(m_root / "item150");  // selected and focused: gone with its row
+  View()->setFocus();
+  Key(Qt::Key_F5);
+  ProcessEvents();
+  EXPECT_GE(Row(u"item99a"), 0);
+  EXPECT_LT(Row(u"item100"), 0);
+  std::vector<std::u16string> selected;
+  for (int i = List().GetNextItem(-1, LVNI_SELECTED); i >= 0; i = List().GetNextItem(i, LVNI_SELECTED))
+    selected.push_back(List().GetItemText(i, 0));
+  EXPECT_EQ(selected, (Names{u"item120"}));
+  EXPECT_EQ(List().GetItemText(List().GetTopIndex(), 0), u"item110");
+  // Another folder starts at its top with nothing chosen.
+  ::PostMessage(m_host->CoreFrame(), pelorn::FileManagerOpMessage(), pelorn::kOpOpenFolder, GlobalAddAtomW(u"src"));
+  ProcessEvents();
+  ASSERT_EQ(m_host->CurrentFolder(), u"/src");
+  EXPECT_EQ(List().GetSelectedCount(), 0u);
+}
+
+// Typing a name in the list opens the filter box with what was typed; the rows narrow with
+// each letter, in the order they were sorted, the line below says how many are shown, and
+// Escape brings every row back with the focus in the list.
+TEST_F(Pane, TypingInTheListFiltersTheRowsAndEscapeClears) {
+  for (int i = 1; i <= 20; ++i) WriteFile(m_root / ("file" + std::to_string(i)), 1);
+  m_host->ListFolder();
+  ProcessEvents();
+  View()->setFocus();
+  QTest::keyClicks(View(), "FILE1");
+  ProcessEvents();
+  QLineEdit* box = m_pane.FilterBox();
+  ASSERT_TRUE(box->isVisible());
+  EXPECT_EQ(box->text(), QStringLiteral("FILE1"));
+  EXPECT_TRUE(box->hasFocus());
+  EXPECT_EQ(Shown(), (Names{u"file1", u"file10", u"file11", u"file12", u"file13", u"file14", u"file15", u"file16",
+                            u"file17", u"file18", u"file19"}));
+  EXPECT_TRUE(m_pane.StatusLine()->isVisible());
+  EXPECT_EQ(m_pane.StatusLine()->text(), QStringLiteral("11 of 24 shown"));
+  QTest::keyClicks(box, "7");
+  EXPECT_EQ(Shown(), (Names{u"file17"}));
+  EXPECT_EQ(m_pane.StatusLine()->text(), QStringLiteral("1 of 24 shown"));
+  QTest::keyClicks(box, "x");
+  EXPECT_TRUE(Shown().empty());
+  QTest::keyClick(box, Qt::Key_Escape);
+  ProcessEvents();
+  EXPECT_FALSE(box->isVisible());
+  EXPECT_EQ(Shown().size(), 24u);
+  EXPECT_FALSE(m_pane.StatusLine()->isVisible());
+  EXPECT_TRUE(View()->hasFocus());
+}
+
+// While a filter is on, Down in its box goes to the rows, and there the list's own keys keep
+// their meaning (F2 edits a name, Escape in the editor only ends the edit, Delete asks, F5
+// lists again); Escape in the list clears the filter too.
+TEST_F(Pane, WhileAFilterIsOnTheListsKeysKeepTheirMeaning) {
+  pelorn::test::ScriptedPrompts prompts;
+  View()->setFocus();
+  QTest::keyClicks(View(), "s");
+  QLineEdit* box = m_pane.FilterBox();
+  ASSERT_TRUE(box->hasFocus());
+  QTest::keyClick(box, Qt::Key_Down);
+  EXPECT_TRUE(View()->hasFocus());
+  EXPECT_TRUE(box->isVisible());
+  EXPECT_EQ(Shown(), (Names{u"docs", u"src", u"notes.txt"}));
+
+  Select({u"notes.txt"});
+  Key(Qt::Key_F2);
+  ASSERT_TRUE(List().IsEditingLabel());
+  QTest::keyClick(Editor(), Qt::Key_Escape);
+  ProcessEvents();
+  EXPECT_FALSE(List().IsEditingLabel());
+  EXPECT_EQ(box->text(), QStringLiteral("s"));
+
+  prompts.AnswerMessage(IDNO);
+  Key(Qt::Key_Delete);
+  EXPECT_EQ(prompts.Messages().size(), 1u);
+  EXPECT_TRUE(fs::exists(m_root / "notes.txt"));
+  Key(Qt::Key_F5);
+  ASSERT_FALSE(Requests().empty());
+  ExpectOperation(Requests().back(), pelorn::kOpRefresh);
+  EXPECT_EQ(Shown(), (Names{u"docs", u"src", u"notes.txt"}));
+
+  Key(Qt::Key_Escape);
+  EXPECT_FALSE(box->isVisible());
+  EXPECT_TRUE(List().GetFilter().empty());
+  EXPECT_EQ(Shown(), (Names{u"docs", u"src", u"b.log", u"notes.txt"}));
+  EXPECT_TRUE(View()->hasFocus());
+}
+
+// A screen reader hears what the ignored entries' button does, not a bare "Show".
+TEST_F(Pane, TheIgnoredEntriesButtonIsNamedForWhatItDoes) {
+  struct RemoveIgnoreFile {
+    ~RemoveIgnoreFile() { fs::remove(pelorn::ToUtf8(pelorn::IgnoreFilePath())); }
+  } removeAfter;
+  ASSERT_EQ(pelorn::SaveIgnoreFile(pelorn::IgnoreFilePath(), {{u"\\.log$"}}), 1);
+  m_host->ListFolder();
+  ProcessEvents();
+  QToolButton* button = m_pane.IgnoredButton();
+  ASSERT_TRUE(button->isVisible());
+  EXPECT_EQ(m_pane.StatusLine()->text(), QStringLiteral("1 hidden by the ignore list"));
+  EXPECT_EQ(button->accessibleName(), QStringLiteral("Show the entries the ignore list hides"));
+  QTest::mouseClick(button, Qt::LeftButton);
+  ProcessEvents();
+  EXPECT_EQ(button->accessibleName(), QStringLiteral("Hide the entries the ignore list matches"));
+}
+
+// A name the filter leaves out is still taken: renaming a row to it is refused as it is
+// without a filter, and no request that could replace that entry goes to the host.
+TEST_F(Pane, ARenameToANameTheFilterHidesIsRefused) {
+  pelorn::test::ScriptedPrompts prompts;
+  m_pane.OpenFilter();
+  QTest::keyClicks(m_pane.FilterBox(), "notes");
+  ASSERT_EQ(Shown(), (Names{u"notes.txt"}));
+  prompts.AnswerMessage(IDOK, [](const pelorn::test::AskedPrompt& asked) {
+    EXPECT_EQ(asked.text, u"This folder already holds an entry named \"b.log\". Please choose another name.");
+  });
+  Select({u"notes.txt"});
+  Key(Qt::Key_F2);
+  ASSERT_TRUE(List().IsEditingLabel());
+  Editor()->setText(QStringLiteral("b.log"));
+  QTest::keyClick(Editor(), Qt::Key_Return);
+  ProcessEvents();
+  EXPECT_EQ(prompts.Messages().size(), 1u);
+  EXPECT_TRUE(Requests().empty());
+  EXPECT_EQ(fs::file_size(m_root / "b.log"), 10u);
+  EXPECT_EQ(fs::file_size(m_root / "notes.txt"), 200u);
+}
+
+// Ctrl+F opens the box; a filter keeps the selection of rows it still shows, a listing of the
+// same folder keeps the filter, another folder drops it.
+TEST_F(Pane, CtrlFOpensTheFilterWhichARefreshKeepsAndAnotherFolderDrops) {
+  View()->setFocus();
+  QTest::keyClick(View(), Qt::Key_F, Qt::ControlModifier);
+  ProcessEvents();
+  QLineEdit* box = m_pane.FilterBox();
+  ASSERT_TRUE(box->isVisible());
+  EXPECT_TRUE(box->hasFocus());
+  Select({u"notes.txt"});
+  QTest::keyClicks(box, "t");
+  EXPECT_EQ(Shown(), (Names{u"notes.txt"}));
+  EXPECT_EQ(List().GetSelectedCount(), 1u);
+  m_host->ListFolder();
+  ProcessEvents();
+  EXPECT_EQ(Shown(), (Names{u"notes.txt"}));
+  EXPECT_EQ(box->text(), QStringLiteral("t"));
+  box->clear();
+  QTest::keyClicks(box, "s");
+  EXPECT_EQ(Shown(), (Names{u"docs", u"src", u"notes.txt"}));
+  ::PostMessage(m_host->CoreFrame(), pelorn::FileManagerOpMessage(), pelorn::kOpOpenFolder, GlobalAddAtomW(u"docs"));
+  ProcessEvents();
+  ASSERT_EQ(m_host->CurrentFolder(), u"/docs");
+  EXPECT_EQ(Shown(), (Names{u".."}));
+  EXPECT_TRUE(List().GetFilter().empty());
+  EXPECT_TRUE(box->text().isEmpty());
+}
+
+// The up entry is no entry of the folder: never counted, wherever the sort puts it (a folder
+// named "#tmp" comes before it), and never filtered out.
+TEST_F(Pane, TheCountsLeaveOutTheUpEntryWhereverItIsSorted) {
+  fs::create_directories(m_root / "src" / "#tmp");
+  ::PostMessage(m_host->CoreFrame(), pelorn::FileManagerOpMessage(), pelorn::kOpOpenFolder, GlobalAddAtomW(u"src"));
+  ProcessEvents();
+  ASSERT_EQ(Shown(), (Names{u"#tmp", u"..", u"main.c"}));
+  View()->setFocus();
+  QTest::keyClicks(View(), "a");
+  ProcessEvents();
+  EXPECT_EQ(Shown(), (Names{u"..", u"main.c"}));
+  EXPECT_EQ(m_pane.StatusLine()->text(), QStringLiteral("1 of 2 shown"));
+}
+
+// The entries the ignore list hides are counted below the list; its button shows them until
+// another folder is listed, and hides them again.
+TEST_F(Pane, TheEntriesTheIgnoreListHidesAreCountedAndShownForAMoment) {
+  struct RemoveIgnoreFile {
+    ~RemoveIgnoreFile() { fs::remove(pelorn::ToUtf8(pelorn::IgnoreFilePath())); }
+  } removeAfter;
+  for (const char* name : {"a.o", "b.o", "c.o"}) WriteFile(m_root / name, 1);
+  WriteFile(m_root / "src" / "d.o", 1);
+  ASSERT_EQ(pelorn::SaveIgnoreFile(pelorn::IgnoreFilePath(), {{u"\\.o$"}, {u"\\.log$"}}), 1);
+  m_host->ListFolder();
+  ProcessEvents();
+  EXPECT_EQ(Shown(), (Names{u"docs", u"src", u"notes.txt"}));
+  EXPECT_EQ(m_pane.StatusLine()->text(), QStringLiteral("4 hidden by the ignore list"));
+  QToolButton* button = m_pane.IgnoredButton();
+  ASSERT_TRUE(button->isVisible());
+  EXPECT_EQ(button->text(), QStringLiteral("Show"));
+  QTest::mouseClick(button, Qt::LeftButton);
+  ProcessEvents();
+  EXPECT_EQ(Shown(), (Names{u"docs", u"src", u"a.o", u"b.log", u"b.o", u"c.o", u"notes.txt"}));
+  EXPECT_EQ(m_pane.StatusLine()->text(), QStringLiteral("4 shown from the ignore list"));
+  EXPECT_EQ(button->text(), QStringLiteral("Hide"));
+  QTest::mouseClick(button, Qt::LeftButton);
+  ProcessEvents();
+  EXPECT_EQ(Shown(), (Names{u"docs", u"src", u"notes.txt"}));
+  QTest::mouseClick(button, Qt::LeftButton);
+  ProcessEvents();
+  ::PostMessage(m_host->CoreFrame(), pelorn::FileManagerOpMessage(), pelorn::kOpOpenFolder, GlobalAddAtomW(u"src"));
+  ProcessEvents();
+  ASSERT_EQ(m_host->CurrentFolder(), u"/src");
+  EXPECT_EQ(Shown(), (Names{u"..", u"main.c"}));  // only for the folder it was asked in
+  EXPECT_EQ(m_pane.StatusLine()->text(), QStringLiteral("1 hidden by the ignore list"));
+}
+
 // A pane last left in the report view: it opens in that view, and each other view, shown
 // first later, lists the same entries, keeps the selection, is named for a screen reader and
 // answers clicks and drags on the entry under the mouse.
@@ -881,6 +1099,24 @@ TEST_F(PaneOpenedInReportView, EveryOtherViewShowsTheSameEntriesSelectionAndName
     EXPECT_EQ(List().HitTest(POINT{log.x(), log.y()}), Row(u"b.log"));
     List().SetFocus();
     EXPECT_EQ(QApplication::focusWidget(), View());
+  }
+}
+
+// The views shown first later take typing as the report view does: it opens the filter.
+TEST_F(PaneOpenedInReportView, TypingInAViewShownLaterFiltersTheRows) {
+  for (UINT view : {ID_VIEW_LIST, ID_VIEW_LARGEICON}) {
+    SCOPED_TRACE(view);
+    List().SetViewStyle(view);
+    ProcessEvents();
+    List().SetFocus();
+    QTest::keyClicks(QApplication::focusWidget(), "log");
+    ProcessEvents();
+    ASSERT_TRUE(m_pane.FilterBox()->isVisible());
+    EXPECT_EQ(m_pane.FilterBox()->text(), QStringLiteral("log"));
+    EXPECT_EQ(Shown(), (Names{u"b.log"}));
+    QTest::keyClick(m_pane.FilterBox(), Qt::Key_Escape);
+    ProcessEvents();
+    EXPECT_EQ(Shown().size(), 4u);
   }
 }
 

@@ -155,6 +155,20 @@ TEST_F(PaneCopyNameTaken, ADownloadDoesWhatThePersonChoseForEachTakenName) {
   }
 }
 
+// A name the pane's filter leaves out is taken all the same: the upload asks about it.
+TEST_F(PaneCopyNameTaken, ANameTheFilterHidesIsAskedAboutAsWell) {
+  m_pane.m_wndList.SetFilter(u"new");
+  ASSERT_EQ(m_pane.m_wndList.GetItemCount(), 1);  // new.txt alone
+  pelorn::test::ScriptedPrompts prompts;
+  Script(prompts, {{kKeepBoth, true}}, u"/");
+  ::SendCopyDataText(m_host->CoreFrame(), nullptr, pelorn::kRequestUpload,
+                     pelorn::FromUtf8((m_local / "notes.txt").string() + "|" + (m_local / "b.log").string()));
+  pelorn::test::ProcessEvents();
+  EXPECT_EQ(Contents(m_served), (Files{{"notes.txt", "served notes"}, {"b.log", "served log"}, {"new.txt", "served new"},
+                                       {"notes (1).txt", "local notes"}, {"b (1).log", "local log"}}));
+  EXPECT_TRUE(m_host->Failures().empty()) << m_host->Failures().front();
+}
+
 // A folder of the name is never replaced by a file: the upload fails, the folder stays.
 TEST_F(PaneCopyNameTaken, AFolderOfTheNameIsNeverReplaced) {
   fs::remove(m_served / "notes.txt");

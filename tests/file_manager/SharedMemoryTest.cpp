@@ -91,6 +91,96 @@ TEST(SharedFileItem, AnotherProcessReadsWhatTheWriterWrote) {
   EXPECT_EQ(CopyFileItemFromShMem(item, mapping), 0);
 }
 
+// A whole listing crosses in one block: another process reads every entry in order, names
+// and all 560 attribute bytes, and the block is gone once the writer closes it.
+TEST(SharedFileItemListing, AnotherProcessReadsTheWholeListingInOrder) {
+  std::vector<CFMFileItem> items;
+  for (int i = 0; i < 3000; ++i) {
+    sfx_attrs attrs = SampleAttrs();
+    attrs.size = static_cast<std::uint64_t>(i) * 7;
+    items.emplace_back(u"f\u00e9" + pelorn::FromUtf8(std::to_string(i)), attrs);
+  }
+  items.emplace_back(u"", SampleAttrs());
+  int ready[2], done[2];
+  ASSERT_EQ(pipe(ready), 0);
+  ASSERT_EQ(pipe(done), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::u16string name, error;
+    HANDLE handle = pelorn::CopyFileItemsToNewShMem(items, u"PelornListing-", name, error);
+    const std::string utf8 = handle ? pelorn::ToUtf8(name) : std::string();
+    (void)!write(ready[1], utf8.c_str(), utf8.size() + 1);
+    char wait;
+    (void)!read(done[0], &wait, 1);
+    CloseHandle(handle);
+    _exit(0);
+  }
+  char buffer[256] = {};
+  ASSERT_GT(read(ready[0], buffer, sizeof buffer - 1), 1);
+  const std::u16string mapping = pelorn::FromUtf8(buffer);
+  std::vector<std::u16string> names;
+  std::vector<std::uint64_t> sizes;
+  bool attrsKept = true;
+  const bool read = pelorn::CopyFileItemsFromShMem(mapping, [&](const FMFileItem& item) {
+    names.emplace_back(item.name);
+    sizes.push_back(item.attrs.size);
+    sfx_attrs expected = SampleAttrs();
+    expected.size = item.attrs.size;
+    attrsKept = attrsKept && std::memcmp(&item.attrs, &expected, sizeof expected) == 0;
+  });
+  (void)!write(done[1], "x", 1);
+  int exitStatus = 0;
+  waitpid(child, &exitStatus, 0);
+  ASSERT_TRUE(read);
+  ASSERT_EQ(names.size(), items.size());
+  EXPECT_EQ(names[0], u"f\u00e90");
+  EXPECT_EQ(names[2999], u"f\u00e92999");
+  EXPECT_EQ(sizes[2999], 2999u * 7);
+  EXPECT_EQ(names.back(), u"");
+  EXPECT_TRUE(attrsKept);
+  EXPECT_FALSE(pelorn::CopyFileItemsFromShMem(mapping, [](const FMFileItem&) {}));
+}
+
+// A count that says more than the block holds hands nothing on; an empty listing is a count
+// of 0 and nothing else.
+TEST(SharedFileItemListing, ACountBeyondTheBlockIsRefused) {
+  std::vector<unsigned char> block(8 + 2 * sizeof(FMFileItem), 0);
+  int handed = 0;
+  const auto count = [&](const FMFileItem&) { ++handed; };
+  struct Case {
+    std::uint64_t count;
+    std::size_t size;
+    bool ok;
+    int handed;
+  } cases[] = {
+      {0, 8, true, 0},
+      {2, block.size(), true, 2},
+      {3, block.size(), false, 0},
+      {2, block.size() - 1, false, 0},
+      {0xFFFFFFFFFFFFFFFFull, block.size(), false, 0},
+      {0x0010000000000000ull, block.size(), false, 0},
+      {0, 7, false, 0},
+  };
+  for (const Case& c : cases) {
+    for (int i = 0; i < 8; ++i) block[static_cast<std::size_t>(i)] = static_cast<unsigned char>(c.count >> (8 * i));
+    handed = 0;
+    EXPECT_EQ(pelorn::ReadFileItemListing(block.data(), c.size, count), c.ok) << c.count << " " << c.size;
+    EXPECT_EQ(handed, c.handed) << c.count;
+  }
+  // The object itself smaller than its count: refused by the reader that opens it.
+  std::u16string name, error;
+  std::vector<CFMFileItem> one{CFMFileItem(u"a", SampleAttrs())};
+  HANDLE handle = pelorn::CopyFileItemsToNewShMem(one, u"PelornListing-", name, error);
+  ASSERT_TRUE(handle) << pelorn::ToUtf8(error);
+  const unsigned char lie[8] = {9, 0, 0, 0, 0, 0, 0, 0};
+  ASSERT_TRUE(WriteMapping(handle, lie, sizeof lie));
+  handed = 0;
+  EXPECT_FALSE(pelorn::CopyFileItemsFromShMem(name, count));
+  EXPECT_EQ(handed, 0);
+  CloseHandle(handle);
+}
+
 TEST(SharedFileItem, MissingBlockIsZeroWithoutAMessage) {
   MessageRecorder recorder;
   FMFileItem item;

@@ -23,7 +23,32 @@ namespace pelorn::ui::detail {
 ListModel::ListModel(ListWidget* owner) : QAbstractTableModel(owner), m_owner(owner) {}
 
 int ListModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : m_owner->rows.Count();
+  return parent.isValid() ? 0 : m_shown;
+}
+
+void ListModel::Appended() {
+  if (m_flushPosted) return;
+  m_flushPosted = true;
+  QMetaObject::invokeMethod(this, [this] { Flush(); }, Qt::QueuedConnection);
+}
+
+void ListModel::Flush() {
+  m_flushPosted = false;
+  const int count = m_owner->rows.Count();
+  if (count <= m_shown) return;
+  beginInsertRows(QModelIndex(), m_shown, count - 1);
+  m_shown = count;
+  endInsertRows();
+}
+
+void ListModel::EndRemove() {
+  m_shown = m_owner->rows.Count();
+  endRemoveRows();
+}
+
+void ListModel::EndReset() {
+  m_shown = m_owner->rows.Count();
+  endResetModel();
 }
 
 int ListModel::columnCount(const QModelIndex& parent) const {
@@ -159,6 +184,7 @@ void ListModel::EndColumns(bool insert) {
 }
 
 void ListModel::RowChanged(int row) {
+  Flush();
   emit dataChanged(index(row, 0), index(row, columnCount() - 1));
 }
 
@@ -370,11 +396,18 @@ bool ListWidget::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-QHeaderView* ListWidget::Header() const { return m_tree->header(); }
+QHeaderView* ListWidget::Header() const {
+  m_model->Flush();
+  return m_tree->header();
+}
 
-QItemSelectionModel* ListWidget::Selection() const { return m_tree->selectionModel(); }
+QItemSelectionModel* ListWidget::Selection() const {
+  m_model->Flush();
+  return m_tree->selectionModel();
+}
 
 QAbstractItemView* ListWidget::CurrentView() const {
+  m_model->Flush();
   return view == LV_VIEW_DETAILS ? static_cast<QAbstractItemView*>(m_tree) : m_list;
 }
 
@@ -453,16 +486,17 @@ void ListWidget::ApplyColours(QAbstractItemView* v) const {
 }
 
 UINT ListWidget::SelectionState(int row) const {
+  // A row the views do not know of yet is neither selected nor focused.
   UINT state = 0;
-  const QModelIndex index = m_model->index(row, 0);
-  if (Selection()->isRowSelected(row, QModelIndex())) state |= LVIS_SELECTED;
-  if (Selection()->currentIndex().isValid() && Selection()->currentIndex().row() == row)
-    state |= LVIS_FOCUSED;
-  (void)index;
+  const QItemSelectionModel* selection = m_tree->selectionModel();
+  if (row >= m_model->Shown()) return state;
+  if (selection->isRowSelected(row, QModelIndex())) state |= LVIS_SELECTED;
+  if (selection->currentIndex().isValid() && selection->currentIndex().row() == row) state |= LVIS_FOCUSED;
   return state;
 }
 
 void ListWidget::SetSelectionState(int row, UINT state, UINT mask) {
+  m_model->Flush();
   const QModelIndex index = m_model->index(row, 0);
   if (!index.isValid()) return;
   if (mask & LVIS_SELECTED) {
@@ -479,7 +513,8 @@ void ListWidget::SetSelectionState(int row, UINT state, UINT mask) {
 }
 
 void ListWidget::SortRows(const std::function<void()>& sort) {
-  // Carry selection and focus in the rows' own state while they move.
+  // Carry selection and focus in the rows' own state while they move (rows not shown yet
+  // have none).
   for (int i = 0; i < rows.Count(); ++i) {
     ListRow* row = rows.At(i);
     row->state = (row->state & ~(LVIS_SELECTED | LVIS_FOCUSED)) | SelectionState(i);
@@ -500,6 +535,7 @@ void ListWidget::SortRows(const std::function<void()>& sort) {
 }
 
 bool ListWidget::EditRow(int row) {
+  m_model->Flush();
   const QModelIndex index = m_model->index(row, 0);
   if (!editLabels || !index.isValid()) return false;
   QAbstractItemView* v = CurrentView();
@@ -527,6 +563,7 @@ void ListWidget::NotifyStateImageChanged(int row, UINT oldImage, UINT newImage) 
 }
 
 QRect ListWidget::CheckBoxRect(int row) const {
+  m_model->Flush();
   const QModelIndex index = m_model->index(row, 0);
   if (!index.isValid() || !(exStyle & LVS_EX_CHECKBOXES)) return {};
   QAbstractItemView* v = CurrentView();

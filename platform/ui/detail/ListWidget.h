@@ -35,13 +35,28 @@ class PELORN_API ListModel : public QAbstractTableModel {
   bool setData(const QModelIndex& index, const QVariant& value, int role) override;
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
   Qt::ItemFlags flags(const QModelIndex& index) const override;
-  // Public forms of the protected change notifications.
-  void BeginInsert(int row) { beginInsertRows(QModelIndex(), row, row); }
-  void EndInsert() { endInsertRows(); }
-  void BeginRemove(int first, int last) { beginRemoveRows(QModelIndex(), first, last); }
-  void EndRemove() { endRemoveRows(); }
+  // Public forms of the protected change notifications. Rows appended at the end are told to
+  // the views together (Appended): once the event loop turns, or before any other change or
+  // any use of a view, so that filling a list of many rows costs one notice, not one a row.
+  void BeginInsert(int row) {
+    Flush();
+    beginInsertRows(QModelIndex(), row, row);
+  }
+  void EndInsert() {
+    endInsertRows();
+    ++m_shown;
+  }
+  void Appended();
+  void Flush();
+  // The rows the views know of.
+  int Shown() const { return m_shown; }
+  void BeginRemove(int first, int last) {
+    Flush();
+    beginRemoveRows(QModelIndex(), first, last);
+  }
+  void EndRemove();
   void BeginReset() { beginResetModel(); }
-  void EndReset() { endResetModel(); }
+  void EndReset();
   void BeginColumns(int first, int last, bool insert);
   void EndColumns(bool insert);
   void RowChanged(int row);
@@ -49,6 +64,8 @@ class PELORN_API ListModel : public QAbstractTableModel {
 
  private:
   ListWidget* m_owner;
+  int m_shown = 0;
+  bool m_flushPosted = false;
 };
 
 class PELORN_API ListWidget : public QWidget {
@@ -74,9 +91,16 @@ class PELORN_API ListWidget : public QWidget {
   std::pair<int, qsizetype> labelSelection{-1, 0};
 
   ListModel* Model() const { return m_model; }
-  QTreeView* Tree() const { return m_tree; }
+  // The views and their selection, with every row appended so far.
+  QTreeView* Tree() const {
+    m_model->Flush();
+    return m_tree;
+  }
   // The icon and list views' view: null until one of those views is first set.
-  QListView* ListView() const { return m_list; }
+  QListView* ListView() const {
+    m_model->Flush();
+    return m_list;
+  }
   QHeaderView* Header() const;
   QItemSelectionModel* Selection() const;
   QAbstractItemView* CurrentView() const;

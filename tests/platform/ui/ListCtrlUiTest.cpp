@@ -2,6 +2,9 @@
 // editing and its notifications.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QLineEdit>
@@ -101,6 +104,72 @@ TEST_F(ListTest, SortItemsExComparesRowIndexes) {
   EXPECT_EQ(Names(), (std::vector<std::u16string>{u"alpha", u"bravo", u"charlie", u"delta", u"echo"}));
   EXPECT_EQ(list.GetItemText(0, 1), u"10") << "sub-items move with their row";
   EXPECT_EQ(list.GetItemData(4), 10);
+}
+
+// An owner that has sorted its records gives their order: the rows follow it without a
+// comparison, texts and selection with them; an order that misses or repeats a row moves nothing.
+TEST_F(ListTest, OrderItemsByDataFollowsTheOwnersOrderWithSelectionAndFocus) {
+  for (int i = 0; i < list.GetItemCount(); ++i) list.SetItemData(i, 100 + i);  // delta alpha echo charlie bravo
+  list.SetItemState(2, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);  // echo
+  const std::vector<std::u16string> before = Names();
+  EXPECT_FALSE(list.OrderItemsByData({101, 104, 103, 100}));
+  EXPECT_FALSE(list.OrderItemsByData({101, 104, 103, 100, 100}));
+  EXPECT_FALSE(list.OrderItemsByData({101, 104, 103, 100, 999}));
+  EXPECT_EQ(Names(), before);
+  ASSERT_TRUE(list.OrderItemsByData({101, 104, 103, 100, 102}));
+  EXPECT_EQ(Names(), (std::vector<std::u16string>{u"alpha", u"bravo", u"charlie", u"delta", u"echo"}));
+  EXPECT_EQ(list.GetItemText(0, 1), u"10");
+  EXPECT_EQ(list.GetItemState(4, LVIS_SELECTED | LVIS_FOCUSED), LVIS_SELECTED | LVIS_FOCUSED);
+  EXPECT_EQ(list.GetSelectedCount(), 1u);
+}
+
+// Texts made by the owner from the item data: shown in the view and read back by GetItemText,
+// none kept by the list (a change of the owner's record shows at the next redraw).
+TEST_F(ListTest, ATextSourceGivesEveryCellFromTheItemData) {
+  auto names = std::make_shared<std::map<LPARAM, std::u16string>>(
+      std::map<LPARAM, std::u16string>{{40, u"forty"}, {10, u"ten"}, {30, u"thirty"}, {20, u"twenty"}});
+  list.SetTextSource([names](LPARAM data, int column) {
+    return column == 0 ? (*names)[data] : column == 1 ? std::u16string(u"#") + csFmtSize(static_cast<int>(data)) : u"";
+  });
+  EXPECT_EQ(list.GetItemText(0, 0), u"forty");
+  EXPECT_EQ(list.GetItemText(3, 1), u"#30");
+  auto* widget = pelorn::ui::detail::AsListWidget(list.GetSafeWidget());
+  ASSERT_NE(widget, nullptr);
+  EXPECT_EQ(widget->Tree()->model()->index(4, 0).data().toString(), QStringLiteral("twenty"));
+  (*names)[20] = u"renamed";
+  EXPECT_TRUE(list.SetItemText(4, 0, u"ignored"));
+  EXPECT_EQ(list.GetItemText(4, 0), u"renamed");
+  EXPECT_FALSE(list.SetItemText(9, 0, u"no such row"));
+}
+
+// Rows appended one by one reach the views together: a view asked at once has them all, and
+// otherwise they come in one notice when the event loop turns.
+TEST_F(ListTest, AppendedRowsReachTheViewsInOneNotice) {
+  auto* widget = pelorn::ui::detail::AsListWidget(list.GetSafeWidget());
+  ASSERT_NE(widget, nullptr);
+  QAbstractItemModel* model = widget->Tree()->model();
+  int notices = 0;
+  QObject::connect(model, &QAbstractItemModel::rowsInserted, [&] { ++notices; });
+  for (int i = 0; i < 1000; ++i) list.InsertItem(list.GetItemCount(), u"row");
+  EXPECT_EQ(list.GetItemCount(), 1005);
+  EXPECT_EQ(list.GetItemText(1004, 0), u"row");
+  QApplication::processEvents();
+  EXPECT_EQ(notices, 1);
+  EXPECT_EQ(model->rowCount(), 1005);
+  // Before the loop turns: a row put in the middle, a removal and a view's question each see
+  // what was appended first.
+  for (int i = 0; i < 10; ++i) list.InsertItem(list.GetItemCount(), u"late");
+  list.InsertItem(0, u"first");
+  EXPECT_EQ(model->rowCount(), 1016);
+  EXPECT_EQ(model->index(0, 0).data().toString(), QStringLiteral("first"));
+  list.InsertItem(list.GetItemCount(), u"last");
+  ASSERT_TRUE(list.DeleteItem(1));
+  EXPECT_EQ(model->rowCount(), 1016);
+  EXPECT_EQ(model->index(1015, 0).data().toString(), QStringLiteral("last"));
+  list.InsertItem(list.GetItemCount(), u"chosen");
+  list.SetItemState(1016, LVIS_SELECTED, LVIS_SELECTED);
+  EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED), 1016);
+  EXPECT_TRUE(widget->Selection()->isRowSelected(1016, QModelIndex()));
 }
 
 TEST_F(ListTest, ItemStatesAreKeptPerItemAndFoundByGetNextItem) {
