@@ -26,13 +26,15 @@
 //   NoV5.
 // - page: ShownOn(page, pageMember, control, id[, start]) for a value the page exchanges with
 //   its control: the page's header declares from it the member (int or text as the line, 0 or
-//   empty unless `start` is given) and `inline constexpr int control = id;`
-//   (options_dialog/OptionRowsOfPage.h); KeptBy(page, pageMember, control) for one the page
-//   shows by itself (the Advanced grid; member and control are the page's own); OnPage(page)
-//   for one the page edits in a way of its own; NotShown.
+//   empty unless `start` is given) and `inline constexpr int control = id;` (the Security and
+//   Update pages' ids: OptionsDialogIds.h), through options_dialog/OptionRowsOfPage.h;
+//   KeptBy(page, pageMember, control) for one the page shows by itself (the Advanced grid;
+//   member and control are the page's own); OnPage(page) for one the page edits in a way of
+//   its own; NotShown.
 //
 // Adding a check box to a page: one PELORN_OPTION_INT line with Flag and
-// ShownOn(Page, m_bKey, IDC_KEY, number), and the control in the page's template.
+// ShownOn(Page, m_bKey, IDC_KEY, number), and the control in the page's template (on the Log
+// and Security pages, which exchange their values one by one, also its ExchangeOption line).
 
 // Included without the macros (as the umbrella header does), it declares nothing.
 #ifdef PELORN_OPTION_INT
