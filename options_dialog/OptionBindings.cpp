@@ -29,7 +29,7 @@ constexpr OptionBinding<Page> TextBinding(const char16_t* key, std::u16string G:
 }  // namespace pelorn
 
 // The last column of a list line, as (page, member, control, exchanged).
-#define PELORN_WHERE_ShownOn(page, member, control) page, member, control, true
+#define PELORN_WHERE_ShownOn(page, member, control, ...) page, member, control, true
 #define PELORN_WHERE_KeptBy(page, member, control) page, member, control, false
 #define PELORN_WHERE_OnPage(page) Nowhere, none, 0, false
 #define PELORN_WHERE_NotShown Nowhere, none, 0, false

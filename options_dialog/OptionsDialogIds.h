@@ -5,13 +5,14 @@
 
 // Security page.
 inline constexpr UINT IDD_OPTS_SECURITY = 102;
-inline constexpr int IDC_SEC_AUTO_LOCK = 1020;
 inline constexpr int IDC_SEC_LOCK_TIME_CAPTION = 1021;
-inline constexpr int IDC_SEC_LOCK_TIME = 1022;
 inline constexpr int IDC_SEC_SET_PASSWORD = 1023;
 inline constexpr int IDC_SEC_MASTER_PASSWORD = 1024;
 inline constexpr int IDC_SEC_CLEAR_HISTORY = 1025;
-inline constexpr int IDC_SEC_CLEAR_ON_EXIT = 1026;
+// The controls of the options this page exchanges, numbered in the option list.
+#define PELORN_THIS_PAGE Security
+#define PELORN_DECLARE_OPTION PELORN_OPTION_CONTROL_ID
+#include <pelorn/options_dialog/OptionRowsOfPage.h>
 
 // Lock-password dialog.
 inline constexpr UINT IDD_OPTS_SCREEN_LOCK_PASSWORD = 13035;
@@ -40,7 +41,10 @@ inline constexpr UINT IDD_OPTS_UPDATE = 10103;
 inline constexpr int IDC_UPDATE_CHECK = 10100;
 inline constexpr int IDC_UPDATE_INTERVAL = 10101;
 inline constexpr int IDC_UPDATE_INTERVAL_CAPTION = 10102;
-inline constexpr int IDC_UPDATE_NOTIFY = 6058;
+// The controls of the options this page exchanges, numbered in the option list.
+#define PELORN_THIS_PAGE Update
+#define PELORN_DECLARE_OPTION PELORN_OPTION_CONTROL_ID
+#include <pelorn/options_dialog/OptionRowsOfPage.h>
 
 // Advanced page.
 inline constexpr UINT IDD_OPTS_ADVANCED = 1612;

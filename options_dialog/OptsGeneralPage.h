@@ -18,17 +18,17 @@
 inline constexpr UINT IDD_OPTS_GENERAL = 1605;
 inline constexpr int IDC_GEN_SESSION_FOLDER = 552;   // folder edit with a browse button
 inline constexpr int IDC_GEN_RESTORE_FOLDER = 1082;  // restore the default session folder
-inline constexpr int IDC_GEN_START_TYPE = 1161;      // first button of the start-type group
 inline constexpr int IDC_GEN_START_TYPE_2 = 1162;
 inline constexpr int IDC_GEN_START_TYPE_3 = 1163;
-inline constexpr int IDC_GEN_SESSION_GROUP = 566;    // session group opened at start
 inline constexpr int IDC_GEN_AUTOSTART_LIST = 1535;  // session files opened at start
 inline constexpr int IDC_GEN_AUTOSTART_ADD = 1033;
 inline constexpr int IDC_GEN_AUTOSTART_DELETE = 563;
 inline constexpr int IDC_GEN_AUTOSTART_UP = 1045;
 inline constexpr int IDC_GEN_AUTOSTART_DOWN = 1049;
-inline constexpr int IDC_GEN_DEFAULT_PROTOCOL = 565;
-inline constexpr int IDC_GEN_AUTH_UI = 587;
+// The controls of the options this page exchanges, numbered in the option list.
+#define PELORN_THIS_PAGE General
+#define PELORN_DECLARE_OPTION PELORN_OPTION_CONTROL_ID
+#include <pelorn/options_dialog/OptionRowsOfPage.h>
 
 // One row of the address bar's protocol table.
 struct AddrBarProtocol {
@@ -60,12 +60,13 @@ class PELORN_API COptsGeneralPage : public CAdvPropertyPage {
 
   std::u16string m_strSessionFolder;           // in: the current session folder
   std::vector<std::u16string> m_AutoStartList; // full paths of the files opened at start
-  int m_nStartTabType = 0;                     // StartTabType: the checked start-type button
-  std::u16string m_strStartSessionGroup;       // StartSessionGroup: the session-group box's text
+  // The values exchanged with those controls, one per ShownOn row of the option list
+  // (named there; 0 or empty text unless the row gives a start value).
+#define PELORN_THIS_PAGE General
+#define PELORN_DECLARE_OPTION PELORN_OPTION_MEMBER
+#include <pelorn/options_dialog/OptionRowsOfPage.h>
   CComboBox m_cbSessionGroup;
-  int m_nAddrBarDefProtocol = -1;              // AddrBarDefProtocol: a row of AddrBarProtocols()
   CComboBox m_cbAuthUi;
-  int m_nSshAuthUiType = 0;                    // SshAuthUiType: the index chosen in the box
   CBrowseFolderEdit m_editSessionFolder;
   std::u16string m_strDefaultSessionFolder;    // read when the page opens
   CImageList m_imageList;

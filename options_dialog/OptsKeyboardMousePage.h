@@ -10,22 +10,12 @@
 #include <pelorn/shared_ui/ZrMsgWhenEmptyEdit.h>
 
 inline constexpr UINT IDD_OPTS_KEYBOARD_MOUSE = 1620;
-inline constexpr int IDC_KM_WORD_DELIMITERS = 1305;
 inline constexpr int IDC_KM_DEFAULT_DELIMITERS = 1300;
-inline constexpr int IDC_KM_SHIFT_DBL_DELIMITER = 1078;
-inline constexpr int IDC_KM_COPY_ON_SELECT = 1058;
-inline constexpr int IDC_KM_LEFT_CLICK_MOVE_CURSOR = 1062;
-inline constexpr int IDC_KM_MOUSE_MIDDLE = 1238;
-inline constexpr int IDC_KM_MOUSE_RIGHT = 1239;
-inline constexpr int IDC_KM_USE_HYPERLINK = 1430;
-inline constexpr int IDC_KM_CTRL_HYPERLINK = 6438;
-inline constexpr int IDC_KM_URL_PREFIXES = 1630;
 inline constexpr int IDC_KM_URL_PREFIXES_LABEL = 1153;
-inline constexpr int IDC_KM_SOFT_TAB = 1637;
-inline constexpr int IDC_KM_INCLUDE_NEWLINE = 6433;
-inline constexpr int IDC_KM_REMOVE_WHITESPACE = 6434;
-inline constexpr int IDC_KM_SHOW_CHARACTER_SELECT = 6435;
-inline constexpr int IDC_KM_PASTE_MULTILINE = 476;
+// The controls of the options this page exchanges, numbered in the option list.
+#define PELORN_THIS_PAGE KeyboardMouse
+#define PELORN_DECLARE_OPTION PELORN_OPTION_CONTROL_ID
+#include <pelorn/options_dialog/OptionRowsOfPage.h>
 // The question of the delimiters' Reset.
 inline constexpr UINT IDS_KM_RESET_DELIMITERS_QUESTION = 64093;
 
@@ -33,20 +23,11 @@ class PELORN_API COptsKeyboardMousePage : public CAdvPropertyPage {
  public:
   COptsKeyboardMousePage();
 
-  std::u16string m_strWordDelimiters;  // WordDelimiters
-  int m_bShiftDblDelimiter = 0;        // ShiftDblDelimiter
-  int m_bCopyOnSelect = 0;             // CopyOnSelect
-  int m_bLeftClickMoveCursor = 0;      // LeftClickMoveCursor
-  int m_nMouseMiddleButton = 0;        // MouseMiddleButton: index of the action
-  int m_nMouseRightButton = 0;         // MouseRightButton: index of the action
-  int m_bUseHyperlink = 0;             // UseHyperlink
-  int m_bCtrlHyperlink = 0;            // CtrlHyperlink
-  std::u16string m_strUrlLinkType;     // UrlLinkType: prefixes separated by "|"
-  int m_bSoftTab = 0;                  // SoftTab
-  int m_bIncludeNewLineChar = 0;       // IncludeNewLineChar
-  int m_bRemoveWhiteSpace = 0;         // RemoveWhiteSpace
-  int m_bShowCharacterSelect = 0;      // ShowCharacterSelect
-  int m_nPasteMultiLineCode = 0;       // PasteMultiLineCode: index of the entry
+  // The values exchanged with those controls, one per ShownOn row of the option list
+  // (named there; 0 or empty text unless the row gives a start value).
+#define PELORN_THIS_PAGE KeyboardMouse
+#define PELORN_DECLARE_OPTION PELORN_OPTION_MEMBER
+#include <pelorn/options_dialog/OptionRowsOfPage.h>
   CZrMsgWhenEmptyEdit m_editUrlLinkType;
 
  protected:

@@ -10,12 +10,13 @@
 #include <pelorn/platform/ui/BrowseEdit.h>
 
 inline constexpr UINT IDD_OPTS_LOG = 10104;
-inline constexpr int IDC_LOG_FOLDER = 748;          // folder edit with a browse button
 inline constexpr int IDC_LOG_RESTORE_FOLDER = 749;
 inline constexpr int IDC_LOG_OPEN_FOLDER = 750;
-inline constexpr int IDC_LOG_CONNECTION = 1213;     // check box
-inline constexpr int IDC_LOG_FILE = 1039;           // file edit with a browse button
 inline constexpr int IDC_LOG_OPEN_FILE = 1210;
+// The controls of the options this page exchanges, numbered in the option list.
+#define PELORN_THIS_PAGE Log
+#define PELORN_DECLARE_OPTION PELORN_OPTION_CONTROL_ID
+#include <pelorn/options_dialog/OptionRowsOfPage.h>
 
 class PELORN_API COptsLogPage : public CAdvPropertyPage {
  public:
@@ -26,9 +27,11 @@ class PELORN_API COptsLogPage : public CAdvPropertyPage {
   // folder). Otherwise nothing.
   void UpdateRestorePathButton(int nUpdate);
 
-  std::u16string m_strLogFolder;         // LogFolderPath
-  std::u16string m_strLogFile;           // LogFilePath
-  int m_bLogConnection = 0;              // LogConnection
+  // The values exchanged with those controls, one per ShownOn row of the option list
+  // (named there; 0 or empty text unless the row gives a start value).
+#define PELORN_THIS_PAGE Log
+#define PELORN_DECLARE_OPTION PELORN_OPTION_MEMBER
+#include <pelorn/options_dialog/OptionRowsOfPage.h>
   std::u16string m_strDefaultLogFolder;  // filled when the page opens
   CBrowseFolderEdit m_editLogFolder;
   CBrowseEdit m_editLogFile;

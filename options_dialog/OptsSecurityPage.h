@@ -22,10 +22,12 @@ class PELORN_API COptsSecurityPage : public CAdvPropertyPage {
   // the box and keeps the sheet on this page.
   void DoDataExchange(CDataExchange* pDX) override;
 
-  int m_bAutoLock = 0;                    // LockPasswd
+  // The values exchanged with those controls, one per ShownOn row of the option list
+  // (named there; 0 or empty text unless the row gives a start value).
+#define PELORN_THIS_PAGE Security
+#define PELORN_DECLARE_OPTION PELORN_OPTION_MEMBER
+#include <pelorn/options_dialog/OptionRowsOfPage.h>
   std::u16string m_strLockPassword;       // clear text of the lock password
-  std::u16string m_strLockTime = u"1";    // LockTime, decimal text of at least 1
-  int m_bClearHistoryOnExit = 0;          // ClearHistoryOnExit
   // The stored lock password could not be decrypted: it is kept as stored unless the user
   // sets a new one here.
   bool m_bStoredPasswordUnreadable = false;

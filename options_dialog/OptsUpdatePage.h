@@ -18,9 +18,13 @@ class PELORN_API COptsUpdatePage : public CAdvPropertyPage {
   void DoDataExchange(CDataExchange* pDX) override;
 
   CEdit m_editInterval;
+  // The values exchanged with those controls, one per ShownOn row of the option list
+  // (named there; 0 or empty text unless the row gives a start value).
+#define PELORN_THIS_PAGE Update
+#define PELORN_DECLARE_OPTION PELORN_OPTION_MEMBER
+#include <pelorn/options_dialog/OptionRowsOfPage.h>
   int m_bCheckUpdate = 1;
   UINT m_nCheckInterval = 7;
-  int m_bNotifyActionCenter = 1;
 
   static constexpr UINT kMaxInterval = 32767;
 };

@@ -15,16 +15,15 @@ class CGlobalOption;
 class CGlobalOptionListener;
 
 inline constexpr UINT IDD_OPTS_VIEW = 1610;
-inline constexpr int IDC_VIEW_TRANSPARENT = 1401;     // check box
-inline constexpr int IDC_VIEW_OPAQUE_ON_MOUSE = 1402; // check box
-inline constexpr int IDC_VIEW_TOPMOST = 1403;         // check box
 inline constexpr int IDC_VIEW_PERCENT_CAPTION = 1404; // the slider's caption
-inline constexpr int IDC_VIEW_PERCENT = 1405;         // slider 10..90
 inline constexpr int IDC_VIEW_PERCENT_LABEL = 1406;   // "60%"
 inline constexpr int IDC_VIEW_TAB_COLOR = 1407;       // owner-drawn swatch
 inline constexpr int IDC_VIEW_TAB_COLOR_CHOOSE = 1408;
 inline constexpr int IDC_VIEW_TAB_COLOR_DEFAULT = 1409;
-inline constexpr int IDC_VIEW_TAB_WIDTH = 1410;       // drop-down list of four entries
+// The controls of the options this page exchanges, numbered in the option list.
+#define PELORN_THIS_PAGE View
+#define PELORN_DECLARE_OPTION PELORN_OPTION_CONTROL_ID
+#include <pelorn/options_dialog/OptionRowsOfPage.h>
 // The question before Default throws the chosen tab colour away: the chosen colour, the default.
 inline constexpr UINT IDS_VIEW_RESET_TAB_COLOR_QUESTION = 64094;
 
@@ -40,12 +39,12 @@ class PELORN_API COptsViewPage : public CAdvPropertyPage {
   // the path, the focus on `nIDC`, the exchange failed.
   void DDV_ValidPath(CDataExchange* pDX, int nIDC, const std::u16string& path);
 
-  int m_bTransparent = 0;            // Transparent
-  int m_bTransOpaqueOnMouseOver = 0; // TransOpaqueOnMouseOver
-  int m_bTransTopMost = 0;           // TransTopMost
-  int m_nTransPercent = 0;           // TransPercent, 10..90
+  // The values exchanged with those controls, one per ShownOn row of the option list
+  // (named there; 0 or empty text unless the row gives a start value).
+#define PELORN_THIS_PAGE View
+#define PELORN_DECLARE_OPTION PELORN_OPTION_MEMBER
+#include <pelorn/options_dialog/OptionRowsOfPage.h>
   int m_nTabDefaultColor = 0;        // TabDefaultColor, 0x00BBGGRR; 0: the host's default
-  int m_nTabMaxWidth = 0;            // TabMaxWidth: index of the entry, 0..3
   CGlobalOptionListener* m_pListener;
 
  protected:

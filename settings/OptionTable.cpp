@@ -53,7 +53,7 @@ constexpr OptionKey Special(OptionType type, OptionPage page) {
           .saveGroup = Gen, .page = page};
 }
 
-#define ShownOn(page, member, control) OptionPage::page
+#define ShownOn(page, ...) OptionPage::page
 #define KeptBy(page, member, control) OptionPage::page
 #define OnPage(page) OptionPage::page
 #define NotShown OptionPage::NoPage

@@ -43,7 +43,7 @@ struct Where {
   const char* page;
   int control;
 };
-#define ShownOn(page, member, control) Where{#page, control}
+#define ShownOn(page, member, control, ...) Where{#page, control}
 #define KeptBy(page, member, control) Where{nullptr, 0}
 #define OnPage(page) Where{nullptr, 0}
 #define NotShown Where{nullptr, 0}
