@@ -95,6 +95,8 @@ PELORN_API void NotifyResourceStringsChanged();
 
 // Adds entries to the default English module at library load:
 //   static const pelorn::DefaultStrings strings{{568, u"Menu command"}, ...};
+// The texts must be string literals (or live as long): the module takes them in when it is
+// first asked for a string, not at registration.
 struct PELORN_API DefaultStrings {
   DefaultStrings(std::initializer_list<std::pair<unsigned, const char16_t*>> strings);
 };
