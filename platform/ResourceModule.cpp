@@ -52,9 +52,23 @@ void MergePendingDefaults() {
   merging = false;
   pending.any.store(!pending.tables.empty(), std::memory_order_release);
 }
+
+// Before anything reads the default module's strings whole or adds to them: the pending
+// registrations first, so that what is added now stays in front of what was registered before.
+void MergeIfDefault(const CResourceModule* module) {
+  if (module == &DefaultModule()) MergePendingDefaults();
+}
 }  // namespace
 
+CResourceModule::CResourceModule(const CResourceModule& other) {
+  MergeIfDefault(&other);
+  m_strings = other.m_strings;
+  m_accelerators = other.m_accelerators;
+  m_menus = other.m_menus;
+}
+
 CResourceModule& CResourceModule::operator=(const CResourceModule& other) {
+  MergeIfDefault(&other);
   m_strings = other.m_strings;
   m_accelerators = other.m_accelerators;
   m_menus = other.m_menus;
@@ -65,7 +79,7 @@ CResourceModule& CResourceModule::operator=(const CResourceModule& other) {
 CResourceModule::~CResourceModule() = default;
 
 int CResourceModule::LoadString(unsigned id, std::u16string& out) const {
-  if (this == &DefaultModule()) MergePendingDefaults();
+  MergeIfDefault(this);
   auto it = m_strings.find(id);
   if (it == m_strings.end()) return 0;
   out = it->second;
@@ -85,7 +99,7 @@ const std::vector<ResourceMenuItem>* CResourceModule::FindMenu(unsigned id) cons
 int CResourceModule::TranslateText(const std::u16string&, std::u16string&) const { return 0; }
 
 std::vector<unsigned> CResourceModule::StringIds() const {
-  if (this == &DefaultModule()) MergePendingDefaults();
+  MergeIfDefault(this);
   std::vector<unsigned> ids;
   for (const auto& entry : m_strings) ids.push_back(entry.first);
   return ids;
@@ -122,12 +136,14 @@ int CResourceModuleOverlay::TranslateText(const std::u16string& english, std::u1
 }
 
 void CResourceModule::AddString(unsigned id, std::u16string text) {
+  MergeIfDefault(this);
   m_strings[id] = std::move(text);
   pelorn::NotifyResourceStringsChanged();
 }
 
 void CResourceModule::AddStrings(
     std::initializer_list<std::pair<unsigned, const char16_t*>> strings) {
+  MergeIfDefault(this);
   for (const auto& [id, text] : strings) m_strings[id] = text ? text : u"";
   pelorn::NotifyResourceStringsChanged();
 }

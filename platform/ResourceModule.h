@@ -24,7 +24,7 @@ struct ResourceMenuItem {
 class PELORN_API CResourceModule {
  public:
   CResourceModule() = default;
-  CResourceModule(const CResourceModule&) = default;
+  CResourceModule(const CResourceModule& other);
   // Takes over the other module's entries (its strings take effect at once when this module
   // is the installed one).
   CResourceModule& operator=(const CResourceModule& other);

@@ -15,6 +15,8 @@ constexpr unsigned kEarly = 0x7fff0001;
 constexpr unsigned kLate = 0x7fff0002;
 constexpr unsigned kTwice = 0x7fff0003;
 constexpr unsigned kSameTwice = 0x7fff0004;
+constexpr unsigned kHostsOwn = 0x7fff0005;
+constexpr unsigned kCopied = 0x7fff0006;
 
 // Registered at load, like the library's own tables.
 const pelorn::DefaultStrings kAtLoad{{kEarly, u"Early text"}, {kTwice, u"First wording"},
@@ -50,6 +52,30 @@ TEST(DefaultStrings, ARegistrationIsFoundByEveryWayToTheModule) {
   EXPECT_FALSE(Contains(conflicts, kSameTwice));
   EXPECT_FALSE(Contains(conflicts, kEarly));
   EXPECT_FALSE(Contains(conflicts, kLate));
+}
+
+// A module loaded after the default module was first asked (a host's plugin) registers its
+// table; what the host then does with a reference it took before must see that table.
+TEST(DefaultStrings, ALateRegistrationCountsForAReferenceTakenBefore) {
+  CResourceModule& held = AfxGetDefaultResourceModule();
+  static const pelorn::DefaultStrings plugin{{kHostsOwn, u"Plugin wording"},
+                                             {kCopied, u"Copied text"}};
+
+  // The host's own entry, added after the plugin's table: it stays in front, as it would
+  // have with the table taken in at once.
+  held.AddString(kHostsOwn, u"Host wording");
+  EXPECT_EQ(AfxLoadString(kHostsOwn), u"Host wording");
+
+  static const pelorn::DefaultStrings later{{kCopied, u"Copied text, later wording"}};
+  std::u16string text;
+  const CResourceModule copy(held);
+  ASSERT_EQ(copy.LoadString(kCopied, text), 1);
+  EXPECT_EQ(text, u"Copied text, later wording");
+  static const pelorn::DefaultStrings latest{{kCopied, u"Copied text, latest wording"}};
+  CResourceModule assigned;
+  assigned = held;
+  ASSERT_EQ(assigned.LoadString(kCopied, text), 1);
+  EXPECT_EQ(text, u"Copied text, latest wording");
 }
 
 }  // namespace
