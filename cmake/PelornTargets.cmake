@@ -26,6 +26,11 @@ function(pelorn_define_library target kind)
     SOVERSION ${PROJECT_VERSION_MAJOR}
     EXPORT_NAME ${target}
     INSTALL_RPATH "${PELORN_INSTALL_RPATH_LIB}")  # pelorn-ui finds pelorn beside itself
+  # The library's calls to its own exported functions bind inside it at link time, so that
+  # the dynamic loader neither looks them up nor goes through the PLT for them at run time.
+  # No host replaces a library function by defining one of the same name (data and
+  # vtables stay interposable, so copy relocations in programs keep working).
+  target_link_options(${target} PRIVATE -Wl,-Bsymbolic-functions)
   target_include_directories(${target} PUBLIC
     $<BUILD_INTERFACE:${PELORN_INCLUDE_ROOT}>
     $<BUILD_INTERFACE:${PELORN_GENERATED_INCLUDE}>

@@ -1,13 +1,74 @@
 #include <pelorn/platform/ResourceModule.h>
 
 #include <atomic>
+#include <mutex>
 
 namespace {
 const CResourceModule* g_hostModule = nullptr;
 std::atomic<unsigned long long> g_stringsGeneration{0};
+
+using StringTable = std::vector<std::pair<unsigned, const char16_t*>>;
+
+// The DefaultStrings registrations not yet in the default module, in registration order.
+// Registering at load only keeps the pairs (the texts are literals); the first question to
+// the default module merges them, so a program that shows no text does not build the table.
+struct PendingDefaults {
+  std::recursive_mutex lock;  // a registration made while merging (a text's own static)
+  std::vector<StringTable> tables;
+  std::atomic<bool> any{false};
+};
+
+PendingDefaults& Pending() {
+  static PendingDefaults pending;
+  return pending;
+}
+
+CResourceModule& DefaultModule() {
+  static CResourceModule module;
+  return module;
+}
+
+std::vector<unsigned>& Conflicts() {
+  static std::vector<unsigned> conflicts;
+  return conflicts;
+}
+
+void MergePendingDefaults() {
+  static thread_local bool merging = false;  // the conflict check below asks the module
+  PendingDefaults& pending = Pending();
+  if (merging || !pending.any.load(std::memory_order_acquire)) return;
+  std::lock_guard<std::recursive_mutex> hold(pending.lock);
+  merging = true;
+  std::vector<StringTable> tables;
+  tables.swap(pending.tables);
+  CResourceModule& module = DefaultModule();
+  for (const StringTable& strings : tables) {
+    for (const auto& [id, text] : strings) {
+      std::u16string known;
+      if (module.LoadString(id, known) && known != (text ? text : u"")) Conflicts().push_back(id);
+    }
+    for (const auto& [id, text] : strings) module.AddString(id, text ? text : u"");
+  }
+  merging = false;
+  pending.any.store(!pending.tables.empty(), std::memory_order_release);
+}
+
+// Before anything reads the default module's strings whole or adds to them: the pending
+// registrations first, so that what is added now stays in front of what was registered before.
+void MergeIfDefault(const CResourceModule* module) {
+  if (module == &DefaultModule()) MergePendingDefaults();
+}
 }  // namespace
 
+CResourceModule::CResourceModule(const CResourceModule& other) {
+  MergeIfDefault(&other);
+  m_strings = other.m_strings;
+  m_accelerators = other.m_accelerators;
+  m_menus = other.m_menus;
+}
+
 CResourceModule& CResourceModule::operator=(const CResourceModule& other) {
+  MergeIfDefault(&other);
   m_strings = other.m_strings;
   m_accelerators = other.m_accelerators;
   m_menus = other.m_menus;
@@ -18,6 +79,7 @@ CResourceModule& CResourceModule::operator=(const CResourceModule& other) {
 CResourceModule::~CResourceModule() = default;
 
 int CResourceModule::LoadString(unsigned id, std::u16string& out) const {
+  MergeIfDefault(this);
   auto it = m_strings.find(id);
   if (it == m_strings.end()) return 0;
   out = it->second;
@@ -37,6 +99,7 @@ const std::vector<ResourceMenuItem>* CResourceModule::FindMenu(unsigned id) cons
 int CResourceModule::TranslateText(const std::u16string&, std::u16string&) const { return 0; }
 
 std::vector<unsigned> CResourceModule::StringIds() const {
+  MergeIfDefault(this);
   std::vector<unsigned> ids;
   for (const auto& entry : m_strings) ids.push_back(entry.first);
   return ids;
@@ -73,12 +136,14 @@ int CResourceModuleOverlay::TranslateText(const std::u16string& english, std::u1
 }
 
 void CResourceModule::AddString(unsigned id, std::u16string text) {
+  MergeIfDefault(this);
   m_strings[id] = std::move(text);
   pelorn::NotifyResourceStringsChanged();
 }
 
 void CResourceModule::AddStrings(
     std::initializer_list<std::pair<unsigned, const char16_t*>> strings) {
+  MergeIfDefault(this);
   for (const auto& [id, text] : strings) m_strings[id] = text ? text : u"";
   pelorn::NotifyResourceStringsChanged();
 }
@@ -92,8 +157,8 @@ void CResourceModule::AddMenu(unsigned id, std::vector<ResourceMenuItem> items) 
 }
 
 CResourceModule& AfxGetDefaultResourceModule() {
-  static CResourceModule module;
-  return module;
+  MergePendingDefaults();
+  return DefaultModule();
 }
 
 const CResourceModule& AfxGetResourceModule() {
@@ -139,22 +204,19 @@ unsigned long long ResourceStringsGeneration() { return g_stringsGeneration.load
 
 void NotifyResourceStringsChanged() { ++g_stringsGeneration; }
 
-namespace {
-std::vector<unsigned>& Conflicts() {
-  static std::vector<unsigned> conflicts;
-  return conflicts;
-}
-}  // namespace
-
 DefaultStrings::DefaultStrings(
     std::initializer_list<std::pair<unsigned, const char16_t*>> strings) {
-  CResourceModule& module = AfxGetDefaultResourceModule();
-  for (const auto& [id, text] : strings) {
-    std::u16string known;
-    if (module.LoadString(id, known) && known != (text ? text : u"")) Conflicts().push_back(id);
+  PendingDefaults& pending = Pending();
+  {
+    std::lock_guard<std::recursive_mutex> hold(pending.lock);
+    pending.tables.emplace_back(strings);
+    pending.any.store(true, std::memory_order_release);
   }
-  module.AddStrings(strings);
+  NotifyResourceStringsChanged();
 }
 
-std::vector<unsigned> ConflictingDefaultStrings() { return Conflicts(); }
+std::vector<unsigned> ConflictingDefaultStrings() {
+  MergePendingDefaults();
+  return Conflicts();
+}
 }  // namespace pelorn

@@ -24,7 +24,7 @@ struct ResourceMenuItem {
 class PELORN_API CResourceModule {
  public:
   CResourceModule() = default;
-  CResourceModule(const CResourceModule&) = default;
+  CResourceModule(const CResourceModule& other);
   // Takes over the other module's entries (its strings take effect at once when this module
   // is the installed one).
   CResourceModule& operator=(const CResourceModule& other);
@@ -95,6 +95,8 @@ PELORN_API void NotifyResourceStringsChanged();
 
 // Adds entries to the default English module at library load:
 //   static const pelorn::DefaultStrings strings{{568, u"Menu command"}, ...};
+// The texts must be string literals (or live as long): the module takes them in when it is
+// first asked for a string, not at registration.
 struct PELORN_API DefaultStrings {
   DefaultStrings(std::initializer_list<std::pair<unsigned, const char16_t*>> strings);
 };

@@ -12,6 +12,8 @@ namespace pelornctl {
 using CommandSetup = std::function<void(CLI::App& program)>;
 
 // Registers a setup at static initialisation: `static CommandRegistrar r{"paths", setup};`.
+// Setups run in name order. One that adds to another command's tree is named after it,
+// "COMMAND-part" ("keymap-sheet"): a run naming COMMAND builds only the setups of that name.
 struct CommandRegistrar {
   CommandRegistrar(std::string name, CommandSetup setup);
 };

@@ -130,36 +130,87 @@ std::string ParseErrorLine(const CLI::App& program, const CLI::ParseError& error
   return text + " (see " + help + ")";
 }
 
+// Whether the setup registered as `name` builds part of the command `command`: its own, or
+// one that adds to it ("keymap-sheet" adds to "keymap").
+bool BuildsPartOf(const std::string& name, const std::string& command) {
+  return name == command || name.starts_with(command + "-");
+}
+
+// Every command's setup, or only those of `only` (the tree a run naming it walks).
+void SetUp(CLI::App& program, const std::string& only) {
+  program.set_version_flag("--version", "pelornctl " PELORNCTL_VERSION);
+  program.require_subcommand(1);
+  program.fallthrough(false);
+  for (auto& [name, setup] : Commands()) {
+    if (only.empty() || BuildsPartOf(name, only)) setup(program);
+  }
+}
+
+// Whether `word` names a top-level command (rather than a part that adds to one).
+bool IsCommand(const std::string& word) {
+  if (!Commands().contains(word)) return false;
+  for (const auto& entry : Commands()) {
+    if (entry.first != word && BuildsPartOf(word, entry.first)) return false;
+  }
+  return true;
+}
+
+// The command a run names in its first argument, when no later word could reach another
+// one; empty when the run needs the whole tree (nothing named, help, a version, a typo).
+std::string NamedCommand(int argc, char** argv) {
+  if (argc < 2 || !IsCommand(argv[1])) return {};
+  for (int i = 2; i < argc; ++i) {
+    if (Commands().contains(argv[i])) return {};
+  }
+  return argv[1];
+}
+
+// Parses and runs; the exit status. With `rethrowParseErrors`, whatever CLI11 refuses (help
+// and version included: they come as exceptions too) is thrown on to the caller instead.
+// CLI11 refuses before any command's callback runs, and commands end with CommandFailure.
+int Run(CLI::App& program, int argc, char** argv, bool rethrowParseErrors) {
+  try {
+    program.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    if (rethrowParseErrors) throw;
+    if (dynamic_cast<const CLI::CallForHelp*>(&e) || dynamic_cast<const CLI::CallForAllHelp*>(&e) ||
+        dynamic_cast<const CLI::CallForVersion*>(&e))
+      return program.exit(e);
+    std::cerr << "pelornctl: " << OneLine(ParseErrorLine(program, e)) << "\n";
+    return 2;
+  } catch (const CommandFailure& e) {
+    std::cerr << "pelornctl: " << OneLine(FinalLine(e.what())) << "\n";
+    return e.status();
+  } catch (const pelorn::ServiceUnavailable& e) {
+    // A broken installation: the service module the command needs could not be loaded.
+    std::cerr << "pelornctl: " << OneLine(FinalLine(e.what())) << "\n";
+    return 1;
+  }
+  const std::string warnings = FinalLine("");
+  if (!warnings.empty()) std::cerr << "pelornctl: " << OneLine(warnings) << "\n";
+  return ExitStatus();
+}
+
+constexpr const char* kDescription =
+    "Reads and edits the settings files of the Pelorn terminal client.";
+
 }  // namespace
 }  // namespace pelornctl
 
 int main(int argc, char** argv) {
-  CLI::App program{"Reads and edits the settings files of the Pelorn terminal client.",
-                   "pelornctl"};
-  program.set_version_flag("--version", "pelornctl " PELORNCTL_VERSION);
-  program.require_subcommand(1);
-  program.fallthrough(false);
-  for (auto& [name, setup] : pelornctl::Commands()) setup(program);
-  try {
-    program.parse(argc, argv);
-  } catch (const CLI::CallForHelp& e) {
-    return program.exit(e);
-  } catch (const CLI::CallForAllHelp& e) {
-    return program.exit(e);
-  } catch (const CLI::CallForVersion& e) {
-    return program.exit(e);
-  } catch (const CLI::ParseError& e) {
-    std::cerr << "pelornctl: " << pelornctl::OneLine(pelornctl::ParseErrorLine(program, e)) << "\n";
-    return 2;
-  } catch (const pelornctl::CommandFailure& e) {
-    std::cerr << "pelornctl: " << pelornctl::OneLine(pelornctl::FinalLine(e.what())) << "\n";
-    return e.status();
-  } catch (const pelorn::ServiceUnavailable& e) {
-    // A broken installation: the service module the command needs could not be loaded.
-    std::cerr << "pelornctl: " << pelornctl::OneLine(pelornctl::FinalLine(e.what())) << "\n";
-    return 1;
+  // Building every command's options costs more than most commands' own work, so a run that
+  // names its command builds only that one. Whatever that tree refuses is parsed again against
+  // the whole program, so help, messages and exit statuses are the whole program's.
+  if (const std::string only = pelornctl::NamedCommand(argc, argv); !only.empty()) {
+    CLI::App program{pelornctl::kDescription, "pelornctl"};
+    pelornctl::SetUp(program, only);
+    try {
+      return pelornctl::Run(program, argc, argv, true);
+    } catch (const CLI::ParseError&) {
+      // The whole tree below.
+    }
   }
-  const std::string warnings = pelornctl::FinalLine("");
-  if (!warnings.empty()) std::cerr << "pelornctl: " << pelornctl::OneLine(warnings) << "\n";
-  return pelornctl::ExitStatus();
+  CLI::App program{pelornctl::kDescription, "pelornctl"};
+  pelornctl::SetUp(program, {});
+  return pelornctl::Run(program, argc, argv, false);
 }

@@ -176,6 +176,16 @@ TEST(PelornctlOptions, AMisspelledWordIsNamedInTheMessage) {
        "pelornctl: PasteMode takes a whole number, not \"1\\x0a2\"\n"},
       {{"schemes", "copy", "a\x1b[2Jb"}, "pelornctl: no colour scheme named \"a\\x1b[2Jb\"\n"},
       {{"bo\ngus"}, "pelornctl: unknown command 'bo\\x0agus' (see --help)\n"},
+      // Another command's name in a command's line is a word like any other.
+      {{"options", "paths"},
+       "pelornctl: unknown command 'options paths' (see 'pelornctl options --help')\n"},
+      {{"options", "get", "TransPercent", "paths"},
+       "pelornctl: the following argument was not expected: paths (see 'pelornctl options get "
+       "--help')\n"},
+      {{"paths", "options"},
+       "pelornctl: the following argument was not expected: options (see 'pelornctl paths --help')\n"},
+      // "sheet" belongs to keymap; its part of the program is no command of its own.
+      {{"keymap-sheet"}, "pelornctl: unknown command 'keymap-sheet' (see --help)\n"},
   };
   for (const auto& [args, message] : cases) {
     const auto r = RunPelornctl(args);
@@ -191,6 +201,7 @@ TEST(PelornctlOptions, EveryCommandHasHelp) {
         {"policy", "--help"}, {"import-reg", "--help"}, {"migrate", "--help"},
         {"quick", "list", "--help"}, {"quick", "show", "--help"}, {"keymap", "list", "--help"},
         {"keymap", "set", "--help"}, {"keymap", "reset", "--help"}, {"keymap", "check", "--help"},
+        {"keymap", "sheet", "--help"},
         {"fonts", "--help"}, {"schemes", "list", "--help"}, {"schemes", "export", "--help"},
         {"schemes", "import", "--help"}, {"schemes", "new", "--help"},
         {"schemes", "copy", "--help"}, {"schemes", "rename", "--help"},
