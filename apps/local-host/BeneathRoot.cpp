@@ -75,20 +75,9 @@ int OpenByComponents(int rootFd, const std::vector<std::string>& components, int
   return fd;
 }
 
-}  // namespace
-
-int OpenBeneath(int rootFd, const std::string& relative, int flags, BeneathWalk walk) {
-  // Creating is left to the *at calls on the parent, which never follow the new name.
-  if (flags & O_CREAT) {
-    errno = EINVAL;
-    return -1;
-  }
-  flags |= O_NOFOLLOW | O_CLOEXEC;
-  std::vector<std::string> components;
-  if (!SplitComponents(relative, components)) {
-    errno = EXDEV;
-    return -1;
-  }
+// Opens the path of `components` beneath `rootFd` with `flags` (O_NOFOLLOW and O_CLOEXEC
+// among them), by openat2 where `walk` lets it and the kernel has it, else component by component.
+int OpenComponents(int rootFd, const std::vector<std::string>& components, int flags, BeneathWalk walk) {
   if (walk == BeneathWalk::Auto) {
     std::string joined;
     for (const std::string& part : components) joined += (joined.empty() ? "" : "/") + part;
@@ -97,6 +86,22 @@ int OpenBeneath(int rootFd, const std::string& relative, int flags, BeneathWalk 
     // No openat2 here (a seccomp filter may answer EPERM): the walk below is as strict.
   }
   return OpenByComponents(rootFd, components, flags);
+}
+
+}  // namespace
+
+int OpenBeneath(int rootFd, const std::string& relative, int flags, BeneathWalk walk) {
+  // Creating is left to the *at calls on the parent, which never follow the new name.
+  if (flags & O_CREAT) {
+    errno = EINVAL;
+    return -1;
+  }
+  std::vector<std::string> components;
+  if (!SplitComponents(relative, components)) {
+    errno = EXDEV;
+    return -1;
+  }
+  return OpenComponents(rootFd, components, flags | O_NOFOLLOW | O_CLOEXEC, walk);
 }
 
 int OpenParentBeneath(int rootFd, const std::string& relative, std::string& leaf, BeneathWalk walk) {
@@ -111,9 +116,7 @@ int OpenParentBeneath(int rootFd, const std::string& relative, std::string& leaf
   }
   leaf = components.back();
   components.pop_back();
-  std::string parent;
-  for (const std::string& part : components) parent += (parent.empty() ? "" : "/") + part;
-  return OpenBeneath(rootFd, parent, O_RDONLY | O_DIRECTORY, walk);
+  return OpenComponents(rootFd, components, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC, walk);
 }
 
 FdHolder::~FdHolder() {

@@ -2,6 +2,7 @@
 
 #include "LocalFileHost.h"
 #include "PaneHost.h"
+#include "PaneHostOver.h"
 
 namespace pelorn::demo {
 
@@ -9,27 +10,13 @@ PaneHost::~PaneHost() = default;
 
 namespace {
 
-class LocalPaneHost final : public PaneHost {
+class LocalPaneHost final : public PaneHostOver<host::LocalFileHost> {
  public:
   LocalPaneHost(CFileManagerWrapper& pane, std::string folder, std::string downloadFolder)
-      : m_host(pane, std::move(folder)) {
-    m_host.SetDownloadFolder(std::move(downloadFolder));
+      : PaneHostOver(std::make_unique<host::LocalFileHost>(pane, std::move(folder))) {
+    Served().SetDownloadFolder(std::move(downloadFolder));
   }
-  void Refresh() override { m_host.ListFolder(); }
-  std::string Describe() const override { return m_host.CurrentFolderPath(); }
-  void SetFailureListener(FailureListener listener) override { m_host.SetFailureListener(std::move(listener)); }
-  void SetDownloadedListener(DownloadedListener listener) override { m_host.SetDownloadedListener(std::move(listener)); }
-  void MakeFolder(MadeFolder made) override { m_host.MakeFolder(std::move(made)); }
-  bool Busy() const override { return m_host.Busy(); }
-  bool Transferring() const override { return m_host.Transferring(); }
-  void Stop() override { m_host.Stop(); }
-  bool SetDownloadFolder(const std::string& folder) override {
-    m_host.SetDownloadFolder(folder);
-    return true;
-  }
-
- private:
-  pelorn::host::LocalFileHost m_host;
+  std::string Describe() const override { return Served().CurrentFolderPath(); }
 };
 
 }  // namespace

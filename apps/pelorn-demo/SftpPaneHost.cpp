@@ -9,6 +9,7 @@
 #include <pelorn/platform/ui/Wnd.h>
 
 #include "PaneHost.h"
+#include "PaneHostOver.h"
 #include "SftpConnector.h"
 #include "SftpFileHost.h"
 #include "SftpPromptDialogs.h"
@@ -17,28 +18,14 @@
 namespace pelorn::demo {
 namespace {
 
-class SftpPaneHost final : public PaneHost {
+class SftpPaneHost final : public PaneHostOver<host::SftpFileHost> {
  public:
-  explicit SftpPaneHost(std::unique_ptr<host::SftpFileHost> host) : m_host(std::move(host)) {}
-  void Refresh() override { m_host->ListFolder(); }
+  using PaneHostOver::PaneHostOver;
   std::string Describe() const override {
-    if (m_host->ConnectionLost()) return "not connected (" + m_host->Describe() + ": the connection is lost)";
-    return "sftp://" + m_host->Describe() + ToUtf8(m_host->CurrentFolder());
+    if (Served().ConnectionLost()) return "not connected (" + Served().Describe() + ": the connection is lost)";
+    return "sftp://" + Served().Describe() + ToUtf8(Served().CurrentFolder());
   }
-  bool ConnectionLost() const override { return m_host->ConnectionLost(); }
-  void SetFailureListener(FailureListener listener) override { m_host->SetFailureListener(std::move(listener)); }
-  void SetDownloadedListener(DownloadedListener listener) override { m_host->SetDownloadedListener(std::move(listener)); }
-  void MakeFolder(MadeFolder made) override { m_host->MakeFolder(std::move(made)); }
-  bool Busy() const override { return m_host->Busy(); }
-  bool Transferring() const override { return m_host->Transferring(); }
-  void Stop() override { m_host->Stop(); }
-  bool SetDownloadFolder(const std::string& folder) override {
-    m_host->SetDownloadFolder(folder);
-    return true;
-  }
-
- private:
-  std::unique_ptr<host::SftpFileHost> m_host;
+  bool ConnectionLost() const override { return Served().ConnectionLost(); }
 };
 
 class SftpPaneConnection final : public PaneConnection {
