@@ -35,11 +35,15 @@ std::u16string SafeSettingsFolderOr(const std::u16string& folder,
   }
   std::string problem;
   const bool safe = IsSettingsTreeSafe(ToUtf8(folder), problem);
-  const std::u16string used = safe ? folder : fallback();
+  std::u16string used = safe ? folder : fallback();
   bool first = false;
   {
+    // Of two threads judging the folder at once, the verdict kept first is the answer for
+    // both: a stand-in made twice would split the settings between two folders.
     std::lock_guard<std::mutex> lock(verdicts.m);
-    first = verdicts.chosen.emplace(folder, used).second;
+    const auto [kept, added] = verdicts.chosen.emplace(folder, used);
+    first = added;
+    used = kept->second;
   }
   // Said after the verdict is kept: the log line may itself ask for the log folder.
   if (!safe && first) {

@@ -26,6 +26,16 @@ struct SettingsWatcher::Watch {
     PELORN_GLIB(g_object_unref)(monitor);
   }
 
+  // Watches `folder` (left to the caller to release); false when it cannot be watched.
+  bool Start(GFile* folder) {
+    monitor = PELORN_GLIB(g_file_monitor_directory)(folder, G_FILE_MONITOR_WATCH_MOVES, nullptr,
+                                                     nullptr);
+    if (!monitor) return false;
+    handler = PELORN_GLIB(g_signal_connect_data)(monitor, "changed", G_CALLBACK(OnChanged), this,
+                                                 nullptr, GConnectFlags{});
+    return true;
+  }
+
   // The name the event leaves in the folder, when it is one this watch reports.
   std::string Concerned(GFile* file, GFile* other, GFileMonitorEvent event) const {
     GFile* result = nullptr;
@@ -76,12 +86,9 @@ bool SettingsWatcher::WatchFile(WatchedSettings what, const std::string& path) {
   watch->name = slash == std::string::npos ? path : path.substr(slash + 1);
   if (watch->name.empty()) return false;
   GFile* folder = PELORN_GLIB(g_file_new_for_path)(watch->folder.c_str());
-  watch->monitor = PELORN_GLIB(g_file_monitor_directory)(folder, G_FILE_MONITOR_WATCH_MOVES,
-      nullptr, nullptr);
+  const bool started = watch->Start(folder);
   PELORN_GLIB(g_object_unref)(folder);
-  if (!watch->monitor) return false;
-  watch->handler = PELORN_GLIB(g_signal_connect_data)(
-      watch->monitor, "changed", G_CALLBACK(Watch::OnChanged), watch.get(), nullptr, GConnectFlags{});
+  if (!started) return false;
   m_watches.push_back(std::move(watch));
   return true;
 }
@@ -94,12 +101,9 @@ bool SettingsWatcher::WatchFolder(WatchedSettings what, const std::string& folde
   GFile* file = PELORN_GLIB(g_file_new_for_path)(folder.c_str());
   const bool isFolder = PELORN_GLIB(g_file_query_file_type)(file, G_FILE_QUERY_INFO_NONE,
       nullptr) == G_FILE_TYPE_DIRECTORY;
-  watch->monitor = isFolder ? PELORN_GLIB(g_file_monitor_directory)(file,
-      G_FILE_MONITOR_WATCH_MOVES, nullptr, nullptr) : nullptr;
+  const bool started = isFolder && watch->Start(file);
   PELORN_GLIB(g_object_unref)(file);
-  if (!watch->monitor) return false;
-  watch->handler = PELORN_GLIB(g_signal_connect_data)(
-      watch->monitor, "changed", G_CALLBACK(Watch::OnChanged), watch.get(), nullptr, GConnectFlags{});
+  if (!started) return false;
   m_watches.push_back(std::move(watch));
   return true;
 }

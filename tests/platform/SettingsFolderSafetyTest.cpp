@@ -11,7 +11,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <pelorn/platform/AppLog.h>
@@ -19,6 +21,7 @@
 #include <pelorn/platform/ProductPlaces.h>
 #include <pelorn/platform/Registry.h>
 #include <pelorn/platform/SecretKeySetting.h>
+#include <pelorn/platform/SettingsFolderChoice.h>
 #include <pelorn/platform/SettingsFolderTestHooks.h>
 #include <pelorn/platform/Text.h>
 
@@ -244,4 +247,34 @@ TEST(SettingsFolderSafety, GroupWritableFoldersAreUsedOnlyForTheUsersPrivateGrou
     }
     for (const std::string& folder : {Home(), Home() + "/.config"}) chmod(folder.c_str(), 0700);
   }
+}
+
+// Two threads judging a refused folder at once: both get the stand-in of the one that was
+// answered first, so settings do not end up split between two stand-ins.
+TEST(SettingsFolderSafety, ThreadsJudgingAFolderAtOnceGetOneStandIn) {
+  pelorn::test::ResetPrivateEnvironment();
+  pelorn::ForgetSettingsFolderVerdictsForTesting();
+  const std::string open = TestRoot() + "/open-to-all";
+  fs::create_directories(open + "/settings");
+  ASSERT_EQ(chmod(open.c_str(), 0777), 0);
+  const std::u16string folder = pelorn::FromUtf8(open + "/settings");
+  Messages messages;
+
+  std::promise<void> slowIsMaking, quickIsDone;
+  std::future<std::u16string> slow = std::async(std::launch::async, [&] {
+    return pelorn::SafeSettingsFolderOr(folder, [&] {
+      slowIsMaking.set_value();
+      quickIsDone.get_future().wait();  // the other thread's answer is kept meanwhile
+      return std::u16string(u"/stand-in/of-the-slow-thread");
+    });
+  });
+  slowIsMaking.get_future().wait();
+  const std::u16string quick =
+      pelorn::SafeSettingsFolderOr(folder, [] { return std::u16string(u"/stand-in/of-the-quick-thread"); });
+  quickIsDone.set_value();
+
+  EXPECT_EQ(ToUtf8(quick), "/stand-in/of-the-quick-thread");
+  EXPECT_EQ(ToUtf8(slow.get()), "/stand-in/of-the-quick-thread");
+  EXPECT_EQ(messages.About(open + "/settings").size(), 1u);
+  pelorn::ForgetSettingsFolderVerdictsForTesting();
 }
