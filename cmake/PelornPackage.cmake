@@ -107,9 +107,8 @@ list(JOIN dev_depends ", " CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS)
 
 # Every package carries the copyright file and the Debian changelog in its documentation folder.
 set(debian_changelog ${CMAKE_BINARY_DIR}/debian/changelog.Debian.gz)
-add_custom_command(OUTPUT ${debian_changelog}
-  COMMAND ${PELORN_GZIP} -9 -n -c ${CMAKE_SOURCE_DIR}/docs/debian/changelog > ${debian_changelog}
-  DEPENDS ${CMAKE_SOURCE_DIR}/docs/debian/changelog VERBATIM)
+include(${CMAKE_CURRENT_LIST_DIR}/PelornCompressedFile.cmake)
+pelorn_compressed_file(${CMAKE_SOURCE_DIR}/docs/debian/changelog ${debian_changelog})
 add_custom_target(debian_changelog ALL DEPENDS ${debian_changelog})
 foreach(component IN LISTS CPACK_COMPONENTS_ALL)
   string(TOUPPER ${component} upper)

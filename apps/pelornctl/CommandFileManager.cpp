@@ -119,14 +119,16 @@ void RemoveIgnore(const std::string& number) {
                         pelorn::ParseInt(digits, index);
   std::u16string removed;
   std::size_t count = 0;
+  bool found = false;
   UpdateEntries([&](std::vector<pelorn::IgnoreEntry>& entries) {
     count = entries.size();
-    if (!isNumber || index < 0 || index >= static_cast<long long>(entries.size())) return false;
+    found = isNumber && index >= 0 && index < static_cast<long long>(entries.size());
+    if (!found) return false;
     removed = entries[static_cast<std::size_t>(index)].text;
     entries.erase(entries.begin() + index);
     return true;
   });
-  if (count == 0 || !isNumber || index < 0 || index >= static_cast<long long>(count))
+  if (!found)
     throw CommandFailure("no ignore entry " + OneLine(number) + " (entries: " +
                          (count == 0 ? std::string("none") : "0 to " + std::to_string(count - 1)) + ")");
   std::cout << "removed " << index << "\t" << Shown(removed) << "\n";

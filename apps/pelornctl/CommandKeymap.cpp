@@ -17,12 +17,12 @@
 #include <pelorn/keymap/KeymapFile.h>
 #include <pelorn/keymap/KeymapItemList.h>
 #include <pelorn/keymap/KeymapRules.h>
-#include <pelorn/platform/FileStore.h>
 #include <pelorn/platform/IniFile.h>
 #include <pelorn/platform/Text.h>
 #include <pelorn/settings/DataFolder.h>
 
 #include "Command.h"
+#include "SettingsFileCheck.h"
 
 namespace pelornctl {
 namespace {
@@ -176,15 +176,8 @@ std::string Describe(const pelorn::KeymapFinding& finding) {
 
 void Check(const std::string& fileArgument) {
   const std::string path = fileArgument.empty() ? KeymapPath() : fileArgument;
-  std::string bytes, why;
-  switch (pelorn::ReadSettingsFileBytes(path, bytes, &why)) {
-    case pelorn::FileReadResult::Missing:
-      if (!fileArgument.empty()) throw CommandFailure("no such file: " + path);
-      std::cout << "no key map file at " << path << " (the defaults apply)\n";
-      return;
-    case pelorn::FileReadResult::Failed: throw CommandFailure("cannot read " + path + ": " + why);
-    case pelorn::FileReadResult::Ok: break;
-  }
+  std::string bytes;
+  if (!ReadFileToCheck(fileArgument, path, "key map file", bytes)) return;
   pelorn::KeymapFileText text;
   if (!pelorn::ReadKeymapFileText(bytes, text))
     throw CommandFailure(path + " is not a text file");

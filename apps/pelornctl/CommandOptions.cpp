@@ -162,15 +162,8 @@ void GetOption(const std::string& name) {
 
 void CheckOptions(const std::string& fileArgument) {
   const std::string path = fileArgument.empty() ? Narrow(CGlobalOption::GetInstance().m_strPath) : fileArgument;
-  std::string bytes, why;
-  switch (pelorn::ReadSettingsFileBytes(path, bytes, &why)) {
-    case pelorn::FileReadResult::Missing:
-      if (!fileArgument.empty()) throw pelornctl::CommandFailure("no such file: " + path);
-      std::cout << "no options file at " << path << " (the defaults apply)\n";
-      return;
-    case pelorn::FileReadResult::Failed: throw pelornctl::CommandFailure("cannot read " + path + ": " + why);
-    case pelorn::FileReadResult::Ok: break;
-  }
+  std::string bytes;
+  if (!pelornctl::ReadFileToCheck(fileArgument, path, "options file", bytes)) return;
   const auto findings = pelorn::CheckOptionsFile(bytes);
   for (const pelorn::OptionFinding& f : findings) {
     std::cout << pelornctl::OneLine(path);

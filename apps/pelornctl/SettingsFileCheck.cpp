@@ -1,6 +1,7 @@
 #include "SettingsFileCheck.h"
 
 #include <filesystem>
+#include <iostream>
 #include <system_error>
 
 #include <pelorn/platform/FileStore.h>
@@ -20,6 +21,21 @@ void RequireTextFileOrNone(const std::string& path) {
   }
   if (!CIniFile().Parse(bytes))
     throw CommandFailure(path + " is not a text file; nothing was read or changed");
+}
+
+bool ReadFileToCheck(const std::string& fileArgument, const std::string& defaultPath,
+                     const std::string& what, std::string& bytes) {
+  const std::string& path = fileArgument.empty() ? defaultPath : fileArgument;
+  std::string why;
+  switch (pelorn::ReadSettingsFileBytes(path, bytes, &why)) {
+    case pelorn::FileReadResult::Missing:
+      if (!fileArgument.empty()) throw CommandFailure("no such file: " + path);
+      std::cout << "no " << what << " at " << path << " (the defaults apply)\n";
+      return false;
+    case pelorn::FileReadResult::Failed: throw CommandFailure("cannot read " + path + ": " + why);
+    case pelorn::FileReadResult::Ok: break;
+  }
+  return true;
 }
 
 std::vector<std::string> NonRegularEntries(const std::u16string& folder,
