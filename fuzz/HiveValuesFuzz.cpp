@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include <pelorn/colour_schemes/TermColorList.h>
@@ -25,7 +24,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-
 // Written beside and renamed over, as every writer of a hive does, so no reader keeps the
 // parse of the previous input.
 void Place(const std::string& path, const uint8_t* data, size_t size) {
@@ -35,7 +33,6 @@ void Place(const std::string& path, const uint8_t* data, size_t size) {
       .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   fs::rename(temporary, path);
 }
-
 
 }  // namespace
 

@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include <pelorn/platform/SecretKeySetting.h>
@@ -23,7 +22,6 @@ namespace fs = std::filesystem;
 namespace {
 
 fs::path g_root;
-
 
 }  // namespace
 

@@ -9,7 +9,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +27,8 @@
 
 namespace {
 namespace fs = std::filesystem;
+using pelorn::test::ReadTextFile;
+using pelorn::test::WriteTextFile;
 
 constexpr int kVictimFiles = 1000;
 constexpr int kRounds = 1000;
@@ -37,13 +38,6 @@ std::string VictimName(int i) {
   std::snprintf(name, sizeof name, "f%04d", i % kVictimFiles);
   return name;
 }
-
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void Write(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
 // The other user's loop: leaves the file `started` as the sign it runs, then swaps `a` and
 // `b` (either may be a link) for ever, and puts back a link at `b` to `target` whenever the
@@ -74,7 +68,7 @@ class LocalHostRacingUser : public ::testing::Test {
     fs::create_directories(m_served);
     fs::create_directories(m_victim);
     fs::create_directories(m_downloads);
-    for (int i = 0; i < kVictimFiles; ++i) Write(m_victim / VictimName(i), "victim " + VictimName(i));
+    for (int i = 0; i < kVictimFiles; ++i) WriteTextFile(m_victim / VictimName(i), "victim " + VictimName(i));
     ASSERT_EQ(chmod(m_victim.c_str(), 0755), 0);
     // The other user owns the served folder (as a shared folder of theirs, or 0777, would be).
     ASSERT_EQ(chown(m_served.c_str(), m_other, m_other), 0);
@@ -109,12 +103,12 @@ class LocalHostRacingUser : public ::testing::Test {
     for (const fs::directory_entry& entry : fs::directory_iterator(m_victim)) {
       ++files;
       const std::string name = entry.path().filename().string();
-      if (!entry.is_regular_file() || ReadAll(entry.path()) != "victim " + name) ++wrong;
+      if (!entry.is_regular_file() || ReadTextFile(entry.path()) != "victim " + name) ++wrong;
     }
     EXPECT_EQ(files, kVictimFiles);
     EXPECT_EQ(wrong, 0);
     for (const fs::directory_entry& entry : fs::directory_iterator(m_downloads))
-      EXPECT_EQ(ReadAll(entry.path()).rfind("victim", 0), std::string::npos) << entry.path();
+      EXPECT_EQ(ReadTextFile(entry.path()).rfind("victim", 0), std::string::npos) << entry.path();
   }
 
   std::string Started() const { return (m_served / "racing").string(); }
@@ -139,7 +133,7 @@ TEST_F(LocalHostRacingUser, DeletingAFolderNeverRemovesAFileOutsideWhileItsSubfo
     // Made aside, then moved in whole: the other user never swaps a folder still being filled.
     const fs::path made = m_served / ("made-" + std::to_string(round));
     fs::create_directories(made / "sub");
-    for (int k = 0; k < 3; ++k) Write(made / "sub" / VictimName(round * 3 + k), "served");
+    for (int k = 0; k < 3; ++k) WriteTextFile(made / "sub" / VictimName(round * 3 + k), "served");
     fs::create_directory_symlink(m_victim, made / "link");
     ASSERT_EQ(chown(made.c_str(), m_other, m_other), 0);
     ASSERT_EQ(renameat2(AT_FDCWD, made.c_str(), AT_FDCWD, doomed.c_str(), RENAME_NOREPLACE), 0) << round;
@@ -157,7 +151,7 @@ TEST_F(LocalHostRacingUser, DeletingAFolderNeverRemovesAFileOutsideWhileItsSubfo
 TEST_F(LocalHostRacingUser, NoRequestInTheCurrentFolderActsOutsideWhileItIsSwappedForALink) {
   const fs::path cur = m_served / "cur";
   fs::create_directories(cur);
-  for (int i = 0; i < 40; ++i) Write(cur / VictimName(i), "served");
+  for (int i = 0; i < 40; ++i) WriteTextFile(cur / VictimName(i), "served");
   ASSERT_EQ(chown(cur.c_str(), m_other, m_other), 0);
   ::PostMessage(m_host->CoreFrame(), pelorn::FileManagerOpMessage(), pelorn::kOpOpenFolder, GlobalAddAtomW(u"cur"));
   pelorn::test::ProcessEvents();
@@ -184,7 +178,7 @@ TEST_F(LocalHostRacingUser, NoRequestInTheCurrentFolderActsOutsideWhileItIsSwapp
       case 3: {
         // A name of its own each time: a name taken would be a question for the person.
         const fs::path upload = m_base / ("upload-" + std::to_string(round) + ".txt");
-        Write(upload, "uploaded");
+        WriteTextFile(upload, "uploaded");
         Request(pelorn::kRequestUpload, upload.string());
         break;
       }

@@ -7,7 +7,6 @@
 #include <QTemporaryDir>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -18,16 +17,17 @@
 #include <pelorn/platform/Text.h>
 
 #include "LocalFileHost.h"
+#include "support/TestEnvironment.h"
 #include "support/ui/ScriptedPrompts.h"
 #include "support/ui/UiDriver.h"
 
 namespace {
 namespace fs = std::filesystem;
+using pelorn::test::ReadTextFile;
+using pelorn::test::WriteTextFile;
 using Files = std::map<std::string, std::string>;
 
 constexpr int kReplace = 0, kSkip = 1, kKeepBoth = 2;
-
-void Write(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
 // Every entry of `folder` by name, with what it holds if it is a file.
 Files Contents(const fs::path& folder) {
@@ -37,8 +37,7 @@ Files Contents(const fs::path& folder) {
       files[entry.path().filename().string()] = "(not a file)";
       continue;
     }
-    std::ifstream in(entry.path(), std::ios::binary);
-    files[entry.path().filename().string()] = {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    files[entry.path().filename().string()] = ReadTextFile(entry.path());
   }
   return files;
 }
@@ -73,11 +72,11 @@ class PaneCopyNameTaken : public ::testing::Test {
     m_local = base / "local";
     fs::create_directories(m_served);
     fs::create_directories(m_local);
-    Write(m_served / "notes.txt", "served notes");
-    Write(m_served / "b.log", "served log");
-    Write(m_served / "new.txt", "served new");
-    Write(m_local / "notes.txt", "local notes");
-    Write(m_local / "b.log", "local log");
+    WriteTextFile(m_served / "notes.txt", "served notes");
+    WriteTextFile(m_served / "b.log", "served log");
+    WriteTextFile(m_served / "new.txt", "served new");
+    WriteTextFile(m_local / "notes.txt", "local notes");
+    WriteTextFile(m_local / "b.log", "local log");
     m_host = std::make_unique<pelorn::host::LocalFileHost>(m_pane, m_served.string(), pelorn::host::HostWorker::Mode::Inline);
     m_host->SetDownloadFolder(m_local.string());
     m_host->ListFolder();
@@ -173,7 +172,7 @@ TEST_F(PaneCopyNameTaken, ANameTheFilterHidesIsAskedAboutAsWell) {
 TEST_F(PaneCopyNameTaken, AFolderOfTheNameIsNeverReplaced) {
   fs::remove(m_served / "notes.txt");
   fs::create_directories(m_served / "notes.txt");
-  Write(m_served / "notes.txt" / "inner", "inner");
+  WriteTextFile(m_served / "notes.txt" / "inner", "inner");
   m_host->ListFolder();
   pelorn::test::ScriptedPrompts prompts;
   prompts.AnswerChoice(kReplace, false);

@@ -33,12 +33,15 @@ std::optional<int> ExitStatusWithin(const std::function<int()>& body, int second
   return std::nullopt;
 }
 
+bool BecomeUser(unsigned uid) {
+  return setgroups(0, nullptr) == 0 && setgid(static_cast<gid_t>(uid)) == 0 && setuid(static_cast<uid_t>(uid)) == 0;
+}
+
 RacingChild::RacingChild(unsigned uid, const std::function<void()>& loop) {
   std::fflush(nullptr);  // nothing buffered before the fork is written twice
   m_pid = fork();
   if (m_pid != 0) return;
-  if (uid != geteuid() && (setgroups(0, nullptr) != 0 || setgid(static_cast<gid_t>(uid)) != 0 || setuid(uid) != 0))
-    _exit(126);
+  if (uid != geteuid() && !BecomeUser(uid)) _exit(126);
   try {
     loop();
   } catch (...) {

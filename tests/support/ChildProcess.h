@@ -12,6 +12,10 @@ std::optional<int> ExitStatusWithin(const std::function<int()>& body, int second
 }  // namespace pelorn::test
 
 namespace pelorn::test {
+// In a child process: becomes `uid` with its group and no supplementary groups; false when a
+// step failed (the child should then end).
+bool BecomeUser(unsigned uid);
+
 // A second process that races the test: runs `loop` (which never returns) in a child as
 // `uid` and its group (nobody is switched to when it is this process's user), until the
 // object goes and the child is killed and reaped.

@@ -1,7 +1,6 @@
 #include "RunPelornctl.h"
 
 #include <fcntl.h>
-#include <grp.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -20,6 +19,7 @@
 
 #include <pelorn/platform/ServiceModule.h>
 
+#include "support/ChildProcess.h"
 #include "support/TestEnvironment.h"
 
 extern char** environ;
@@ -45,9 +45,7 @@ ProgramResult RunChild(const std::function<int()>& body, long uid) {
     dup2(out, 1);
     dup2(err, 2);
     if (uid >= 0) {
-      const auto id = static_cast<uid_t>(uid);
-      if (setgroups(0, nullptr) != 0 || setgid(static_cast<gid_t>(id)) != 0 || setuid(id) != 0)
-        _exit(126);
+      if (!BecomeUser(static_cast<unsigned>(uid))) _exit(126);
       if (chdir(TestRoot().c_str()) != 0 && chdir("/") != 0) _exit(126);
     }
     const int status = body();
