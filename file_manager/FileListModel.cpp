@@ -234,9 +234,13 @@ std::vector<int> FileListModel::RowsPassing(const NameFilter& filter) const {
   const std::u16string_view names = m_names;
   for (std::size_t i = 0; i + 1 < m_nameStarts.size(); ++i) {
     const std::u16string_view name = names.substr(m_nameStarts[i], m_nameStarts[i + 1] - m_nameStarts[i]);
-    if (name == kUpName || filter.Matches(name)) rows.push_back(static_cast<int>(i));
+    if (Passes(filter, name)) rows.push_back(static_cast<int>(i));
   }
   return rows;
+}
+
+bool FileListModel::Passes(const NameFilter& filter, std::u16string_view name) {
+  return name == kUpName || filter.Matches(name);
 }
 
 int FileListModel::FindExact(std::u16string_view name) const {

@@ -110,6 +110,8 @@ class PELORN_API FileListModel {
   // are searched in one block kept beside the rows, so that a keystroke of a filter over a
   // large folder reads memory in turn instead of one record after another.
   std::vector<int> RowsPassing(const NameFilter& filter) const;
+  // Whether a row of this name is shown under `filter`: the up entry always is.
+  static bool Passes(const NameFilter& filter, std::u16string_view name);
 
   // --- Order ------------------------------------------------------------------------------
   // Sorts the rows by the mode (stable: rows that compare equal keep their order).

@@ -247,7 +247,7 @@ int CFileManagerListCtrl::AddFileItem(const std::u16string& name, sfx_attrs attr
 }
 
 bool CFileManagerListCtrl::PassesFilter(const _RemoteFileData& record) const {
-  return m_filter.Empty() || record.m_strName == u".." || m_filter.Matches(record.m_strName);
+  return pelorn::FileListModel::Passes(m_filter, record.m_strName);
 }
 
 int CFileManagerListCtrl::GetListedCount() const { return m_model.Count() - (m_bHasUpEntry ? 1 : 0); }

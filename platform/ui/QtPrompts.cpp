@@ -29,13 +29,20 @@ QWidget* OwnerWidget(HWND owner) {
   return wnd && wnd->GetSafeWidget() ? wnd->GetSafeWidget()->window() : nullptr;
 }
 
+// A message names what it is about (a file's name, a server's text) as written: its text is
+// never read as markup, which would show another name or draw into the box.
+void SetTitleAndText(QMessageBox& box, const std::u16string& title, const std::u16string& text) {
+  box.setWindowTitle(ToQString(title));
+  box.setTextFormat(Qt::PlainText);
+  box.setText(ToQString(text));
+}
+
 class QtPrompts : public IPromptService {
  public:
   int MessageBox(HWND owner, const std::u16string& text, const std::u16string& caption,
                  UINT type) override {
     QMessageBox box;
-    box.setWindowTitle(ToQString(caption));
-    box.setText(ToQString(text));
+    SetTitleAndText(box, caption, text);
     switch (type & 0xF0u) {
       case MB_ICONERROR: box.setIcon(QMessageBox::Critical); break;
       case MB_ICONQUESTION: box.setIcon(QMessageBox::Question); break;
@@ -148,8 +155,7 @@ class QtPrompts : public IPromptService {
 
   ChoiceResult AskChoice(const ChoiceRequest& request) override {
     QMessageBox box;
-    box.setWindowTitle(ToQString(request.title));
-    box.setText(ToQString(request.text));
+    SetTitleAndText(box, request.title, request.text);
     box.setIcon(QMessageBox::Question);
     std::vector<QPushButton*> buttons;
     for (std::size_t i = 0; i < request.buttons.size(); ++i) {

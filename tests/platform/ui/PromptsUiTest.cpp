@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QApplication>
@@ -132,6 +133,76 @@ TEST(Prompts, RealTextPromptHidesASecretAndReturnsWhatWasTyped) {
     EXPECT_EQ(echo, c.secret ? QLineEdit::Password : QLineEdit::Normal);
     EXPECT_EQ(label, QStringLiteral("<b>Passphrase</b> for key:"));
     EXPECT_EQ(format, Qt::PlainText);
+  }
+}
+
+// A name from outside with markup in it is shown as the name it is, in either kind of box.
+TEST(Prompts, RealMessageBoxesShowANameWithMarkupAsWritten) {
+  const std::u16string name = u"\"<b>report</b>.txt\" exists already.";
+  for (const bool choice : {false, true}) {
+    SCOPED_TRACE(choice);
+    QString shown;
+    Qt::TextFormat format = Qt::AutoText;
+    WhenModal([&](QWidget* window) {
+      auto* box = qobject_cast<QMessageBox*>(window);
+      ASSERT_NE(box, nullptr);
+      shown = box->text();
+      format = box->textFormat();
+      QTest::keyClick(window, Qt::Key_Escape);
+    });
+    if (choice) {
+      pelorn::ui::ChoiceRequest question;
+      question.text = name;
+      question.buttons = {u"&Replace", u"&Skip"};
+      question.cancelButton = 1;
+      pelorn::ui::PromptChoice(question);
+    } else {
+      AfxMessageBox(name, MB_OK);
+    }
+    EXPECT_EQ(shown, QStringLiteral("\"<b>report</b>.txt\" exists already."));
+    EXPECT_EQ(format, Qt::PlainText);
+  }
+}
+
+// The question of a copy meeting a taken name, as a person answers it: Enter takes the
+// default button, Esc the cancel button, a click any other; the check box is read as left.
+TEST(Prompts, RealChoiceBoxAnswersByEnterEscapeAndClickWithItsCheckBox) {
+  enum class Press { Enter, Escape, ClickReplace };
+  struct Case {
+    Press press;
+    bool tick;
+    int button;
+  };
+  const Case cases[] = {{Press::Enter, false, 1}, {Press::Escape, true, 2}, {Press::ClickReplace, true, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.press));
+    QStringList labels;
+    QString checkLabel;
+    WhenModal([&](QWidget* window) {
+      auto* box = qobject_cast<QMessageBox*>(window);
+      ASSERT_NE(box, nullptr);
+      for (QAbstractButton* button : box->buttons()) labels << button->text();
+      ASSERT_NE(box->checkBox(), nullptr);
+      checkLabel = box->checkBox()->text();
+      if (c.tick) box->checkBox()->setChecked(true);
+      if (c.press == Press::Enter) QTest::keyClick(window, Qt::Key_Return);
+      if (c.press == Press::Escape) QTest::keyClick(window, Qt::Key_Escape);
+      if (c.press == Press::ClickReplace)
+        for (QAbstractButton* button : box->buttons())
+          if (button->text() == QStringLiteral("&Replace")) QTest::mouseClick(button, Qt::LeftButton);
+    });
+    pelorn::ui::ChoiceRequest question;
+    question.text = u"\"a.txt\" exists in /srv already.";
+    question.buttons = {u"&Replace", u"&Skip", u"&Keep both"};
+    question.defaultButton = 1;
+    question.cancelButton = 2;
+    question.checkLabel = u"Do the &same for every other name";
+    const pelorn::ui::ChoiceResult answer = pelorn::ui::PromptChoice(question);
+    EXPECT_EQ(answer.button, c.button);
+    EXPECT_EQ(answer.checked, c.tick);
+    labels.sort();
+    EXPECT_EQ(labels, (QStringList{QStringLiteral("&Keep both"), QStringLiteral("&Replace"), QStringLiteral("&Skip")}));
+    EXPECT_EQ(checkLabel, QStringLiteral("Do the &same for every other name"));
   }
 }
 
